@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/conditions/data_get_helper.h"
@@ -314,6 +315,53 @@ TEST_F(MazeServer, ARoundReportedAfterTheRaidsTimeIsOutIsNotWonAndNoOtherBegins)
   EXPECT_EQ(DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, raid)->result_1, -2);
   Protocol_character::RobStartBattle(raid, 2, "301");
   EXPECT_NE(AwaitReplies(), 0);
+}
+
+TEST_F(MazeServer, ALostRoundPaysNothingButRestsItsPetsAndTheRaidGoesOnToItsNextRound) {
+  constexpr int kSecondPetCard = 500302;
+  server_.Arrange([](server::Player me) { me.Give(kSecondPetCard, 100); });
+  Protocol_character::PetCombine(kSecondPetCard);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StandIn(kRaidersDen);
+  const int raid = FindRaider();
+  const int gold = Held(kGold), diamonds = Held(kDiamond);
+  const auto record = [raid] { return DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, raid); };
+  const auto standing = [](std::string fallen) {
+    for (std::size_t zero = fallen.find(",0)"); zero != std::string::npos; zero = fallen.find(",0)", zero))
+      fallen.replace(zero, 3, ",1)");
+    return fallen;
+  };
+  // Round 1: the pet falls and the defenders stand; round 2: both sides fall, which is no win either.
+  Protocol_character::RobStartBattle(raid, 1, "301");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(raid, 1, "(301,0)", standing(Fallen(raid, 1)));
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_TRUE(record());
+  EXPECT_EQ(record()->result_1, 0);
+  EXPECT_EQ(record()->star, 0);
+  EXPECT_TRUE(record()->loot_star_1.empty()) << "no star, so no loot is noted";
+  EXPECT_TRUE(record()->battle_end_time.empty()) << "the raid goes on";
+  Protocol_character::RobStartBattle(raid, 2, "301");
+  EXPECT_NE(AwaitReplies(), 0) << "the pet that lost rests as one that won would";
+  Protocol_character::RobStartBattle(raid, 2, "0");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(raid, 2, "(0,0)", Fallen(raid, 2));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(record()->result_2, 0);
+  EXPECT_EQ(record()->star, 0);
+  EXPECT_EQ(Held(kGold), gold);
+  EXPECT_EQ(Held(kDiamond), diamonds);
+  // Round 3 won: the first star's loot, and the raid is over.
+  Protocol_character::RobStartBattle(raid, 3, "302");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(raid, 3, "(302,0.5)", Fallen(raid, 3));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(record()->result_3, 1);
+  EXPECT_EQ(record()->star, 1);
+  EXPECT_EQ(Held(kGold), gold + 1000) << "the loot of one star, not of the third";
+  EXPECT_EQ(Held(kDiamond), diamonds);
+  EXPECT_FALSE(record()->battle_end_time.empty());
+  EXPECT_EQ(DataStorage::Instance().dict_maze_room_info.Get(kRaidersDen)->battle, 1);
 }
 
 TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) {
