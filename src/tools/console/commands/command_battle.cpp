@@ -14,8 +14,12 @@
 #include "game/buffs/buff_container.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
+#include "game/modes/maze/game_mode_maze.h"
+#include "game/modes/maze/maze_game.h"
+#include "game/modes/maze/maze_room.h"
 #include "game/modes/mode_types.h"
 #include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage.h"
@@ -103,19 +107,21 @@ CharacterList EnemiesInFight() {
 
 /// Fells every enemy with a blow of its whole health, so that the mode ends the fight as it ends one won by hand: it
 /// reports the win, counts the kills and, when the boss falls, completes the level.
+void Fell(Character& fighter) {
+  if (fighter.IsDead()) return;
+  const Ref<Damage> blow = ObjectPool<Damage>::Instance().GetObjectFromPool();
+  blow->DamageType = SkillDamageType::Chaos;
+  blow->DamageValue = fighter.Stats().CreateOrGetVital(ActorStatType::Health)->CurrentValue() +
+                      fighter.Stats().CreateOrGetVital(ActorStatType::Shield)->CurrentValue();
+  fighter.ApplyDamage(blow);
+  blow->Recycle();
+}
+
 void BattleWin() {
   const CharacterList enemies = EnemiesInFight();
   if (enemies.empty()) return LogInfo("No fight to win");
   LogInfo("You Win!");
-  for (const Ref<Character>& enemy : enemies) {
-    if (enemy->IsDead()) continue;
-    const Ref<Damage> blow = ObjectPool<Damage>::Instance().GetObjectFromPool();
-    blow->DamageType = SkillDamageType::Chaos;
-    blow->DamageValue = enemy->Stats().CreateOrGetVital(ActorStatType::Health)->CurrentValue() +
-                        enemy->Stats().CreateOrGetVital(ActorStatType::Shield)->CurrentValue();
-    enemy->ApplyDamage(blow);
-    blow->Recycle();
-  }
+  for (const Ref<Character>& enemy : enemies) Fell(*enemy);
 }
 
 void FightBoss() {
@@ -230,9 +236,26 @@ void ShowEquiploot() {
   UIHub::LoadUI(UIPanelType::AwardEquipLoot);
 }
 
+/// The raid's round being fought, if one is.
+Ref<MazeGameRob> RaidRoundFought() {
+  if (GameRoot::CurrentModeType() != GameModeType::MazeAdventure || !BattleManager::Instance().IsFighting) return nullptr;
+  const Ref<MazeRoom>& room = GameModeMazeAdventure::Instance().CurrentRoom();
+  return room ? room->CurrentGame.As<MazeGameRob>() : nullptr;
+}
+
+/// Ends a raid's round, won with 1 and lost with 0. A round being fought ends as a fight does, the losing side
+/// felled, so that the fight itself reports the round with what is left of both sides; without one the end is sent
+/// for the last target outside the floor's dens.
 void RobEndBattle(const ConsoleArguments& arguments) {
   if (arguments.size() != 1) return;
   const int won = LenientInt(arguments[0]);
+  if (RaidRoundFought()) {
+    const std::vector<CharacterSlot> losers = GameModeMazeAdventure::Instance().Teams()[won == 1 ? 1 : 0];
+    for (const CharacterSlot& slot : losers) {
+      if (slot.Chara) Fell(*slot.Chara);
+    }
+    return;
+  }
   const Ref<rob_target_info> target = TargetOfRoom(0);
   const int id = target ? target->id : 0;
   Protocol_character::RobEndBattle(id, UIFeaturePlunder::GetPlunderCountByTargetId(id) + 1, "(0,0)",
