@@ -325,42 +325,44 @@ TEST_F(MazeServer, ALostRoundPaysNothingButRestsItsPetsAndTheRaidGoesOnToItsNext
   StandIn(kRaidersDen);
   const int raid = FindRaider();
   const int gold = Held(kGold), diamonds = Held(kDiamond);
-  const auto record = [raid] { return DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, raid); };
+  const auto record = [raid] {
+    return DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, raid);
+  };
   const auto standing = [](std::string fallen) {
     for (std::size_t zero = fallen.find(",0)"); zero != std::string::npos; zero = fallen.find(",0)", zero))
       fallen.replace(zero, 3, ",1)");
     return fallen;
   };
-  // Round 1: the pet falls and the defenders stand; round 2: both sides fall, which is no win either.
-  Protocol_character::RobStartBattle(raid, 1, "301");
-  ASSERT_EQ(AwaitReplies(), 0);
-  Protocol_character::RobEndBattle(raid, 1, "(301,0)", standing(Fallen(raid, 1)));
-  ASSERT_EQ(AwaitReplies(), 0);
-  ASSERT_TRUE(record());
-  EXPECT_EQ(record()->result_1, 0);
-  EXPECT_EQ(record()->star, 0);
-  EXPECT_TRUE(record()->loot_star_1.empty()) << "no star, so no loot is noted";
-  EXPECT_TRUE(record()->battle_end_time.empty()) << "the raid goes on";
-  Protocol_character::RobStartBattle(raid, 2, "301");
-  EXPECT_NE(AwaitReplies(), 0) << "the pet that lost rests as one that won would";
-  Protocol_character::RobStartBattle(raid, 2, "0");
-  ASSERT_EQ(AwaitReplies(), 0);
-  Protocol_character::RobEndBattle(raid, 2, "(0,0)", Fallen(raid, 2));
-  ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(record()->result_2, 0);
-  EXPECT_EQ(record()->star, 0);
-  EXPECT_EQ(Held(kGold), gold);
-  EXPECT_EQ(Held(kDiamond), diamonds);
-  // Round 3 won: the first star's loot, and the raid is over.
-  Protocol_character::RobStartBattle(raid, 3, "302");
-  ASSERT_EQ(AwaitReplies(), 0);
-  Protocol_character::RobEndBattle(raid, 3, "(302,0.5)", Fallen(raid, 3));
-  ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(record()->result_3, 1);
-  EXPECT_EQ(record()->star, 1);
-  EXPECT_EQ(Held(kGold), gold + 1000) << "the loot of one star, not of the third";
-  EXPECT_EQ(Held(kDiamond), diamonds);
-  EXPECT_FALSE(record()->battle_end_time.empty());
+  struct Round {
+    int row;
+    const char* squad;
+    const char* attackLeft;
+    bool defendersFall;
+    int result, stars, goldWon;
+    const char* what;
+  };
+  for (const Round& round :
+       {Round{1, "301", "(301,0)", false, 0, 0, 0, "the pet falls, the defenders stand"},
+        Round{2, "0", "(0,0)", true, 0, 0, 0, "both sides fall, which is no win either"},
+        Round{3, "302", "(302,0.5)", true, 1, 1, 1000, "won: the first star's loot, not the third's"}}) {
+    Protocol_character::RobStartBattle(raid, round.row, round.squad);
+    ASSERT_EQ(AwaitReplies(), 0) << round.what;
+    const std::string fallen = Fallen(raid, round.row);
+    Protocol_character::RobEndBattle(raid, round.row, round.attackLeft,
+                                     round.defendersFall ? fallen : standing(fallen));
+    ASSERT_EQ(AwaitReplies(), 0) << round.what;
+    ASSERT_TRUE(record());
+    const int result = round.row == 1 ? record()->result_1 : round.row == 2 ? record()->result_2 : record()->result_3;
+    EXPECT_EQ(result, round.result) << round.what;
+    EXPECT_EQ(record()->star, round.stars) << round.what;
+    EXPECT_EQ(record()->loot_star_1.empty(), round.stars == 0) << round.what;
+    EXPECT_EQ(Held(kGold), gold + round.goldWon) << round.what;
+    EXPECT_EQ(Held(kDiamond), diamonds) << round.what;
+    EXPECT_EQ(record()->battle_end_time.empty(), round.row < 3) << "the raid goes on to its third round";
+    if (round.row != 1) continue;
+    Protocol_character::RobStartBattle(raid, 2, "301");
+    EXPECT_NE(AwaitReplies(), 0) << "the pet that lost rests as one that won would";
+  }
   EXPECT_EQ(DataStorage::Instance().dict_maze_room_info.Get(kRaidersDen)->battle, 1);
 }
 

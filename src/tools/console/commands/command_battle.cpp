@@ -238,7 +238,8 @@ void ShowEquiploot() {
 
 /// The raid's round being fought, if one is.
 Ref<MazeGameRob> RaidRoundFought() {
-  if (GameRoot::CurrentModeType() != GameModeType::MazeAdventure || !BattleManager::Instance().IsFighting) return nullptr;
+  if (GameRoot::CurrentModeType() != GameModeType::MazeAdventure || !BattleManager::Instance().IsFighting)
+    return nullptr;
   const Ref<MazeRoom>& room = GameModeMazeAdventure::Instance().CurrentRoom();
   return room ? room->CurrentGame.As<MazeGameRob>() : nullptr;
 }
