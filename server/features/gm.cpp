@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "server/core/features.h"
+#include "server/features/common/growth.h"
 
 namespace tavu::server {
 namespace {
@@ -34,12 +35,8 @@ void GMSetReborn(Request& request, int reborn) {
         [&](const level_config& row) { return row.reborn == reborn && row.level == level; });
   };
   Require(reborn >= 0 && in_rebirth(1), "There is no such rebirth.");
-  const int level = in_rebirth(me.Info().level) ? me.Info().level : 1;
-  me.Info().reborn = reborn;
-  me.Info().exp = 0;
-  me.SetLevel(level);
-  // As a real rebirth does: the new life's own records start over, its campaign among them.
-  for (const Features::PlayerHook& hook : request.features.on_reborn) hook(request, me);
+  // The new life starts over as after a real rebirth, only at the level held where that rebirth has it.
+  BeginLife(request, me, reborn, in_rebirth(me.Info().level) ? me.Info().level : 1);
 }
 
 /// The requester's clock moves on by `time` minutes for good: whatever runs comes that much nearer its end, and a game

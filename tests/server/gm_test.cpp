@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "data/data_storage.h"
 #include "engine/core/time.h"
@@ -110,6 +111,39 @@ TEST(GmSetReborn, StartsTheNewLifesCampaignWhoseFightsAreThenTaken) {
   Protocol_gm::GMSetReborn(0);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Store().my_character_info->stage, kFirstStage);
+}
+
+TEST(GmSetReborn, BeginsTheNewLifeAsARealRebirthDoesWithTheFirstProfessionAndThePetsOutOfClosedSlots) {
+  // Slot 1 opens at level 4, slot 2 at level 10.
+  constexpr int kBear = 302, kTurtle = 303;
+  LiveServer server;
+  const int id = server.EnterNewCharacter();
+  int career = 0;
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(5);
+    me.Info().exp = 50;
+    career = me.Info().career;
+    me.Info().profession = career * 100 + 4;
+    for (const auto [pet_id, slot] : {std::pair{kBear, 1}, std::pair{kTurtle, 2}}) {
+      pet_info& pet = me.Add<pet_info>();
+      pet.pet_id = pet_id;
+      pet.slot = slot;
+    }
+  });
+  Protocol_gm::GMSetReborn(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Store().my_character_info->level, 5);
+  EXPECT_EQ(Store().my_character_info->exp, 0);
+  EXPECT_EQ(Store().my_character_info->profession, career * 100 + 1);
+  const auto slot_of = [&](int pet_id) {
+    int slot = -1;
+    server->Edit([&](server::Request& request) {
+      slot = request.Character(id).Rows<pet_info>().Find(&pet_info::pet_id, pet_id)->slot;
+    });
+    return slot;
+  };
+  EXPECT_EQ(slot_of(kBear), 1) << "its slot is open at level 5";
+  EXPECT_EQ(slot_of(kTurtle), 0) << "to the storage";
 }
 
 TEST(GmAddItem, TakesAwayForANegativeAmountAndRefusesTakingMoreThanIsHeld) {

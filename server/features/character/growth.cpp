@@ -1,3 +1,4 @@
+#include "server/features/common/growth.h"
 #include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
@@ -35,16 +36,21 @@ void Reborn(Request& request, int reborn) {
   Require(row && !row->condition.empty(), "There is no rebirth beyond this one.");
   Require(!ProfessionRow(request, me.profession + 1, me.reborn), "First take every profession of this rebirth.");
   Require(request.Me().Meets(row->condition), "You aren't ready to be reborn yet.");
-  me.reborn = reborn;
-  me.profession = me.career * kProfessionsPerCareer + 1;
-  me.exp = 0;
-  request.Me().SetLevel(1);
-  LeaveClosedSlots(request, request.Me());
-  for (const Features::PlayerHook& hook : request.features.on_reborn) hook(request, request.Me());
+  BeginLife(request, request.Me(), reborn, 1);
   if (!row->reborn_award.empty()) request.Me().Give(row->reborn_award);
 }
 
 }  // namespace
+
+void BeginLife(Request& request, Player player, int reborn, int level) {
+  character_info& info = player.Info();
+  info.reborn = reborn;
+  info.profession = info.career * kProfessionsPerCareer + 1;
+  info.exp = 0;
+  player.SetLevel(level);
+  LeaveClosedSlots(request, player);
+  for (const Features::PlayerHook& hook : request.features.on_reborn) hook(request, player);
+}
 
 void RegisterGrowth(Features& features) {
   features.On("ProfessionChange", ProfessionChange);
