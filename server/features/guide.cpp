@@ -1,3 +1,4 @@
+#include "engine/core/reflect.h"
 #include "server/features/common/guides.h"
 
 namespace tavu::server {
@@ -5,20 +6,54 @@ namespace {
 
 /// Stands for every step, and is recorded as a group.
 constexpr int kSkipAll = -1;
+constexpr char kSource[] = "guide_skip";
 
-/// Completes the step's group. Only the first time gives its award, and only to a player whose guide may have reached
-/// it: panels report steps of their own outside a running guide, so the step itself is recorded either way.
+/// A guide group recorded while its award was still to come. A group is recorded at its first reported step, and a
+/// skip later in the group reports the award's step, which then pays.
+struct guide_award_due : Record {
+  TAVU_REFLECTED(guide_award_due);
+  int group = 0;
+};
+TAVU_REFLECT(guide_award_due, Record, group);
+
+bool HasAward(const guide_config& step) { return !step.skip_award.empty() && step.skip_award != "0"; }
+
+/// The step that a skip of the group reports for its award: the first in the group's order that carries one.
+Ref<guide_config> AwardStep(const Request& request, int group) {
+  Ref<guide_config> first;
+  for (const Ref<guide_config>& step : request.tables.dict_guide_config) {
+    if (step->group == group && HasAward(*step) && (!first || step->index < first->index)) first = step;
+  }
+  return first;
+}
+
+/// Completes the step's group. Its award goes once, when its step is reported, and only to a player whose guide may
+/// have been at the group when it was first recorded: panels report steps of their own outside a running guide, so the
+/// step itself is recorded either way.
 void GuideComplete(Request& request, int id) {
   const Player me = request.Me();
   const Ref<guide_config> step = request.tables.dict_guide_config.Get(id);
   Require(step || id == kSkipAll, "There is no such guide.");
   const int group = step ? step->group : kSkipAll;
-  if (GuideDone(me, group)) return;
-  const bool earned = step && step->skip_award != "0" && !step->skip_award.empty() && GuideReached(request, me, group);
-  guide_info& done = me.Add<guide_info>();
-  done.group = group;
-  done.finish_time = request.now.ToString();
-  if (earned) me.Give(step->skip_award, "guide_skip");
+  const Ref<guide_config> award = step ? AwardStep(request, group) : nullptr;
+  const bool is_award_step = award && award->id == id;
+  RecordList<guide_award_due> due = request.store.Shared<guide_award_due>(me.Id());
+  if (!GuideDone(me, group)) {
+    const bool reached = award && GuideReached(request, me, group);
+    guide_info& done = me.Add<guide_info>();
+    done.group = group;
+    done.finish_time = request.now.ToString();
+    if (reached && is_award_step) {
+      me.Give(award->skip_award, kSource);
+    } else if (reached) {
+      due.Add(MakeRef<guide_award_due>());
+      due.Last()->group = group;
+    }
+    return;
+  }
+  if (!is_award_step || GuideDone(me, kSkipAll) || !due.Find(&guide_award_due::group, group)) return;
+  due.RemoveIf([group](const guide_award_due& row) { return row.group == group; });
+  me.Give(award->skip_award, kSource);
 }
 
 }  // namespace

@@ -57,5 +57,36 @@ TEST(GuideAwards, ASkippedGuidePaysOnlyWhenThePlayerCouldHaveReachedItAndOnce) {
   EXPECT_EQ(DataStorage::Instance().my_guide_info_arr.Count(), 3);
 }
 
+TEST(GuideAwards, ASkipPartwayThroughARunningGuidePaysItsAwardOnce) {
+  server::ServerOptions options;
+  options.tables.emplace("guide_config", R"json([
+      {"id": 601, "group": 6, "index": 1},
+      {"id": 602, "group": 6, "index": 2},
+      {"id": 603, "group": 6, "index": 3, "skip_award": "(2,40)"},
+      {"id": 604, "group": 6, "index": 4, "skip_award": "(2,9)"},
+      {"id": 701, "group": 7, "index": 1},
+      {"id": 702, "group": 7, "index": 2, "skip_award": "(2,30)"},
+      {"id": 801, "group": 8, "index": 1, "pre_guide": 9},
+      {"id": 802, "group": 8, "index": 2, "skip_award": "(2,20)"}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  // Group 7 was recorded before the server kept what it owes.
+  server.Arrange([](Player me) { me.Add<guide_info>().group = 7; });
+  struct Step {
+    const char* what;
+    int id;
+    int paid;
+  };
+  for (const Step& step : {Step{"the group's first step", 601, 0}, Step{"a step on", 602, 0},
+                           Step{"skipped at a later step", 603, 40}, Step{"skipped again", 603, 0},
+                           Step{"a later award that no skip reports", 604, 0}, Step{"recorded before", 702, 0},
+                           Step{"its guide follows one not done", 801, 0}, Step{"and it is skipped", 802, 0}}) {
+    const int before = Diamonds();
+    Protocol_character::GuideComplete(step.id);
+    ASSERT_EQ(AwaitReplies(), 0) << step.what;
+    EXPECT_EQ(Diamonds() - before, step.paid) << step.what;
+  }
+}
+
 }  // namespace
 }  // namespace tavu
