@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
@@ -220,16 +222,21 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
 }
 
 TEST(MarketGuide, TheTutorialsFirstRefreshIsFreeOnlyToAPlayerWhoseGuideCanBeAtIt) {
+  // The buying guide follows the refresh; skipping the refresh's guide reports its step 1411 too.
+  static constexpr char kBothGuides[] = R"([{"id": 4001, "group": 40, "index": 1},
+                                            {"id": 1411, "group": 41, "index": 1, "pre_guide": 40}])";
   struct Case {
     const char* what;
     const char* guides;
+    std::vector<int> reported;
     int paid;
   };
-  for (const Case& each : {Case{"the game has no such guide", "[]", 1000},
-                           Case{"its guide follows one not done", R"([{"id": 4001, "group": 40, "index": 1,
-                                                                        "pre_guide": 39}])",
-                                1000},
-                           Case{"at its guide", R"([{"id": 4001, "group": 40, "index": 1}])", 0}}) {
+  for (const Case& each :
+       {Case{"the game has no such guide", "[]", {}, 1000},
+        Case{"its guide follows one not done", R"([{"id": 4001, "group": 40, "index": 1, "pre_guide": 39}])", {}, 1000},
+        Case{"at its guide", R"([{"id": 4001, "group": 40, "index": 1}])", {}, 0},
+        Case{"its step reported just before", kBothGuides, {4001}, 0},
+        Case{"its guide skipped", kBothGuides, {4001, 1411}, 1000}}) {
     server::ServerOptions options;
     options.tables.emplace("guide_config", each.guides);
     LiveServer server(options);
@@ -238,6 +245,10 @@ TEST(MarketGuide, TheTutorialsFirstRefreshIsFreeOnlyToAPlayerWhoseGuideCanBeAtIt
       me.SetLevel(6);
       me.Give(ENUM_CONDITION_GOLD, 10000);
     });
+    for (const int step : each.reported) {
+      Protocol_character::GuideComplete(step);
+      ASSERT_EQ(AwaitReplies(), 0) << each.what;
+    }
     const int gold = Mine().my_character_info->gold;
     Protocol_utility::MarketRefresh(1, 1, 1);
     ASSERT_EQ(AwaitReplies(), 0) << each.what;

@@ -27,6 +27,8 @@ constexpr int kHoursBetweenRefreshes = 6;
 constexpr int kFirstRefreshHour = 5;
 constexpr int kRefreshPrices = 1217;
 constexpr int kRefreshGuide = 40;
+/// Follows the refresh's guide once its refresh is done; a skip of the refresh's guide reports it done as well.
+constexpr int kBuyingGuide = 41;
 constexpr int kChestLoot = 900010;
 constexpr char kSource[] = "market_buy";
 
@@ -142,10 +144,11 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
     if (Due(request, me)) RollGoods(request, me);
     return;
   }
-  // The tutorial's refresh is free, and only the player's first, for a player whose guide may be at it. The guide
-  // reports its step before the refresh goes out, so its group may read as done already.
-  const bool guided =
-      is_guide == 1 && me.Amount(ENUM_CONDITION_MARKET_LIFE_COUNT) == 0 && GuideReached(request, me, kRefreshGuide);
+  // The tutorial's refresh is free, once, beside the day's paid ones, for a player whose guide may be at it. The guide
+  // reports its step before the refresh goes out, so its group may read as done already; the buying guide after it is
+  // done only once the refresh is, or once the guide was skipped.
+  const bool guided = is_guide == 1 && me.Amount(ENUM_CONDITION_MARKET_LIFE_COUNT) == 0 &&
+                      GuideReached(request, me, kRefreshGuide) && !GuideDone(me, kBuyingGuide);
   if (!guided) PayDailyPurchase(request, me, kRefreshPrices);
   me.Give(ENUM_CONDITION_MARKET_LIFE_COUNT, 1);
   RollGoods(request, me);
