@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/wire/income_source.h"
+#include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -211,6 +214,31 @@ TEST_F(WorldBossFindBack, ABlessingBoughtWithoutAFightKeepsTheAwardForTheNextGam
   SetClock(12, 10);
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
   OfferedExactlyWhenPaid({{2, 13, 30, false}, {3, 0, 30, false}, {3, 5, 1, true}, {3, 6, 0, false}});
+}
+
+/// A find-back award as the server saved it before it kept when the award was taken.
+struct world_boss_found_back : Record {
+  TAVU_REFLECTED(world_boss_found_back);
+  int boss_id = 0;
+  std::string window;
+};
+TAVU_REFLECT(world_boss_found_back, void, boss_id, window);
+
+TEST_F(WorldBossFindBack, AnAwardSavedWithoutItsTimeIsStillHadOnceAGameDay) {
+  // The morning after the first noon boss, its award was had: the window was saved, and the time on the day's record.
+  SetClock(6, 0, 3);
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
+  const int id = Mine().my_character_info->id;
+  server_->Edit([&](server::Request& request) {
+    RecordList<world_boss_found_back> found = request.store.Shared<world_boss_found_back>(id);
+    found.Add(MakeRef<world_boss_found_back>());
+    found.Last()->boss_id = kFirstBoss;
+    found.Last()->window = DateTime(2030, 1, 2, 12, 0).ToString();
+    world_boss_daily_info& day = request.Character(id).Add<world_boss_daily_info>();
+    day.boss_id = kFirstBoss;
+    day.last_fight = DateTime(2030, 1, 3, 6, 0).ToString();
+  });
+  OfferedExactlyWhenPaid({{3, 13, 30, false}, {4, 5, 1, true}});
 }
 
 }  // namespace

@@ -250,6 +250,9 @@ enum class AwardHad { No, Today, LastWindow };
 AwardHad HadAward(Request& request, Player me, const world_boss_config& config) {
   const Ref<world_boss_daily_info> day = TodayOf(me, config.id);
   const Ref<world_boss_found_back> last = FoundBack(request, me, config.id);
+  // An award saved without the time it was taken wrote that time on the day's record, which lasts the game day; with
+  // no such record it was taken on an earlier game day, and no earlier than its window.
+  if (last && last->taken.empty()) last->taken = day && !TookPart(*day) ? day->last_fight : last->window;
   if ((day && TookPart(*day)) || (last && GameDay(DateTime::Parse(last->taken)) == GameDay(request.now))) {
     return AwardHad::Today;
   }
