@@ -1,5 +1,6 @@
 #include "game/account/account.h"
 
+#include "game/account/account_manager.h"
 #include "game/account/k4gc_plugin.h"
 #include "game/account/nq_plugin.h"
 #include "game/account/pay_manager.h"
@@ -35,6 +36,7 @@ void GameManager::CheckObb() {
 
 void RegisterAccount() {
   ServerNofityManager::RegisterServerEvents();
+  FollowServerTimeMoves();
   PayManager::Instance();
   OfferPublisherPlugins();
 }

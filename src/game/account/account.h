@@ -23,7 +23,7 @@ void ExitLobby();
 /// The check dialog with a single button. With no interface to show it, it counts as answered.
 void ShowAccountNotice(const std::string& text, MessageId button, std::function<void()> onConfirm = {});
 
-/// Starts the server's notices, the payments and the build's publisher plugin.
+/// Starts the server's notices, the clock's following of GM time moves, the payments and the build's publisher plugin.
 void RegisterAccount();
 /// Offers each publisher's plugin afresh; that of this build's distribution becomes current, unless one already is.
 void OfferPublisherPlugins();

@@ -1,6 +1,7 @@
 #include "game/account/account_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "data/data_storage.h"
@@ -14,6 +15,15 @@ namespace tavu {
 namespace {
 
 constexpr int kClassTemplates[] = {1, 2, 3};
+
+/// The reply carries the character record, last seen at the server's time as moved. That time is never later than
+/// the server's now, so it only ever moves the clock on: a move of no minutes leaves the clock as it is.
+void OnTimeMoved(int errorCode) {
+  const Ref<character_info>& me = DataStorage::Instance().my_character_info;
+  if (errorCode != 0 || !me) return;
+  const std::optional<DateTime> seen = DateTime::TryParse(me->last_online);
+  if (seen && *seen > TimeManager::Now()) TimeManager::SyncServerTime(me->last_online);
+}
 
 }  // namespace
 
@@ -95,5 +105,7 @@ void AccountManager::OnAccountInfoUpdateCallback() {
   ServerToken = account->account_token;
   if (DateTime::TryParse(account->last_online)) TimeManager::SyncServerTime(account->last_online);
 }
+
+void FollowServerTimeMoves() { NotifyMgr::AddListener(Events::ServerGMTimeForward, OnTimeMoved); }
 
 }  // namespace tavu

@@ -53,4 +53,8 @@ class AccountManager : public Tracked {
   bool registered_ = false;
 };
 
+/// Keeps the game clock on the server's through a GM time move, which would otherwise show only at the next entry,
+/// when the account record comes again. For good, from start-up.
+void FollowServerTimeMoves();
+
 }  // namespace tavu
