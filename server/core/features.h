@@ -70,6 +70,9 @@ class Features {
   std::vector<PlayerHook> on_enter;
   /// After each of a character's operations that succeeds.
   std::vector<PlayerHook> after_operation;
+  /// Before a tech's level or the VIP level changes: counts up to now what comes back at a rate, or up to a cap, that
+  /// they set, so that the time before the change counts at the old rate.
+  std::vector<PlayerHook> before_rates_change;
   /// For `UseItem`: each says whether the item is of its own kind and, if it is, uses it. Chests are the fallback.
   std::vector<std::function<bool(Request&, Player, int id, int num)>> item_uses;
   /// Completes a new item row, for instance by rolling its attributes.

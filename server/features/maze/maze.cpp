@@ -9,6 +9,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/maze_move_rules.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -44,7 +45,6 @@ constexpr int kBuffShop = 3;
 constexpr int kMostBoughtAtOnce = 999;
 constexpr int kSlotsPerRoom = 100;
 constexpr int kFightPotionBuff = 7;
-constexpr int kMoveMaxTech = 2, kMoveRecoverTech = 3;
 
 /// The campaign chapter of the player's stage; the first before any.
 int ChapterReached(Request& request, Player me) {
@@ -162,34 +162,20 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
   RollBuffs(request, maze);
 }
 
-/// The most moves that come back by themselves: the base, raised by the cap tech and the VIP level, as the client
-/// shows.
+/// The most moves that come back by themselves, as the client shows.
 int MostRegained(const Request& request, Player me) {
-  const int base = request.tables.s_maze_setting->maze_move_base;
-  const Ref<vip_config> vip = request.tables.dict_vip_config.Get(me.Info().is_vip);
-  return base + TruncateToInt(TechDelta(request, me, kMoveMaxTech)) + (vip ? vip->maze_move : 0);
+  return MazeMoveRules::MostRegained(request.tables, LearntTechLevel(request, me, MazeMoveRules::kMoveMaxTech).Get(),
+                                     me.Info().is_vip);
 }
 
-struct Recount {
-  int moves;
-  int left_seconds;
-};
-
-/// The moves held once those come back since the last count are added, and the seconds gone towards the next, as the
-/// client counts them: a move a period, the recovery tech's minutes once learnt, up to the most that come back.
-Recount Recounted(const Request& request, Player me, const character_maze_info& maze) {
-  const Ref<tech_level_config> recover = LearntTechLevel(request, me, kMoveRecoverTech);
-  const double period =
-      60.0 * (recover ? recover->effect : static_cast<float>(request.tables.s_maze_setting->maze_move_recover_time));
+/// The moves held once those come back since the last count are added, as the client counts them.
+MazeMoveRules::Count Recounted(const Request& request, Player me, const character_maze_info& maze) {
   const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
-  if (period <= 0 || !synced) return {maze.maze_move, maze.maze_move_left_time};
-  // A clock set back brings none back, and takes none.
-  const double seconds = std::max((request.now - *synced).TotalSeconds(), 0.0) + maze.maze_move_left_time;
-  const double regained = std::floor(seconds / period);
-  const int most = MostRegained(request, me);
-  const int moves =
-      maze.maze_move >= most ? maze.maze_move : static_cast<int>(std::min<double>(most, maze.maze_move + regained));
-  return {moves, static_cast<int>(seconds - regained * period)};
+  if (!synced) return {.moves = maze.maze_move, .leftSeconds = maze.maze_move_left_time};
+  const int period =
+      MazeMoveRules::PeriodSeconds(request.tables, LearntTechLevel(request, me, MazeMoveRules::kMoveRecoverTech).Get());
+  const auto since = static_cast<long long>((request.now - *synced).TotalSeconds());
+  return MazeMoveRules::Regained(maze.maze_move, MostRegained(request, me), since, maze.maze_move_left_time, period);
 }
 
 void MazeGetInfo(Request& request) {
@@ -491,9 +477,9 @@ void MazeRoomRefreshBuff(Request& request) {
 
 void RecoverMoves(Request& request, Player me) {
   character_maze_info& maze = me.One<character_maze_info>();
-  const Recount recount = Recounted(request, me, maze);
+  const MazeMoveRules::Count recount = Recounted(request, me, maze);
   maze.maze_move = recount.moves;
-  maze.maze_move_left_time = recount.left_seconds;
+  maze.maze_move_left_time = recount.leftSeconds;
   maze.maze_move_sync_time = request.now.ToString();
 }
 
@@ -516,6 +502,10 @@ void RequireMazeGoodInReach(Request& request, Player player, const market_info& 
 }
 
 void RegisterMaze(Features& features) {
+  features.before_rates_change.push_back([](Request& request, Player me) {
+    const Ref<character_maze_info> maze = me.Rows<character_maze_info>().First();
+    if (maze && maze->current_maze != 0) RecoverMoves(request, me);
+  });
   features.On("MazeGetInfo", MazeGetInfo);
   features.On("MazeRoomOpen", MazeRoomOpen);
   features.On("MazeRoomEndBattle", MazeRoomEndBattle);

@@ -17,6 +17,7 @@ void TechLevelUp(Request& request, int tech_id) {
   Require(next != nullptr, "This tech is at its highest level.");
   Require(me.Meets(next->condition), "You can't raise this tech yet.");
   me.Pay(next->cost);
+  for (const Features::PlayerHook& hook : request.features.before_rates_change) hook(request, me);
   me.FindOrAdd(&tech_info::tech_id, tech_id).level = level;
 }
 

@@ -62,9 +62,13 @@ std::optional<Receipt> ReadReceipt(const std::string& key, const std::string& te
 void RaiseVip(Request& request, Player me, int exp) {
   character_info& info = me.Info();
   info.vip_exp += exp;
+  int vip = info.is_vip;
   for (const Ref<vip_config>& level : request.tables.dict_vip_config) {
-    if (info.vip_exp >= level->exp && level->id > info.is_vip) info.is_vip = level->id;
+    if (info.vip_exp >= level->exp && level->id > vip) vip = level->id;
   }
+  if (vip == info.is_vip) return;
+  for (const Features::PlayerHook& hook : request.features.before_rates_change) hook(request, me);
+  info.is_vip = vip;
 }
 
 void GivePack(Request& request, Player me, const iap_product_config& product) {

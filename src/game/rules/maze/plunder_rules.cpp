@@ -6,6 +6,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
+#include "data/maze_move_rules.h"
 #include "data/prototype_storage.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
@@ -224,43 +225,33 @@ bool CheckHaveEmptyDefensiveUnit() {
 }
 
 namespace {
-constexpr int kMoveMaxTech = 2;
-constexpr int kMoveRecoverTech = 3;
-
 Ref<tech_level_config> LearntLevel(int tech) {
   const Ref<tech_info> learnt = UIFeaturePersonalScience::GetTechInfoById(tech);
   return learnt ? UIFeaturePersonalScience::GetTechLevelConfigById(tech, learnt->level) : nullptr;
 }
-}  // namespace
 
-float MazeMoveRecoverMinutes() {
-  if (const Ref<tech_level_config> level = LearntLevel(kMoveRecoverTech)) return level->effect;
-  return static_cast<float>(PrototypeStorage::Instance().s_maze_setting->maze_move_recover_time);
+int PeriodSeconds() {
+  return MazeMoveRules::PeriodSeconds(PrototypeStorage::Instance(), LearntLevel(MazeMoveRules::kMoveRecoverTech).Get());
 }
 
+MazeMoves Shown(const MazeMoveRules::Count& count, int max) {
+  return {.shown = count.moves,
+          .max = max,
+          .secondsToNext = count.secondsToNext,
+          .canSweep = count.moves >= max || count.moves > 0};
+}
+}  // namespace
+
+float MazeMoveRecoverMinutes() { return static_cast<float>(PeriodSeconds()) / 60; }
+
 int MazeMoveMax() {
-  const Ref<tech_level_config> level = LearntLevel(kMoveMaxTech);
-  int max =
-      PrototypeStorage::Instance().s_maze_setting->maze_move_base + (level ? TruncateToInt(level->delta_effect) : 0);
-  if (const Ref<character_info>& me = DataStorage::Instance().my_character_info) {
-    if (const auto vip = PrototypeStorage::Instance().dict_vip_config.Get(me->is_vip)) max += vip->maze_move;
-  }
-  return max;
+  const Ref<character_info>& me = DataStorage::Instance().my_character_info;
+  return MazeMoveRules::MostRegained(PrototypeStorage::Instance(), LearntLevel(MazeMoveRules::kMoveMaxTech).Get(),
+                                     me ? me->is_vip : -1);
 }
 
 MazeMoves CountMazeMoves(int held, int max, long long elapsedSeconds, int periodSeconds) {
-  MazeMoves moves{.shown = held, .max = max, .canSweep = true};
-  if (held >= max) return moves;
-  const long long period = std::max(periodSeconds, 1);
-  const long long regained = std::max(elapsedSeconds, 0LL) / period;
-  if (held + regained >= max) {
-    moves.shown = max;
-    return moves;
-  }
-  moves.shown = held + static_cast<int>(regained);
-  moves.secondsToNext = static_cast<int>(period - std::max(elapsedSeconds, 0LL) % period);
-  moves.canSweep = moves.shown > 0;
-  return moves;
+  return Shown(MazeMoveRules::Regained(held, max, elapsedSeconds, 0, periodSeconds), max);
 }
 
 std::optional<MazeMoves> GetMazeMoves() {
@@ -269,8 +260,8 @@ std::optional<MazeMoves> GetMazeMoves() {
   // A time that can't be read counts from the earliest day there is.
   const DateTime synced = DateTime::Parse(maze->maze_move_sync_time);
   const auto since = static_cast<long long>((TimeManager::Now() - synced).TotalSeconds());
-  const int period = TruncateToInt(60 * MazeMoveRecoverMinutes());
-  return CountMazeMoves(maze->maze_move, MazeMoveMax(), since + maze->maze_move_left_time, period);
+  const int max = MazeMoveMax();
+  return Shown(MazeMoveRules::Regained(maze->maze_move, max, since, maze->maze_move_left_time, PeriodSeconds()), max);
 }
 
 bool CheckUnitHaveBattled(std::string_view time) {
