@@ -1,10 +1,7 @@
 #include <string>
 
-#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
-#include "engine/device/http.h"
-#include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -17,16 +14,6 @@ constexpr int kVipCard = 10;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 int Diamonds() { return Mine().my_character_info->diamond; }
-
-/// What the stand-in store hands the entered character for the product.
-std::string CheckOut(int iap_id) {
-  HttpRequest call = HttpRequest::PostForm(ProtocolManager::baseUrl() + "Checkout.php",
-                                           {{"character_id", ToText(DataManager::my_character_id())},
-                                            {"access_token", DataManager::my_access_token()},
-                                            {"iap_id", ToText(iap_id)}});
-  while (!call.IsDone()) HttpRequest::WaitForAll();
-  return call.TakeBody();
-}
 
 int Buy(int iap_id, const std::string& receipt) {
   Protocol_utility::ShopBuyIAP(iap_id, PrototypeStorage::Instance().dict_iap_product_config.Get(iap_id)->product_id,

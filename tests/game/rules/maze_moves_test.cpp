@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 
 #include "data/conditions/enum_condition_helper.h"
-#include "data/data_manager.h"
 #include "data/data_storage.h"
-#include "engine/core/text.h"
-#include "engine/device/http.h"
 #include "game/account/account.h"
 #include "game/rules/maze/plunder_rules.h"
-#include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -70,15 +65,6 @@ TEST_F(MazeMovesAtANewRate, TheTimeBeforeAFasterRecoveryIsLearntCountsAtTheOldRa
   Protocol_gm::GMTimeForward(3, 0);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(ShownAndCounted(), std::pair(8, 8));
-}
-
-std::string CheckOut(int iap_id) {
-  HttpRequest call = HttpRequest::PostForm(ProtocolManager::baseUrl() + "Checkout.php",
-                                           {{"character_id", ToText(DataManager::my_character_id())},
-                                            {"access_token", DataManager::my_access_token()},
-                                            {"iap_id", ToText(iap_id)}});
-  while (!call.IsDone()) HttpRequest::WaitForAll();
-  return call.TakeBody();
 }
 
 TEST_F(MazeMovesAtANewRate, MovesComeBackToTheOldCapUntilItIsRaised) {

@@ -9,8 +9,10 @@
 #include "data/data_manager.h"
 #include "data/wire/operation_table.h"
 #include "data/wire/wire_codec.h"
+#include "engine/core/text.h"
 #include "engine/device/http.h"
 #include "net/http_manager.h"
+#include "net/protocol_manager.h"
 #include "protocol/config_sync.h"
 #include "protocol/requests.h"
 #include "shell/deployment.h"
@@ -109,6 +111,15 @@ int AwaitReplies() {
   if (!StepUntil([] { return !HttpManager::Instance().IsBusy(); })) throw std::runtime_error("A request hangs");
   const Ref<error_code> after = DataManager::getLastError();
   return after == before ? 0 : after->code;
+}
+
+std::string CheckOut(int iap_id) {
+  HttpRequest call = HttpRequest::PostForm(ProtocolManager::baseUrl() + "Checkout.php",
+                                           {{"character_id", ToText(DataManager::my_character_id())},
+                                            {"access_token", DataManager::my_access_token()},
+                                            {"iap_id", ToText(iap_id)}});
+  while (!call.IsDone()) HttpRequest::WaitForAll();
+  return call.TakeBody();
 }
 
 bool AwaitSocket(const std::function<bool()>& condition) {

@@ -56,6 +56,9 @@ class LiveServer {
 /// Steps frames until no request is left. Returns the code of the last error that the replies carried, or 0.
 int AwaitReplies();
 
+/// What the stand-in store hands the entered character for the product: a receipt for `ShopBuyIAP`.
+std::string CheckOut(int iap_id);
+
 /// Steps frames that take no game time until the condition holds, for what a socket brings whenever it pleases.
 /// False after ten real seconds.
 [[nodiscard]] bool AwaitSocket(const std::function<bool()>& condition);
