@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/reflect.h"
 #include "server/features/common/guides.h"
 
@@ -27,6 +29,13 @@ Ref<guide_config> AwardStep(const Request& request, int group) {
   return first;
 }
 
+/// The step that ends the group: the guide reports it only as the group ends, and no skip can follow it.
+bool IsLastStep(const Request& request, const guide_config& step) {
+  return std::ranges::none_of(request.tables.dict_guide_config, [&](const Ref<guide_config>& other) {
+    return other->group == step.group && other->id != step.id && other->index >= step.index;
+  });
+}
+
 /// Completes the step's group. Its award goes once, when its step is reported, and only to a player whose guide may
 /// have been at the group when it was first recorded: panels report steps of their own outside a running guide, so the
 /// step itself is recorded either way.
@@ -37,9 +46,11 @@ void GuideComplete(Request& request, int id) {
   const int group = step ? step->group : kSkipAll;
   const Ref<guide_config> award = step ? AwardStep(request, group) : nullptr;
   const bool is_award_step = award && award->id == id;
+  // A group that has ended unskipped owes nothing: its award was the skip's.
+  const bool ended = award && !is_award_step && IsLastStep(request, *step);
   RecordList<guide_award_due> due = request.store.Shared<guide_award_due>(me.Id());
   if (!GuideDone(me, group)) {
-    const bool reached = award && GuideReached(request, me, group);
+    const bool reached = award && !ended && GuideReached(request, me, group);
     guide_info& done = me.Add<guide_info>();
     done.group = group;
     done.finish_time = request.now.ToString();
@@ -51,9 +62,9 @@ void GuideComplete(Request& request, int id) {
     }
     return;
   }
-  if (!is_award_step || GuideDone(me, kSkipAll) || !due.Find(&guide_award_due::group, group)) return;
+  if (!(is_award_step || ended) || !due.Find(&guide_award_due::group, group)) return;
   due.RemoveIf([group](const guide_award_due& row) { return row.group == group; });
-  me.Give(award->skip_award, kSource);
+  if (is_award_step && !GuideDone(me, kSkipAll)) me.Give(award->skip_award, kSource);
 }
 
 }  // namespace

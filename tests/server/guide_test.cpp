@@ -67,7 +67,13 @@ TEST(GuideAwards, ASkipPartwayThroughARunningGuidePaysItsAwardOnce) {
       {"id": 701, "group": 7, "index": 1},
       {"id": 702, "group": 7, "index": 2, "skip_award": "(2,30)"},
       {"id": 801, "group": 8, "index": 1, "pre_guide": 9},
-      {"id": 802, "group": 8, "index": 2, "skip_award": "(2,20)"}])json");
+      {"id": 802, "group": 8, "index": 2, "skip_award": "(2,20)"},
+      {"id": 901, "group": 9, "index": 1},
+      {"id": 902, "group": 9, "index": 2, "skip_award": "(2,25)"},
+      {"id": 903, "group": 9, "index": 3},
+      {"id": 1001, "group": 10, "index": 1},
+      {"id": 1002, "group": 10, "index": 2, "skip_award": "(2,15)"},
+      {"id": 1003, "group": 10, "index": 3}])json");
   LiveServer server(options);
   server.EnterNewCharacter();
   // Group 7 was recorded before the server kept what it owes.
@@ -77,10 +83,13 @@ TEST(GuideAwards, ASkipPartwayThroughARunningGuidePaysItsAwardOnce) {
     int id;
     int paid;
   };
-  for (const Step& step : {Step{"the group's first step", 601, 0}, Step{"a step on", 602, 0},
-                           Step{"skipped at a later step", 603, 40}, Step{"skipped again", 603, 0},
-                           Step{"a later award that no skip reports", 604, 0}, Step{"recorded before", 702, 0},
-                           Step{"its guide follows one not done", 801, 0}, Step{"and it is skipped", 802, 0}}) {
+  for (const Step& step :
+       {Step{"the group's first step", 601, 0}, Step{"a step on", 602, 0}, Step{"skipped at a later step", 603, 40},
+        Step{"skipped again", 603, 0}, Step{"a later award that no skip reports", 604, 0},
+        Step{"recorded before", 702, 0}, Step{"its guide follows one not done", 801, 0},
+        Step{"and it is skipped", 802, 0}, Step{"a guide begun", 901, 0}, Step{"and played to its end", 903, 0},
+        Step{"its award reported after the end", 902, 0}, Step{"first recorded at its end", 1003, 0},
+        Step{"its award reported after", 1002, 0}}) {
     const int before = Diamonds();
     Protocol_character::GuideComplete(step.id);
     ASSERT_EQ(AwaitReplies(), 0) << step.what;
