@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "game/buffs/behaviours/buff_behaviour.h"
 #include "game/buffs/buff_condition.h"
+#include "game/buffs/buff_container.h"
 #include "game/buffs/buff_database.h"
 #include "game/buffs/buff_parameter.h"
 #include "game/character/character.h"
@@ -104,12 +105,13 @@ bool Buff::CheckCondition() {
 Ref<Character> Buff::Caster() const { return life_.caster ? RefTo(life_.caster.Get()) : nullptr; }
 
 void Buff::SetCaster(const Ref<Character>& caster) {
+  if (const Ref<Character> before = Caster()) before->Buffs().OnReleasing.Remove(this, &Buff::ReadCasterStats);
   life_.caster = caster.Get();
   life_.casterStats = nullptr;
   if (!caster) return;
   ReadCasterStats();
-  // Its object may go before the next tick, and with it what the fall left.
-  if (caster != Owner()) caster->OnCharacterDie.Add(this, &Buff::ReadCasterStats);
+  // Its object may go before the next tick, fallen or not, and may have grown stronger since the last.
+  if (caster != Owner()) caster->Buffs().OnReleasing.Add(this, &Buff::ReadCasterStats);
 }
 
 void Buff::SetCasterAs(const Buff& other) {
@@ -123,7 +125,7 @@ const Ref<const StatReadings>& Buff::CasterStats() {
 }
 
 void Buff::ReadCasterStats() {
-  if (const Ref<Character> caster = Caster()) life_.casterStats = StatReadings::Of(*caster);
+  if (const Ref<Character> caster = Caster()) life_.casterStats = StatReadings::Of(*caster, life_.casterStats.Get());
 }
 
 void Buff::Perform() {

@@ -76,8 +76,8 @@ class Buff final : public IObjectPoolMethods, public BuffFields {
   void SetCaster(const Ref<Character>& caster);
   /// The same caster, or what is kept of it once it has gone.
   void SetCasterAs(const Buff& other);
-  /// The caster's stats: its latest while it stays, then as they stood when it fell or was last read. Empty without
-  /// a caster.
+  /// The caster's stats: its latest while it stays, then as they stood when its object went. Empty without a
+  /// caster.
   const Ref<const StatReadings>& CasterStats();
   /// Its caster has gone, and what was kept of it stays.
   bool KeepsGoneCaster() const { return !life_.caster && life_.casterStats; }

@@ -26,6 +26,9 @@ void BuffContainer::Init() {
 }
 
 void BuffContainer::Release() {
+  // Its next character casts buffs of its own.
+  const Signal<> releasing = std::exchange(OnReleasing, {});
+  releasing.Raise();
   Job::Kill(updateJob_);
   ClearCallbacks();
   // Forgotten first, so that an ending buff can't leave another behind.

@@ -40,6 +40,9 @@ class BuffContainer : public Tracked {
   Handle<Character> ParentChara;
   Signal<const BuffEventArg&> OnAddBuff;
   Signal<const BuffEventArg&> OnRemoveBuff;
+  /// Raised once, first thing in `Release`, while the character still has all its stats: its object is going, fallen
+  /// or not, and the buffs that it cast elsewhere keep what they need of it.
+  Signal<> OnReleasing;
 
  private:
   bool Admits(Buff& buff) const;

@@ -4,12 +4,14 @@
 
 #include "data/prototype_storage.h"
 #include "engine/core/random.h"
+#include "game/buffs/buff.h"
 #include "game/character/character.h"
 #include "game/character/character_states.h"
 #include "game/character/stats/character_stats.h"
 #include "game/modes/game_root.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_damage.h"
+#include "game/skills/value_source.h"
 #include "shell/game_debug.h"
 
 namespace tavu {
@@ -76,6 +78,13 @@ float CriticalFactor(Character& caster) {
 bool IsPVPBattle() {
   const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
   return mode && mode->IsPVP();
+}
+
+/// The bonus is the caster's, so a buff keeps it once its caster has gone.
+float PVPDamageAddOf(const Ref<Character>& caster, const Ref<Buff>& buff) {
+  if (caster) return StatOf(*caster, ActorStatType::PVPDamageAdd);
+  const Ref<const StatReadings> kept = buff ? buff->CasterStats() : nullptr;
+  return kept ? kept->Read(ActorStatType::PVPDamageAdd, ActorStatValueType::None).value_or(0) : 0;
 }
 
 }  // namespace
@@ -169,7 +178,7 @@ void SkillCalculator::DoCalculateDamage(const Ref<SkillResult>& result, const Re
     damage->CalculateFinalReduceDamage(*target);
   }
   if (damage->DamageType != SkillDamageType::Heal && IsPVPBattle()) {
-    const float bonus = caster ? StatOf(*caster, ActorStatType::PVPDamageAdd) : 0;
+    const float bonus = PVPDamageAddOf(caster, result->skill ? nullptr : result->buff);
     value = std::max(0.0f, value * (1 + bonus - StatOf(*target, ActorStatType::PVPDamageReduce)));
   }
 

@@ -46,7 +46,7 @@ std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatVal
   return AsRead(stat->StatValue(), vital ? std::optional(vital->CurrentValue()) : std::nullopt, valueType);
 }
 
-Ref<const StatReadings> StatReadings::Of(Character& chara) {
+Ref<const StatReadings> StatReadings::Of(Character& chara, const StatReadings* earlier) {
   const auto kept = MakeRef<StatReadings>();
   // Taken at every tick of a buff's damage, so in one allocation.
   kept->readings_.reserve(chara.Stats().Stats().size());
@@ -55,7 +55,12 @@ Ref<const StatReadings> StatReadings::Of(Character& chara) {
     kept->readings_.push_back(
         {stat->StatType, stat->StatValue(), vital ? std::optional(vital->CurrentValue()) : std::nullopt});
   }
-  if (chara.CharaType() == CharacterType::Pet && chara.Master()) kept->master_ = Of(*chara.Master());
+  if (chara.CharaType() != CharacterType::Pet) return kept;
+  if (chara.Master()) {
+    kept->master_ = Of(*chara.Master());
+  } else if (earlier) {
+    kept->master_ = earlier->master_;
+  }
   return kept;
 }
 

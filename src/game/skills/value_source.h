@@ -20,8 +20,9 @@ std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatVal
 /// A character's stat values as they stood, to be read as its own once it has gone.
 class StatReadings {
  public:
-  /// A pet's also keeps its master's, which its damage links to.
-  static Ref<const StatReadings> Of(Character& chara);
+  /// A pet's also keeps its master's, which its damage links to. A pet that has lost its master, as a going pet does
+  /// first, keeps the master's of `earlier`.
+  static Ref<const StatReadings> Of(Character& chara, const StatReadings* earlier = nullptr);
 
   /// As `ReadStat` would have read it.
   std::optional<float> Read(ActorStatType type, ActorStatValueType valueType) const;

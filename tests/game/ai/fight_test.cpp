@@ -13,6 +13,7 @@
 #include "game/buffs/buff_database.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/modes/game_root.h"
 #include "game/skills/behaviours/add_buff_behaviour.h"
 #include "game/skills/behaviours/damage_main_and_splash.h"
 #include "shell/job.h"
@@ -196,7 +197,7 @@ TEST_F(FightTest, AHeroWalksRoundAnObstacleWithTheCameraAndKills) {
   EXPECT_THAT(focus, IsNear(hero->Position(), 1));
 }
 
-// The burn of a caster that has gone keeps the strength that the caster last had, but credits nobody.
+// The burn of a caster that has gone keeps the strength that the caster had as it went, but credits nobody.
 TEST_F(FightTest, ABurnOutlastsItsCaster) {
   constexpr int kBurning = 205;
   constexpr int kPoisoned = 206;  // Its first tick comes a second after it is put on.
@@ -207,25 +208,59 @@ TEST_F(FightTest, ABurnOutlastsItsCaster) {
                                                          "NewBuffId": {}}}]}}])",
                                                    kPoisoned),
                                        "fixture");
+  struct Duel final : GameModeBase {
+    bool IsPVP() const override { return true; }
+  };
   struct Case {
     const char* name;
     int buff;
     float casterStays;
-    bool mightFirst;
-    bool falls;
+    bool mightFirst = false;
+    bool falls = false;
+    bool inADuel = false;
+    bool byAPet = false;
   };
-  for (const Case& test : {Case{"a burn, gone after some ticks", kBurning, 1.6f, false, false},
-                           Case{"a poison, gone before its first tick", kPoisoned, 0.2f, false, false},
-                           Case{"a burn, made mightier, fallen before the next tick", kBurning, 0.3f, true, true},
-                           Case{"a poison handed on after its caster has gone", 880001, 0.2f, false, false}}) {
+  const Case cases[] = {
+      {.name = "a burn, gone after some ticks", .buff = kBurning, .casterStays = 1.6f},
+      {.name = "a poison, gone before its first tick", .buff = kPoisoned, .casterStays = 0.2f},
+      {.name = "a burn, made mightier, fallen before the next tick",
+       .buff = kBurning,
+       .casterStays = 0.3f,
+       .mightFirst = true,
+       .falls = true},
+      {.name = "a burn, made mightier, gone unfallen before the next tick",
+       .buff = kBurning,
+       .casterStays = 0.3f,
+       .mightFirst = true},
+      {.name = "a poison handed on after its caster has gone", .buff = 880001, .casterStays = 0.2f},
+      {.name = "a duellist's poison, fallen before its first tick",
+       .buff = kPoisoned,
+       .casterStays = 0.2f,
+       .falls = true,
+       .inADuel = true},
+      // A pet's damage is its master's, and a going pet loses its master first.
+      {.name = "a pet's poison, gone before its first tick", .buff = kPoisoned, .casterStays = 0.2f, .byAPet = true},
+  };
+  for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
+    const Handle<SceneObject> duel = SceneObject::Create();
+    if (test.inADuel) GameRoot::Instance().SetCurrentGameMode(duel->AddComponent<Duel>());
+    const Ref<Character> master = AddMonster(kFirstMonster, {-4, 0, 0}, Alignment::Player);
+    const auto addCaster = [&](Vec3 position) -> Ref<Character> {
+      if (!test.byAPet) return AddMonster(kFirstMonster, position, Alignment::Player);
+      const Ref<Character> pet = Spawn(position, Alignment::Player, CharacterType::Pet);
+      pet->SetMaster(master);
+      return pet;
+    };
     // One caster stays for a measure of what the burn should take.
     const Ref<Character> measured = AddMonster(kDummy, {0, 0, 2});
     const Ref<Character> dummy = AddMonster(kDummy, {2, 0, 2});
-    const Ref<Character> stays = AddMonster(kFirstMonster, {-2, 0, 0}, Alignment::Player);
-    const Ref<Character> caster = AddMonster(kFirstMonster, {0, 0, 0}, Alignment::Player);
+    const Ref<Character> stays = addCaster({-2, 0, 0});
+    const Ref<Character> caster = addCaster({0, 0, 0});
     actors.StopAllAI();
     for (const auto& [who, whom] : {std::pair(stays, measured), std::pair(caster, dummy)}) {
+      // Doubles every hit against a player.
+      if (test.inADuel) who->Stats().CreateOrGetAttribute(ActorStatType::PVPDamageAdd)->SetStatBaseValue(1);
       const Ref<Buff> burn = SkillManager::CreateBuff(test.buff);
       burn->SetCaster(who);
       ASSERT_TRUE(whom->Buffs().AddBuff(burn));
@@ -238,7 +273,9 @@ TEST_F(FightTest, ABurnOutlastsItsCaster) {
     if (test.falls) caster->Die(nullptr, true);
     actors.RemoveMonster(caster);
     StepFrames(2);
-    ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 200), caster) << "the object is reused";
+    if (!test.byAPet) {
+      ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 200), caster) << "the object is reused";
+    }
     actors.StopAllAI();
     int credited = 0;
     caster->OnMadeDamage.Add([&] { ++credited; });
@@ -249,7 +286,8 @@ TEST_F(FightTest, ABurnOutlastsItsCaster) {
     ASSERT_GT(usual, 0);
     EXPECT_NEAR(before[1] - CurrentHealth(*dummy), usual, usual / 8);
     EXPECT_EQ(credited, 0);
-    for (const Ref<Character>& each : {measured, dummy, stays, caster}) actors.RemoveMonster(each);
+    for (const Ref<Character>& each : {measured, dummy, stays, caster, master}) actors.RemoveMonster(each);
+    duel->Destroy();
     StepFrames(2);
   }
 }
