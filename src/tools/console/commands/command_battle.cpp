@@ -105,8 +105,7 @@ CharacterList EnemiesInFight() {
   return enemies;
 }
 
-/// Fells every enemy with a blow of its whole health, so that the mode ends the fight as it ends one won by hand: it
-/// reports the win, counts the kills and, when the boss falls, completes the level.
+/// Fells a fighter with a blow of its whole health, so that it dies as one beaten by hand does.
 void Fell(Character& fighter) {
   if (fighter.IsDead()) return;
   const Ref<Damage> blow = ObjectPool<Damage>::Instance().GetObjectFromPool();
@@ -117,6 +116,8 @@ void Fell(Character& fighter) {
   blow->Recycle();
 }
 
+/// Fells every enemy, so that the mode ends the fight as it ends one won by hand: it reports the win, counts the kills
+/// and, when the boss falls, completes the level.
 void BattleWin() {
   const CharacterList enemies = EnemiesInFight();
   if (enemies.empty()) return LogInfo("No fight to win");
