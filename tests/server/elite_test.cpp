@@ -2,6 +2,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
+#include "data/wire/income_source.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
@@ -73,7 +74,12 @@ TEST_F(EliteSites, ABandIsPaidOnceOnTheFirstWinOfAStartAndThenOnlyGathers) {
 TEST_F(EliteSites, ABeatenBandGathersAtItsTeamsRateUpToWhatItHoldsAndPaysOnce) {
   EXPECT_EQ(Send(kFirstBand, pet_), ErrorCode::NotAllowed);  // Not beaten yet.
   ASSERT_EQ(Start(kFirstBand), ErrorCode{});
+  Mine().my_temp_bag_info_arr.Clear();
   ASSERT_EQ(End(kFirstBand), ErrorCode{});
+  // The win's loot is announced as the band's, which the pop-up after the fight shows.
+  ASSERT_FALSE(Mine().my_temp_bag_info_arr.empty());
+  for (const Ref<temp_bag_info>& won : Mine().my_temp_bag_info_arr)
+    EXPECT_EQ(won->source, ENUM_INCOME_SOURCE_ELITE_BOSS) << won->item_id;
   ASSERT_TRUE(Site());
   EXPECT_EQ(Site()->cleared, 1);
   EXPECT_EQ(Send(kFirstBand, "999999"), ErrorCode::NotAllowed);  // Not the player's pet.

@@ -47,7 +47,7 @@ void EndEliteBattle(Request& request, const stage_config& stage, const BattleRep
   elite_stage_info& record = me.FindOrAdd(&elite_stage_info::stage_id, stage.id);
   record.character_id = me.Info().id;
   record.cleared = 1;
-  me.Give(elite.loot, "elite_stage");
+  me.Give(elite.loot, "elite_boss");
   ScorePets(me);
 }
 
