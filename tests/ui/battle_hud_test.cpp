@@ -237,6 +237,35 @@ TEST_F(BattleScreenTest, TheStageBannerStandsUnderTheTimeRushBox) {
   }
 }
 
+// A template may leave the animator off the stage's flag or the boss's banner: each still shows its words, and nothing
+// throws.
+TEST_F(BattleScreenTest, BannersWithoutAnAnimatorStillShow) {
+  StartUi();
+  Play();
+  const Handle<SceneObject> panel = &OpenPanel(UIPanelType::BattleMain).Object();
+  const Handle<SceneObject> flagObject = SceneObject::Create("Flag", panel);
+  flagObject->SetActive(false);
+  flagObject->AddComponent<gui::Image>();
+  const Handle<gui::Text> words = SceneObject::Create("Words", flagObject)->AddComponent<gui::Text>();
+  const Handle<StageFlag> flag = flagObject->AddComponent<StageFlag>();
+  const Handle<SceneObject> bossObject = SceneObject::Create("Boss", panel);
+  bossObject->SetActive(false);
+  const Handle<BossFlag> boss = bossObject->AddComponent<BossFlag>();
+  boss->gameObj = SceneObject::Create("BossBanner", bossObject);
+  flagObject->SetActive(true);
+  bossObject->SetActive(true);
+  StepSeconds(0.1f);
+  EXPECT_FALSE(boss->gameObj->ActiveSelf());
+
+  Mode().OnStageShowBegin.Raise();
+  EXPECT_EQ(words->PlainText(), "Stage 1");
+  flag->OnFightBossCallback();
+  boss->OnFightBossCallback();
+  StepSeconds(1.5f);
+  EXPECT_EQ(words->PlainText(), "The boss arrives!");
+  EXPECT_TRUE(boss->gameObj->ActiveSelf());
+}
+
 /// The battle screen with a blessing that lasts the whole fight in its special row.
 Handle<SpecialBuffIcon> ShowBattleRhythm(Character& hero) {
   const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);

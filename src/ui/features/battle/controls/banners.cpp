@@ -137,25 +137,34 @@ void StageFlagNew::Hide() {
   SetShown(countDonwContainer, false);
 }
 
+void StageFlag::OnCreated() { animator_ = GetComponent<Animator>(); }
+
 void StageFlag::OnStarted() {
   if (!StageText) StageText = GetComponentInChildren<gui::Text>();
   if (!flagImage) flagImage = GetComponent<gui::Image>();
   GameModeSingleplay::Instance().OnStageShowBegin.Add(this, &StageFlag::OnStageShowBeginCallback);
 }
 
-Animator& StageFlag::Restart(bool isFightBoss) {
-  flagImage->SetEnabled(true);
-  flagImage->GetTransform().SetLocalScale(Vec3(1));
-  Animator& animator = *GetComponent<Animator>();
-  animator.SetEnabled(true);
-  animator.Rebind();
-  animator.SetBool("IsFightBoss", isFightBoss);
-  return animator;
+void StageFlag::SetText(const std::string& text) {
+  if (StageText) StageText->SetText(text);
+}
+
+// A template may carry the flag without its image or its animator: the rest of the show still runs.
+Handle<Animator> StageFlag::Restart(bool isFightBoss) {
+  if (flagImage) {
+    flagImage->SetEnabled(true);
+    flagImage->GetTransform().SetLocalScale(Vec3(1));
+  }
+  if (!animator_) return nullptr;
+  animator_->SetEnabled(true);
+  animator_->Rebind();
+  animator_->SetBool("IsFightBoss", isFightBoss);
+  return animator_;
 }
 
 void StageFlag::OnStageShowBeginCallback() {
-  StageText->SetText(CampaignStageName());
-  Restart(false).SetFloat("speed", 1);
+  SetText(CampaignStageName());
+  if (const Handle<Animator> animator = Restart(false)) animator->SetFloat("speed", 1);
 }
 
 void StageFlag::OnFightBossCallback() { Job::Make(FightBossShowJob()); }
@@ -163,7 +172,7 @@ void StageFlag::OnFightBossCallback() { Job::Make(FightBossShowJob()); }
 Routine StageFlag::FightBossShowJob() {
   Object().SetActive(true);
   co_await WaitSeconds(kBossFlagDelay);
-  StageText->SetText(getMessage(kBossArrives));
+  SetText(getMessage(kBossArrives));
   Restart(true);
 }
 
@@ -177,7 +186,8 @@ void StageFlag::OnShakeCameraTiming() {
 }
 
 void BossFlag::OnCreated() {
-  gameObj->SetActive(false);
+  if (gameObj) animator_ = gameObj->GetComponent<Animator>();
+  SetShown(gameObj, false);
   // Modes are made on demand, so each is joined as it starts.
   GameRoot::Instance().OnCurrentGameModeStart.Add(this, &BossFlag::FollowMode);
   FollowMode();
@@ -192,15 +202,17 @@ void BossFlag::FollowMode() {
 }
 
 void BossFlag::OnFightBossCallback() {
-  gameObj->SetActive(true);
+  SetShown(gameObj, true);
   Job::Make(FightBossShowJob());
 }
 
 Routine BossFlag::FightBossShowJob() {
   co_await WaitSeconds(delayShow);
-  const Handle<Animator> animator = gameObj->GetComponent<Animator>();
-  animator->Rebind();
-  animator->SetTrigger("Play");
+  // A banner without its animator still sounds.
+  if (animator_) {
+    animator_->Rebind();
+    animator_->SetTrigger("Play");
+  }
   co_await WaitSeconds(soundDelay);
   if (BattleManager::Instance().ShowOfflineResult) AudioManager::Instance().PlaySE(soundEvent);
 }

@@ -67,9 +67,14 @@ class StageFlag final : public Component {
   Handle<gui::Image> flagImage;
 
  private:
+  void OnCreated() override;
   void OnStarted() override;
   void OnStageShowBeginCallback();
-  Animator& Restart(bool isFightBoss);
+  void SetText(const std::string& text);
+  /// The animator, empty when the flag has none.
+  Handle<Animator> Restart(bool isFightBoss);
+
+  Handle<Animator> animator_;
 };
 
 /// The boss's banner in the campaign and in guild raids. Its animator has the trigger "Play".
@@ -87,6 +92,8 @@ class BossFlag final : public Component {
   void OnCreated() override;
   void FollowMode();
   Routine FightBossShowJob();
+
+  Handle<Animator> animator_;
 };
 
 }  // namespace tavu
