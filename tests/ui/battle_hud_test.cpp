@@ -237,6 +237,24 @@ TEST_F(BattleScreenTest, TheStageBannerStandsUnderTheTimeRushBox) {
   }
 }
 
+// The boss's banner grows in to its size from a larger one: on a phone held upright it started wider than the screen.
+TEST_F(BattleScreenTest, TheBossBannerGrowsInWithinTheScreen) {
+  StartUi();
+  Play();
+  const Handle<BossFlag> boss = OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<BossFlag>(Inactive::Include);
+  ASSERT_TRUE(boss);
+  boss->OnFightBossCallback();
+  float widest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    StepFrames();
+    const Rect shown = OnScreen(*boss->gameObj);
+    widest = std::max(widest, shown.Width());
+    ASSERT_GE(shown.min.x, 0) << "frame " << frame;
+    ASSERT_LE(shown.max.x, screen::Size().x) << "frame " << frame;
+  }
+  EXPECT_GT(widest, OnScreen(*boss->gameObj).Width() * 1.2f) << "it no longer grows in";
+}
+
 // A template may leave the animator off the stage's flag or the boss's banner: each still shows its words, and nothing
 // throws.
 TEST_F(BattleScreenTest, BannersWithoutAnAnimatorStillShow) {
