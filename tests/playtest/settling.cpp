@@ -15,6 +15,7 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
+#include "ui/features/battle/controls/banners.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/module_travel.h"
@@ -90,6 +91,8 @@ std::string StillMoving() {
                                [](const UIList& list) { return list.IsBuilding() && list.IsActiveAndEnabled(); });
   moving +=
       FirstNamed<UIAnimCloneAndMove>("items flying to", [](const UIAnimCloneAndMove& bag) { return bag.Moving(); });
+  // A stage's name slides in, stands and slides out over its show, which starts each fight.
+  moving += FirstNamed<StageFlagNew>("the banner", [](const StageFlagNew& banner) { return banner.Showing(); });
   return moving;
 }
 

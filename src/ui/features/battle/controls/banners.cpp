@@ -104,6 +104,11 @@ void StageFlagNew::ShowStageBegin(GameModeType typ) {
   After(showTimeW_, flagDuration_ - animOutTime, &StageFlagNew::SlideOut);
 }
 
+bool StageFlagNew::Showing() const {
+  const auto shown = [](const Handle<SceneObject>& object) { return object && object->ActiveInHierarchy(); };
+  return shown(container) || shown(countDonwContainer);
+}
+
 void StageFlagNew::After(const std::string& timer, float seconds, void (StageFlagNew::*step)()) {
   const int milliseconds = TruncateToInt(seconds * 1000);
   // The timers refuse a delay of 0; left unstarted, the step would never come and the banner would stay for good.

@@ -22,6 +22,8 @@ class StageFlagNew final : public Component {
   TAVU_REFLECTED(StageFlagNew);
 
   void ShowStageBegin(GameModeType typ);
+  /// The name or the count-down is on the screen, from its way in to the end of its way out.
+  bool Showing() const;
 
   Handle<SceneObject> container, countDonwContainer;
   Handle<gui::Text> StageText;
