@@ -19,6 +19,7 @@
 #include "tests/playtest/screen_reader.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/ui_hub.h"
+#include "ui/framework/ui_locker.h"
 #include "ui/framework/ui_scene.h"
 
 namespace tavu::playtest {
@@ -203,7 +204,10 @@ SlotState StateOfSlot(const Step& step) {
     if (inCell && (!view->isLstItem() || view->curIdxInList != step.Int(2))) continue;
     cellFound = true;
     const Handle<SceneObject> object = step.Word(1) == "*" ? &view->Object() : view->GetObj(step.Int(1));
-    if (object && object->ActiveInHierarchy()) return SlotState::Shown;
+    if (!object || !object->ActiveInHierarchy()) continue;
+    // A lock's slot stays up to hold its locker, which shows the lock by its overlay alone.
+    const Handle<UILocker> lock = object->GetComponent<UILocker>();
+    if (!lock || lock->Locked()) return SlotState::Shown;
   }
   return inCell && !cellFound ? SlotState::NoCell : SlotState::Hidden;
 }

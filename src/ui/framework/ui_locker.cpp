@@ -42,6 +42,8 @@ void UILocker::PlaceSideBySideIfLow() {
   }
 }
 
+bool UILocker::Locked() const { return con_ && con_->ActiveSelf(); }
+
 void UILocker::SetShow(bool isShow) { lockedObj_->Object().SetActive(isShow); }
 
 void UILocker::SetLockTyp(int maskType) {

@@ -19,6 +19,8 @@ class UILocker : public Component {
   void SetShow(bool isShow);
   /// Any other type hides both masks.
   void SetLockTyp(int maskType);
+  /// Its overlay is up.
+  bool Locked() const;
 
  private:
   void PlaceSideBySideIfLow();
