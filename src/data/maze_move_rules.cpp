@@ -22,15 +22,11 @@ Count Regained(int held, int most, long long sinceSeconds, int leftSeconds, int 
   if (periodSeconds <= 0) return {.moves = held, .leftSeconds = leftSeconds};
   const long long elapsed = std::max(sinceSeconds, 0LL) + leftSeconds;
   const long long regained = elapsed / periodSeconds;
-  Count count{.moves = held, .leftSeconds = static_cast<int>(elapsed % periodSeconds)};
-  if (held >= most) return count;
-  if (held + regained >= most) {
-    count.moves = most;
-    return count;
-  }
-  count.moves = held + static_cast<int>(regained);
-  count.secondsToNext = periodSeconds - count.leftSeconds;
-  return count;
+  // Time spent full goes towards nothing: a move spent from full, or a cap raised, waits a whole period.
+  if (held >= most) return {.moves = held};
+  if (held + regained >= most) return {.moves = most};
+  const int left = static_cast<int>(elapsed % periodSeconds);
+  return {.moves = held + static_cast<int>(regained), .leftSeconds = left, .secondsToNext = periodSeconds - left};
 }
 
 }  // namespace tavu::MazeMoveRules

@@ -26,8 +26,8 @@ struct Count {
   int secondsToNext = -1;
 };
 /// The moves held `sinceSeconds` after a count that left `held` and `leftSeconds` towards the next: one every
-/// `periodSeconds`, up to `most`. Moves held beyond it, as bought ones, are kept. A clock set back brings none back and
-/// takes none; a period of no time brings none.
+/// `periodSeconds`, up to `most`. Moves held beyond it, as bought ones, are kept. Once full, no seconds are carried. A
+/// clock set back brings none back and takes none; a period of no time brings none.
 Count Regained(int held, int most, long long sinceSeconds, int leftSeconds, int periodSeconds);
 
 }  // namespace MazeMoveRules

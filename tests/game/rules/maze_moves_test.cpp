@@ -81,12 +81,12 @@ TEST_F(MazeMovesAtANewRate, MovesComeBackToTheOldCapUntilItIsRaised) {
       me.Info().vip_exp = 0;
       me.Rows<tech_info>().Clear();
     });
-    CountedAgo(0, 600);
+    CountedAgo(0, 601);
     raise();
     ASSERT_EQ(AwaitReplies(), 0);
     ASSERT_EQ(UIFeaturePlunder::GetMazeMoves()->max, 22);
     EXPECT_EQ(ShownAndCounted(), std::pair(20, 20)) << "full at 20 for hours, then raised";
-    EXPECT_EQ(UIFeaturePlunder::GetMazeMoves()->secondsToNext, 8 * 60);
+    EXPECT_EQ(UIFeaturePlunder::GetMazeMoves()->secondsToNext, 8 * 60) << "the time spent full counts for nothing";
   }
 }
 
