@@ -46,6 +46,8 @@ void GMTimeForward(Request& request, int time, int reset) {
   request.MoveClockOn(time);
   if (reset == 1) me.One<character_daily_info>().last_refersh_time = request.now.AddDays(-1).ToString();
   request.features.CheckNewDay(request, me);
+  // The reply's record is how the client's clock learns the moved time, to the second, however short the move.
+  me.Info().last_online = request.now.ToString();
   request.SendMine<character_info>();
 }
 

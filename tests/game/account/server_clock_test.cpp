@@ -5,6 +5,7 @@
 #include "game/account/account.h"
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
+#include "tests/support/engine/frames.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -35,6 +36,13 @@ TEST(ServerClock, FollowsAGmTimeMoveAtOnceAndIsNotSetBackByAMoveOfNoMinutes) {
   Protocol_gm::GMTimeForward(-5, 0);
   EXPECT_NE(AwaitReplies(), 0);
   EXPECT_GE(TimeManager::Now(), noon.AddMinutes(80).AddSeconds(50));
+
+  // A clock behind, as after a reply answered again, catches up with any move: the record is the server's now.
+  StepSeconds(30);
+  TimeManager::SyncServerTime(noon.AddMinutes(79).ToString());
+  Protocol_gm::GMTimeForward(0, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_GE(TimeManager::Now(), noon.AddMinutes(80).AddSeconds(30));
 }
 
 }  // namespace
