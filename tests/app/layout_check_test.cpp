@@ -3,6 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/gui/rect_transform.h"
+#include "tests/playtest/screen_reader.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/modules/hud/notice_board.h"
+#include "ui/modules/hud/notice_places.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
 namespace tavu::playtest::layout {
 namespace {
 
@@ -168,11 +180,17 @@ std::vector<Piece> Dialog(Piece below, Rect box = At(140, 620, 440, 332)) {
                             Notice(Frame(box, 0.94f, {9, 300}))};
 }
 
-/// A box of values, which keeps off what frames the screen too.
+/// A box of values, which keeps off what frames the screen too: a view of its own.
 Piece ValuesBox(Rect box) {
-  Piece piece = Notice(Frame(box, 0.94f, {9, 300}));
+  Piece piece = Notice(Frame(box, 0.94f, {11, 400}), 400);
   piece.panel = "Tip_ValsChange";
   return piece;
+}
+
+/// A notice that the placer has moved so far from where it rests.
+Piece MovedBy(Piece notice, Vec2 by) {
+  notice.moved = by;
+  return notice;
 }
 
 Piece AsBar(Piece piece, std::vector<int> lineage) {
@@ -207,6 +225,26 @@ std::vector<Piece> LineOverGold(float at) {
                             OnTopBar(Label("194.7K", At(300, 1240, 100, 30)))};
   for (float y = 0; y < 1200; y += 40) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
   screen.push_back(Notice(Frame(At(210, at, 300, 36), 0.94f, {9, 300})));
+  return screen;
+}
+
+/// The board's line, at so high, over an announcement under the top bar's mask along its foot, and a page's lines of
+/// words everywhere else in its column: the announcement is a row, not a figure, and the line may cross it.
+std::vector<Piece> LineOverAnnouncement(float wordsFrom) {
+  std::vector<Piece> screen{
+      {.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+      AsBar(Frame(At(0, 1168, 720, 112), 1), {7}),
+      Clipped(OnTopBar(Label("The arena opens at noon", At(160, 1140, 400, 28))), At(0, 1138, 720, 30))};
+  for (float y = wordsFrom; y < 1120; y += 40) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
+  screen.push_back(Notice(Frame(At(210, 1136, 300, 36), 0.94f, {9, 300})));
+  return screen;
+}
+
+/// A screen wider than tall with words from its foot to its top where the notice stands, and what else is written.
+std::vector<Piece> Wide(std::vector<Piece> written, Piece notice) {
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 1280, 720)}};
+  std::ranges::move(written, std::back_inserter(screen));
+  screen.push_back(std::move(notice));
   return screen;
 }
 
@@ -511,9 +549,27 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"the board's two lines one above the other", LinesOverWords(2000, {600, 640}), {}},
         Screen{"a box of values over one of the board's lines",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                Notice(Frame(At(210, 600, 300, 36), 0.94f)),
+                Notice(Frame(At(210, 600, 300, 36), 0.94f, {9, 300})),
                 ValuesBox(At(140, 500, 440, 176))},
                {"overlap"}},
+        Screen{"a box of values as tall as the screen over one of the board's lines: no place keeps them apart",
+               {{.kind = Kind::Screen, .box = At(0, 0, 400, 400)},
+                Notice(Frame(At(50, 200, 300, 36), 0.94f, {9, 300})),
+                ValuesBox(At(0, 0, 400, 390))},
+               {}},
+        Screen{
+            "a line over the top bar's announcement, with room only over a page's words", LineOverAnnouncement(0), {}},
+        Screen{"a line over the top bar's announcement, with room clear of all below it",
+               LineOverAnnouncement(600),
+               {"covered"}},
+        Screen{"a line over words filling its column on a wide screen, with the screen beside them empty",
+               Wide({Label("Attack 20", At(100, 0, 500, 720))}, Notice(Frame(At(200, 300, 300, 36), 0.94f, {9, 300}))),
+               {"covered"}},
+        Screen{"a line moved across a wide screen over words, its only room in that column far above where it rests",
+               Wide({Label("Attack 20", At(0, 0, 1280, 560)), Label("Attack 20", At(0, 560, 750, 160)),
+                     Label("Attack 20", At(1100, 560, 180, 160))},
+                    MovedBy(Notice(Frame(At(780, 100, 300, 36), 0.94f, {9, 300})), {580, 0})),
+               {}},
         Screen{"a line over the top bar's gold, which it could have kept off over a page's words",
                LineOverGold(1230),
                {"covered"}},
@@ -542,6 +598,41 @@ TEST(LayoutRules, PlaceholdersAndIdsShownAsText) {
   // The art's names are as lower case as a player's, but a player's names no picture of the game's.
   for (const char* art : {"quality_3", "Rank Red_Dot"}) EXPECT_TRUE(Placeholder(art)) << art;
   EXPECT_FALSE(Placeholder("quality_30"));
+}
+
+// A line put over a tip, as a notice stands in the frame it comes, before the placer moves it off in the next: two
+// looks within that frame find nothing, while over the tip a frame later it is found.
+TEST(LayoutWatch, NoticesOverEachOtherCountOnceAFrameHasPassed) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  tips.Show("Done! It is in your bag.");
+  const auto board = UIHudText_CacheTwo::Instance();
+  board->SetEnable(true);
+  board->Show("Unlocked: Market!");
+  StepFrames(3);
+  const auto opening = [](const Handle<UIHolder>& view) { return view->animState() != UIStateType::None; };
+  for (int frame = 0; frame < 60 && std::ranges::any_of(ShownViews(), opening); ++frame) StepFrames();
+  const SceneObject& strip = *UIHub::GetHolders(UIPanelType::Tip_StrsChange).at(0)->GetObj(1);
+  gui::RectTransform& line =
+      *board->GetComponentsInChildren<HudNotifyer>(Inactive::Include).at(0)->GetComponent<gui::RectTransform>();
+  const auto over = [&] {
+    line.SetAnchoredPosition(line.AnchoredPosition() + NoticePlaces::OnScreen(strip).Center() -
+                             NoticePlaces::OnScreen(line.Object()).Center());
+  };
+  over();
+  std::vector<std::string> kinds;
+  for (const Finding& finding : Check(ReadScreen())) kinds.push_back(finding.kind);
+  ASSERT_THAT(kinds, testing::Contains("overlap"));
+  Watch watch(Watch::Mode::Fail);
+  watch.Look("the line put over the tip");
+  watch.Look("looked at again in the same frame");
+  EXPECT_NO_THROW(watch.Finish("one frame"));
+  StepFrames();
+  over();
+  watch.Look("put over it again a frame later");
+  EXPECT_THROW(watch.Finish("a frame later"), std::runtime_error);
 }
 
 }  // namespace

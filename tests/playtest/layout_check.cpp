@@ -30,43 +30,27 @@
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
+#include "ui/modules/hud/notice_rules.h"
 #include "ui/widgets/ui_prog_bar.h"
 
 namespace tavu::playtest::layout {
 namespace {
 
-/// Less than this, in screen units, is a sliver that nobody sees.
-constexpr float kSliver = 2;
-/// A button larger than this share of the screen is a backdrop that takes taps, not one a player aims at; a model's
-/// picture larger than this one is a backdrop.
-constexpr float kLargestButton = 0.125f, kLargestModel = 0.5f;
-/// The tags of a window's element where it lets notices stand over its pictures; over its buttons' faces too; over its
-/// list's rows too.
-constexpr std::string_view kRoomTag = "NoticeRoom", kButtonRoomTag = "NoticeRoomOverButtons",
-                           kRowRoomTag = "NoticeRoomOverRows";
-/// The tag of the picture of what a window is about, which no room yields.
-constexpr std::string_view kSubjectTag = "NoticeSubject";
+// What the notices are placed by, the check reads as the placer does.
+using NoticeRules::kBarFoot, NoticeRules::kDimming, NoticeRules::kLargestControl, NoticeRules::kLargestPicture,
+    NoticeRules::kOpaque, NoticeRules::kRim, NoticeRules::kSliver, NoticeRules::kUnseen, NoticeRules::kWatermark,
+    NoticeRules::kRoomTag, NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag, NoticeRules::kSubjectTag;
 /// Letters closer than this many letter sizes read as one word.
 constexpr float kWordGap = 0.2f;
 /// A badge, a count or a label on its icon's corner, may cover so much of it.
 constexpr float kBadgeShare = 0.25f;
-/// Fainter than this is not seen at all; so opaque that nothing shows through.
-constexpr float kUnseen = 0.05f;
-constexpr float kOpaque = 0.9f;
-/// A picture at least this opaque puts what lies under it in the background, as a dialog's dimmed screen does.
-constexpr float kShading = 0.6f;
-/// A notice had room where it would have stood so far clear of all that it keeps clear of; the heights tried so far
-/// apart.
-constexpr float kNoticeRoom = 12, kNoticeStep = 4;
-/// A window's rim is so wide; the top bar's foot, where the board's lines rest, so high.
-constexpr float kRim = 12, kBarFoot = 44;
+/// A notice had room where it would have stood so far clear of all that it keeps clear of.
+constexpr float kNoticeRoom = 12;
 /// A frame at least this opaque is one that a text may lie on; a text lies on it when this much of it does.
 constexpr float kFramed = 0.3f, kMostly = 0.5f;
 /// Letters closer than this to the side of the frame they lie on are on its rim, or past it; above and below, a line
 /// may fill its frame.
 constexpr float kEdgeRoom = 3;
-/// An icon fainter than this is a watermark behind the rest.
-constexpr float kWatermark = 0.5f;
 /// An emoji's picture leaves this share of its square clear on each side.
 constexpr float kIconMargin = 0.12f;
 /// How far a letter reaches above and below its baseline, in letter sizes.
@@ -186,7 +170,7 @@ void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vect
 /// A picture drawn after the piece and before the notice, that hides or dims what lies beneath it, covers all of it:
 /// a player doesn't read it while the notice is there.
 bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen,
-                 float shade = kShading) {
+                 float shade = kDimming) {
   const Rect shown = Visible(piece);
   return std::ranges::any_of(seen, [&](const Piece* cover) {
     return cover->kind == Piece::Kind::Frame && cover->shade >= shade && cover->order > piece.order &&
@@ -203,9 +187,37 @@ int TopBar(const std::vector<Piece>& pieces) {
 }
 
 /// A figure of the top bar, its own or of the items it shows, or one of its gauges: what a player reads there at every
-/// moment, gold and power among them.
+/// moment, gold and power among them; not the announcements that scroll under its mask.
 bool TopFigure(const Piece& piece, int topBar) {
-  return topBar != 0 && (piece.kind == Piece::Kind::Text || piece.gauge) && Inherits(piece, topBar);
+  return topBar != 0 && (piece.kind == Piece::Kind::Text || piece.gauge) &&
+         NoticeRules::IsTopBarFigure(Inherits(piece, topBar), piece.clip.has_value());
+}
+
+/// What of it a box keeps off: a rim's four sides, the whole of the rest.
+std::vector<Rect> FramingParts(const Piece& piece) {
+  const Rect shown = Visible(piece);
+  if (!piece.rim) return {shown};
+  const float across = std::min(kRim, shown.Width() / 2), down = std::min(kRim, shown.Height() / 2);
+  return {{shown.min, {shown.max.x, shown.min.y + down}},
+          {{shown.min.x, shown.max.y - down}, shown.max},
+          {shown.min, {shown.min.x + across, shown.max.y}},
+          {{shown.max.x - across, shown.min.y}, shown.max}};
+}
+
+/// The rooms of the windows on top, where the notice may stand over what they show: those that nothing hides.
+std::vector<const Piece*> RoomsFor(const Piece& notice, const std::vector<const Piece*>& seen,
+                                   const std::vector<Piece>& pieces) {
+  std::vector<const Piece*> rooms;
+  for (const Piece& room : pieces) {
+    if (room.kind == Piece::Kind::Room && !HiddenBelow(room, notice, seen)) rooms.push_back(&room);
+  }
+  return rooms;
+}
+
+std::vector<Rect> Boxes(const std::vector<const Piece*>& pieces) {
+  std::vector<Rect> boxes;
+  for (const Piece* piece : pieces) boxes.push_back(piece->box);
+  return boxes;
 }
 
 /// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything, with
@@ -235,11 +247,8 @@ bool Yields(const Piece& piece, const std::vector<const Piece*>& rooms) {
 Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces) {
   Clear clear;
   const int topBar = TopBar(pieces);
-  for (const Piece& room : pieces) {
-    if (room.kind != Piece::Kind::Room || HiddenBelow(room, notice, seen)) continue;
-    clear.rooms.push_back(&room);
-    clear.places.push_back(room.box);
-  }
+  clear.rooms = RoomsFor(notice, seen, pieces);
+  clear.places = Boxes(clear.rooms);
   const auto keep = [&](const Piece& piece) {
     // The developer's windows are not checked, but their words are there to read.
     if (piece.view == notice.view || Visible(piece).IsEmpty()) return;
@@ -272,15 +281,7 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
         break;
       // A window's rim, a title's band and a bar are kept clear of as rows are, before a fixed text is covered.
       case Piece::Kind::Frame:
-        if (piece.band) {
-          clear.all.push_back(shown);
-        } else if (piece.rim) {
-          const float across = std::min(kRim, shown.Width() / 2), down = std::min(kRim, shown.Height() / 2);
-          clear.all.push_back({shown.min, {shown.max.x, shown.min.y + down}});
-          clear.all.push_back({{shown.min.x, shown.max.y - down}, shown.max});
-          clear.all.push_back({shown.min, {shown.min.x + across, shown.max.y}});
-          clear.all.push_back({{shown.max.x - across, shown.min.y}, shown.max});
-        }
+        if (piece.band || piece.rim) std::ranges::copy(FramingParts(piece), std::back_inserter(clear.all));
         break;
       case Piece::Kind::Bar:
         clear.all.push_back(
@@ -298,40 +299,44 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
   return clear;
 }
 
-/// Somewhere up or down the screen, or in one of the places of a room, the whole notice would have kept clear of all of
-/// `kept`, with room to spare.
-bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& kept,
-             const std::vector<Rect>& rooms, const Rect& screen) {
+/// The frames that move with the notice: a tip's all; of the board's lines, those that stand together with it, since
+/// they move as one only while they do, and apart each on its own.
+std::vector<const Piece*> MovesWith(const Piece& notice, const std::vector<const Piece*>& seen) {
   Rect whole = Visible(notice);
-  // A tip moves whole; the board's lines move together only while they stand together, and apart each on its own.
+  std::vector<const Piece*> group;
   const bool board = notice.panel == "NoticeBoard";
   for (bool grew = true; grew;) {
     grew = false;
     for (const Piece* part : seen) {
-      if (part->view != notice.view || part->kind != Piece::Kind::Frame) continue;
+      if (part->view != notice.view || part->kind != Piece::Kind::Frame || std::ranges::count(group, part) > 0)
+        continue;
       const Rect shown = Visible(*part);
       const Rect near{whole.min - kNoticeRoom, whole.max + kNoticeRoom};
       if (board && near.Intersection(shown).IsEmpty()) continue;
-      const Rect both{glm::min(whole.min, shown.min), glm::max(whole.max, shown.max)};
-      grew = grew || both != whole;
-      whole = both;
+      whole = {glm::min(whole.min, shown.min), glm::max(whole.max, shown.max)};
+      group.push_back(part);
+      grew = true;
     }
   }
+  return group;
+}
+
+/// At one of the places the placer tries for the notice from where it rests, up or down the screen, in a room or
+/// across a wide screen, the whole notice would have kept clear of all of `kept`, with room to spare.
+bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& kept,
+             const std::vector<Rect>& rooms, const Rect& screen) {
+  Rect whole = Visible(notice);
+  for (const Piece* part : MovesWith(notice, seen)) {
+    const Rect shown = Visible(*part);
+    whole = {glm::min(whole.min, shown.min), glm::max(whole.max, shown.max)};
+  }
+  const Rect rest{whole.min - notice.moved, whole.max - notice.moved};
   const auto clearAt = [&](Vec2 at) {
     const Rect there{{at.x, at.y - kNoticeRoom}, {at.x + whole.Width(), at.y + whole.Height() + kNoticeRoom}};
     const Rect wide{{there.min.x - kNoticeRoom, there.min.y}, {there.max.x + kNoticeRoom, there.max.y}};
     return std::ranges::none_of(kept, [&](const Rect& rect) { return !wide.Intersection(rect).IsEmpty(); });
   };
-  for (float y = screen.min.y; y + whole.Height() <= screen.max.y; y += kNoticeStep) {
-    if (clearAt({whole.min.x, y})) return true;
-  }
-  // The places that the notices try in a room.
-  for (const Rect& room : rooms) {
-    for (const Vec2& at : NoticePlaces::RoomPlaces(room, whole.Size(), screen)) {
-      if (clearAt(at)) return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(NoticePlaces::Tried(rest, screen, rooms), [&](Vec2 by) { return clearAt(rest.min + by); });
 }
 
 /// What frames the screen and the window on it, as a box of values keeps off it: the bars' bands whole, titles' bands
@@ -351,15 +356,25 @@ std::vector<const Piece*> Framing(const Piece& notice, const std::vector<const P
   return framing;
 }
 
-/// What of it a box keeps off: a rim's four sides, the whole of the rest.
-std::vector<Rect> FramingParts(const Piece& piece) {
-  const Rect shown = Visible(piece);
-  if (!piece.rim) return {shown};
-  const float across = std::min(kRim, shown.Width() / 2), down = std::min(kRim, shown.Height() / 2);
-  return {{shown.min, {shown.max.x, shown.min.y + down}},
-          {{shown.min.x, shown.max.y - down}, shown.max},
-          {shown.min, {shown.min.x + across, shown.max.y}},
-          {{shown.max.x - across, shown.min.y}, shown.max}};
+/// A bar that a dialog's dimmed screen lies over, which the placer keeps off only after what frames the screen in view.
+bool DimmedBar(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen) {
+  return piece.kind == Piece::Kind::Bar && HiddenBelow(piece, notice, seen);
+}
+
+/// Of what frames the screen, what a box of values keeps off first: all but the bars that a dialog dims.
+std::vector<Rect> FramingInView(const Piece& notice, const std::vector<const Piece*>& seen,
+                                const std::vector<const Piece*>& framing) {
+  std::vector<Rect> inView;
+  for (const Piece* piece : framing) {
+    if (!DimmedBar(*piece, notice, seen)) std::ranges::copy(FramingParts(*piece), std::back_inserter(inView));
+  }
+  return inView;
+}
+
+/// A finding of where a notice stands, which the placer mends in the frame after what it keeps clear of came.
+Finding Placed(Finding finding) {
+  finding.placed = true;
+  return finding;
 }
 
 /// A box of values over a bar, a title's band or a window's rim, where some place up or down the screen, or in a
@@ -368,28 +383,17 @@ std::vector<Rect> FramingParts(const Piece& piece) {
 void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
                   const Rect& screen, std::vector<Finding>& found) {
   const std::vector<const Piece*> framing = Framing(notice, seen, pieces);
-  const auto dimmedBar = [&](const Piece& piece) {
-    return piece.kind == Piece::Kind::Bar && HiddenBelow(piece, notice, seen);
-  };
   // The placer keeps off what frames the screen in view before any dimmed bar: over one in view, only a place clear of
   // those alone counts.
-  std::vector<Rect> kept, inView, places;
-  for (const Piece* piece : framing) {
-    for (const Rect& part : FramingParts(*piece)) {
-      kept.push_back(part);
-      if (!dimmedBar(*piece)) inView.push_back(part);
-    }
-  }
+  const std::vector<Rect> inView = FramingInView(notice, seen, framing);
+  std::vector<Rect> kept, places;
+  for (const Piece* piece : framing) std::ranges::copy(FramingParts(*piece), std::back_inserter(kept));
   std::optional<bool> had, hadClearOfWords;
   for (const Piece* piece : framing) {
     const std::vector<Rect> parts = FramingParts(*piece);
     if (std::ranges::none_of(parts, [&](const Rect& part) { return Overlap(part, Visible(notice)); })) continue;
-    if (places.empty()) {
-      for (const Piece& room : pieces) {
-        if (room.kind == Piece::Kind::Room && !HiddenBelow(room, notice, seen)) places.push_back(room.box);
-      }
-    }
-    const bool dimmed = dimmedBar(*piece);
+    if (places.empty()) places = Boxes(RoomsFor(notice, seen, pieces));
+    const bool dimmed = DimmedBar(*piece, notice, seen);
     if (dimmed && !hadClearOfWords) {
       // All that is read, and the words and buttons of a room's rows, which it yields to no notice.
       std::vector<Rect> read = kept;
@@ -408,7 +412,7 @@ void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, co
       hadClearOfWords = HadRoom(notice, seen, read, places, screen);
     }
     if (!dimmed && !had) had = HadRoom(notice, seen, inView, places, screen);
-    if (dimmed ? *hadClearOfWords : *had) found.push_back(Found(*piece, "covered", "under " + Named(notice)));
+    if (dimmed ? *hadClearOfWords : *had) found.push_back(Placed(Found(*piece, "covered", "under " + Named(notice))));
   }
 }
 
@@ -428,12 +432,8 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     std::optional<bool>& known = figure ? roomOverWords : fixed ? roomOverContent : room;
     if (known) return *known;
     std::vector<Rect> kept = figure ? clear->figures : fixed ? clear->fixed : clear->all;
-    if (figure && notice.panel == "Tip_ValsChange") {
-      for (const Piece* piece : Framing(notice, seen, pieces)) {
-        if (piece->kind != Piece::Kind::Bar || !HiddenBelow(*piece, notice, seen))
-          std::ranges::copy(FramingParts(*piece), std::back_inserter(kept));
-      }
-    }
+    if (figure && notice.panel == "Tip_ValsChange")
+      std::ranges::copy(FramingInView(notice, seen, Framing(notice, seen, pieces)), std::back_inserter(kept));
     known = HadRoom(notice, seen, kept, clear->places, screen);
     return *known;
   };
@@ -445,7 +445,7 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!clear) clear = ClearOf(notice, seen, pieces);
     if (Yields(*under, clear->rooms)) continue;
     const bool fixed = under->kind == Piece::Kind::Text && (!under->clip || under->notice);
-    if (had(*under, fixed)) found.push_back(Found(*under, "covered", "under " + Named(notice)));
+    if (had(*under, fixed)) found.push_back(Placed(Found(*under, "covered", "under " + Named(notice))));
   }
   // A value's bar in a bar's band, as a fixed text, through a dimmed screen too; one in a window as its texts.
   for (const Piece& gauge : pieces) {
@@ -453,7 +453,7 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!Overlap(Visible(gauge), Visible(notice)) || CoveredBetween(gauge, notice, pieces)) continue;
     if (gauge.progress && HiddenBelow(gauge, notice, seen)) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
-    if (had(gauge, gauge.fixed)) found.push_back(Found(gauge, "covered", "under " + Named(notice)));
+    if (had(gauge, gauge.fixed)) found.push_back(Placed(Found(gauge, "covered", "under " + Named(notice))));
   }
   if (notice.panel == "Tip_ValsChange") CheckFraming(notice, seen, pieces, screen, found);
 }
@@ -482,19 +482,29 @@ int NoticeOf(const Piece& piece) {
   return piece.panel != "NoticeBoard" || board == piece.lineage.begin() ? piece.view : *std::prev(board);
 }
 
-/// Two notices over each other: the notices keep clear of each other wherever they stand, and the upper one's frame
-/// hides the words beneath, so only this tells of it.
-void CheckNotices(const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
+/// Two notices over each other, where either had a place clear of the other notices: the notices keep clear of each
+/// other wherever they can, and the upper one's frame hides the words beneath, so only this tells of it. Without the
+/// screen's rectangle, any two.
+void CheckNotices(const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces, const Piece* screen,
+                  std::vector<Finding>& found) {
   std::vector<const Piece*> frames;
   for (const Piece* piece : seen) {
     if (piece->notice && piece->kind == Piece::Kind::Frame) frames.push_back(piece);
   }
+  const auto apart = [&](const Piece& notice) {
+    const std::vector<const Piece*> with = MovesWith(notice, seen);
+    std::vector<Rect> others;
+    for (const Piece* frame : frames) {
+      if (std::ranges::count(with, frame) == 0) others.push_back(Visible(*frame));
+    }
+    return HadRoom(notice, seen, others, Boxes(RoomsFor(notice, seen, pieces)), screen->box);
+  };
   for (std::size_t lower = 0; lower < frames.size(); ++lower) {
     for (std::size_t upper = lower + 1; upper < frames.size(); ++upper) {
       const Piece &below = *frames[lower], &above = *frames[upper];
-      if (NoticeOf(below) != NoticeOf(above) && Overlap(Visible(below), Visible(above))) {
-        found.push_back(Found(above, "overlap", "over the notice " + Named(below)));
-      }
+      if (NoticeOf(below) == NoticeOf(above) || !Overlap(Visible(below), Visible(above))) continue;
+      if (!screen || apart(above) || apart(below))
+        found.push_back(Placed(Found(above, "overlap", "over the notice " + Named(below))));
     }
   }
 }
@@ -652,7 +662,7 @@ bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Pi
   // window over the start of a tab's name does.
   if (both.IsEmpty()) both = Facing(lower, upper);
   return std::ranges::any_of(pieces, [&](const Piece& cover) {
-    return cover.kind == Piece::Kind::Frame && cover.shade >= kShading && cover.order > lower.order &&
+    return cover.kind == Piece::Kind::Frame && cover.shade >= kDimming && cover.order > lower.order &&
            cover.order < upper.order && Contains(Visible(cover), both);
   });
 }
@@ -736,7 +746,7 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
     }
   }
   CheckColumn(seen, found);
-  CheckNotices(seen, found);
+  CheckNotices(seen, pieces, screen != pieces.end() ? &*screen : nullptr, found);
   CheckHidden(seen, found);
   for (const Piece& bar : pieces) {
     if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
@@ -998,7 +1008,7 @@ class Reader {
     const auto image = object.GetComponent<gui::Image>();
     if (image && image->Enabled() && image->ShownSprite() && NoticePlaces::IsIcon(*image->ShownSprite())) return;
     Piece face = Begin(&view, object, rect, inherited);
-    if (Area(face.box) > kLargestButton * Area(root_->GetRect().LocalRect())) return;
+    if (Area(face.box) > kLargestControl * Area(root_->GetRect().LocalRect())) return;
     face.kind = Piece::Kind::Kept;
     face.face = button->Enabled();
     face.fixed = face.face && !face.clip;
@@ -1034,6 +1044,12 @@ class Reader {
       piece.view = inherited.board->Id();
       piece.passing = piece.notice = true;
     }
+    for (const SceneObject* each = &object; piece.notice && each; each = each->Parent().Get()) {
+      if (const std::optional<Vec2> moved = NoticePlaces::MovedOf(*each)) {
+        piece.moved = *moved;
+        break;
+      }
+    }
     piece.order = ++order_;
     piece.box = OnScreen(rect, rect.LocalRect());
     piece.ink = piece.box;
@@ -1051,7 +1067,7 @@ class Reader {
       // A model's picture: a notice keeps clear of it, though no text lies there.
       Piece piece = Begin(view, graphic, inherited);
       piece.kind = Piece::Kind::Kept;
-      if (alpha >= kWatermark && Area(piece.box) <= kLargestModel * Area(root_->GetRect().LocalRect())) {
+      if (alpha >= kWatermark && Area(piece.box) <= kLargestPicture * Area(root_->GetRect().LocalRect())) {
         pieces_.push_back(std::move(piece));
       }
       return;
@@ -1168,7 +1184,7 @@ void Watch::Look(const std::string& where) {
   // staying there.
   const bool frameLater = Time::FrameCount() != lastFrame_;
   for (const auto& [key, seen] : now) {
-    if (seen.first.kind == "covered" && !frameLater) continue;
+    if (seen.first.placed && !frameLater) continue;
     if (last_.contains(key) && keys_.insert(key).second) found_.push_back(seen);
   }
   last_ = std::move(now);

@@ -36,6 +36,8 @@ struct Piece {
   /// One of the notices that keep clear of what the panels write and of each other: the unlock notices and the value
   /// tips.
   bool notice = false;
+  /// A notice's: how far the placer has moved it from where it rests, where it tries its places from.
+  Vec2 moved{0};
   /// In one of a list's items, or another panel shown within the outermost one.
   bool item = false;
   /// Part of the developer's own windows, which name content on purpose: it covers what lies beneath, and that is all.
@@ -98,6 +100,9 @@ struct Finding {
   /// "scattered", "hidden" or "placeholder".
   std::string kind;
   std::string detail;
+  /// Of where a notice stands (`covered`, and `overlap` of two notices): notices move in the frame after what they keep
+  /// clear of came, so two looks within one frame don't show it staying.
+  bool placed = false;
 
   /// "Panel slot kind", what the list of known findings names.
   std::string Key() const;

@@ -254,9 +254,13 @@ TEST_F(CommonDialogs, ATipMovesClearOfWhatComesUnderItAndBackOnceItGoes) {
     for (const auto& other : changes) other.put(&other == &change ? false : true);
     StepFrames(2);
     EXPECT_EQ(NoticePlaces::OnScreen(strip), rest);
+    EXPECT_EQ(NoticePlaces::MovedOf(strip), Vec2(0));
     change.put(true);
     StepFrames(1);
     EXPECT_TRUE(NoticePlaces::OnScreen(strip).Intersection(NoticePlaces::OnScreen(probe->Object())).IsEmpty());
+    const Vec2 moved = NoticePlaces::OnScreen(strip).min - rest.min;
+    ASSERT_TRUE(NoticePlaces::MovedOf(strip));
+    EXPECT_LT(glm::distance(*NoticePlaces::MovedOf(strip), moved), 0.01f) << "moved " << moved.x << ", " << moved.y;
     change.put(false);
     StepFrames(1);
     EXPECT_EQ(NoticePlaces::OnScreen(strip), rest);
@@ -638,6 +642,29 @@ TEST_F(CommonDialogs, APairsBoxKeepsClearByItsFrameNotByItsEmptyMargin) {
   ASSERT_FALSE(NoticePlaces::OnScreen(probe->Object()).Intersection(rest).IsEmpty()) << "the text lies over the margin";
   EXPECT_EQ(NoticePlaces::OnScreen(box), rest);
   probe->Object().Destroy();
+}
+
+// The top bar's words are its figures, which a notice covers last; not an announcement that scrolls under the mask of
+// the strip along its foot, where the board's lines rest: that is a row's.
+TEST_F(CommonDialogs, TheTopBarsMaskedAnnouncementIsReadAsARowNotAFigure) {
+  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  SceneObject& strip = *top.GetObj(5);
+  strip.SetActive(true);
+  top.GetObj(6)->GetComponent<gui::Text>()->SetText("The arena opens at noon");
+  for (const bool masked : {true, false}) {
+    SCOPED_TRACE(masked ? "masked" : "unmasked");
+    strip.GetComponent<gui::Mask>()->SetEnabled(masked);
+    StepFrames(1);
+    const Rect along = NoticePlaces::OnScreen(strip);
+    const NoticePlaces::Screen read = NoticePlaces::ReadAfresh();
+    const auto words = std::ranges::find_if(read.writing, [&](const NoticePlaces::Writing& writing) {
+      return writing.words && !writing.ink.Intersection(along).IsEmpty();
+    });
+    ASSERT_NE(words, read.writing.end());
+    EXPECT_EQ(words->kind, masked ? NoticePlaces::Writing::Kind::Row : NoticePlaces::Writing::Kind::Fixed);
+    EXPECT_EQ(words->figure, !masked);
+  }
+  UIHub::CloseUI(UIPanelType::CommonTop);
 }
 
 TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCoversTheLeast) {

@@ -29,28 +29,22 @@
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/modules/hud/notice_board.h"
+#include "ui/modules/hud/notice_rules.h"
 #include "ui/widgets/ui_prog_bar.h"
 
 namespace tavu::NoticePlaces {
 namespace {
 
-/// A picture this near the screen's edges covers it.
-constexpr float kSliver = 2;
+using NoticeRules::kBarFoot, NoticeRules::kDimming, NoticeRules::kLargestControl, NoticeRules::kLargestPicture,
+    NoticeRules::kOpaque, NoticeRules::kRim, NoticeRules::kSliver, NoticeRules::kUnseen, NoticeRules::kWatermark,
+    NoticeRules::kRoomTag, NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag, NoticeRules::kSubjectTag;
+
 /// The room that a notice leaves around what it keeps clear of.
 constexpr float kRoom = 8;
-/// A control larger than this share of the screen is a backdrop that takes taps, not one a player aims at; a picture
-/// larger than this one is a backdrop, not a model's stage.
-constexpr float kLargestControl = 0.125f, kLargestPicture = 0.5f;
 /// The places tried are so far apart: up and down, and across a room.
 constexpr float kStep = 4, kRoomStep = 16;
 /// Across a wide screen, so many steps of a room's up and down from the height where it rests.
 constexpr int kAcrossSteps = 10;
-constexpr float kUnseen = 0.05f;
-/// A picture fainter than this is a watermark behind the rest.
-constexpr float kWatermark = 0.5f;
-/// A picture over the whole screen that hides this much of what lies beneath puts it in the background, as a dialog's
-/// dimmed screen does; one that hides this much leaves nothing there to see, as a page does.
-constexpr float kDimming = 0.6f, kOpaque = 0.9f;
 /// Moving a unit further costs as much as covering so many square units of a list's row: a box doesn't jump across the
 /// screen to cover a little less.
 constexpr float kDistanceCost = 8;
@@ -61,7 +55,8 @@ constexpr float kDistanceCost = 8;
 /// read but hold no words: a box crosses them before it hides a row or a picture, and where it must hide one anyway,
 /// they cost more than a row, so that it doesn't cross a band to hide a little less.
 constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f, kYieldedCost = 0.5f, kFrameCost = 2;
-/// A notice with no place clear of the others costs so much, as if it covered as much of a fixed text.
+/// A notice with no place clear of the others costs so much of the first part of a cost, which outweighs all the rest:
+/// any place clear of them goes first, whatever it covers.
 constexpr float kUncovered = 1e9f;
 /// So many notices at most are placed in every order and chosen together; more keep the order given.
 constexpr std::size_t kTurnedTogether = 3;
@@ -69,16 +64,13 @@ constexpr std::size_t kTurnedTogether = 3;
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
 constexpr std::string_view kLinesBand = "GainedLinesBand";
-/// The bars' bands, and how much of the top one's foot the board's lines may stand over: all that they rest on, but
-/// the hero's experience and health bars, which a narrow bar draws there and which are read as figures are.
+/// The bars' bands, whose top one's foot the board's lines may stand over: all that they rest on, but the hero's
+/// experience and health bars, which a narrow bar draws there and which are read as figures are.
 constexpr std::string_view kBarName = "Bar";
-constexpr float kBarFoot = 44;
 /// A window's title bar, read whole as a ribbon is, whatever it is drawn from.
 constexpr std::string_view kTitleBarName = "TitleBar";
-/// A window's frame, whose rim a notice keeps clear of, so that it stands wholly inside or outside it: the rim's trim
-/// is so wide.
+/// A window's frame, whose rim a notice keeps clear of, so that it stands wholly inside or outside it.
 constexpr std::string_view kWindowFrame = "frames/window.svg";
-constexpr float kRim = 12;
 /// The frames that a window's panels are drawn on, cards and insets, whose edge is drawn as a window's is: a notice
 /// keeps clear of their rims too, so that it doesn't straddle a box's edge.
 constexpr std::string_view kPanelFrames[] = {"frames/card.svg", "frames/plate.svg"};
@@ -88,13 +80,6 @@ constexpr float kEdge = 4;
 constexpr std::string_view kThemeFolder = "ui/theme/";
 /// A badge's red dot, which says that something waits there: kept clear of as a rim is.
 constexpr std::string_view kRedDot = "frames/red_dot.svg";
-/// A window's template declares where notices may stand over its pictures, as a model's stage, so tagged.
-constexpr std::string_view kRoomTag = "NoticeRoom";
-/// One where its buttons' faces yield too, as over a card that is a button; one where its list's rows yield too.
-constexpr std::string_view kButtonRoomTag = "NoticeRoomOverButtons", kRowRoomTag = "NoticeRoomOverRows";
-/// The picture of what a window is about, as the pet just made the fighter: a notice about it keeps off it as off a
-/// word, though a room yields the pictures about it.
-constexpr std::string_view kSubjectTag = "NoticeSubject";
 
 const SceneObject* Root() {
   const Handle<UIAsset> asset = UIAsset::Instance();
@@ -445,7 +430,7 @@ class Reader {
     Add(ink, clip, Writing::Kind::Fixed);
     if (writing.size() > before) {
       writing.back().gauge = true;
-      writing.back().figure = inTopBar_;
+      writing.back().figure = NoticeRules::IsTopBarFigure(inTopBar_, clip.has_value());
     }
   }
 
@@ -464,7 +449,7 @@ class Reader {
     std::vector<Writing>& writing = parts_[part_].writing;
     const std::size_t before = writing.size();
     Add(ToCanvas(root_, text.GetRect(), Letters(text)), clip, KindIn(clip), false, false, true);
-    if (writing.size() > before) writing.back().figure = inTopBar_;
+    if (writing.size() > before) writing.back().figure = NoticeRules::IsTopBarFigure(inTopBar_, clip.has_value());
   }
 
   void AddControl(const gui::RectTransform& rect, const std::optional<Rect>& clip, bool greyed) {
@@ -888,8 +873,40 @@ struct Candidate {
   }
 };
 
-/// Up and down where it rests; across each room that is wide enough to hold it, within its height; and across a wide
-/// screen, in that order: the order in which `Places` tries them, nearest first, keeps where they are equally near.
+/// Up and down where it rests; across each room that is wide enough to hold it, within its height (`inRooms`, each
+/// room's places); and across a wide screen, in that order: each move to `add` with how far it is, no move first. The
+/// order in which `Places` tries them, nearest first, keeps where they are equally near.
+template <class Add>
+void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector<Vec2>>& inRooms, Add add) {
+  const float room = area.Height() - rest.Height();
+  for (int step = 0; step * kStep <= 2 * area.Height(); ++step) {
+    const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
+    const float below = rest.min.y + lift - area.min.y;
+    if (below < 0 || below > room) continue;
+    add(Vec2{0, lift}, std::abs(lift));
+  }
+  for (const std::vector<Vec2>& inside : inRooms) {
+    for (const Vec2& at : inside) {
+      const Vec2 by = at - rest.min;
+      add(by, std::hypot(by.x, by.y));
+    }
+  }
+  // A screen wider than tall leaves room beside the windows in its middle: across it, near the height where it rests,
+  // so that a box resting on a bar's rim may rise off it there.
+  if (area.Width() > area.Height()) {
+    for (float x = area.min.x; x + rest.Width() <= area.max.x; x += kRoomStep) {
+      const float across = x - rest.min.x;
+      if (across == 0) continue;
+      for (int step = 0; step <= 2 * kAcrossSteps; ++step) {
+        const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kRoomStep;
+        const float below = rest.min.y + lift - area.min.y;
+        if (below < 0 || below > room) continue;
+        add(Vec2{across, lift}, std::hypot(across, lift));
+      }
+    }
+  }
+}
+
 Kept<Candidate> Candidates(const Rect& rest, const Screen& screen) {
   std::vector<std::vector<Vec2>> rooms;
   std::size_t count = 2 * static_cast<std::size_t>(screen.area.Height() / kStep) + 2;
@@ -899,37 +916,21 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen) {
     count += (static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 1) * (2 * kAcrossSteps + 1);
   Kept<Candidate> candidates(Scratch::Memory());
   candidates.reserve(count);
-  const float room = screen.area.Height() - rest.Height();
-  for (int step = 0; step * kStep <= 2 * screen.area.Height(); ++step) {
-    const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
-    const float below = rest.min.y + lift - screen.area.min.y;
-    if (below < 0 || below > room) continue;
-    candidates.push_back({{0, lift}, std::abs(lift)});
-  }
-  for (const std::vector<Vec2>& inside : rooms) {
-    const std::size_t from = candidates.size();
-    candidates.resize(from + inside.size());
-    for (Candidate* place = candidates.data() + from; const Vec2& at : inside) {
-      const Vec2 by = at - rest.min;
-      *place++ = {by, std::hypot(by.x, by.y)};
-    }
-  }
-  // A screen wider than tall leaves room beside the windows in its middle: across it, near the height where it rests,
-  // so that a box resting on a bar's rim may rise off it there.
-  if (screen.area.Width() > screen.area.Height()) {
-    for (float x = screen.area.min.x; x + rest.Width() <= screen.area.max.x; x += kRoomStep) {
-      const float across = x - rest.min.x;
-      if (across == 0) continue;
-      for (int step = 0; step <= 2 * kAcrossSteps; ++step) {
-        const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kRoomStep;
-        const float below = rest.min.y + lift - screen.area.min.y;
-        if (below < 0 || below > room) continue;
-        candidates.push_back({{across, lift}, std::hypot(across, lift)});
-      }
-    }
-  }
+  EachPlace(rest, screen.area, rooms, [&](Vec2 by, float away) { candidates.push_back({by, away}); });
   return candidates;
 }
+
+}  // namespace
+
+std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Rect>& rooms) {
+  std::vector<std::vector<Vec2>> inRooms;
+  for (const Rect& room : rooms) inRooms.push_back(RoomPlaces(room, rest.Size(), area));
+  std::vector<Vec2> moves;
+  EachPlace(rest, area, inRooms, [&](Vec2 by, float) { moves.push_back(by); });
+  return moves;
+}
+
+namespace {
 
 /// So many places of a column are weighed at once, each in a lane of its own.
 constexpr std::size_t kLanes = 8;
@@ -1248,7 +1249,7 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   }
   if (nearestClear) return places.At(nearestClear->made).Weighed();
   // Nowhere to stand clear of the others: where it rests, over them.
-  return best ? places.At(best->made).Weighed() : Placed{{0, 0}, {kUncovered}};
+  return best ? places.At(best->made).Weighed() : Placed{{0, 0}, {.framing = kUncovered}};
 }
 
 /// A number that orders as the float does, the two zeros alike.
@@ -1383,7 +1384,7 @@ Choice InTurn(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, cons
   Choice choice{.moves = std::vector<Vec2>(rests.size())};
   std::vector<Rect> taken;
   for (const std::size_t each : order) {
-    Placed placed{{0, 0}, {kUncovered}};
+    Placed placed{{0, 0}, {.framing = kUncovered}};
     for (std::size_t at = 0; at < ranked[each].Count(); ++at) {
       if (NearAny(Moved(rests[each], ranked[each][at].by), taken)) continue;
       placed = ranked[each][at];
@@ -1568,9 +1569,41 @@ Rect OnScreen(const SceneObject& object) {
   return ToCanvas(*root, *rect, rect->LocalRect());
 }
 
+namespace {
+
+/// Where each box that notices move rests, by its rectangle, for `MovedOf`: the latest for each.
+struct Resting {
+  Handle<gui::RectTransform> rect;
+  Vec2 rest{0};
+};
+std::vector<Resting>& Rests() {
+  static std::vector<Resting> rests;
+  return rests;
+}
+
+/// How far the rectangle stands from where it rests, in the canvas's units, which may draw its own larger or smaller.
+Vec2 MovedFrom(const gui::RectTransform& rect, Vec2 rest) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return {0, 0};
+  const Rect now = OnScreen(rect.Object());
+  const Vec2 scale{now.Width() / rect.Width(), now.Height() / rect.Height()};
+  return (rect.AnchoredPosition() - rest) * scale;
+}
+
+}  // namespace
+
+std::optional<Vec2> MovedOf(const SceneObject& object) {
+  for (const Resting& each : Rests()) {
+    if (each.rect && &each.rect->Object() == &object) return MovedFrom(*each.rect, each.rest);
+  }
+  return std::nullopt;
+}
+
 Movable::Movable(Handle<gui::RectTransform> rect, Handle<gui::RectTransform> drawn)
     : rect_(std::move(rect)), drawn_(drawn ? std::move(drawn) : rect_) {
-  if (rect_) rest_ = rect_->AnchoredPosition();
+  if (!rect_) return;
+  rest_ = rect_->AnchoredPosition();
+  std::erase_if(Rests(), [&](const Resting& each) { return !each.rect || each.rect.Get() == rect_.Get(); });
+  Rests().push_back({rect_, rest_});
 }
 
 bool Movable::Shown() const {
@@ -1583,13 +1616,7 @@ bool Movable::Shown() const {
   return alpha > kUnseen;
 }
 
-Vec2 Movable::Moved() const {
-  if (!rect_ || rect_->Width() <= 0 || rect_->Height() <= 0) return {0, 0};
-  // The canvas may draw the box's own units larger or smaller.
-  const Rect now = OnScreen(rect_->Object());
-  const Vec2 scale{now.Width() / rect_->Width(), now.Height() / rect_->Height()};
-  return (rect_->AnchoredPosition() - rest_) * scale;
-}
+Vec2 Movable::Moved() const { return rect_ ? MovedFrom(*rect_, rest_) : Vec2{0, 0}; }
 
 Rect Movable::Rest() const {
   if (!rect_ || !drawn_) return {};

@@ -71,7 +71,8 @@ struct Writing {
   /// covers more of what is fixed.
   bool gauge = false;
   /// A figure of the top bar or of an item it shows, as the gold and the hero's power, or one of its value's bars:
-  /// read at every moment, so a notice covers one only where every other place covers one too.
+  /// read at every moment, so a notice covers one only where every other place covers one too. Not what a mask clips
+  /// there, as the announcements that scroll along its foot (`NoticeRules::IsTopBarFigure`).
   bool figure = false;
   /// What frames the screen and the window on it: the bars' bands, titles' bands and windows' rims. A box of values
   /// keeps off it before anything else, the top bar's foot too, so that it stands wholly within a window or beside it;
@@ -120,6 +121,10 @@ Screen ReadAfresh();
 /// Where, by its lower left corner, a box of the size may stand in the room, within the area: across the room and
 /// within its height, or in its middle where it is taller. None where the room is narrower than the box.
 std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
+
+/// Every move that `Place` tries for a box that rests there on a screen of the area, with rooms of those areas, in the
+/// order it tries them: no move first, then up and down, to the rooms' places, and across a screen wider than tall.
+std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Rect>& rooms);
 
 /// How far to move a box from where it rests, so that it comes near nothing written and none of `taken`, and stays on
 /// the screen: up or down, to one of the places of the screen's rooms, or across a screen wider than tall near the
@@ -170,6 +175,10 @@ bool IsIcon(const gui::Sprite& sprite);
 
 /// The object's rectangle on the screen's canvas.
 Rect OnScreen(const SceneObject& object);
+
+/// How far the notices' placer has moved the object, the box of a `Movable`, from where it rests, in the canvas's
+/// units; none where it moves no such box.
+std::optional<Vec2> MovedOf(const SceneObject& object);
 
 /// A box that notices move up or down from where its template puts it.
 class Movable {
