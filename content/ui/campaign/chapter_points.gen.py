@@ -7,9 +7,11 @@ BOTTOM, RISE = -1800, 160
 # beside a scroll bar.
 WIDTH = 720
 LEFT, RIGHT, TRAIL = 200, 520, 360
+SCENERY_OUT = 90
 STEPS = 4
 STEP_LOOK = 'sprite="circle" color="#7a5a34d0" anchor="center" size="16"'
-# Beside each point, on the side its card leaves free.
+# Beside each point, on the side its card leaves free, and far enough out that the sword over the card below, which stands
+# on the same side, keeps clear of it.
 SCENERY = ["Map_Tree", "Map_Mountain", "Map_Pine", "Map_Tent", "Map_Tree", "Map_Pine", "Map_Mountain", "Map_Tree",
            "Map_Pine", "Map_Tent", "Map_Mountain"]
 
@@ -22,7 +24,7 @@ def point(index):
 
 
 def scenery(index):
-    x = LEFT - 40 if index % 2 == 0 else RIGHT + 40
+    x = LEFT - SCENERY_OUT if index % 2 == 0 else RIGHT + SCENERY_OUT
     size = 96 if SCENERY[index] == "Map_Mountain" else 72
     return (f'<Icon sprite="{SCENERY[index]}" anchor="top-left" pivot="0.5 0.5" x="{x}" y="{BOTTOM + RISE * index}" size="{size}" '
             f'alpha="0.85"/>')
