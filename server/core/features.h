@@ -81,9 +81,9 @@ class Features {
   /// For `Player::Amount` and `Meets`: the condition ids that are computed, not stored.
   std::map<int, std::function<int(Request&, Player)>> values;
   /// For `Player::Give` and `Pay` (as a negative `num`): the ids that are neither an item nor a stored field.
-  std::map<int, std::function<void(Request&, Player, int num, std::string_view source)>> adjusters;
+  std::map<int, std::function<void(Request&, Player, int num, IncomeSource source)>> adjusters;
   /// For `Player::Give`: the item types whose items become records of their own rather than rows of the bag.
-  std::map<int, std::function<void(Request&, Player, const item_config&, int num, std::string_view source)>> givers;
+  std::map<int, std::function<void(Request&, Player, const item_config&, int num, IncomeSource source)>> givers;
   /// For `StartBattle` and `EndBattle`, by `stage_config::type_enum`.
   std::map<StageKind, BattleRules> battles;
   /// For `CompleteTask`, by `task_config::type`: checks in place of the task's condition that it is done, and notes

@@ -21,7 +21,7 @@ constexpr int kFirstItemId = 100001;
 constexpr int kEquipmentType = 1;
 constexpr int kMostPiecesAtOnce = 500;
 constexpr int kRawLevelsPerRebirth = 1000;
-constexpr std::string_view kFullBagSource = "equip_fullbag_sold_get";
+constexpr IncomeSource kFullBagSource = "equip_fullbag_sold_get";
 constexpr std::string_view kBagFull = "Your equipment bag is full.";
 
 int Saturated(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
@@ -87,7 +87,7 @@ void Player::Pay(int id, int num) const {
   if (Amount(id) < num)
     throw Refusal(fmt::format("Not enough {}.", NameOf(id, request_->tables)), ErrorCode::NotEnough);
 
-  if (const auto adjust = ValueOr(request_->features.adjusters, id)) return adjust(*request_, *this, -num, "");
+  if (const auto adjust = ValueOr(request_->features.adjusters, id)) return adjust(*request_, *this, -num, {});
   if (id < kFirstItemId) {
     *Require(Counter(id), "That can't be paid with.") -= num;
     return;
@@ -107,7 +107,7 @@ void Player::Pay(std::string_view costs, int times) const {
   }
 }
 
-std::vector<Ref<item_info>> Player::Give(int id, int num, std::string_view source) const {
+std::vector<Ref<item_info>> Player::Give(int id, int num, IncomeSource source) const {
   Require(num >= 0, "That is no amount.", ErrorCode::BadRequest);
   if (num == 0) return {};
   if (const auto adjust = ValueOr(request_->features.adjusters, id)) {
@@ -123,20 +123,20 @@ std::vector<Ref<item_info>> Player::Give(int id, int num, std::string_view sourc
   return {};
 }
 
-void Player::Give(std::string_view rewards, std::string_view source, int times) const {
+void Player::Give(std::string_view rewards, IncomeSource source, int times) const {
   for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(rewards)) {
     Give(id, Saturated(std::int64_t{num} * times), source);
   }
 }
 
-void Player::GiveRolled(std::string_view loot, std::string_view source) const {
+void Player::GiveRolled(std::string_view loot, IncomeSource source) const {
   using DataParserHelper::RollResult;
   for (const auto [id, num] : DataParserHelper::getIdAndNumsFromRollString(loot, RollResult::Rolled)) {
     if (id > 0) Give(id, num, source);
   }
 }
 
-std::vector<Ref<item_info>> Player::GiveItem(int id, int num, std::string_view source) const {
+std::vector<Ref<item_info>> Player::GiveItem(int id, int num, IncomeSource source) const {
   const item_config& config =
       *Require(request_->tables.dict_item_config.Get(id), fmt::format("There is no item {}.", id));
   if (const auto give = ValueOr(request_->features.givers, config.item_type)) {
@@ -169,7 +169,7 @@ std::vector<Ref<item_info>> Player::GiveItem(int id, int num, std::string_view s
 void Player::SellForFullBag(const item_config& config, int num, bool announced) const {
   const Ref<equip_config> piece = request_->tables.dict_equip_config.Get(config.id);
   const int gold = Saturated(std::int64_t{piece ? piece->fullbag_gold : 0} * num);
-  Give(ENUM_CONDITION_GOLD, gold, announced ? kFullBagSource : "");
+  Give(ENUM_CONDITION_GOLD, gold, announced ? kFullBagSource : IncomeSource());
 }
 
 std::int64_t Player::UnwornPieces() const {
@@ -228,7 +228,7 @@ void Player::SpendExperience() const {
   }
 }
 
-temp_bag_info* Player::Announce(int id, int num, std::string_view source) const {
+temp_bag_info* Player::Announce(int id, int num, IncomeSource source) const {
   if (source.empty() || id_ != request_->CharacterId()) return nullptr;
   const auto entry = MakeRef<temp_bag_info>();
   entry->id = request_->obtained.Count() + 1;
@@ -236,7 +236,7 @@ temp_bag_info* Player::Announce(int id, int num, std::string_view source) const 
   entry->item_id = id;
   entry->amount = num;
   entry->item_instance_id = 0;
-  entry->source = EnumShort::ReadId(source);
+  entry->source = source.Id();
   request_->obtained.Add(entry);
   return entry.Get();
 }

@@ -6,6 +6,7 @@
 
 #include "data/records/containers.h"
 #include "data/records/records.h"
+#include "server/core/income_source.h"
 #include "server/core/refusal.h"
 
 namespace tavu::server {
@@ -64,14 +65,14 @@ class Player {
   /// "(gold,100)&(390001,2)"
   void Pay(std::string_view costs, int times = 1) const;
 
-  /// `source` is the short key of an income source, such as "shop_buy". With one, the reward is listed in the reply's
-  /// temporary bag, for the client to show. Experience raises the level; equipment gets a row for each piece, and a
-  /// piece that finds the bag full is sold for its `fullbag_gold` instead: the client shows no more than the bag holds.
-  /// Gives back the item rows that took the grant: none for a currency, a counter or a piece sold.
-  std::vector<Ref<item_info>> Give(int id, int num, std::string_view source = "") const;
-  void Give(std::string_view rewards, std::string_view source = "", int times = 1) const;
+  /// With a `source`, the reward is listed in the reply's temporary bag, for the client to show. Experience raises the
+  /// level; equipment gets a row for each piece, and a piece that finds the bag full is sold for its `fullbag_gold`
+  /// instead: the client shows no more than the bag holds. Gives back the item rows that took the grant: none for a
+  /// currency, a counter or a piece sold.
+  std::vector<Ref<item_info>> Give(int id, int num, IncomeSource source = {}) const;
+  void Give(std::string_view rewards, IncomeSource source = {}, int times = 1) const;
   /// Rolls a loot string such as "(20001*(1~3)@1),[1=0.2]".
-  void GiveRolled(std::string_view loot, std::string_view source = "") const;
+  void GiveRolled(std::string_view loot, IncomeSource source = {}) const;
 
   /// As many pieces lie unworn in the bag as it has room for.
   bool IsEquipmentBagFull() const;
@@ -84,11 +85,11 @@ class Player {
 
   /// Shows what was given in the player's award list; null where there is nobody to tell. An adjuster that keeps
   /// its own count calls it, as `Give` can't tell whether the adjuster gave items that announce themselves.
-  temp_bag_info* Announce(int id, int num, std::string_view source) const;
+  temp_bag_info* Announce(int id, int num, IncomeSource source) const;
 
  private:
   int* Counter(int id) const;
-  std::vector<Ref<item_info>> GiveItem(int id, int num, std::string_view source) const;
+  std::vector<Ref<item_info>> GiveItem(int id, int num, IncomeSource source) const;
   Ref<item_info> AddItem(const item_config& config) const;
   std::int64_t UnwornPieces() const;
   /// `num` of item `id` as pieces of equipment: 0 unless it is equipment.

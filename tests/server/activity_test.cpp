@@ -8,6 +8,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/enum_short.h"
 #include "data/data_storage.h"
 #include "data/local_pack.h"
 #include "data/prototype_storage.h"
@@ -121,6 +122,7 @@ TEST_F(AdventureQuests, AQuestOffersItsOwnStarsAndPaysTheirAwardAndAFiveStarOffe
   Protocol_character::AdventureQuestCommit(1, 1);
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Mine().my_character_info->gold - gold, DataParserHelper::getIdAndNumsFromString(first.award).front().num);
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->source, EnumShort::ReadId("adventure_quest_income"));
   EXPECT_EQ(Diamonds(), 100);
 
   // Refused for its price: nothing is spent and the offer stands.
@@ -217,6 +219,7 @@ TEST(ActivityQuests, AClaimIsCheckedAgainstItsDayItsGoalItsPriceAndItsLimitAndIt
   EXPECT_EQ(Commit(20101), ErrorCode::NotAllowed) << "level 1";
   server.Arrange([](Player me) { me.SetLevel(10); });
   ASSERT_EQ(Commit(20101), ErrorCode{});
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->source, ENUM_INCOME_SOURCE_TASK_COMMIT);
   EXPECT_EQ(Commit(20101), ErrorCode::NotAllowed) << "once";
   EXPECT_EQ(Commit(20501), ErrorCode::NotAllowed) << "day 5 has not begun";
   EXPECT_EQ(Commit(20001), ErrorCode::NotAllowed) << "10 points of 20";

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "data/conditions/enum_short.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "protocol/requests.h"
@@ -129,6 +130,7 @@ TEST(Emblem, RisesOneStepForItsPriceAndPaysItsCommissionOnceADay) {
   Protocol_character::EmblemAwardGet();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Gold(), 400);
+  EXPECT_EQ(DataStorage::Instance().my_temp_bag_info_arr.Last()->source, EnumShort::ReadId("daily_count_income"));
   Protocol_character::EmblemAwardGet();
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
   EXPECT_EQ(Gold(), 400);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/conditions/enum_short.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -507,6 +508,7 @@ TEST(FriendServer, LendingAPetEarnsTheLenderIncomeCollectedOnceAndResearchRaises
   Protocol_utility::FriendReceiveAssistIncome(earned->id);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(coins(), before + 10);
+  EXPECT_EQ(store.my_temp_bag_info_arr.Last()->source, EnumShort::ReadId("frriend_help_receive_income"));
   EXPECT_EQ(store.my_friends_help_info_arr.Find(&friends_help_info::target_character_id, bee)->status, 1);
   for (const int id : {earned->id, 999999}) {
     Protocol_utility::FriendReceiveAssistIncome(id);

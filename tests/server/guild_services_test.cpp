@@ -6,6 +6,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/wire/income_source.h"
 #include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -176,6 +177,7 @@ TEST_F(GuildServices, DonationsHoldTheirLimitsAndGiveTheDonorsReward) {
     ASSERT_EQ(Outcome(), ErrorCode{});
   }
   EXPECT_EQ(Mine().my_character_info->gold, gold + 2 * 3000);
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->source, ENUM_INCOME_SOURCE_GUILD_DONATE_INCOME);
   EXPECT_EQ(Mine().my_character_daily_info->guild_donate_count, 2);
   EXPECT_EQ(Mine().my_guild_request_info_arr.First()->current, 2);
   Protocol_guild::GuildDonateSend(asked, 1);

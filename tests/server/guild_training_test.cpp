@@ -6,6 +6,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/wire/income_source.h"
 #include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -86,6 +87,7 @@ TEST_F(GuildTraining, AMemberTrainsWithAPartnerOfLevelThirtyAndFinishesAtOnceFor
   Protocol_guild::GuildTrainCommit(1, 1);
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Diamonds(), diamonds - 20 - kQuickFinishOfAnHour);
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->source, ENUM_INCOME_SOURCE_GUILD_TRAIN_INCOME);
   EXPECT_TRUE(Mine().my_guild_train_info_arr.empty());
   EXPECT_NE(Mine().my_character_info->exp, exp);
   const Ref<guild_member_info> mine =
@@ -168,6 +170,7 @@ TEST_F(GuildTraining, APartnerCollectsOwnAwardsOneAtATimeOrTwoWithAVoucher) {
   Protocol_guild::GuildTrainGetAward(a, 0);
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_GT(Mine().my_character_info->gold, gold);
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->source, ENUM_INCOME_SOURCE_GUILD_TRAIN_FRIEND_INCOME);
   server_.Arrange([](Player me) { me.Give(kVoucher, 1); });
   Protocol_guild::GuildTrainGetAward(b, c);
   ASSERT_EQ(Outcome(), ErrorCode{});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/conditions/enum_short.h"
 #include "data/data_storage.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
@@ -202,6 +203,7 @@ TEST(RankingArena, TheBoardListsThePlacesAndTheHeroesAreAdmiredOnceADay) {
   Protocol_utility::PrestigeAdmire(2);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(store.my_character_info->diamond, diamonds + 5);
+  EXPECT_EQ(store.my_temp_bag_info_arr.Last()->source, EnumShort::ReadId("preisitge_income"));
   EXPECT_EQ(store.my_character_daily_info->prestige_admire, "2");
   Protocol_utility::PrestigeAdmire(2);
   EXPECT_EQ(Await(), ErrorCode::NotAllowed);

@@ -110,6 +110,22 @@ TEST_F(WorldBoss, AFightIsPaidRankedLoggedAndCountedAgainstTheSharedHealth) {
   EXPECT_NE(Send([] { Protocol_activity::WorldBossBattleEnd(kFirstBoss, 10); }), ErrorCode{});  // No fight open.
 }
 
+TEST_F(WorldBoss, TheFellingBlowPaysTheLootTwiceAndAllOfItIsShownAsTheFightsAward) {
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
+  const int full = Mine().dict_world_boss_info.Get(kFirstBoss)->hp_max;
+  ASSERT_EQ(Fight(full), ErrorCode{});  // One fight deals no more than the boss's most.
+  SetClock(12, 30);
+  Mine().my_temp_bag_info_arr.Clear();
+  ASSERT_EQ(Fight(full), ErrorCode{});
+  ASSERT_LE(Mine().dict_world_boss_info.Get(kFirstBoss)->hp_left, 0);
+  int golds = 0;
+  for (const Ref<temp_bag_info>& shown : Mine().my_temp_bag_info_arr) {
+    EXPECT_EQ(shown->source, ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD) << shown->item_id;
+    golds += shown->item_id == ENUM_CONDITION_GOLD;
+  }
+  EXPECT_EQ(golds, 2);
+}
+
 TEST_F(WorldBoss, BlessingsAreBoughtUpToTheBossesMost) {
   const int before = Diamonds();
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});

@@ -127,7 +127,7 @@ void ActivityQuestCommit(Request& request, int activity_quest_id) {
   ++done.complete_count;
   done.commit_time = request.now.ToString();
   if (activity->type_enum == kLottery) return DrawLottery(request, me, *activity, *quest);
-  me.Give(quest->award, "activity_quest");
+  me.Give(quest->award, "task_commit");
   // A day's points fill the event's bar.
   if (!event) return;
   for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(quest->award)) {

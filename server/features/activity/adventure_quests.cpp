@@ -109,7 +109,7 @@ void RequireQuestsLeft(Request& request, Player me) {
 void Finish(Request& request, Player me, int slot, const adventure_quest_config& quest) {
   RequireQuestsLeft(request, me);
   ++me.One<character_daily_info>().adventure_quest_count;
-  me.Give(quest.award, "adventure_quest");
+  me.Give(quest.award, "adventure_quest_income");
   Offer(request, me, slot, false);
 }
 

@@ -122,7 +122,7 @@ void SignIn(Request& request, int type) {
   };
   const Ref<signin_config> reward = Require(request.tables.dict_signin_config.Find(is_next), "No reward is left.");
   me.Give(reward->awardid, me.Info().is_vip > 0 ? reward->vip_num : reward->num,
-          monthly ? "signin_get" : "signin_once_get");
+          monthly ? IncomeSource("signin_get") : IncomeSource("signin_once_get"));
   ++day;
   ++claims_today;
 }

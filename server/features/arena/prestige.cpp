@@ -386,7 +386,7 @@ void PrestigeAdmire(Request& request, int pos) {
     Require(TryParseInt(done) != pos, "You have admired this player today already.");
   }
   admired += (admired.empty() ? "" : ",") + ToText(pos);
-  me.Give(request.tables.s_battle_setting->prestige_admire_award, "prestige_admire");
+  me.Give(request.tables.s_battle_setting->prestige_admire_award, "preisitge_income");
 }
 
 void PrestigeGetLog(Request& request) {

@@ -182,7 +182,7 @@ void CutsceneComplete(Request& request, int id) {
 
 }  // namespace
 
-bool DropEquipment(Request& request, Player player, int loot_id, std::string_view source) {
+bool DropEquipment(Request& request, Player player, int loot_id, IncomeSource source) {
   const equip_loot_config& loot =
       *Require(request.tables.dict_equip_loot_config.Get(loot_id), "There is no such loot.");
   const auto& settings = player.One<character_setting_info>();
@@ -200,7 +200,7 @@ bool DropEquipment(Request& request, Player player, int loot_id, std::string_vie
   return !is_sold;
 }
 
-void GiveBossRewards(Request& request, Player player, const boss_config& boss, std::string_view source) {
+void GiveBossRewards(Request& request, Player player, const boss_config& boss, IncomeSource source) {
   player.Give(ENUM_CONDITION_EXP, boss.exp, source);
   player.Give(ENUM_CONDITION_GOLD, boss.gold, source);
   player.GiveRolled(boss.loot, source);

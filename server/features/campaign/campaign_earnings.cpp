@@ -40,7 +40,7 @@ const stage_config& CurrentStage(Request& request, Player me) {
 }
 
 /// The stage's income over that many minutes, given at once. A drop that is sold brings its gold.
-Earnings Fight(Request& request, Player me, const stage_config& stage, int minutes, std::string_view source) {
+Earnings Fight(Request& request, Player me, const stage_config& stage, int minutes, IncomeSource source) {
   Earnings earned;
   const int groups = minutes * kGroupsPerMinute;
   earned.exp = groups * stage.exp;
@@ -116,7 +116,7 @@ void GiveOfflineAward(Request& request, Player me, int seconds) {
   seconds = std::min(seconds, kMostAwaySeconds);
   const Ref<vip_config> vip = request.tables.dict_vip_config.Get(me.Info().is_vip);
   const int bonus = vip ? vip->offline_award : 0;
-  const Earnings earned = Fight(request, me, CurrentStage(request, me), seconds / 60 * (100 + bonus) / 100, "");
+  const Earnings earned = Fight(request, me, CurrentStage(request, me), seconds / 60 * (100 + bonus) / 100, {});
   battle_offline_info& award = me.One<battle_offline_info>();
   award.offline_time = seconds;
   award.start_time = request.now.AddSeconds(-seconds).ToString();

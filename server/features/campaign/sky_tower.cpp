@@ -28,7 +28,7 @@ void RequireFloorOpen(Request& request, Player me, int floor) {
 
 /// What a layer pays, on a win and on each sweep.
 void PayLayer(Request& request, Player me, const stage_config& stage, const sky_tower_config& layer,
-              std::string_view source) {
+              IncomeSource source) {
   GiveBossRewards(request, me, *Require(request.tables.dict_boss_config.Get(stage.bossid), "That layer has no boss."),
                   source);
   me.Give(layer.loot, source);

@@ -168,7 +168,7 @@ void Settle(Request& request, const world_boss_config& config, world_boss_info& 
   day.rank = mine->rank;
 
   me.Give(config.loot, kAwardSource);
-  if (dealt > 0 && boss.hp_left <= 0) me.Give(config.loot, "world_boss_kill");
+  if (dealt > 0 && boss.hp_left <= 0) me.Give(config.loot, kAwardSource);
   request.reply.SendAll(ranking);
   request.reply.SendAll(log);
 }

@@ -40,7 +40,7 @@ void EmblemAwardGet(Request& request) {
   const Ref<emblem_config> current = Require(CurrentStep(request, me), "Your emblem has no rank yet.");
   Require(!current->daily_income.empty(), "This rank brings no commission.");
   me.Give(kAwardLimit, 1);
-  me.Give(current->daily_income, "emblem_award");
+  me.Give(current->daily_income, "daily_count_income");
 }
 
 }  // namespace

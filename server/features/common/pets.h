@@ -15,7 +15,7 @@ pet_info& AddPet(Request& request, Player player, int pet_id);
 /// no pet of its kind: the pet joins and the card is used up. A card of a kind already there would be of no use, so it
 /// comes as the kind's shards, as many as make the pet, and so do the kind's cards still held from before. A kind
 /// without shards keeps its card; any other item is given as it is.
-void GiveFromEgg(Request& request, Player player, int item_id, int amount, std::string_view source);
+void GiveFromEgg(Request& request, Player player, int item_id, int amount, IncomeSource source);
 /// Whether the player has a pet of the kind of their own: one a friend lends is still the friend's, as the client
 /// counts it, and may stand beside the player's own of its kind.
 bool OwnsKind(Player player, int pet_id);

@@ -280,7 +280,7 @@ void RollNewItem(Request& request, Player, item_info& item) {
 }
 
 auto GiveByLevel(int part, int rare) {
-  return [=](Request& request, Player player, int num, std::string_view source) {
+  return [=](Request& request, Player player, int num, IncomeSource source) {
     for (int i = 0; i < num; ++i) player.Give(EquipmentFor(request, player, part, rare), 1, source);
   };
 }

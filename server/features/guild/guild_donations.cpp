@@ -144,7 +144,7 @@ void Donate(Request& request, guild_info& guild, Player donor, int request_id, i
     member->activity += config.guild_activity * num;
   }
   donor.One<character_daily_info>().guild_donate_count += num;
-  donor.Give(config.award, "guild_donate", num);
+  donor.Give(config.award, "guild_donate_income", num);
 }
 
 void GuildDonateSend(Request& request, int request_id, int num) {

@@ -110,9 +110,9 @@ void GuildTrainCommit(Request& request, int train_id, int vip) {
   if (const stage_config* stage = StageOf(request, me)) {
     const int bonus = inItsGuild ? GuildTechBonus(request, guild.id, kMoreExperience) : 0;
     const int experience = kind->stage_loot * stage->exp;
-    me.Give(ENUM_CONDITION_EXP, experience + experience * bonus / 100, "guild_train");
+    me.Give(ENUM_CONDITION_EXP, experience + experience * bonus / 100, "guild_train_income");
   }
-  if (!kind->loot.empty()) me.GiveRolled(kind->loot, "guild_train");
+  if (!kind->loot.empty()) me.GiveRolled(kind->loot, "guild_train_income");
   if (inItsGuild) {
     guild_daily_info& today = GuildToday(request, guild.id);
     today.activity += kind->guild_activity;
@@ -142,8 +142,8 @@ void GiveAward(Request& request, Player me, const guild_train_award_info& award)
   const stage_config* stage = StageOf(request, me);
   if (!stage) return;
   for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(award.friend_loot)) {
-    if (entry.id == kAwardGold) me.Give(ENUM_CONDITION_GOLD, entry.num * stage->gold, "guild_train");
-    if (entry.id == kAwardExperience) me.Give(ENUM_CONDITION_EXP, entry.num * stage->exp, "guild_train");
+    if (entry.id == kAwardGold) me.Give(ENUM_CONDITION_GOLD, entry.num * stage->gold, "guild_train_friend_income");
+    if (entry.id == kAwardExperience) me.Give(ENUM_CONDITION_EXP, entry.num * stage->exp, "guild_train_friend_income");
   }
 }
 

@@ -526,7 +526,7 @@ void RegisterMaze(Features& features) {
     const Ref<character_maze_info> maze = me.Rows<character_maze_info>().First();
     return maze && maze->current_maze != 0 ? Recounted(request, me, *maze).moves : 0;
   };
-  features.adjusters[ENUM_CONDITION_MAZE_MOVE] = [](Request& request, Player me, int num, std::string_view source) {
+  features.adjusters[ENUM_CONDITION_MAZE_MOVE] = [](Request& request, Player me, int num, IncomeSource source) {
     Require(me.One<character_maze_info>().current_maze != 0, "Enter the maze first.");
     RecoverMoves(request, me);
     int& moves = me.One<character_maze_info>().maze_move;

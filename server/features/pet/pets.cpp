@@ -143,7 +143,7 @@ pet_info& AddPet(Request& request, Player player, int pet_id) {
   return pet;
 }
 
-void GiveFromEgg(Request& request, Player player, int item_id, int amount, std::string_view source) {
+void GiveFromEgg(Request& request, Player player, int item_id, int amount, IncomeSource source) {
   const Ref<pet_piece_config> card = request.tables.dict_pet_piece_config.Get(item_id);
   if (!card || card->piece_count > 1 || amount <= 0) {
     player.Give(item_id, amount, source);

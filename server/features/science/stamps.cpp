@@ -126,7 +126,7 @@ void StampSell(Request& request, const std::string& stamp_ins_id_arr) {
 }
 
 /// A stamp item given, by a draw or any reward, becomes that many spare stamps at level 1 and grade 1.
-void GiveStamps(Request& request, Player me, const item_config& item, int num, std::string_view source) {
+void GiveStamps(Request& request, Player me, const item_config& item, int num, IncomeSource source) {
   const Ref<stamp_config> kind =
       Require(request.tables.dict_stamp_config.Get(item.id), fmt::format("There is no stamp {}.", item.id));
   for (int n = 0; n < num; ++n) {
@@ -144,7 +144,7 @@ void GiveStamps(Request& request, Player me, const item_config& item, int num, s
     entry->item_id = item.id;
     entry->amount = 1;
     entry->item_instance_id = stamp.id;
-    entry->source = EnumShort::ReadId(source);
+    entry->source = source.Id();
     request.obtained.Add(entry);
   }
 }

@@ -535,7 +535,7 @@ void FriendReceiveAssistIncome(Request& request, int friends_help_info_id) {
           friends_help_info_id == 0 ? "There is no help income to collect." : "That help income is collected already.");
   for (const Ref<friends_help_info>& help : owed) {
     help->status = kCollected;
-    me.Give(help->award, "friend_help_income");
+    me.Give(help->award, "frriend_help_receive_income");
   }
   request.SendMine<friends_help_info>();
 }
