@@ -18,8 +18,8 @@ TEST(MazeMoveRules, CountMovesBackUpToTheMostAndCarryTheSecondsTowardsTheNext) {
       {.held = 0, .since = 200, .left = 280, .moves = 1, .leftAfter = 0, .toNext = 480},  // the carried seconds count
       {.held = 5, .since = -600, .left = 100, .moves = 5, .leftAfter = 100, .toNext = 380},  // a clock set back
       {.held = 18, .since = 36000, .left = 0, .moves = 20, .leftAfter = 0, .toNext = -1},    // no further than the most
-      {.held = 19, .since = 1000, .left = 0, .moves = 20, .leftAfter = 0, .toNext = -1},     // the time full is not kept
-      {.held = 25, .since = 3600, .left = 100, .moves = 25, .leftAfter = 0, .toNext = -1},   // bought ones are kept
+      {.held = 19, .since = 1000, .left = 0, .moves = 20, .leftAfter = 0, .toNext = -1},    // the time full is not kept
+      {.held = 25, .since = 3600, .left = 100, .moves = 25, .leftAfter = 0, .toNext = -1},  // bought ones are kept
   };
   for (const Case& c : cases) {
     const MazeMoveRules::Count count = MazeMoveRules::Regained(c.held, kMost, c.since, c.left, kPeriod);
