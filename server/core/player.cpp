@@ -8,7 +8,6 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
-#include "data/conditions/enum_short.h"
 #include "data/data_storage.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
-#include "data/conditions/enum_short.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
@@ -25,7 +24,7 @@ constexpr int kChapterTask = 7, kDailyTierTask = 18;
 constexpr int kDailyTierClaimed = 18;
 constexpr int kStageProgressTech = 4;
 constexpr int kGuildActivity = 212, kGuildActivityToday = 213, kContribution = 214;
-constexpr std::string_view kFightSource = "guild_stage_win";
+constexpr IncomeSource kFightSource = "guild_stage_win";
 constexpr std::string_view kDayStart = "yyyy-MM-dd 05:00:00";
 
 /// The week starts on Monday with the game day (05:00): then every chapter that the guild has cleared starts again.
@@ -337,7 +336,7 @@ void Announce(Request& request, int id, int num) {
   entry->character_id = request.Me().Id();
   entry->item_id = id;
   entry->amount = num;
-  entry->source = EnumShort::ReadId(kFightSource);
+  entry->source = kFightSource.Id();
   request.obtained.Add(entry);
 }
 

@@ -7,7 +7,6 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
-#include "data/conditions/enum_short.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
