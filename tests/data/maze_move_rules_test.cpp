@@ -16,6 +16,7 @@ TEST(MazeMoveRules, CountMovesBackUpToTheMostAndCarryTheSecondsTowardsTheNext) {
   } cases[] = {
       {.held = 0, .since = 3600, .left = 0, .moves = 7, .leftAfter = 240, .toNext = 240},
       {.held = 0, .since = 200, .left = 280, .moves = 1, .leftAfter = 0, .toNext = 480},  // the carried seconds count
+      {.held = 0, .since = 300, .left = 0, .moves = 0, .leftAfter = 300, .toNext = 180},  // none yet within a period
       {.held = 5, .since = -600, .left = 100, .moves = 5, .leftAfter = 100, .toNext = 380},  // a clock set back
       {.held = 18, .since = 36000, .left = 0, .moves = 20, .leftAfter = 0, .toNext = -1},    // no further than the most
       {.held = 19, .since = 1000, .left = 0, .moves = 20, .leftAfter = 0, .toNext = -1},    // the time full is not kept

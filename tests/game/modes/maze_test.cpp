@@ -196,7 +196,7 @@ TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
   EXPECT_EQ(reports_, 0);
 }
 
-TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
+TEST_F(MazeTest, AClosedRoomNeedsAMoveCountedAsTheServerCountsThem) {
   int refusals = 0;
   NotifyMgr::AddListener(Events::GameMazeNotEnoughStamina, &listener_, [&] { ++refusals; });
   ASSERT_TRUE(EnterMaze());
@@ -216,6 +216,16 @@ TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
   Touch(start);
   StepSeconds(2);
   ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
+  EXPECT_EQ(refusals, 1);
+
+  // The server's count just left one move and nothing towards the next, and the game clock reads a little before
+  // it: the move is still held, as the menu shows.
+  character_maze_info& counted = *DataStorage::Instance().my_character_maze_info;
+  counted.maze_move = 1;
+  counted.maze_move_left_time = 0;
+  counted.maze_move_sync_time = TimeManager::Now().AddMinutes(1).ToString();
+  EXPECT_EQ(UIFeaturePlunder::GetMazeMoves()->shown, 1);
+  ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kDen));
   EXPECT_EQ(refusals, 1);
 }
 
@@ -596,31 +606,6 @@ TEST_F(MazeTest, ASignOutInMidFightEndsIt) {
   EXPECT_FALSE(BattleManager::Instance().IsFighting);
   EXPECT_FALSE(LevelLoader::Instance().IsSceneLoaded("Map_Maze"));
   EXPECT_EQ(reports_, 0);
-}
-
-TEST(MazeMoves, WholeDaysCountTowardsTheMovesThatComeBack) {
-  EXPECT_EQ(RegainedMazeMoves(TimeSpan(2, 0, 0), 0, 8), 15);
-  EXPECT_EQ(RegainedMazeMoves(TimeSpan::FromDays(1) + TimeSpan(2, 0, 0), 0, 8), 195);
-  EXPECT_EQ(RegainedMazeMoves(TimeSpan(0, 7, 50), 10, 8), 1);
-  EXPECT_EQ(RegainedMazeMoves(TimeSpan(0, 7, 49), 10, 8), 0);
-}
-
-TEST(MazeMoves, TheMenuShowsMovesUpToTheMostWithTheTimeToTheNext) {
-  constexpr int kHalfHour = 30 * 60;
-  struct Case {
-    int held;
-    long long elapsed;
-    int shown, secondsToNext;
-    bool canSweep;
-  };
-  for (const Case& c :
-       {Case{0, 45 * 60, 1, 15 * 60, true}, Case{0, 10 * 60, 0, 20 * 60, false}, Case{20, 0, 20, -1, true},
-        Case{25, 0, 25, -1, true}, Case{18, 25 * 3600, 20, -1, true}, Case{19, kHalfHour, 20, -1, true}}) {
-    const UIFeaturePlunder::MazeMoves moves = UIFeaturePlunder::CountMazeMoves(c.held, 20, c.elapsed, kHalfHour);
-    EXPECT_EQ(std::tuple(moves.shown, moves.max, moves.secondsToNext, moves.canSweep),
-              std::tuple(c.shown, 20, c.secondsToNext, c.canSweep))
-        << c.held << " " << c.elapsed;
-  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/date_time.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/maze/maze_layout.h"
 #include "game/modes/maze/maze_types.h"
@@ -160,9 +159,6 @@ class GameModeMazeAdventure final : public GameModeBase {
   float interactTime_ = 0;
   Handle<Character> interactObject_;
 };
-
-/// Moves that have come back since the floor's last count.
-int RegainedMazeMoves(TimeSpan sinceSync, int leftSeconds, float recoverMinutes);
 
 /// Registers the maze's components and the hooks of its graph.
 void RegisterMaze();

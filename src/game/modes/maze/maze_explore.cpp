@@ -1,6 +1,5 @@
 // Walking a room: the grid, the doors, touches and the walk to an object.
 #include <algorithm>
-#include <cmath>
 
 #include "data/data_storage.h"
 #include "engine/animation/animator.h"
@@ -24,7 +23,6 @@
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "shell/notify_mgr.h"
-#include "shell/time_manager.h"
 
 namespace tavu {
 namespace {
@@ -40,13 +38,6 @@ constexpr float kArrivalSlack = 0.25f;
 Handle<Actor> ActorOf(const Collider& collider) { return collider.Object().GetComponent<Actor>(); }
 
 }  // namespace
-
-int RegainedMazeMoves(TimeSpan sinceSync, int leftSeconds, float recoverMinutes) {
-  if (recoverMinutes <= 0) return 0;
-  // Whole days count too: a player back after a day has all that time's moves.
-  const double elapsed = sinceSync.TotalSeconds() + leftSeconds;
-  return static_cast<int>(std::floor(elapsed / (recoverMinutes * 60.0)));
-}
 
 int GameModeMazeAdventure::GetRoomX(int index) const { return width_ == 0 ? 0 : (index - 1) % width_; }
 
@@ -155,14 +146,12 @@ void GameModeMazeAdventure::GotoDoor(int dir) {
 }
 
 bool GameModeMazeAdventure::HasMovePoint(int targetIndex) const {
-  const DataStorage& store = DataStorage::Instance();
-  const Ref<character_maze_info>& maze = store.my_character_maze_info;
-  if (!maze) return false;
-  const std::optional<DateTime> synced = DateTime::TryParse(maze->maze_move_sync_time);
-  const TimeSpan since = synced ? TimeManager::Now() - *synced : TimeSpan();
-  const int regained = RegainedMazeMoves(since, maze->maze_move_left_time, UIFeaturePlunder::MazeMoveRecoverMinutes());
-  if (maze->maze_move + regained >= 1) return true;
-  const Ref<maze_room_info> target = store.dict_maze_room_info.Get(targetIndex);
+  // The moves the menu shows, as the server counts them: a count the game clock hasn't caught up with yet holds
+  // the moves it left, and whole days away count too.
+  const std::optional<UIFeaturePlunder::MazeMoves> moves = UIFeaturePlunder::GetMazeMoves();
+  if (!moves) return false;
+  if (moves->shown >= 1) return true;
+  const Ref<maze_room_info> target = DataStorage::Instance().dict_maze_room_info.Get(targetIndex);
   // Entering a room that is already open costs nothing.
   return target && target->open != 0;
 }

@@ -242,16 +242,10 @@ MazeMoves Shown(const MazeMoveRules::Count& count, int max) {
 }
 }  // namespace
 
-float MazeMoveRecoverMinutes() { return static_cast<float>(PeriodSeconds()) / 60; }
-
 int MazeMoveMax() {
   const Ref<character_info>& me = DataStorage::Instance().my_character_info;
   return MazeMoveRules::MostRegained(PrototypeStorage::Instance(), LearntLevel(MazeMoveRules::kMoveMaxTech).Get(),
                                      me ? me->is_vip : -1);
-}
-
-MazeMoves CountMazeMoves(int held, int max, long long elapsedSeconds, int periodSeconds) {
-  return Shown(MazeMoveRules::Regained(held, max, elapsedSeconds, 0, periodSeconds), max);
 }
 
 std::optional<MazeMoves> GetMazeMoves() {

@@ -96,8 +96,6 @@ bool CheckUnitHaveBattled(std::string_view time);
 /// The same for the player's unit of that id: 0 the character, else a pet.
 bool CheckUnitHaveBattledByunitId(int id);
 
-/// Minutes for a maze move to come back: those of the player's research into it, else the setting's.
-float MazeMoveRecoverMinutes();
 /// The most moves that come back: the base, the research's extra and the VIP level's.
 int MazeMoveMax();
 
@@ -111,7 +109,6 @@ struct MazeMoves {
   /// A sweep has a move to spend.
   bool canSweep = false;
 };
-MazeMoves CountMazeMoves(int held, int max, long long elapsedSeconds, int periodSeconds);
 /// Those of the player's floor record, on the game clock; empty without a record.
 std::optional<MazeMoves> GetMazeMoves();
 
