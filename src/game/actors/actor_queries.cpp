@@ -162,7 +162,7 @@ float ActorManager::RadiusOf(Sighting& sighting) {
 
 void ActorManager::FetchEarly(const Sighting& sighting) {
   __builtin_prefetch(&sighting.chara->ScaleSize);
-  __builtin_prefetch(&sighting.chara->Master());
+  __builtin_prefetch(&sighting.chara->MasterHandle());
   if (sighting.bodyChara) __builtin_prefetch(&sighting.bodyChara->CharaAsset);
   if (sighting.object) __builtin_prefetch(sighting.object);
   if (sighting.healthLink) __builtin_prefetch(sighting.healthLink);

@@ -280,10 +280,12 @@ bool Character::HasLocalPlayerUID() const {
   return player && player->UID == UID;
 }
 
+Ref<Character> Character::Master() const { return RefTo(life_.master.Get()); }
+
 void Character::SetMaster(const Ref<Character>& master) {
-  if (master == life_.master) return;
+  if (life_.master == master.Get()) return;
   if (life_.master) life_.master->OnCharacterDie.Remove(this, &Character::OnMasterDie);
-  life_.master = master;
+  life_.master = master.Get();
   if (master) master->OnCharacterDie.Add(this, &Character::OnMasterDie);
 }
 

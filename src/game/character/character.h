@@ -160,7 +160,9 @@ class Character : public IObjectPoolMethods, public CharacterFields {
   /// Also true for copies of the local player.
   bool HasLocalPlayerUID() const;
 
-  const Ref<Character>& Master() const { return life_.master; }
+  /// Empty once the master has gone, which its pet may well outlast: the pool hands its object to others.
+  Ref<Character> Master() const;
+  const Handle<Character>& MasterHandle() const { return life_.master; }
   /// A pet or a summon dies with its master.
   void SetMaster(const Ref<Character>& master);
   Alignment ActorAlignment() const { return life_.alignment; }
@@ -342,7 +344,7 @@ class Character : public IObjectPoolMethods, public CharacterFields {
     bool recycled = true;
     bool recycling = false;
     bool dying = false;
-    Ref<Character> master;
+    Handle<Character> master;
     Alignment alignment = Alignment::None;
     int rebirthLevel = 0;
     int professionId = 0;

@@ -58,8 +58,8 @@ SkillDamage SkillDamage::MakeDamage(const Ref<Character>& caster, const Ref<Char
   hit.InputDamage = inputDamage;
   hit.IsExtraDamage = false;
   if (caster) {
-    const bool linksToMaster = caster->CharaType() == CharacterType::Pet && caster->Master();
-    hit.UpdateLinkValue(linksToMaster ? caster->Master().Get() : caster.Get(), nullptr, isNormalAttack);
+    const Ref<Character> master = caster->CharaType() == CharacterType::Pet ? caster->Master() : nullptr;
+    hit.UpdateLinkValue(master ? master.Get() : caster.Get(), nullptr, isNormalAttack);
   } else if (hit.KeptCaster) {
     hit.UpdateLinkValue(nullptr, &hit.KeptCaster->ForLink(), isNormalAttack);
   }

@@ -56,8 +56,8 @@ Ref<const StatReadings> StatReadings::Of(Character& chara, const StatReadings* e
         {stat->StatType, stat->StatValue(), vital ? std::optional(vital->CurrentValue()) : std::nullopt});
   }
   if (chara.CharaType() != CharacterType::Pet) return kept;
-  if (chara.Master()) {
-    kept->master_ = Of(*chara.Master());
+  if (const Ref<Character> master = chara.Master()) {
+    kept->master_ = Of(*master);
   } else if (earlier) {
     kept->master_ = earlier->master_;
   }

@@ -292,6 +292,56 @@ TEST_F(FightTest, ABurnOutlastsItsCaster) {
   }
 }
 
+// A master that goes unfallen leaves its pet behind, and the pool hands the master's object to a foe.
+TEST_F(FightTest, APetOutlastsItsMasterWithItsOwnStrength) {
+  constexpr int kPoisoned = 206;
+  constexpr float kOwnDamage = 400;
+  const Ref<Character> master = AddMonster(kFirstMonster, {-4, 0, 0}, Alignment::Player);
+  // A pet that never had a master is the measure.
+  const Ref<Extra> alone = Spawn({-2, 0, 0}, Alignment::Player, CharacterType::Pet);
+  const Ref<Extra> pet = Spawn({0, 0, 0}, Alignment::Player, CharacterType::Pet);
+  pet->SetMaster(master);
+  const Ref<Character> measured = AddMonster(kDummy, {0, 0, 2});
+  const Ref<Character> dummy = AddMonster(kDummy, {2, 0, 2});
+  for (const Ref<Extra>& each : {alone, pet}) each->SetStat(ActorStatType::DamagePerSecond, kOwnDamage);
+  actors.RemoveMonster(master);
+  StepFrames(2);
+  ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 300), master) << "the object is reused";
+  actors.StopAllAI();
+  EXPECT_FALSE(pet->Master());
+
+  using Pair = std::pair<Ref<Character>, Ref<Character>>;
+  for (const auto& [who, whom] : {Pair(alone, measured), Pair(pet, dummy)}) {
+    const Ref<Buff> poison = SkillManager::CreateBuff(kPoisoned);
+    poison->SetCaster(who);
+    ASSERT_TRUE(whom->Buffs().AddBuff(poison));
+  }
+  const auto takes = [&](float seconds) {
+    const float before[] = {CurrentHealth(*measured), CurrentHealth(*dummy)};
+    StepSeconds(seconds);
+    const float usual = before[0] - CurrentHealth(*measured);
+    ASSERT_GT(usual, 0);
+    EXPECT_NEAR(before[1] - CurrentHealth(*dummy), usual, usual / 8);
+  };
+  {
+    SCOPED_TRACE("while the pet stays");
+    takes(2.1f);
+  }
+  // Nor does the foe's fall take the pet with it.
+  master->Die(nullptr, true);
+  StepFrames(2);
+  EXPECT_FALSE(pet->IsDead());
+  {
+    // Its poison goes on with what was kept of the pet, which has no master in it.
+    SCOPED_TRACE("once the pet has gone too");
+    actors.RemoveMonster(pet);
+    StepFrames(2);
+    takes(2);
+  }
+  for (const Ref<Character>& each : {Ref<Character>(alone), measured, dummy, master}) actors.RemoveMonster(each);
+  StepFrames(2);
+}
+
 TEST_F(FightTest, AnElfKeepsAtItsMastersSide) {
   const Ref<Character> hero = AddHero(2, 0, 0, {0, 0, 0});
   const auto wings = MakeRef<wing_config>();
