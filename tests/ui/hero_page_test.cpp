@@ -14,6 +14,7 @@ namespace {
 
 enum CardSlot { Con_Suit = 8, Tabs_Menu = 9 };
 constexpr int kSuitTab = 1;
+constexpr float kScreenWidth = 720, kEdgeRoom = 4;
 
 // The suits' seven slots span their strip as the equipment's do, rather than crowding to its left.
 TEST(HeroPage, TheSuitSlotsSpanTheirStrip) {
@@ -39,6 +40,30 @@ TEST(HeroPage, TheSuitSlotsSpanTheirStrip) {
   ASSERT_EQ(shown, 7);
   EXPECT_LT(left - strip.min.x, 10);
   EXPECT_LT(strip.max.x - right, 10);
+}
+
+// The wide dialogs of the hero keep their close and help buttons off the screen's edges.
+TEST(HeroPage, TheWideDialogsKeepTheirButtonsOffTheEdges) {
+  StartUi();
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(60); });
+  for (const UIPanelType type : {UIPanelType::CharaProfUp, UIPanelType::CharaReborn, UIPanelType::JuNeng,
+                                 UIPanelType::UpPower}) {
+    UIHolder& dialog = OpenPanel(type);
+    StepFrames(2);
+    int found = 0;
+    for (const char* name : {"Btn_Close", "Btn_Help"}) {
+      const Handle<SceneObject> button = dialog.Object().FindInTree(name);
+      if (!button) continue;
+      ++found;
+      const Rect shown = OnScreen(*button);
+      EXPECT_GE(shown.min.x, kEdgeRoom) << static_cast<int>(type) << " " << name;
+      EXPECT_LE(shown.max.x, kScreenWidth - kEdgeRoom) << static_cast<int>(type) << " " << name;
+    }
+    EXPECT_GT(found, 0) << static_cast<int>(type);
+    UIHub::CloseUI(dialog.insID);
+    StepFrames(2);
+  }
 }
 
 }  // namespace
