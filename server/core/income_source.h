@@ -27,8 +27,8 @@ consteval std::size_t FirstRun() {
 }
 
 consteval int IdOf(std::string_view key) {
-  for (std::size_t run = FirstRun(); run < std::size(kRuns); ++run) {
-    if (run > FirstRun() && kRuns[run].first == 1) break;
+  const std::size_t first = FirstRun();
+  for (std::size_t run = first; run < std::size(kRuns) && (run == first || kRuns[run].first != 1); ++run) {
     std::string_view keys = kRuns[run].keys;
     for (int value = kRuns[run].first; !keys.empty(); ++value) {
       const std::size_t space = keys.find(' ');
@@ -48,17 +48,15 @@ class IncomeSource {
   /// No source: the grant is not listed among the player's awards.
   constexpr IncomeSource() = default;
   consteval IncomeSource(const char* key) : IncomeSource(std::string_view(key)) {}
-  consteval IncomeSource(std::string_view key) : key_(key), id_(income_keys::IdOf(key)) {
+  consteval IncomeSource(std::string_view key) : id_(income_keys::IdOf(key)) {
     if (id_ == 0) throw "not an income source's short key";
   }
 
   constexpr bool empty() const { return id_ == 0; }
-  constexpr std::string_view Key() const { return key_; }
   /// `temp_bag_info::source`.
   constexpr int Id() const { return id_; }
 
  private:
-  std::string_view key_;
   int id_ = 0;
 };
 
