@@ -40,7 +40,7 @@ AIMemoryManager& UAIControllerInst::Memories() const { return Chara->UAI()->Memo
 
 Handle<Character> UAIComponent::GetTarget(const UAIControllerInst& instance, AITargetType type,
                                           const std::string& name) {
-  if (type == AITargetType::Master) return instance.Chara->Master().Get();
+  if (type == AITargetType::Master) return instance.Chara->MasterHandle();
   if (type == AITargetType::Target) return instance.Memories().MemoryChara.GetParam(name);
   return instance.Chara;
 }

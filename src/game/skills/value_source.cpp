@@ -58,7 +58,7 @@ Ref<const StatReadings> StatReadings::Of(Character& chara, const StatReadings* e
   if (chara.CharaType() != CharacterType::Pet) return kept;
   if (const Ref<Character> master = chara.Master()) {
     kept->master_ = Of(*master);
-  } else if (earlier) {
+  } else if (earlier && chara.Recycling()) {
     kept->master_ = earlier->master_;
   }
   return kept;

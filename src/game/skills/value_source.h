@@ -20,8 +20,8 @@ std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatVal
 /// A character's stat values as they stood, to be read as its own once it has gone.
 class StatReadings {
  public:
-  /// A pet's also keeps its master's, which its damage links to. A pet that has lost its master, as a going pet does
-  /// first, keeps the master's of `earlier`.
+  /// A pet's also keeps its master's, which its damage links to. A going pet, which drops its master first, keeps the
+  /// master's of `earlier`; one whose master went before it keeps none, as its live damage links to none.
   static Ref<const StatReadings> Of(Character& chara, const StatReadings* earlier = nullptr);
 
   /// As `ReadStat` would have read it.

@@ -304,18 +304,19 @@ TEST_F(FightTest, APetOutlastsItsMasterWithItsOwnStrength) {
   const Ref<Character> measured = AddMonster(kDummy, {0, 0, 2});
   const Ref<Character> dummy = AddMonster(kDummy, {2, 0, 2});
   for (const Ref<Extra>& each : {alone, pet}) each->SetStat(ActorStatType::DamagePerSecond, kOwnDamage);
-  actors.RemoveMonster(master);
-  StepFrames(2);
-  ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 300), master) << "the object is reused";
-  actors.StopAllAI();
-  EXPECT_FALSE(pet->Master());
-
+  // Cast while the master is still there, so the pet's first reading holds the master's.
   using Pair = std::pair<Ref<Character>, Ref<Character>>;
   for (const auto& [who, whom] : {Pair(alone, measured), Pair(pet, dummy)}) {
     const Ref<Buff> poison = SkillManager::CreateBuff(kPoisoned);
     poison->SetCaster(who);
     ASSERT_TRUE(whom->Buffs().AddBuff(poison));
   }
+  actors.RemoveMonster(master);
+  StepFrames(2);
+  ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 300), master) << "the object is reused";
+  actors.StopAllAI();
+  EXPECT_FALSE(pet->Master());
+
   const auto takes = [&](float seconds) {
     const float before[] = {CurrentHealth(*measured), CurrentHealth(*dummy)};
     StepSeconds(seconds);
@@ -332,7 +333,7 @@ TEST_F(FightTest, APetOutlastsItsMasterWithItsOwnStrength) {
   StepFrames(2);
   EXPECT_FALSE(pet->IsDead());
   {
-    // Its poison goes on with what was kept of the pet, which has no master in it.
+    // Its poison goes on with what was kept of the pet, which no longer holds the gone master's.
     SCOPED_TRACE("once the pet has gone too");
     actors.RemoveMonster(pet);
     StepFrames(2);
