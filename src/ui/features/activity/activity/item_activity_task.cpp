@@ -1,5 +1,8 @@
 // ItemActivityTask: one quest of an activity, with its progress, rewards and a claim, an exchange, a purchase or the
 // way to its goal.
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/date_time.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "game/account/pay_manager.h"
 #include "game/player/items/item.h"
@@ -97,7 +101,7 @@ class UIBinderItemActivityTask final : public UIBinder {
         quest.button_text.empty() ? DataParserHelper::getMessage(Messages::kClaim) : quest.button_text;
     onUpdateName(Btn_GetAward1, label);
     onUpdateName(Btn_GetAward2, label);
-    for (const Slot slot : {Btn_GetAward1, Btn_GetAward2, Btn_Go, Txt_NotReach}) onUpdateState_ShowOrHide(slot, false);
+    shown_ = {};
     // A list reuses its cells: the price that only a time-limited quest shows is cleared before the others are
     // drawn (the exchange's template has no price).
     if (quest.quest_type != kExchange) {
@@ -105,6 +109,11 @@ class UIBinderItemActivityTask final : public UIBinder {
       onUpdateTxt(Txt_CostNum, std::string());
     }
     done_ = UIFeatureActivity::GetActivityQuestCompleteTime(quest);
+    // Each button is shown or hidden once, after all is decided: one hidden under a player's press loses the tap, and
+    // the cell is drawn again on every reply that changes the bag.
+    const ScopeExit apply{[this] {
+      for (int at = 0; at < std::ssize(kChosen); ++at) onUpdateState_ShowOrHide(kChosen[at], shown_[at]);
+    }};
     switch (quest.quest_type) {
       case kExchange:
         return ShowExchange();
@@ -164,17 +173,24 @@ class UIBinderItemActivityTask final : public UIBinder {
  private:
   static constexpr MessageId kExchangesLeft{10504};
 
+  // The buttons and the note that only some quest types show.
+  static constexpr Slot kChosen[] = {Btn_GetAward1, Btn_GetAward2, Btn_Go, Txt_NotReach};
+
+  void Show(Slot slot, bool shown = true) const {
+    shown_[std::ranges::find(kChosen, slot) - std::begin(kChosen)] = shown;
+  }
+
   bool HasGo() const { return static_cast<bool>(GetObj(Btn_Go)); }
   bool Holds() const { return DataGetHelper::CheckConditionString(quest_->condition); }
   int Progress() const { return UIFeatureActivity::GetActivityActivityProgress(quest_->activity_id); }
 
   void ShowGo() const {
-    onUpdateState_ShowOrHide(Btn_Go, true);
+    Show(Btn_Go);
     onUpdateName(Btn_Go, quest_->ui_layer < 1 ? Messages::kInProgress : Messages::kGo);
   }
 
   void ShowClaim(bool enabled) const {
-    onUpdateState_ShowOrHide(Btn_GetAward2, true);
+    Show(Btn_GetAward2);
     onUpdateEnabled(Btn_GetAward2, enabled);
   }
 
@@ -233,7 +249,7 @@ class UIBinderItemActivityTask final : public UIBinder {
       onUpdateTxt(Txt_LeftTime, DataParserHelper::getMessage(kExchangesLeft) + left);
       onUpdateState_ShowOrHide(Txt_LeftTime, true);
     }
-    onUpdateState_ShowOrHide(Btn_GetAward1, true);
+    Show(Btn_GetAward1);
     onUpdateEnabled(Btn_GetAward1, affordable && Holds());
   }
 
@@ -267,7 +283,7 @@ class UIBinderItemActivityTask final : public UIBinder {
     if (done_ >= quest_->limit) return;
     if (!unmet && progressReached) return ShowClaim(true);
     if (HasGo()) return ShowGo();
-    onUpdateState_ShowOrHide(Txt_NotReach, true);
+    Show(Txt_NotReach);
   }
 
   void ShowSubCharacter() const {
@@ -310,7 +326,7 @@ class UIBinderItemActivityTask final : public UIBinder {
     }
     const bool soldOut = quest_->limit >= 1 && done_ >= quest_->limit;
     onUpdateState_ShowOrHide(Img_Received, soldOut);
-    onUpdateState_ShowOrHide(Btn_GetAward2, !soldOut);
+    Show(Btn_GetAward2, !soldOut);
     onUpdateEnabled(Btn_GetAward2, true);
   }
 
@@ -323,6 +339,7 @@ class UIBinderItemActivityTask final : public UIBinder {
 
   Ref<activity_quest_config> quest_;
   int done_ = 0;
+  mutable std::array<bool, std::size(kChosen)> shown_{};
 };
 
 }  // namespace
