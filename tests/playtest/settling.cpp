@@ -91,8 +91,10 @@ std::string StillMoving() {
                                [](const UIList& list) { return list.IsBuilding() && list.IsActiveAndEnabled(); });
   moving +=
       FirstNamed<UIAnimCloneAndMove>("items flying to", [](const UIAnimCloneAndMove& bag) { return bag.Moving(); });
-  // A stage's name slides in, stands and slides out over its show, which starts each fight.
+  // A stage's name slides in, stands and slides out over its show, which starts each fight; a boss's banner grows in
+  // and fades as the boss comes.
   moving += FirstNamed<StageFlagNew>("the banner", [](const StageFlagNew& banner) { return banner.Showing(); });
+  moving += FirstNamed<BossFlag>("the boss's banner", [](const BossFlag& banner) { return banner.Showing(); });
   return moving;
 }
 

@@ -284,6 +284,43 @@ TEST_F(BattleScreenTest, BannersWithoutAnAnimatorStillShow) {
   EXPECT_TRUE(boss->gameObj->ActiveSelf());
 }
 
+// A banner without its label still comes and goes, and reads as showing for as long as it is there.
+TEST_F(BattleScreenTest, AStageBannerWithoutItsLabelStillComesAndGoes) {
+  StartUi();
+  Play();
+  const Handle<StageFlagNew> banner =
+      OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<StageFlagNew>(Inactive::Include);
+  ASSERT_TRUE(banner);
+  banner->StageText = nullptr;
+  EXPECT_FALSE(banner->Showing());
+  banner->ShowStageBegin(GameModeType::Singleplay);
+  EXPECT_TRUE(banner->container->ActiveSelf());
+  StepSeconds(banner->flagDurationNormal - 0.2f);
+  EXPECT_TRUE(banner->Showing());
+  StepSeconds(0.4f);
+  EXPECT_FALSE(banner->Showing());
+}
+
+// The boss's banner stays up once its clip has left it clear; it shows from the boss's arrival to the clip's end.
+TEST_F(BattleScreenTest, TheBossBannerShowsUntilItsClipEnds) {
+  StartUi();
+  Play();
+  const Handle<BossFlag> boss = OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<BossFlag>(Inactive::Include);
+  ASSERT_TRUE(boss);
+  EXPECT_FALSE(boss->Showing());
+  boss->OnFightBossCallback();
+  EXPECT_TRUE(boss->Showing()) << "waiting to grow in";
+  constexpr float kClipSeconds = 2.1f;
+  StepSeconds(boss->delayShow + kClipSeconds - 0.2f);
+  EXPECT_TRUE(boss->Showing()) << "fading";
+  StepSeconds(0.4f);
+  EXPECT_FALSE(boss->Showing());
+  EXPECT_TRUE(boss->gameObj->ActiveSelf());
+  boss->OnFightBossCallback();
+  StepSeconds(0.2f);
+  EXPECT_TRUE(boss->Showing()) << "the next boss";
+}
+
 /// The battle screen with a blessing that lasts the whole fight in its special row.
 Handle<SpecialBuffIcon> ShowBattleRhythm(Character& hero) {
   const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);

@@ -94,7 +94,7 @@ void StageFlagNew::ShowStageBegin(GameModeType typ) {
   SetShown(container, !isPvpArena);
   SetShown(countDonwContainer, isPvpArena);
   if (backgroundImage) backgroundImage->SetColor(Color::White());
-  StageText->SetText(stageName);
+  if (StageText) StageText->SetText(stageName);
   flagDuration_ = DurationFor(typ);
   animOutTime = std::min(animOutTime, flagDuration_);
 
@@ -208,7 +208,13 @@ void BossFlag::FollowMode() {
 
 void BossFlag::OnFightBossCallback() {
   SetShown(gameObj, true);
-  Job::Make(FightBossShowJob());
+  show_ = Job::Make(FightBossShowJob());
+}
+
+bool BossFlag::Showing() const {
+  if (!gameObj || !gameObj->ActiveInHierarchy()) return false;
+  // The banner stays up after its clip, which leaves it clear: only the wait and the clip itself show anything.
+  return show_ || (animator_ && animator_->CurrentState().normalized_time < 1);
 }
 
 Routine BossFlag::FightBossShowJob() {

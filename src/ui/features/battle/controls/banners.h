@@ -8,6 +8,7 @@
 namespace tavu {
 
 class Animator;
+class Job;
 struct AnimationClip;
 enum class GameModeType;
 enum class UIPanelType;
@@ -84,6 +85,8 @@ class BossFlag final : public Component {
   TAVU_REFLECTED(BossFlag);
 
   void OnFightBossCallback();
+  /// From the boss's arrival to the end of the banner's clip.
+  bool Showing() const;
 
   Handle<SceneObject> gameObj;
   float delayShow = 0.5f;
@@ -96,6 +99,8 @@ class BossFlag final : public Component {
   Routine FightBossShowJob();
 
   Handle<Animator> animator_;
+  /// Empty once the sequence is over.
+  Handle<Job> show_;
 };
 
 }  // namespace tavu
