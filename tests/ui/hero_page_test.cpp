@@ -47,8 +47,8 @@ TEST(HeroPage, TheWideDialogsKeepTheirButtonsOffTheEdges) {
   StartUi();
   EnteredPlayer game;
   game.Arrange([](server::Player me) { me.SetLevel(60); });
-  for (const UIPanelType type : {UIPanelType::CharaProfUp, UIPanelType::CharaReborn, UIPanelType::JuNeng,
-                                 UIPanelType::UpPower}) {
+  for (const UIPanelType type :
+       {UIPanelType::CharaProfUp, UIPanelType::CharaReborn, UIPanelType::JuNeng, UIPanelType::UpPower}) {
     UIHolder& dialog = OpenPanel(type);
     StepFrames(2);
     int found = 0;
