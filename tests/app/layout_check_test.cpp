@@ -557,6 +557,12 @@ INSTANTIATE_TEST_SUITE_P(
                 Notice(Frame(At(50, 200, 300, 36), 0.94f, {9, 300})),
                 ValuesBox(At(0, 0, 400, 390))},
                {}},
+        Screen{"a box of values over one of the board's lines, where neither alone had a place clear of the other, "
+               "but both moved did",
+               {{.kind = Kind::Screen, .box = At(0, 0, 400, 400)},
+                Notice(Frame(At(50, 110, 300, 180), 0.94f, {9, 300})),
+                ValuesBox(At(50, 130, 300, 180))},
+               {"overlap"}},
         Screen{
             "a line over the top bar's announcement, with room only over a page's words", LineOverAnnouncement(0), {}},
         Screen{"a line over the top bar's announcement, with room clear of all below it",

@@ -321,22 +321,33 @@ std::vector<const Piece*> MovesWith(const Piece& notice, const std::vector<const
   return group;
 }
 
-/// At one of the places the placer tries for the notice from where it rests, up or down the screen, in a room or
-/// across a wide screen, the whole notice would have kept clear of all of `kept`, with room to spare.
-bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& kept,
-             const std::vector<Rect>& rooms, const Rect& screen) {
+/// Where the whole notice would stand at each of the places the placer tries for it from where it rests: up or down the
+/// screen, in a room or across a wide screen.
+std::vector<Rect> PlacesOf(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& rooms,
+                           const Rect& screen) {
   Rect whole = Visible(notice);
   for (const Piece* part : MovesWith(notice, seen)) {
     const Rect shown = Visible(*part);
     whole = {glm::min(whole.min, shown.min), glm::max(whole.max, shown.max)};
   }
   const Rect rest{whole.min - notice.moved, whole.max - notice.moved};
-  const auto clearAt = [&](Vec2 at) {
-    const Rect there{{at.x, at.y - kNoticeRoom}, {at.x + whole.Width(), at.y + whole.Height() + kNoticeRoom}};
-    const Rect wide{{there.min.x - kNoticeRoom, there.min.y}, {there.max.x + kNoticeRoom, there.max.y}};
-    return std::ranges::none_of(kept, [&](const Rect& rect) { return !wide.Intersection(rect).IsEmpty(); });
-  };
-  return std::ranges::any_of(NoticePlaces::Tried(rest, screen, rooms), [&](Vec2 by) { return clearAt(rest.min + by); });
+  std::vector<Rect> places;
+  for (const Vec2& by : NoticePlaces::Tried(rest, screen, rooms)) places.push_back({rest.min + by, rest.max + by});
+  return places;
+}
+
+/// The box standing there keeps clear of all of `kept`, with room to spare.
+bool ClearAt(const Rect& there, const std::vector<Rect>& kept) {
+  const Rect wide{there.min - kNoticeRoom, there.max + kNoticeRoom};
+  return std::ranges::none_of(kept, [&](const Rect& rect) { return !wide.Intersection(rect).IsEmpty(); });
+}
+
+/// At one of the places the placer tries for the notice, the whole notice would have kept clear of all of `kept`, with
+/// room to spare.
+bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& kept,
+             const std::vector<Rect>& rooms, const Rect& screen) {
+  return std::ranges::any_of(PlacesOf(notice, seen, rooms, screen),
+                             [&](const Rect& there) { return ClearAt(there, kept); });
 }
 
 /// What frames the screen and the window on it, as a box of values keeps off it: the bars' bands whole, titles' bands
@@ -482,28 +493,53 @@ int NoticeOf(const Piece& piece) {
   return piece.panel != "NoticeBoard" || board == piece.lineage.begin() ? piece.view : *std::prev(board);
 }
 
-/// Two notices over each other, where either had a place clear of the other notices: the notices keep clear of each
-/// other wherever they can, and the upper one's frame hides the words beneath, so only this tells of it. Without the
-/// screen's rectangle, any two.
+/// Two notices over each other, where either had a place clear of the other notices, or both had, moved together: the
+/// notices keep clear of each other wherever they can, and the upper one's frame hides the words beneath, so only this
+/// tells of it. Without the screen's rectangle, any two.
 void CheckNotices(const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces, const Piece* screen,
                   std::vector<Finding>& found) {
   std::vector<const Piece*> frames;
   for (const Piece* piece : seen) {
     if (piece->notice && piece->kind == Piece::Kind::Frame) frames.push_back(piece);
   }
-  const auto apart = [&](const Piece& notice) {
+  // The other notices' frames, but those that move with the notice and those of `also`.
+  const auto others = [&](const Piece& notice, const Piece* also) {
     const std::vector<const Piece*> with = MovesWith(notice, seen);
-    std::vector<Rect> others;
+    const std::vector<const Piece*> alsoWith = also ? MovesWith(*also, seen) : std::vector<const Piece*>{};
+    std::vector<Rect> rects;
     for (const Piece* frame : frames) {
-      if (std::ranges::count(with, frame) == 0) others.push_back(Visible(*frame));
+      if (std::ranges::count(with, frame) == 0 && std::ranges::count(alsoWith, frame) == 0)
+        rects.push_back(Visible(*frame));
     }
-    return HadRoom(notice, seen, others, Boxes(RoomsFor(notice, seen, pieces)), screen->box);
+    return rects;
+  };
+  const auto placesOf = [&](const Piece& notice) {
+    return PlacesOf(notice, seen, Boxes(RoomsFor(notice, seen, pieces)), screen->box);
+  };
+  // One of them had a place clear of the other notices; or both moved, as the placer chooses places together, each
+  // had one clear of the rest and of the other there.
+  const auto apart = [&](const Piece& below, const Piece& above) {
+    const std::vector<Rect> fromBelow = placesOf(below), fromAbove = placesOf(above);
+    const std::vector<Rect> belowKept = others(below, nullptr), aboveKept = others(above, nullptr);
+    const auto clear = [](const std::vector<Rect>& places, const std::vector<Rect>& kept) {
+      std::vector<Rect> clearOnes;
+      std::ranges::copy_if(places, std::back_inserter(clearOnes),
+                           [&](const Rect& there) { return ClearAt(there, kept); });
+      return clearOnes;
+    };
+    if (!clear(fromBelow, belowKept).empty() || !clear(fromAbove, aboveKept).empty()) return true;
+    const std::vector<Rect> belowClear = clear(fromBelow, others(below, &above));
+    const std::vector<Rect> aboveClear = clear(fromAbove, others(above, &below));
+    return std::ranges::any_of(belowClear, [&](const Rect& low) {
+      const Rect wide{low.min - kNoticeRoom, low.max + kNoticeRoom};
+      return std::ranges::any_of(aboveClear, [&](const Rect& high) { return wide.Intersection(high).IsEmpty(); });
+    });
   };
   for (std::size_t lower = 0; lower < frames.size(); ++lower) {
     for (std::size_t upper = lower + 1; upper < frames.size(); ++upper) {
       const Piece &below = *frames[lower], &above = *frames[upper];
       if (NoticeOf(below) == NoticeOf(above) || !Overlap(Visible(below), Visible(above))) continue;
-      if (!screen || apart(above) || apart(below))
+      if (!screen || apart(below, above))
         found.push_back(Placed(Found(above, "overlap", "over the notice " + Named(below))));
     }
   }
