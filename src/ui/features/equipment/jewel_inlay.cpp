@@ -191,13 +191,14 @@ class UIBinderItemJewelSlot final : public ItemBinder<Ref<JewelSlot>> {
 
   void UpdateSlotState() {
     const Ref<jewelslot_unlock_config> row = UnlockRow(data->SlotId + 1);
+    const bool reachable = row && CanReach(*row);
+    // A reused cell keeps no level of the socket it showed before.
+    const bool needsLevel = data->Locked && !reachable && row;
+    Txt(Txt_UnLockDesc, needsLevel ? Replace(DataParserHelper::getMessage(kUnlockAtLevel), "%num%", ToText(row->level))
+                                   : std::string());
     if (!data->Locked) {
       SetStates(false, false, !data->jewel(), true);
       return;
-    }
-    const bool reachable = row && CanReach(*row);
-    if (!reachable && row) {
-      Txt(Txt_UnLockDesc, Replace(DataParserHelper::getMessage(kUnlockAtLevel), "%num%", ToText(row->level)));
     }
     SetStates(!reachable, reachable, !reachable, false);
     if (!row) return;
@@ -216,7 +217,12 @@ class UIBinderItemJewelSlot final : public ItemBinder<Ref<JewelSlot>> {
   void UpdateJewel() {
     const Ref<Jewel>& jewel = data->jewel();
     Visible(SonItem_Jewel, static_cast<bool>(jewel));
-    if (!jewel) return;
+    // An emptied socket names no jewel: the cell is reused when the list is rebuilt.
+    if (!jewel) {
+      Txt(Txt_Name, std::string());
+      Txt(Txt_Attribute, std::string());
+      return;
+    }
     SonItem(SonItem_Jewel, jewel);
     Txt(Txt_Name, jewel->Name);
     const auto lines = jewel->Stats().StatsStringList();
