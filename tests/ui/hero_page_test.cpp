@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/temp_data.h"
 #include "engine/core/math.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
@@ -42,13 +43,14 @@ TEST(HeroPage, TheSuitSlotsSpanTheirStrip) {
   EXPECT_LT(strip.max.x - right, 10);
 }
 
-// The wide dialogs of the hero keep their close and help buttons off the screen's edges.
+// The wide dialogs of the hero, and the hunt's team chooser, keep their close and help buttons off the screen's edges.
 TEST(HeroPage, TheWideDialogsKeepTheirButtonsOffTheEdges) {
   StartUi();
   EnteredPlayer game;
   game.Arrange([](server::Player me) { me.SetLevel(60); });
-  for (const UIPanelType type :
-       {UIPanelType::CharaProfUp, UIPanelType::CharaReborn, UIPanelType::JuNeng, UIPanelType::UpPower}) {
+  TD::val.Set("PetAdventureId_InPetMain", 1);
+  for (const UIPanelType type : {UIPanelType::CharaProfUp, UIPanelType::CharaReborn, UIPanelType::JuNeng,
+                                 UIPanelType::UpPower, UIPanelType::SelectMissionPet}) {
     UIHolder& dialog = OpenPanel(type);
     StepFrames(2);
     int found = 0;
