@@ -30,7 +30,7 @@ TEST(Duels, EveryNewCharacterMeetsTheSameFourRivalsOfItsServerAndARivalTakesNoPl
   server.Enter(first);
   const std::vector<int> rivals = MatchIds();
   EXPECT_THAT(rivals, testing::Each(testing::Gt(0)));
-  EXPECT_EQ(Matches().battle_power_adjust, "0,0,0,0");
+  EXPECT_EQ(Matches().battle_power_adjust, "0,0,100,-100");
 
   Protocol_character::GetCharacterDetail(rivals[2]);
   ASSERT_EQ(AwaitReplies(), 0);

@@ -24,18 +24,18 @@ constexpr int kMostAtOnce = 99;
 /// The one rune-shop item that is bought in quantities.
 constexpr int kBlankScroll = 390003;
 
-/// The computer-played characters that every new character is matched against in the arena.
+/// The computer-played characters that every new character is matched against in the arena, with the power that
+/// the client adds to each.
 struct Rival {
   const char* name;
   int career;
   int level;
+  int power_adjustment;
   const char* avatar;
 };
-constexpr std::array kRivals{Rival{"Brannoc", 1, 1, "Icon_Avatar_1_3"}, Rival{"Ysolde", 2, 2, "Icon_Avatar_2_2"},
-                             Rival{"Vesk", 3, 3, "Icon_Avatar_3_1"}, Rival{"Maud Ironside", 1, 5, "Icon_Avatar_1_2"}};
-/// The power the client adds to each slot's rival. None: the arena card shows a rival at the power that the friend
-/// search and the rankings show for the same character.
-constexpr std::string_view kRivalPowerAdjustments = "0,0,0,0";
+constexpr std::array kRivals{Rival{"Brannoc", 1, 1, 0, "Icon_Avatar_1_3"}, Rival{"Ysolde", 2, 2, 0, "Icon_Avatar_2_2"},
+                             Rival{"Vesk", 3, 3, 100, "Icon_Avatar_3_1"},
+                             Rival{"Maud Ironside", 1, 5, -100, "Icon_Avatar_1_2"}};
 
 /// The character of that name on the server; 0 for none.
 int CharacterNamed(Request& request, int server_id, std::string_view name) {
@@ -76,7 +76,9 @@ void MatchRivals(Request& request, Player player) {
   challenge.match_id_2 = rivals[1];
   challenge.match_id_3 = rivals[2];
   challenge.match_id_4 = rivals[3];
-  challenge.battle_power_adjust = kRivalPowerAdjustments;
+  std::string adjustments;
+  for (const Rival& rival : kRivals) adjustments += (adjustments.empty() ? "" : ",") + ToText(rival.power_adjustment);
+  challenge.battle_power_adjust = adjustments;
 }
 
 /// The arena's opener names the matched slot, 1 to 4.
