@@ -1,5 +1,6 @@
 // MoBai, the worship panel: the first three across servers by power, or of the ladder of every server, as figures
 // with their names, power and servers; each place is admired once a game day for the fixed award.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -74,10 +75,12 @@ class UIBinderMoBai final : public ClosableBinder {
     onUpdateTxt(Txt_Title, Messages::kWorship);
     UIFeatureNew::Instance().Add(std::string(kPowerNewKey), insID, Img_PowerNew, false);
     UIFeatureNew::Instance().Add(std::string(kLadderNewKey), insID, Img_LadderNew, false);
-    onUpdateGroupNames(Tab_Board, {DataParserHelper::getMessage(Messages::kFightPower),
-                                   DataParserHelper::getMessage(Messages::kAllLadders)});
+    // The leaderboards' narrow tab breaks the ladders' name in two; this tab has room for it on one line.
+    std::string ladders = DataParserHelper::getMessage(Messages::kAllLadders);
+    std::ranges::replace(ladders, '\n', ' ');
+    onUpdateGroupNames(Tab_Board, {DataParserHelper::getMessage(Messages::kFightPower), ladders});
     onUpdateTxt(Txt_PowerTab, Messages::kFightPower);
-    onUpdateTxt(Txt_LadderTab, Messages::kAllLadders);
+    onUpdateTxt(Txt_LadderTab, ladders);
     onUpdateName(Btn_LookMore, kLookMore);
     onUpdateTxt(Txt_Empty, kEmpty);
     onUpdateTxt(Txt_Des, Messages::kAdmireHint);
