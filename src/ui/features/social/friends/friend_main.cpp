@@ -849,16 +849,16 @@ class UIBinderItemFriendStrength final : public UIBinder {
   void UpdateBuffStatus() {
     if (!_FriendInfo) return;
     const bool used = UIFeatureFriend::CheckFriendStrengthUsed(_FriendInfo);
-    onUpdateState(Img_HaveUsed, used ? UIStateType::Show : UIStateType::Hide);
-    onUpdateState(Btn_HightStrengthBuf, used ? UIStateType::Hide : UIStateType::Show);
-    onUpdateState(Btn_StrengthBuf, used ? UIStateType::Hide : UIStateType::Show);
+    const int level = _FriendInfo->friend_help_level;
+    onUpdateState_ShowOrHide(Img_HaveUsed, used);
+    // Each button is set once: one hidden under a player's press loses the tap, and every cell is drawn again on
+    // any friend's bonus reply.
+    onUpdateState_ShowOrHide(Btn_HightStrengthBuf, false);
+    onUpdateState_ShowOrHide(Btn_StrengthBuf, !used && level > 0);
     if (used) {
       onUpdateTxt(Txt_HaveUsed, kBonusTaken);
       return;
     }
-    onUpdateState_ShowOrHide(Btn_StrengthBuf, false);
-    onUpdateState_ShowOrHide(Btn_HightStrengthBuf, false);
-    const int level = _FriendInfo->friend_help_level;
     if (level <= 0) return;
     const auto& levels = PrototypeStorage::Instance().dict_friend_help_config;
     _display_level_config = levels.Get(level);
@@ -871,7 +871,6 @@ class UIBinderItemFriendStrength final : public UIBinder {
         }
       }
     }
-    onUpdateState_ShowOrHide(Btn_StrengthBuf, true);
     if (_display_level_config) onUpdateTxt(Txt_StrengthBuf, _display_level_config->desc_unlocked);
   }
 
