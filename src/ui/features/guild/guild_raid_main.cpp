@@ -101,17 +101,19 @@ class UIBinderGuildFn_CopyMain final : public ClosableBinder {
     onShowChapterResetDialog();
   }
 
-  /// Shown only for a chapter that the guild cleared while the player was a member, until its award is claimed.
-  void ShowChest() {
-    onUpdateState_ShowOrHide(Btn_ChapterAward, false);
-    if (taskid <= 0 || UIFeatureGuild::CheckTaskIsComplete(taskid)) return;
+  /// Shown only for a chapter that the guild cleared while the player was a member, until its award is claimed. Set
+  /// once, after deciding: hidden under a player's press, it would lose the tap, and each raid reply draws it again.
+  void ShowChest() { onUpdateState_ShowOrHide(Btn_ChapterAward, ChestOwed()); }
+
+  bool ChestOwed() const {
+    if (taskid <= 0 || UIFeatureGuild::CheckTaskIsComplete(taskid)) return false;
     const Ref<guild_chapter_info> chapter =
         DataStorage::Instance().my_guild_chapter_info_arr.Find(&guild_chapter_info::chapter, chapter_id);
     const Ref<guild_member_info> mine = UIFeatureGuild::GetMyGuildDetail();
-    if (!chapter || !mine || chapter->clear_time.empty() || mine->enter_time.empty()) return;
+    if (!chapter || !mine || chapter->clear_time.empty() || mine->enter_time.empty()) return false;
     const std::optional<DateTime> cleared = DateTime::TryParse(chapter->clear_time);
     const std::optional<DateTime> joined = DateTime::TryParse(mine->enter_time);
-    if (cleared && joined && *cleared > *joined) onUpdateState_ShowOrHide(Btn_ChapterAward, true);
+    return cleared && joined && *cleared > *joined;
   }
 
   void onUpdatewish_str() {
