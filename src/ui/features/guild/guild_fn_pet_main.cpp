@@ -193,7 +193,6 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
   void ShowProgress() {
     onUpdateProgress(ProgressBar, request->current, request->max);
     onUpdateTxt(Txt_Percentage, ToText(request->current) + "/" + ToText(request->max));
-    onUpdateState_ShowOrHide(Btn_Detail, false);
     onUpdateState_ShowOrHide(Img_Complete, false);
   }
 
@@ -219,7 +218,10 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
     }
   }
 
+  // Each look sets the detail button once: hidden under a player's press it would lose the tap, and every donation
+  // reply draws the list again.
   void OthersDonationDetail() {
+    onUpdateState_ShowOrHide(Btn_Detail, false);
     onUpdateState_ShowOrHide(Btn_Donation, true);
     const Ref<guild_member_info> asker = UIFeatureGuild::GetGuildMember(request->character_id);
     onUpdateTxt(Txt_Pet_apply, WithUid((asker ? asker->name : std::string()) + Message(kAsks)));
