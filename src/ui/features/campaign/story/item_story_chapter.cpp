@@ -158,12 +158,11 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
     lst_Condition(Conditions());
   }
 
+  // Set once: the claim hidden under a player's press would lose the tap, and the cell is drawn again on every reply
+  // that changes its stories.
   void setShowAwardBtn() {
-    onUpdateState(Btn_GetReward, UIStateType::Hide);
-    onUpdateState(Img_HasReward, UIStateType::Hide);
-    if (!_hasComplete) return;
-    onUpdateState_ShowOrHide(Btn_GetReward, !_hasAward);
-    onUpdateState_ShowOrHide(Img_HasReward, _hasAward);
+    onUpdateState_ShowOrHide(Btn_GetReward, _hasComplete && !_hasAward);
+    onUpdateState_ShowOrHide(Img_HasReward, _hasComplete && _hasAward);
   }
 
   void UpdateStoryStatus() {
