@@ -89,26 +89,20 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
     if (!NewKey.empty()) UIFeatureNew::Instance().Remove(NewKey, insID, Img_New, false);
   }
 
+  // Each button is set once, after deciding: one hidden under a player's press loses the tap, and a tower win's
+  // income redraws every layer.
   void UpdateChallengeButtonOrSweepButton() {
     if (!config) return;
-    onUpdateState(Btn_Challenge, UIStateType::Hide);
-    onUpdateState(Btn_Sweep, UIStateType::Hide);
-    onUpdateState(Txt_UnLockStageCon, UIStateType::Hide);
     const int layer = config->sub_level;
     const int next = Tower::GetFloorProgress(config->tower_level) + 1;
-    if (layer == 1) {
-      if (config->unlock_stage >= CurrentProgress()) {
-        ShowLock(Messages::kOpensAfterStage, Tower::GetSkyTownerFloorUnLockStage(config->tower_level));
-        return;
-      }
-      onUpdateState(layer < next ? Btn_Sweep : Btn_Challenge, UIStateType::Show);
-    } else if (layer < next) {
-      onUpdateState(Btn_Sweep, UIStateType::Show);
-    } else if (layer == next) {
-      onUpdateState(Btn_Challenge, UIStateType::Show);
-    } else {
-      ShowLock(kNeedsLayer, layer - 1);
-    }
+    const bool locked = layer == 1 ? config->unlock_stage >= CurrentProgress() : layer > next;
+    onUpdateState_ShowOrHide(Btn_Sweep, !locked && layer < next);
+    onUpdateState_ShowOrHide(Btn_Challenge, !locked && layer >= next);
+    onUpdateState(Txt_UnLockStageCon, UIStateType::Hide);
+    if (!locked) return;
+    if (layer == 1)
+      return ShowLock(Messages::kOpensAfterStage, Tower::GetSkyTownerFloorUnLockStage(config->tower_level));
+    ShowLock(kNeedsLayer, layer - 1);
   }
 
   void UpdateBoxStatus() {
