@@ -167,15 +167,14 @@ std::vector<Handle<SceneObject>> ShownSlots(const Step& step) {
   return objects;
 }
 
-/// With `shows` false, the slot must read no such text: a shown slot that lacks it, or one not shown at all.
-void ExpectText(Driver& driver, const Step& step, bool shows) {
+void ExpectText(Driver& driver, const Step& step) {
   const auto shown = [&] {
     std::string texts;
     for (const Handle<SceneObject>& object : ShownSlots(step)) texts += fmt::format("\"{}\" ", TextOn(*object));
     return texts;
   };
   Await(
-      driver, [&] { return (shown().find(step.Rest(2)) != std::string::npos) == shows; },
+      driver, [&] { return shown().find(step.Rest(2)) != std::string::npos; },
       [&] { return shown().empty() ? "the slot is not shown" : "it reads " + shown(); });
 }
 
@@ -655,9 +654,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("release", [](Driver& driver, const Step&) { driver.Release(); });
   commands.Add("type PANEL EVENT TEXT", TypeText);
   commands.Add("scroll PANEL SLOT PIXELS", Scroll);
-  commands.Add("expect-text PANEL SLOT TEXT", [](Driver& driver, const Step& step) { ExpectText(driver, step, true); });
-  commands.Add("expect-no-text PANEL SLOT TEXT",
-               [](Driver& driver, const Step& step) { ExpectText(driver, step, false); });
+  commands.Add("expect-text PANEL SLOT TEXT", ExpectText);
   commands.Add("expect-image PANEL SLOT SPRITE", ExpectImage);
   commands.Add("expect-shown PANEL SLOT [ITEM]",
                [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
