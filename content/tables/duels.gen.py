@@ -10,8 +10,9 @@ DUELS = [(4, "Sunken Arena", "Desert"), (10, "Ring of Ranks", "Snow"), (13, "Sie
 # The arena's leagues, each with the ladder points (116) that reach it; 5 is the top.
 LEAGUES = [(1, "Bronze League", "🥉", 0), (2, "Silver League", "🥈", 100), (3, "Gold League", "🥇", 250),
            (4, "Platinum League", "💠", 500), (5, "Champions' League", "🏆", 1000)]
-# What a win against each matched slot brings: ladder points and arena medals (6).
-MATCH_AWARDS = [(1, 20, 10), (2, 25, 12), (3, 30, 15), (4, 15, 8)]
+# What a win against each matched slot brings: ladder points and arena medals (6). The rivals grow stronger from the
+# first slot to the fourth, and so does what beating them pays.
+MATCH_AWARDS = [(1, 20, 10), (2, 25, 12), (3, 30, 15), (4, 35, 18)]
 
 
 def generate():

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "data/data_storage.h"
 #include "engine/core/text.h"
@@ -79,8 +82,45 @@ TEST(Duels, AnArenaFightNamesAMatchedSlotAndIsPaidByWhatTheSlotIsWorth) {
     ASSERT_EQ(Start(3), ErrorCode{});
     ASSERT_EQ(End(3), ErrorCode{});
   }
-  EXPECT_EQ(Matches().ladder_score, 190);
+  EXPECT_EQ(Matches().ladder_score, 210);
   EXPECT_EQ(Matches().ladder_level, 2);
+}
+
+// The rivals' cards show their power with the slot's adjustment; beating a stronger one pays more points and medals.
+TEST(Duels, AStrongerRivalPaysMoreForAWin) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(12);
+    me.Give("(443,10)");
+  });
+  Protocol_utility::ArenaGetMatch();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const DataStorage& store = DataStorage::Instance();
+  const std::vector<int> ids = MatchIds();
+  const std::vector<std::string> adjustments = Split(Matches().battle_power_adjust, ',');
+  ASSERT_EQ(adjustments.size(), ids.size());
+  struct Pay {
+    int power, points, medals;
+  };
+  std::vector<Pay> pays;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const Ref<character_info> rival = store.dict_character_info.Get(ids[slot - 1]);
+    ASSERT_TRUE(rival) << slot;
+    const int points = Matches().ladder_score, medals = store.my_character_info->arena_money;
+    ASSERT_EQ(Start(slot), ErrorCode{});
+    ASSERT_EQ(End(slot), ErrorCode{});
+    pays.push_back({rival->battle_power + ParseInt(adjustments[slot - 1]), Matches().ladder_score - points,
+                    store.my_character_info->arena_money - medals});
+  }
+  std::ranges::sort(pays, {}, &Pay::power);
+  for (std::size_t weaker = 0; weaker + 1 < pays.size(); ++weaker) {
+    const Pay &low = pays[weaker], &high = pays[weaker + 1];
+    SCOPED_TRACE(testing::Message() << low.power << " against " << high.power);
+    EXPECT_LT(low.power, high.power);
+    EXPECT_LT(low.points, high.points);
+    EXPECT_LT(low.medals, high.medals);
+  }
 }
 
 TEST(Duels, OnlyTheStartTakesAChallengeAndItsEndIsPaidOnceForItsOwnSlot) {
