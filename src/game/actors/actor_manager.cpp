@@ -182,6 +182,7 @@ void ActorManager::RemoveAllCharacters(CharacterType type, bool instant) {
 
 void ActorManager::RemovePlayer() {
   if (!player_) return;
+  SummonsFollow(*player_);
   Ref(player_)->Recycle();
   SetPlayer(nullptr);
 }
@@ -196,7 +197,22 @@ void ActorManager::RecycleDeleted() {
       const Ref<Character> chara = list[i];
       Edit(kind).erase(list.begin() + i);
       if (chara == player_) SetPlayer(nullptr);
+      SummonsFollow(*chara);
       chara->Recycle();
+    }
+  }
+}
+
+// A master's fall takes its summons down with it; one that leaves standing would leave them fighting on for no one
+// until their time is up, so they end now, as at that time.
+void ActorManager::SummonsFollow(const Character& master) {
+  // By index: a summon's end may end its own summons.
+  const CharacterList& monsters = Monsters();
+  for (std::size_t i = 0; i < monsters.size(); ++i) {
+    const Ref<Character> summon = monsters[i];
+    if (summon->MasterHandle() == &master && summon->CharaType() == CharacterType::Monster && !summon->IsDead() &&
+        !summon->IsDeleted) {
+      summon->Die(nullptr, false);
     }
   }
 }

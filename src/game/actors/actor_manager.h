@@ -132,7 +132,7 @@ class ActorManager final : public Component, private PositionWatcher {
 
   /// Drops all listeners and removes the player, the monsters, the friends and all pets.
   void Release();
-  /// Recycles those marked `IsDeleted` now rather than in the next frame.
+  /// Recycles those marked `IsDeleted` now rather than in the next frame. Their summons end with them.
   void RecycleDeleted();
   void ClearCallabacks();
 
@@ -284,6 +284,7 @@ class ActorManager final : public Component, private PositionWatcher {
   void Update() override;
 
   void RelayDeaths(Character& chara, bool relay);
+  void SummonsFollow(const Character& master);
   void OnCharacterKilledCallback(const DamageEventArgs& args) { OnCharacterKilled.Raise(args); }
   void OnCharacterDieCallback(const CharacterEventArgs& args) { OnCharacterDie.Raise(args); }
 

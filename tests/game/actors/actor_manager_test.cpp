@@ -33,6 +33,44 @@ TEST_F(ActorManagerTest, ADeathIsRelayedOnceAndARemovedMonsterIsRecycledInTheNex
   EXPECT_TRUE(removed->Recycled());
 }
 
+TEST_F(ActorManagerTest, ASummonEndsWhenItsMasterLeavesStanding) {
+  struct Case {
+    const char* way;
+    CharacterType kind;
+    void (*leave)(ActorManager&, const Ref<Character>& master);
+  };
+  for (const Case& c : {
+           Case{"a monster removed", CharacterType::Monster,
+                [](ActorManager& actors, const Ref<Character>& master) { actors.RemoveMonster(master); }},
+           Case{"the pets sent away", CharacterType::Pet,
+                [](ActorManager& actors, const Ref<Character>&) { actors.RemovePets(); }},
+       }) {
+    SCOPED_TRACE(c.way);
+    const auto master = Spawn({0, 0, 0}, Alignment::Player, c.kind);
+    if (c.kind == CharacterType::Pet) {
+      manager_.RemoveCharacter(master);
+      manager_.AddPet(master);
+    }
+    const auto summon = Spawn({1, 0, 0}, Alignment::Player), ofSummon = Spawn({2, 0, 0}, Alignment::Player);
+    const auto other = Spawn({5, 0, 0}), othersSummon = Spawn({6, 0, 0});
+    summon->SetMaster(master);
+    ofSummon->SetMaster(summon);
+    othersSummon->SetMaster(other);
+    int deaths = 0;
+    manager_.OnCharacterDie.Add([&] { ++deaths; });
+
+    c.leave(manager_, master);
+    StepFrames();
+    EXPECT_TRUE(master->Recycled());
+    EXPECT_TRUE(summon->IsDead() && ofSummon->IsDead());
+    EXPECT_FALSE(summon->IsKilled);
+    EXPECT_EQ(deaths, 2);
+    EXPECT_FALSE(othersSummon->IsDead());
+    manager_.Release();
+    StepFrames();
+  }
+}
+
 TEST_F(ActorManagerTest, ThePlayerIsListedFirstAndAnnouncedOnce) {
   const auto monster = Spawn({0, 0, 0});
   const auto player = MakeRef<Player>();
