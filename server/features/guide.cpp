@@ -9,6 +9,10 @@ namespace {
 /// Stands for every step, and is recorded as a group.
 constexpr int kSkipAll = -1;
 constexpr char kSource[] = "guide_skip";
+/// The steps that panels report on their own to mark a group done when the player does its action unguided (a maze
+/// monster's reward, a fight pet's special and battle skill, a jewel combine, a pet put in a slot, a suit level-up).
+/// Such a report ends the group for the client, which then never skips it.
+constexpr int kPanelSteps[] = {1161, 1466, 1476, 1484, 1493, 1568};
 
 /// A guide group recorded while its award was still to come. A group is recorded at its first reported step, and a
 /// skip later in the group reports the award's step, which then pays.
@@ -29,6 +33,16 @@ Ref<guide_config> AwardStep(const Request& request, int group) {
   return first;
 }
 
+/// The step at which a running guide first reports its group, unless it is skipped first: the first in order that
+/// reports. A group first recorded at any other step was not recorded by its guide.
+Ref<guide_config> FirstReport(const Request& request, int group) {
+  Ref<guide_config> first;
+  for (const Ref<guide_config>& step : request.tables.dict_guide_config) {
+    if (step->group == group && step->complete == 1 && (!first || step->index < first->index)) first = step;
+  }
+  return first;
+}
+
 /// The step that ends the group: the guide reports it only as the group ends, and no skip can follow it.
 bool IsLastStep(const Request& request, const guide_config& step) {
   return std::ranges::none_of(request.tables.dict_guide_config, [&](const Ref<guide_config>& other) {
@@ -38,7 +52,8 @@ bool IsLastStep(const Request& request, const guide_config& step) {
 
 /// Completes the step's group. Its award goes once, when its step is reported, and only to a player whose guide may
 /// have been at the group when it was first recorded: panels report steps of their own outside a running guide, so the
-/// step itself is recorded either way.
+/// step itself is recorded either way. Nothing is kept owed for a group that a panel recorded, since no skip of it
+/// can follow.
 void GuideComplete(Request& request, int id) {
   const Player me = request.Me();
   const Ref<guide_config> step = request.tables.dict_guide_config.Get(id);
@@ -51,12 +66,15 @@ void GuideComplete(Request& request, int id) {
   RecordList<guide_award_due> due = request.store.Shared<guide_award_due>(me.Id());
   if (!GuideDone(me, group)) {
     const bool reached = award && !ended && GuideReached(request, me, group);
+    const Ref<guide_config> first_report = FirstReport(request, group);
+    const bool by_guide =
+        first_report && first_report->id == id && std::ranges::find(kPanelSteps, id) == std::end(kPanelSteps);
     guide_info& done = me.Add<guide_info>();
     done.group = group;
     done.finish_time = request.now.ToString();
     if (reached && is_award_step) {
       me.Give(award->skip_award, kSource);
-    } else if (reached) {
+    } else if (reached && by_guide) {
       due.Add(MakeRef<guide_award_due>());
       due.Last()->group = group;
     }

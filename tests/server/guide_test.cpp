@@ -73,7 +73,17 @@ TEST(GuideAwards, ASkipPartwayThroughARunningGuidePaysItsAwardOnce) {
       {"id": 903, "group": 9, "index": 3},
       {"id": 1001, "group": 10, "index": 1},
       {"id": 1002, "group": 10, "index": 2, "skip_award": "(2,15)"},
-      {"id": 1003, "group": 10, "index": 3}])json");
+      {"id": 1003, "group": 10, "index": 3},
+      {"id": 1101, "group": 11, "index": 1, "complete": 0},
+      {"id": 1102, "group": 11, "index": 2},
+      {"id": 1103, "group": 11, "index": 3, "skip_award": "(2,35)"},
+      {"id": 1104, "group": 11, "index": 4},
+      {"id": 1201, "group": 12, "index": 1},
+      {"id": 1202, "group": 12, "index": 2},
+      {"id": 1203, "group": 12, "index": 3, "skip_award": "(2,50)"},
+      {"id": 1204, "group": 12, "index": 4},
+      {"id": 1493, "group": 49, "index": 1},
+      {"id": 1494, "group": 49, "index": 2, "skip_award": "(2,45)"}])json");
   LiveServer server(options);
   server.EnterNewCharacter();
   // Group 7 was recorded before the server kept what it owes.
@@ -89,7 +99,10 @@ TEST(GuideAwards, ASkipPartwayThroughARunningGuidePaysItsAwardOnce) {
         Step{"recorded before", 702, 0}, Step{"its guide follows one not done", 801, 0},
         Step{"and it is skipped", 802, 0}, Step{"a guide begun", 901, 0}, Step{"and played to its end", 903, 0},
         Step{"its award reported after the end", 902, 0}, Step{"first recorded at its end", 1003, 0},
-        Step{"its award reported after", 1002, 0}}) {
+        Step{"its award reported after", 1002, 0}, Step{"a guide begun at its first report", 1102, 0},
+        Step{"and skipped", 1103, 35}, Step{"first recorded partway, as no guide reports it", 1202, 0},
+        Step{"its award reported after", 1203, 0}, Step{"marked done by its panel", 1493, 0},
+        Step{"its award reported after", 1494, 0}}) {
     const int before = Diamonds();
     Protocol_character::GuideComplete(step.id);
     ASSERT_EQ(AwaitReplies(), 0) << step.what;
