@@ -22,6 +22,42 @@ struct guide_award_due : Record {
 };
 TAVU_REFLECT(guide_award_due, Record, group);
 
+/// The furthest step of a group that the player's client has reported, by its order in the group.
+struct guide_step_told : Record {
+  TAVU_REFLECTED(guide_step_told);
+  int group = 0;
+  int index = 0;
+};
+TAVU_REFLECT(guide_step_told, Record, group, index);
+
+/// A guide's free action that this character has had. The guide's progress is the client's word, so the server keeps
+/// its own count: a piece forged free and then melted is not forged free again.
+struct guided_grant : Record {
+  TAVU_REFLECTED(guided_grant);
+  int group = 0;
+};
+TAVU_REFLECT(guided_grant, Record, group);
+
+bool FirstGrant(Request& request, Player me, int group) {
+  RecordList<guided_grant> granted = request.store.Shared<guided_grant>(me.Id());
+  if (granted.Find(&guided_grant::group, group)) return false;
+  granted.Add(MakeRef<guided_grant>());
+  granted.Last()->group = group;
+  return true;
+}
+
+void Tell(Request& request, Player me, const guide_config& step) {
+  RecordList<guide_step_told> told = request.store.Shared<guide_step_told>(me.Id());
+  const Ref<guide_step_told> row = told.Find(&guide_step_told::group, step.group);
+  if (!row) {
+    told.Add(MakeRef<guide_step_told>());
+    told.Last()->group = step.group;
+    told.Last()->index = step.index;
+  } else {
+    row->index = std::max(row->index, step.index);
+  }
+}
+
 bool HasAward(const guide_config& step) { return !step.skip_award.empty() && step.skip_award != "0"; }
 
 /// The step that a skip of the group reports for its award: the first in the group's order that carries one.
@@ -58,6 +94,7 @@ void GuideComplete(Request& request, int id) {
   const Player me = request.Me();
   const Ref<guide_config> step = request.tables.dict_guide_config.Get(id);
   Require(step || id == kSkipAll, "There is no such guide.");
+  if (step) Tell(request, me, *step);
   const int group = step ? step->group : kSkipAll;
   const Ref<guide_config> award = step ? AwardStep(request, group) : nullptr;
   const bool is_award_step = award && award->id == id;
@@ -96,6 +133,21 @@ bool GuideReached(const Request& request, Player player, int group) {
       [group](const guide_config& step) { return step.group == group && step.index == 1; });
   return entry && !GuideDone(player, kSkipAll) && (entry->pre_guide <= 0 || GuideDone(player, entry->pre_guide)) &&
          (entry->condition.empty() || player.Meets(entry->condition));
+}
+
+bool TakeGuidedGrant(Request& request, Player player, int group, bool asked) {
+  return asked && GuideReached(request, player, group) && !GuideDone(player, group) &&
+         FirstGrant(request, player, group);
+}
+
+bool TakeGuidedStep(Request& request, Player player, int step, bool asked) {
+  const Ref<guide_config> row = request.tables.dict_guide_config.Get(step);
+  if (!asked || !row || !GuideReached(request, player, row->group)) return false;
+  // A group recorded before the server kept its steps may be past this one.
+  const Ref<guide_step_told> told =
+      request.store.Shared<guide_step_told>(player.Id()).Find(&guide_step_told::group, row->group);
+  const bool ahead = told ? told->index < row->index : !GuideDone(player, row->group);
+  return ahead && FirstGrant(request, player, row->group);
 }
 
 void RegisterGuide(Features& features) { features.On("GuideComplete", GuideComplete); }

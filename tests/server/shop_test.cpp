@@ -257,6 +257,59 @@ TEST(MarketGuide, TheTutorialsFirstRefreshIsFreeOnlyToAPlayerWhoseGuideCanBeAtIt
   }
 }
 
+TEST(MarketGuide, TheTutorialsPurchaseIsFreeOnceOnlyWhileItsGuideMayBeAtIt) {
+  // The buying guide points at a good, then buys it at step 1411; skipping the refresh's guide reports 1411 too.
+  static constexpr char kGuides[] = R"([{"id": 4001, "group": 40, "index": 1},
+                                        {"id": 1410, "group": 41, "index": 1, "pre_guide": 40},
+                                        {"id": 1411, "group": 41, "index": 2}])";
+  struct Case {
+    const char* what;
+    const char* guides;
+    std::vector<int> reported;
+    bool free;
+  };
+  for (const Case& each :
+       {Case{"the game has no such step", "[]", {}, false}, Case{"its guide follows one not done", kGuides, {}, false},
+        Case{"at its step, its group recorded before", kGuides, {4001, 1410}, true},
+        Case{"its step reported", kGuides, {4001, 1410, 1411}, false},
+        Case{"its guide skipped", kGuides, {4001, 1411}, false}}) {
+    server::ServerOptions options;
+    options.tables.emplace("guide_config", each.guides);
+    LiveServer server(options);
+    server.EnterNewCharacter();
+    server.Arrange([](Player me) { me.SetLevel(6); });
+    Protocol_utility::MarketRefresh(0, 1, 0);
+    ASSERT_EQ(AwaitReplies(), 0) << each.what;
+    for (const int step : each.reported) {
+      Protocol_character::GuideComplete(step);
+      ASSERT_EQ(AwaitReplies(), 0) << each.what;
+    }
+    // Each good costs more gold than the player has.
+    server.Arrange([](Player me) {
+      me.Info().gold = 10;
+      for (const Ref<market_info>& row : me.Rows<market_info>()) {
+        row->price_type = ENUM_CONDITION_GOLD;
+        row->price = 500;
+      }
+    });
+    const Ref<market_info> first = Market().front();
+    const int held = Held(first->item_id);
+    Protocol_utility::MarketBuy(first->slot, 1, 1);
+    if (!each.free) {
+      EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << each.what;
+      EXPECT_EQ(Market().front()->sold, 0) << each.what;
+      continue;
+    }
+    ASSERT_EQ(AwaitReplies(), 0) << each.what;
+    EXPECT_EQ(Mine().my_character_info->gold, 10) << each.what;
+    EXPECT_EQ(Held(first->item_id), held + first->item_num) << each.what;
+    EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 1) << each.what;
+    // Once: a second guided purchase pays its price.
+    Protocol_utility::MarketBuy(Market()[1]->slot, 1, 1);
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << each.what;
+  }
+}
+
 TEST(ChestGuide, TheTutorialsFreeDrawGoesOnlyToAPlayerWhoseGuideCanBeAtItsStepAndOnce) {
   for (const bool guided : {false, true}) {
     server::ServerOptions options;

@@ -9,5 +9,11 @@ bool GuideDone(Player player, int group);
 /// The guide group may have started for the player, as the client's guide decides: the game has it, the guide it
 /// follows is done, its condition holds and the player has not skipped every guide.
 bool GuideReached(const Request& request, Player player, int group);
+/// Takes a guide group's free action, once, if the client says its guide is at it and the group may have started and
+/// is not done.
+bool TakeGuidedGrant(Request& request, Player player, int group, bool asked);
+/// The same for a guide's step: its group may have started, and the player's client has reported none of the group's
+/// steps from this one on.
+bool TakeGuidedStep(Request& request, Player player, int step, bool asked);
 
 }  // namespace tavu::server

@@ -3,7 +3,6 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/wire/item_type.h"
 #include "data/wire/system_unlock.h"
-#include "engine/core/reflect.h"
 #include "server/features/common/guides.h"
 #include "server/features/common/systems.h"
 
@@ -14,25 +13,6 @@ constexpr int kAllSuits = 0;
 // A guide makes the first piece and raises the first level at no cost, once each.
 constexpr int kMakingGuide = 35, kLevelGuide = 56;
 constexpr int kGuideRecipe = 411011;
-
-/// A guide's free step that this character has had. The guide's progress is the client's word, so the server keeps
-/// its own count: a piece forged free and then melted is not forged free again.
-struct guided_grant : Record {
-  TAVU_REFLECTED(guided_grant);
-  int group = 0;
-};
-TAVU_REFLECT(guided_grant, Record, group);
-
-/// Takes a guide's free step if the client says its guide is at it and neither the guide nor an earlier grant says
-/// otherwise.
-bool TakeGuidedGrant(Request& request, Player me, int group, bool asked) {
-  RecordList<guided_grant> granted = request.store.Shared<guided_grant>(me.Id());
-  if (!asked || !GuideReached(request, me, group) || GuideDone(me, group) || granted.Find(&guided_grant::group, group))
-    return false;
-  granted.Add(MakeRef<guided_grant>());
-  granted.Last()->group = group;
-  return true;
-}
 
 bool Holds(Player me, int item_id, int bag) {
   return static_cast<bool>(me.Rows<item_info>().Find(

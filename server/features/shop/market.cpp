@@ -29,6 +29,8 @@ constexpr int kRefreshPrices = 1217;
 constexpr int kRefreshGuide = 40;
 /// Follows the refresh's guide once its refresh is done; a skip of the refresh's guide reports it done as well.
 constexpr int kBuyingGuide = 41;
+/// The buying guide's step that buys a good of the market, whatever it costs.
+constexpr int kGuidedBuyStep = 1411;
 constexpr int kChestLoot = 900010;
 constexpr char kSource[] = "market_buy";
 
@@ -154,7 +156,7 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
   RollGoods(request, me);
 }
 
-void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
+void MarketBuy(Request& request, int slot, int market_type, int is_guide) {
   Require(market_type == kMarket || market_type == kMazeMarketType || market_type == kWishBoxMarketType ||
               market_type == kFlashSaleMarketType,
           "This market is not open.", ErrorCode::BadRequest);
@@ -182,7 +184,9 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
   }
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MARKET);
   Require(!Due(request, me), "The market has new goods: look again.");
-  me.Pay(offer->price_type, offer->price);
+  // The buying guide's purchase is sent without a look at the purse, and its guide moves on at once: it is free, once,
+  // while the guide may be at it. Its step is reported just after it.
+  if (!TakeGuidedStep(request, me, kGuidedBuyStep, is_guide == 1)) me.Pay(offer->price_type, offer->price);
   offer->sold = 1;
   me.Give(offer->item_id, offer->item_num, kSource);
   me.Give(ENUM_CONDITION_MARKET_CHEST_COUNT, 1);
