@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/prototype_storage.h"
+#include "engine/core/date_time.h"
 #include "engine/core/math.h"
 
 namespace tavu::MazeMoveRules {
@@ -27,6 +28,10 @@ Count Regained(int held, int most, long long sinceSeconds, int leftSeconds, int 
   if (held + regained >= most) return {.moves = most};
   const int left = static_cast<int>(elapsed % periodSeconds);
   return {.moves = held + static_cast<int>(regained), .leftSeconds = left, .secondsToNext = periodSeconds - left};
+}
+
+long long SecondsSince(std::string_view countedAt, DateTime now) {
+  return static_cast<long long>((now - DateTime::Parse(countedAt)).TotalSeconds());
 }
 
 }  // namespace tavu::MazeMoveRules

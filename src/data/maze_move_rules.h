@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace tavu {
 
+class DateTime;
 class PrototypeStorage;
 struct tech_level_config;
 
@@ -29,6 +32,9 @@ struct Count {
 /// `periodSeconds`, up to `most`. Moves held beyond it, as bought ones, are kept. Once full, no seconds are carried. A
 /// clock set back brings none back and takes none; a period of no time brings none.
 Count Regained(int held, int most, long long sinceSeconds, int leftSeconds, int periodSeconds);
+/// Whole seconds from the last count, as the record keeps its time, to `now`. A time that can't be read counts from
+/// the earliest day there is, so the moves read as full.
+long long SecondsSince(std::string_view countedAt, DateTime now);
 
 }  // namespace MazeMoveRules
 }  // namespace tavu

@@ -170,11 +170,9 @@ int MostRegained(const Request& request, Player me) {
 
 /// The moves held once those come back since the last count are added, as the client counts them.
 MazeMoveRules::Count Recounted(const Request& request, Player me, const character_maze_info& maze) {
-  const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
-  if (!synced) return {.moves = maze.maze_move, .leftSeconds = maze.maze_move_left_time};
   const int period =
       MazeMoveRules::PeriodSeconds(request.tables, LearntTechLevel(request, me, MazeMoveRules::kMoveRecoverTech).Get());
-  const auto since = static_cast<long long>((request.now - *synced).TotalSeconds());
+  const long long since = MazeMoveRules::SecondsSince(maze.maze_move_sync_time, request.now);
   return MazeMoveRules::Regained(maze.maze_move, MostRegained(request, me), since, maze.maze_move_left_time, period);
 }
 

@@ -90,5 +90,18 @@ TEST_F(MazeMovesAtANewRate, MovesComeBackToTheOldCapUntilItIsRaised) {
   }
 }
 
+TEST_F(MazeMovesAtANewRate, ACountWhoseTimeCantBeReadIsFullOnBothSides) {
+  for (const char* time : {"", "soon"}) {
+    server_.Arrange([time](server::Player me) {
+      character_maze_info& maze = me.One<character_maze_info>();
+      maze.maze_move = 3;
+      maze.maze_move_left_time = 100;
+      maze.maze_move_sync_time = time;
+    });
+    EXPECT_EQ(ShownAndCounted(), std::pair(20, 20)) << "'" << time << "' reads as the earliest day there is";
+    EXPECT_EQ(Maze().maze_move_left_time, 0) << time;
+  }
+}
+
 }  // namespace
 }  // namespace tavu

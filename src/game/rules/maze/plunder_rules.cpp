@@ -251,9 +251,7 @@ int MazeMoveMax() {
 std::optional<MazeMoves> GetMazeMoves() {
   const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
   if (!maze) return std::nullopt;
-  // A time that can't be read counts from the earliest day there is.
-  const DateTime synced = DateTime::Parse(maze->maze_move_sync_time);
-  const auto since = static_cast<long long>((TimeManager::Now() - synced).TotalSeconds());
+  const long long since = MazeMoveRules::SecondsSince(maze->maze_move_sync_time, TimeManager::Now());
   const int max = MazeMoveMax();
   return Shown(MazeMoveRules::Regained(maze->maze_move, max, since, maze->maze_move_left_time, PeriodSeconds()), max);
 }
