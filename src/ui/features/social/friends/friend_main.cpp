@@ -138,6 +138,8 @@ enum Objs_ItemReceivedGift {
   Img_GiftNew = 7,
   Img_HaveReceived = 8,
   Img_HaveReturned = 9,
+  // A taken gift hides both take buttons, so the row keeps the gift's kind in a mark of its own.
+  Img_GiftKind = 10,
 };
 enum Evts_ItemReceivedGift {
   ReceivedNormalGift_ItemReceivedGift = 1,
@@ -750,6 +752,8 @@ class UIBinderItemReceivedGift final : public UIBinder {
       onUpdateSonItem(Con_SonFriendCharaInfo, sender);
     }
     _IsNormalGift = !_friendInfo->send_normal_gift_time.empty();
+    onUpdateImg(Img_GiftKind,
+                UIFeatureCommon::GetItemIcon(_IsNormalGift ? ENUM_CONDITION_FRIEND_MONEY : ENUM_CONDITION_DIAMOND));
     UpdateReceivedStatus();
     UpdateSendStatus();
     _RecieveGiftKey = "20_" + ToText(Sender()) + (_IsNormalGift ? "_1" : "_2");
