@@ -10,7 +10,8 @@ namespace tavu {
 namespace {
 
 enum Slot { Input_Field = 1, Txt_PlaceHolder = 2, Btn_Submmit = 3 };
-enum Event { Submmit_FeedBack = 1, InputTxt_FeedBack = 2 };
+// The window's own close button: on a phone with no back key, the dimmed screen around it is no visible way out.
+enum Event { Submmit_FeedBack = 1, InputTxt_FeedBack = 2, Close_FeedBack = 3 };
 
 constexpr MessageId kSend{10092};
 constexpr MessageId kHint{10093};
@@ -47,6 +48,7 @@ void RegisterFeedBack(UIHandler& handlers) {
   handlers.Panel<UIBinderFeedBack>(UIPanelType::FeedBack)
       .On(Submmit_FeedBack, &UIBinderFeedBack::Submmit)
       .On(InputTxt_FeedBack, &UIBinderFeedBack::SetTxt)
+      .OnClose(Close_FeedBack)
       .OnSuccess(Events::ServerCustomerFeedback, &UIBinderFeedBack::ShowFeedResult);
 }
 
