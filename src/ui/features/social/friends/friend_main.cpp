@@ -278,8 +278,9 @@ void SendHello(int friendId) {
   AudioManager::Instance().PlayUISESkipDef(kHelloSound);
 }
 
-/// A diamond gift costs diamonds: too few open the shortage's flow, enough ask first.
-void SendDiamondGift(int friendId) {
+/// A diamond gift costs diamonds: too few open the shortage's flow, enough ask first. The friend list's button sounds
+/// as the question opens; a received gift's return opens it silently.
+void SendDiamondGift(int friendId, bool soundOnAsking) {
   AudioManager& audio = AudioManager::Instance();
   audio.Skip_Default_Button_Sound = true;
   const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
@@ -288,7 +289,7 @@ void SendDiamondGift(int friendId) {
     audio.PlayUISE(UISound::kRefuse);
     return;
   }
-  audio.PlayUISE(UISound::kConfirm);
+  if (soundOnAsking) audio.PlayUISE(UISound::kConfirm);
   UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND),
                                DiamondPrice(), Message(kDiamondGiftQuestion), UIHub::ConfirmAndCancelButtons(),
                                [friendId](UIEnum_CheckDlgBtnType button) {
@@ -725,7 +726,7 @@ class UIBinderItemFriend final : public UIBinder {
   }
 
   void ClickSendGift() {
-    if (_CharaInfo) SendDiamondGift(_CharaInfo->id);
+    if (_CharaInfo) SendDiamondGift(_CharaInfo->id, true);
   }
 
  private:
@@ -779,7 +780,7 @@ class UIBinderItemReceivedGift final : public UIBinder {
     if (_IsNormalGift) {
       SendHello(Sender());
     } else {
-      SendDiamondGift(Sender());
+      SendDiamondGift(Sender(), false);
     }
   }
 
