@@ -1,4 +1,7 @@
 // The shop where diamonds and friendship hearts are spent: goods, gold exchanges and treasure chests.
+#include <array>
+#include <utility>
+
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
@@ -7,6 +10,7 @@
 #include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/player/items/item_types.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/shop/shop_rules.h"
@@ -87,6 +91,7 @@ enum Slot {
   Lst_Costumes = 65,
   Txt_CostumeTab = 66,
   Txt_SpreadPoints = 67,
+  Lst_Currency = 68,
 };
 enum Event {
   SelectTab_RMBShop = 1,
@@ -184,6 +189,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     day_ = DayRenewed();
     InitGold();
     InitTeasure();
+    onUpdateLst(Lst_Currency, std::array{std::pair(CurrencyType::Gold, 0), std::pair(CurrencyType::Diamond, 0)});
     const int tab = TD::val.Take(kShopTabKey, 0);
     onUpdateGroupIdx(Tabs_Shop, tab);
     SetTabIndex(tab);
