@@ -163,6 +163,8 @@ class UIBinderItemSkill final : public UIBinder {
     SetShowUpGrade(true);
     if (level >= skill_->LevelMax()) {
       onUpdateState(Btn_Upgrade, UIStateType::Hide);
+      // The price of the level just bought would otherwise stay under the missing button.
+      onUpdateState(Img_Btn_UpgradeBg, UIStateType::Hide);
       onUpdateState(Txt_MaxLevel, UIStateType::Show);
       onUpdateTxt(Txt_MaxLevel, Messages::kHighestLevel);
     } else {
