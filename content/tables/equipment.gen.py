@@ -36,10 +36,11 @@ TOP_LEVEL, LEVELS_PER_GRADE = 100, 10
 BIG_STARS, SMALL_STARS = 5, 5
 SOCKET_LEVELS = [1, 10, 25, 40]
 
-# Each with what so many worn parts add for each suit level.
-SUITS = [(101, "Emberforged", "🌋", {2: [(gear.ATTACK, 10), (gear.SPELL, 10)], 4: [(gear.CRITICAL, 25)],
-                                     7: [(gear.ATTACK, 25), (gear.SPELL, 25)]}),
-         (102, "Tidewarden", "🌊", {2: [(gear.HEALTH, 150)], 4: [(gear.ARMOUR, 15), (gear.WARD, 15)],
+# Each with what so many worn parts add for each suit level: one stat to a number of parts, since the suit screens
+# name a tier's first stat alone.
+SUITS = [(101, "Emberforged", "🌋", {2: [(gear.ATTACK, 10)], 3: [(gear.SPELL, 10)], 4: [(gear.CRITICAL, 25)],
+                                     6: [(gear.SPELL, 25)], 7: [(gear.ATTACK, 25)]}),
+         (102, "Tidewarden", "🌊", {2: [(gear.HEALTH, 150)], 4: [(gear.ARMOUR, 15)], 5: [(gear.WARD, 15)],
                                     7: [(gear.HEALTH, 350)]})]
 ALL_SUITS, SUIT_GRADES, SUIT_STARS = 0, 3, 9
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -13,6 +14,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/common/colors.h"
+#include "game/rules/equipment/slots.h"
 #include "game/rules/equipment/suits.h"
 #include "game/tips/tips_manager.h"
 #include "shell/notify_mgr.h"
@@ -180,8 +182,15 @@ TEST_F(CommonUi, AWornSuitPieceNamesItsSuitAndOnlyTheBonusesItHas) {
   EXPECT_EQ(std::ranges::count_if(pieces, [](const auto& piece) { return piece.first; }), 1);
   const auto bonuses =
       UIFeatureSuit::GetCurSuitAttrs(UIFeatureSuit::GetSuitConfig(kEmberforged, UIFeatureSuit::GetSuitLevel()));
-  ASSERT_EQ(bonuses.size(), 3u);  // Two, four and all seven pieces.
+  ASSERT_EQ(bonuses.size(), 5u);  // Two, three, four, six and all seven pieces.
   EXPECT_EQ(UIFeatureColor::getRawText(bonuses.front().first), "2" + DataParserHelper::getMessage(MessageId{10394}));
+  // The suit screens name a tier's first stat alone, so a tier of two stats would give one unsaid.
+  for (const Ref<suit_config>& row : PrototypeStorage::Instance().dict_suit_config) {
+    for (int tier = 1; tier <= 8; ++tier) {
+      EXPECT_LE(DataParserHelper::getIdAndNumsFromString(EffectColumn(*row, tier)).size(), 1u)
+          << "suit row " << row->id << ", " << tier << " pieces";
+    }
+  }
 }
 
 TEST_F(CommonUi, AnUpgradeShowsPowerFirstThenTheRoundedStatChanges) {
