@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/reflect.h"
 #include "server/features/common/guides.h"
@@ -52,7 +53,8 @@ void Tell(Request& request, Player me, const guide_config& step) {
   if (!row) {
     told.Add(MakeRef<guide_step_told>());
     told.Last()->group = step.group;
-    told.Last()->index = step.index;
+    // A group recorded before its steps were kept may have gone past any of them, whichever is reported now.
+    told.Last()->index = GuideDone(me, step.group) ? std::numeric_limits<int>::max() : step.index;
   } else {
     row->index = std::max(row->index, step.index);
   }

@@ -267,17 +267,24 @@ TEST(MarketGuide, TheTutorialsPurchaseIsFreeOnceOnlyWhileItsGuideMayBeAtIt) {
     const char* guides;
     std::vector<int> reported;
     bool free;
+    /// Groups done before the server kept which of their steps were reported.
+    std::vector<int> done_before = {};
   };
   for (const Case& each :
        {Case{"the game has no such step", "[]", {}, false}, Case{"its guide follows one not done", kGuides, {}, false},
         Case{"at its step, its group recorded before", kGuides, {4001, 1410}, true},
         Case{"its step reported", kGuides, {4001, 1410, 1411}, false},
-        Case{"its guide skipped", kGuides, {4001, 1411}, false}}) {
+        Case{"its guide skipped", kGuides, {4001, 1411}, false},
+        Case{"its group done before its steps were kept", kGuides, {}, false, {40, 41}},
+        Case{"and an earlier step reported since", kGuides, {1410}, false, {40, 41}}}) {
     server::ServerOptions options;
     options.tables.emplace("guide_config", each.guides);
     LiveServer server(options);
     server.EnterNewCharacter();
-    server.Arrange([](Player me) { me.SetLevel(6); });
+    server.Arrange([&](Player me) {
+      me.SetLevel(6);
+      for (const int group : each.done_before) me.Add<guide_info>().group = group;
+    });
     Protocol_utility::MarketRefresh(0, 1, 0);
     ASSERT_EQ(AwaitReplies(), 0) << each.what;
     for (const int step : each.reported) {
