@@ -13,7 +13,9 @@
 namespace tavu::UIFeatureArena {
 namespace {
 
-constexpr int kArenaMoney = 6;
+// What a win's award pays in: the income ids are the condition ids of the same values.
+constexpr int ENUM_INCOME_ARENA_LADDER_SCORE = ENUM_CONDITION_ARENA_LADDER_SCORE;
+constexpr int ENUM_INCOME_ARENA_MONEY = ENUM_CONDITION_ARENA_MONEY;
 constexpr int kTopLevel = 5;
 constexpr int kPauseHours = 5;
 constexpr int kReviewEndHour = 8;
@@ -112,7 +114,7 @@ int GetArenaChallengeAddScore(int UserId) {
   if (!row) return 0;
   for (const std::string& part : Split(row->award, ',')) {
     const std::vector<std::string> pieces = Split(Replace(Replace(part, "(", ""), ")", ""), '*');
-    if (pieces.size() == 2 && TryParseInt(pieces[0]) == ENUM_CONDITION_ARENA_LADDER_SCORE)
+    if (pieces.size() == 2 && TryParseInt(pieces[0]) == ENUM_INCOME_ARENA_LADDER_SCORE)
       return TryParseInt(pieces[1]).value_or(0);
   }
   return 0;
@@ -122,7 +124,7 @@ int GetArenaChallengeAddCoin(int UserId) {
   const Ref<ladder_search_match_config> row = MatchRow(UserId);
   if (!row) return 0;
   for (const id_and_num& each : DataParserHelper::getIdAndNumsFromString(row->award)) {
-    if (each.id == kArenaMoney) return each.num;
+    if (each.id == ENUM_INCOME_ARENA_MONEY) return each.num;
   }
   return 0;
 }
