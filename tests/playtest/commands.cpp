@@ -24,6 +24,7 @@ CommandTable AllCommands() {
   AddTestSceneCommands(commands);
   AddAutomationCommands(commands);
   AddSettlingCommands(commands);
+  AddHoldCommands(commands);
   return commands;
 }
 

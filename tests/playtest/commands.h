@@ -44,5 +44,6 @@ void AddBatchCommands(CommandTable& commands);
 void AddTestSceneCommands(CommandTable& commands);
 void AddAutomationCommands(CommandTable& commands);
 void AddSettlingCommands(CommandTable& commands);
+void AddHoldCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest
