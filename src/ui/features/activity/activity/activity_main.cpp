@@ -1,7 +1,10 @@
 // ActivityMain: one catalog's activities as tabs ItemActivity, the selected one shown by its display mode.
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/conditions/data_get_helper.h"
@@ -238,6 +241,12 @@ class UIBinderActivityMain final : public ClosableBinder {
     SettleLottery();
     UIFeatureNew::Instance().Remove(kCatModeNewKey, insID, kCatModeDotSlot, false);
     TD::val.Remove(kShownActivityKey);
+    // A page opened over another (the lucky cat's from the wheel) gives the tabs beneath their own activity back.
+    for (const Ref<UIBinderActivityMain>& below : UIHub::GetBinders<UIBinderActivityMain>(UIPanelType::ActivityMain)) {
+      if (below.Get() == this || !below->current_) continue;
+      TD::val.Set(kShownActivityKey, below->current_->id);
+      NotifyMgr::Broadcast(Events::ShownActivityInActivityMain);
+    }
   }
 
   void OnUpdate() override {
@@ -289,10 +298,18 @@ class UIBinderActivityMain final : public ClosableBinder {
     SelectMode();
   }
 
+  // The mode's blocks are gathered and each shown or hidden once at the end: a block hidden and shown again under a
+  // player's press loses the tap, and the activities' table coming in, a claim or a draw's end draws the mode again.
   void SelectMode() {
     if (!current_) return;
+    shownBlocks_.emplace();
+    ShowMode();
+    const std::set<int> shown = *std::exchange(shownBlocks_, std::nullopt);
+    for (const int slot : kContent) onUpdateState_ShowOrHide(slot, shown.contains(slot));
+  }
+
+  void ShowMode() {
     const activity_config& row = *current_;
-    InitStartUI();
     haveExpired_ = false;
     tasks_.clear();
     quests_.clear();
@@ -302,43 +319,43 @@ class UIBinderActivityMain final : public ClosableBinder {
     if (row.type_enum != kWebPage) CloseWebView();
     switch (row.type_enum) {
       case kPicture:
-        onUpdateState_ShowOrHide(Con_Img, true);
+        ShowBlock(Con_Img);
         onUpdateImg(Img_Img, row.url);
         onUpdateState_ShowOrHide(Btn_ImgModeFunction, false);
         return InitCoolDownAndDes();
       case kWebPage:
-        onUpdateState_ShowOrHide(Con_WebView, true);
+        ShowBlock(Con_WebView);
         CloseWebView();
         webView_ = onUpdateWebView(Con_WebView, row.url);
         return InitCoolDownAndDes();
       case kPictureButton:
-        onUpdateState_ShowOrHide(Con_Img, true);
+        ShowBlock(Con_Img);
         // Each such activity has its poster, not the one that was shown last.
         onUpdateImg(Img_Img, row.url);
         onUpdateState_ShowOrHide(Btn_ImgModeFunction, true);
         onUpdateName(Btn_ImgModeFunction, row.func_button_name);
         return InitCoolDownAndDes();
       case kTasks1:
-        onUpdateState_ShowOrHide(Con_TaskMode1, true);
+        ShowBlock(Con_TaskMode1);
         InitCommonFunction();
         if (row.id == kMazeActivity) {
-          onUpdateState_ShowOrHide(Con_MazeStarAndDes, true);
+          ShowBlock(Con_MazeStarAndDes);
           onUpdateTxt(Txt_MazeDes, row.description);
           onUpdateTxt(Txt_MazeStarCountTitle, kStarsTitle);
           onUpdateTxt(Txt_MazeStarCount, ToText(DataGetHelper::GetConditionValue(ENUM_CONDITION_ROB_STAR_COUNT)));
-          onUpdateState_ShowOrHide(Img_TitelBg, true);
+          ShowBlock(Img_TitelBg);
         } else {
           InitCoolDownAndDes();
         }
         return ShowTasks(Lst_Task1);
       case kTasks2:
       case kTasks4:
-        onUpdateState_ShowOrHide(row.type_enum == kTasks2 ? Con_TaskMode2 : Con_TaskMode4, true);
+        ShowBlock(row.type_enum == kTasks2 ? Con_TaskMode2 : Con_TaskMode4);
         InitCommonFunction();
         InitCoolDownAndDes();
         return ShowTasks(row.type_enum == kTasks2 ? Lst_Task2 : Lst_Task4);
       case kTasks3: {
-        onUpdateState_ShowOrHide(Con_TaskMode3, true);
+        ShowBlock(Con_TaskMode3);
         InitCommonFunction();
         InitCoolDownAndDes();
         const auto quests = UIFeatureActivity::GetActivityQuestConfigListByActivityId(row.id);
@@ -497,7 +514,7 @@ class UIBinderActivityMain final : public ClosableBinder {
 
   void ShowCatMode() {
     const activity_config& row = *current_;
-    for (const int slot : {Con_CatMode, Con_CatModeAndDes, Img_TitelBg}) onUpdateState_ShowOrHide(slot, true);
+    for (const int slot : {Con_CatMode, Con_CatModeAndDes, Img_TitelBg}) ShowBlock(slot);
     onUpdateTxt(Txt_OwnTitle, Messages::kYouHold);
     onUpdateTxt(Txt_Max_CatMode, kCatPrizes);
     onUpdateTxt(Txt_OwnCount, ToText(DiamondsHeld()));
@@ -533,7 +550,7 @@ class UIBinderActivityMain final : public ClosableBinder {
       awards_ = DataParserHelper::getIdAndNumsFromRollString(chest->loot, DataParserHelper::RollResult::Possible);
       onUpdateLst(Lst_Items_TaskMode9, awards_);
     }
-    onUpdateState_ShowOrHide(Con_TaskMode9, true);
+    ShowBlock(Con_TaskMode9);
   }
 
   static std::string ReplaceNum(MessageId message, int num) {
@@ -544,6 +561,12 @@ class UIBinderActivityMain final : public ClosableBinder {
     for (const int slot : kContent) {
       onUpdateState_ShowOrHide(slot, false);
     }
+  }
+
+  /// One of `kContent`: while a mode is drawn only noted, else shown or hidden at once.
+  void ShowBlock(int slot, bool shown = true) const {
+    if (!shownBlocks_) return onUpdateState_ShowOrHide(slot, shown);
+    if (shown) shownBlocks_->insert(slot);
   }
 
   void CloseWebView() {
@@ -562,13 +585,13 @@ class UIBinderActivityMain final : public ClosableBinder {
     InitCommonFunction();
     InitCoolDownAndDes();
     UpdateOwnCount();
-    onUpdateState_ShowOrHide(container, true);
+    ShowBlock(container);
     quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
     onUpdateLst(list, quests_);
   }
 
   void ShowQuests6() {
-    onUpdateState_ShowOrHide(Con_TaskMode6, true);
+    ShowBlock(Con_TaskMode6);
     quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
     onUpdateLst(Lst_Task6, quests_);
     UpdateTaskListPos(Lst_Task6);
@@ -577,7 +600,7 @@ class UIBinderActivityMain final : public ClosableBinder {
   void ShowEvening() {
     InitCommonFunction();
     InitCoolDownAndDes();
-    onUpdateState_ShowOrHide(Con_Evening, true);
+    ShowBlock(Con_Evening);
     tasks_ = UIFeatureActivity::GetTaskByTaskType(current_->task_filter);
     if (tasks_.empty()) return;
     const Quest& quest = *tasks_.front();
@@ -592,7 +615,7 @@ class UIBinderActivityMain final : public ClosableBinder {
   }
 
   void ShowSubCharacter() {
-    onUpdateState_ShowOrHide(Txt_CurrentStatusTitle, true);
+    ShowBlock(Txt_CurrentStatusTitle);
     quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
     const int altToken = PrototypeStorage::Instance().s_server_setting->alt_token;
     const bool claimed =
@@ -612,21 +635,21 @@ class UIBinderActivityMain final : public ClosableBinder {
   void InitCoolDownAndDes() const {
     const activity_config& row = *current_;
     if (row.use_count_down != kFixed) {
-      onUpdateState_ShowOrHide(Con_CoolDownAndDes, true);
-      onUpdateState_ShowOrHide(Img_TitelBg, true);
+      ShowBlock(Con_CoolDownAndDes);
+      ShowBlock(Img_TitelBg);
       onUpdateTxt(Txt_CoolDownTime, ZeroTime());
       onUpdateTxt(Txt_CoolDownTimeTitle, kEndsIn);
       onUpdateTxt(Txt_CoolDownTimeDes, row.description);
     } else if (!row.duration_desc.empty()) {
-      onUpdateState_ShowOrHide(Con_TimeInterval, true);
-      onUpdateState_ShowOrHide(Img_TitelBg, true);
+      ShowBlock(Con_TimeInterval);
+      ShowBlock(Img_TitelBg);
       std::string start = row.starttime, expire = row.expiretime;
       if (row.use_server_global_time > 0) UIFeatureCommon::ConvertOpenTimeToAbsoluteTime(start, expire);
       onUpdateTxt(Txt_TimeInterval, UIFeatureCommon::GetTimeChTxt(start, expire, row.duration_desc));
       onUpdateTxt(Txt_TimeIntervalDes, row.description);
     } else if (!row.description.empty()) {
-      onUpdateState_ShowOrHide(Con_OnlyDes, true);
-      onUpdateState_ShowOrHide(Img_TitelBg, true);
+      ShowBlock(Con_OnlyDes);
+      ShowBlock(Img_TitelBg);
       onUpdateTxt(Txt_Des, row.description);
     }
   }
@@ -639,7 +662,7 @@ class UIBinderActivityMain final : public ClosableBinder {
   void UpdateFunctionButtonShown() const {
     const activity_config& row = *current_;
     const bool named = !row.func_button_name.empty() && row.func_button_name != "0";
-    onUpdateState_ShowOrHide(Btn_ImgFunction, named && DataGetHelper::CheckConditionString(row.func_button_condition));
+    ShowBlock(Btn_ImgFunction, named && DataGetHelper::CheckConditionString(row.func_button_condition));
   }
 
   /// The grow-up shop opens only once the first quest's condition holds; else the first of its conditions is told.
@@ -718,6 +741,8 @@ class UIBinderActivityMain final : public ClosableBinder {
   std::vector<id_and_num> awards_;
   int catalog_ = kActivities;
   Handle<SceneObject> webView_;
+  /// The blocks of the mode being drawn, while it is.
+  mutable std::optional<std::set<int>> shownBlocks_;
 };
 
 /// A tab of the activity list, with its two red dots: new, and something to claim.
