@@ -128,21 +128,21 @@ class UIBinderMailMain final : public ClosableBinder {
     CheckReadMail();
   }
 
+  // Each list is shown or hidden once: one hidden under a player's press loses the tap, and a new mail draws the tab
+  // again.
   void SelectTab(int index) {
-    onUpdateState(Con_Mail, UIStateType::Hide);
-    onUpdateState(Con_SysMail, UIStateType::Hide);
     UpdateMailList();
     UpdateSystemMailList();
     mode_ = index;
+    onUpdateState(Con_Mail, index == 0 ? UIStateType::Show : UIStateType::Hide);
+    onUpdateState(Con_SysMail, index == 1 ? UIStateType::Show : UIStateType::Hide);
     if (index == 1) {
       haveReadSystemMail_ = true;
       CheckReadMail();
-      onUpdateState(Con_SysMail, UIStateType::Show);
       onUpdateLst(List_SysMail, sysMailList_);
     } else if (index == 0) {
       haveReadMail_ = true;
       CheckReadSystemMail();
-      onUpdateState(Con_Mail, UIStateType::Show);
       onUpdateLst(List_Mail, mailList_);
     }
   }
