@@ -221,10 +221,9 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
 
   void SetMissionStatus(int status) {
     missionStatus = status;
-    onUpdateState(Con_Running, UIStateType::Hide);
-    onUpdateState(Con_Finished, UIStateType::Hide);
-    if (status == 2) onUpdateState(Con_Finished, UIStateType::Show);
-    if (status == 1) onUpdateState(Con_Running, UIStateType::Show);
+    // Each set once: one hidden under a player's press loses the tap, and every adventure reply draws the cell again.
+    onUpdateState(Con_Running, status == 1 ? UIStateType::Show : UIStateType::Hide);
+    onUpdateState(Con_Finished, status == 2 ? UIStateType::Show : UIStateType::Hide);
   }
 
   void SetLiuguang(bool shown) {
