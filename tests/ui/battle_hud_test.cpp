@@ -1327,6 +1327,40 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfNoticesAndOfBubblesThatComeAfterThem)
   }
 }
 
+// Under a box of gains or the notice board's lines, wider than the spread, a number over a fighter just beneath them
+// rose into them for most of its rise: no place beside them or over them was clear. It starts lower, under them.
+// Under a box of gains, wider than the spread and taller than any lift, a number over a fighter just beneath it rose
+// into it at once: no place beside it or over it was clear. It starts lower, under it.
+TEST_F(BattleScreenTest, NumbersStartUnderANoticeLyingAcrossTheirRise) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  const auto shownAt = []() -> std::optional<Rect> {
+    const std::vector<Handle<UIHolder>> tips = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
+    if (tips.empty() || !tips.front()->Object().ActiveInHierarchy()) return std::nullopt;
+    return OnScreen(*tips.front()->GetObj(5));
+  };
+  // In pixels between the box's foot and where a text over the fighter would stand 2 m up.
+  for (const float below : {30.0f, 60.0f}) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << below << " px under it, seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      UIHudText_ValsChangeTip::Instance().Show(TipPairs{{"Gold", "×5000"}, {"Biscuit", "×5"}});
+      StepSeconds(0.5f);
+      const std::optional<Rect> box = shownAt();
+      ASSERT_TRUE(box);
+      monster_->SetPosition(Under({box->Center().x, box->min.y - below}, Hero().Position().y));
+      Random::Seed(seed);
+      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 231);
+      ASSERT_TRUE(number);
+      EXPECT_GT(ShownClearOf(*number, 20, shownAt).beside, 10);
+      UIHub::CloseUI(UIPanelType::Tip_ValsChange);
+      StepSeconds(0.5f);
+    }
+  }
+}
+
 /// Where the canvas of a bar over a fighter stands on the screen, in pixels; none while it is hidden.
 std::optional<Rect> BarOnScreen(Handle<Component> bar) {
   const Handle<gui::Canvas> canvas = bar ? bar->GetComponentInChildren<gui::Canvas>() : nullptr;

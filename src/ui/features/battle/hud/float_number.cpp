@@ -62,6 +62,11 @@ constexpr float kLineGap = 20;
 /// its; two left a boss's own bar and count no room above them.
 constexpr float kMostLift = 3;
 constexpr int kLiftLevels = 12;
+/// In the same lines: how far under where they would start its letters may stand where no height above has room, as
+/// under a notice's line or a banner that lies across its rise, and in how many steps. Two start them at the fighter's
+/// feet, where they still read as its.
+constexpr float kMostDrop = 2;
+constexpr int kDropLevels = 8;
 /// Metres of the spread, counted for as long as they are covered: covers that differ by less are the same.
 constexpr float kCoverTolerance = 0.01f;
 /// How far a camera that follows the fight may carry a number across the screen while it rises, in metres, for its
@@ -378,7 +383,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   meetings.clear();
   nears.clear();
   const float metres = Metres();
-  const float lifts = kMostLift * Line(metres);
+  const float lifts = kMostLift * Line(metres), drops = kMostDrop * Line(metres);
   const float width = Width(metres), line = Line(metres);
   // Where a point stands on the screen, and how many pixels a metre across is there.
   const auto onScreen = [&](Vec3 point) {
@@ -411,7 +416,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
       const float halfLine = (line * size * pixels + otherLine * otherSize * othersPixels) / 2;
       const float above = at.y - otherAt.y;
       // Not at any height its letters may take.
-      if (above >= halfLine || above <= -halfLine - lifts * pixels) continue;
+      if (above >= halfLine + drops * pixels || above <= -halfLine - lifts * pixels) continue;
       const float reach = (width * size * pixels + otherWidth * otherSize * othersPixels) / 2 + gap * size * pixels;
       const float lineGap = kLineGap * (metres * size * pixels + otherMetres * otherSize * othersPixels) / 2;
       meetings.push_back({otherAt.x - at.x, reach + kClearance, above, halfLine, across * pixels, pixels,
@@ -424,21 +429,37 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // Within the spread, and where its letters stay on the screen as it rises, if they can.
   const std::vector<Moment>& moments = MomentsOnScreen(*camera, across);
   const auto [low, high] = OnTheScreen(*camera, moments, spread_, kNumberSpread);
-  const float top = camera->PixelRect().max.y;
+  // The heights its letters may take: where they would start, then higher, stacked over what they would meet, and
+  // only where none of those has room, lower, under what lies across their whole rise. Not past the screen's top or
+  // foot.
+  const Rect screen = camera->PixelRect();
+  static std::vector<float> heights;
+  heights.clear();
+  for (int level = 0; level <= kLiftLevels; ++level) {
+    const float lift = lifts * level / kLiftLevels;
+    if (level > 0 && std::ranges::any_of(moments, [&](const Moment& moment) {
+          return moment.at.y + moment.half.y + lift * moment.metre > screen.max.y;
+        })) {
+      break;
+    }
+    heights.push_back(lift);
+  }
+  for (int level = 1; level <= kDropLevels; ++level) {
+    const float lift = -drops * level / kDropLevels;
+    if (std::ranges::any_of(moments, [&](const Moment& moment) {
+          return moment.at.y - moment.half.y + lift * moment.metre < screen.min.y;
+        })) {
+      break;
+    }
+    heights.push_back(lift);
+  }
   // The spans of the spread at which it would run into something, at each height its letters may take: a name, which
   // it must not cover, or another number, a bubble or the interface's words, which it may where no height has room.
   static std::vector<Span> blocked;
   static std::vector<std::size_t> levels;
   blocked.clear();
   levels.clear();
-  for (int level = 0; level <= kLiftLevels; ++level) {
-    const float lift = lifts * level / kLiftLevels;
-    // Not above the screen's top.
-    if (level > 0 && std::ranges::any_of(moments, [&](const Moment& moment) {
-          return moment.at.y + moment.half.y + lift * moment.metre > top;
-        })) {
-      break;
-    }
+  for (const float lift : heights) {
     levels.push_back(blocked.size());
     for (const Near& near : nears) {
       // The places, from the first moment they meet to the last: with the gaps kept between them, and where their
@@ -480,7 +501,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   }
   // More than the spread has room for at any height: off the names and the other numbers as far as it can, then at
   // the height where the bubbles, the bars and the interface cover it least, as they are drawn over it or hide how the
-  // fight goes; of those, the lowest, so that it stacks no higher than it must.
+  // fight goes; of those, the first tried, so that it moves no farther than it must.
   struct Choice {
     std::tuple<float, float> before;
     float rest, place;
@@ -500,7 +521,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   const float least = std::ranges::min(choices, {}, &Choice::rest).rest;
   const Choice& chosen =
       *std::ranges::find_if(choices, [&](const Choice& choice) { return choice.rest <= least + kCoverTolerance; });
-  PlaceAt(chosen.place, lifts * static_cast<float>(chosen.level) / kLiftLevels, low, high);
+  PlaceAt(chosen.place, heights[chosen.level], low, high);
 }
 
 void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {

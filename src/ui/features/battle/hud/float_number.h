@@ -45,10 +45,12 @@ class UIFloatNumber final : public Component {
   /// of `texts` still in sight and the rectangles (the screen's pixels, y up) that it would run into while it rises,
   /// those of `moving`, which move with the fight, and of `still`, which stand still on the screen: to the nearest
   /// place clear of them all. Where the spread has none at its own height, its letters stand a little higher, stacked
-  /// over what it would meet, at the least height that has a clear place. Where none has, it keeps off the names as far
-  /// as it can, then off the other numbers, then stands at the height and place that the rest covers least. The object
-  /// never moves up or down. A number already rising is placed again so for the rest of its rise. Placed clear, while
-  /// the camera moves, its letters keep within its spread and the stretch of the screen that `still` leaves clear.
+  /// over what it would meet, at the least height that has a clear place; where no height above has one, a little
+  /// lower, under what lies across their rise, as a notice's line or a banner does. Where none has, it keeps off the
+  /// names as far as it can, then off the other numbers, then stands at the height and place that the rest covers
+  /// least. The object never moves up or down. A number already rising is placed again so for the rest of its rise.
+  /// Placed clear, while the camera moves, its letters keep within its spread and the stretch of the screen that
+  /// `still` leaves clear.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving = {},
                      std::span<const Rect> still = {});
   /// Whether a number's letters would meet any of the rectangles (the screen's pixels, y up) for the rest of its rise,
