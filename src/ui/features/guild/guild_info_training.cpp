@@ -99,18 +99,15 @@ class UIBinderGuildInfo_Training final : public UIBinder {
     TrainingState();
   }
 
+  // Each slot is set once: the award hidden under a player's press would lose the tap.
   void TrainingState() {
-    onUpdateState_ShowOrHide(Con_Running, true);
+    onUpdateState_ShowOrHide(Con_Running, !iscomplete);
     for (const int slot : {Txt_Active, Txt_Contribution, Txt_Experience, Btn_Award}) {
-      onUpdateState_ShowOrHide(slot, false);
+      onUpdateState_ShowOrHide(slot, iscomplete);
     }
     const Ref<guild_train_config> kind = Kind();
     if (iscomplete) {
       onUpdateTxt(Txt_Training, kComplete);
-      onUpdateState_ShowOrHide(Con_Running, false);
-      for (const int slot : {Txt_Active, Txt_Contribution, Txt_Experience, Btn_Award}) {
-        onUpdateState_ShowOrHide(slot, true);
-      }
       onUpdateState_ShowOrHide(Con_Complete, true);
       const int bonus = UIFeatureGuild::GetMyGuildTech(GUILD_TECH_TRAIN_EXP);
       const std::string bonusText = bonus < 1 ? std::string() : WithNumber(kBonus, ToText(bonus));
