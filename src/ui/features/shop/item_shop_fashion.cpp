@@ -53,8 +53,17 @@ class UIBinderItemShopFashion final : public ItemBinder<Ref<spread_shop_config>>
     config = data;
     if (!config) return;
     dress = DressOf(config->itemid);
-    for (const int slot : {Btn_Buy, Btn_Wear, Con_Price, Txt_Worn}) onUpdateState(slot, UIStateType::Hide);
     const Ref<Item> item = ItemManager::CreateItem(config->itemid);
+    // A worn costume has left the bags, so it is asked after first; it has no button, and its mark says why. Each slot
+    // is set once, after deciding: a button hidden under a player's press loses the tap.
+    const bool worn = item && InventoryManager::IsDressEquiped(config->itemid);
+    const Ref<Player> me = PlayerManager::LocalPlayer();
+    const bool owned = me && me->InventoryMgr().GetItemCountByProtoId(config->itemid) >= 1;
+    const auto set = [&](int slot, bool shown) { onUpdateState(slot, shown ? UIStateType::Show : UIStateType::Hide); };
+    set(Txt_Worn, worn);
+    set(Btn_Buy, item && !worn && !owned);
+    set(Con_Price, item && !worn && !owned);
+    set(Btn_Wear, item && !worn && owned);
     if (!item) return;
     _Quality = item->Quality.QualityType();
     onUpdateImg(Img_Quality, UIFeatureCommon::GetQualityImg(_Quality));
@@ -65,15 +74,6 @@ class UIBinderItemShopFashion final : public ItemBinder<Ref<spread_shop_config>>
     onUpdateTxt(Txt_Description, item->Description);
     onUpdateTxt(Txt_Price, config->price);
     item->Recycle();
-    // A worn costume has left the bags, so it is asked after first; it has no button, and its mark says why.
-    if (InventoryManager::IsDressEquiped(config->itemid)) return onUpdateState(Txt_Worn, UIStateType::Show);
-    const Ref<Player> me = PlayerManager::LocalPlayer();
-    const int owned = me ? me->InventoryMgr().GetItemCountByProtoId(config->itemid) : 0;
-    if (owned < 1) {
-      for (const int slot : {Btn_Buy, Con_Price}) onUpdateState(slot, UIStateType::Show);
-    } else {
-      onUpdateState(Btn_Wear, UIStateType::Show);
-    }
   }
 
   void BtnBuy() {
