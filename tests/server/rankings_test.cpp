@@ -95,6 +95,24 @@ TEST(Rankings, TheLadderBoardBringsItsPodiumAndThePlayerLearnsTheirStanding) {
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
 }
 
+// The ladder's first fifty across servers come with the player's own place on that ladder, listed or not.
+TEST(Rankings, TheLaddersFirstFiftyTellThePlayerTheirPlace) {
+  LiveServer server;
+  const int me = server.EnterNewCharacter();
+  DataStorage& store = DataStorage::Instance();
+  const auto place = [&] {
+    store.dict_lb_ladder_info.Clear();
+    Protocol_utility::GetTopLeaderBoard(20003, 0, 50);
+    EXPECT_EQ(AwaitReplies(), 0);
+    return store.my_character_challenge_info->rank;
+  };
+  EXPECT_GT(place(), 50);
+  EXPECT_FALSE(store.dict_lb_ladder_info.Get(me));
+  server.Arrange([](server::Player player) { player.One<character_challenge_info>().ladder_score = 99999; });
+  EXPECT_EQ(place(), 1);
+  EXPECT_EQ(store.dict_lb_ladder_info.Get(me)->order, 1);
+}
+
 TEST(Rankings, AStandingAskedFirstOnANewServerCountsItsContendersOnEveryBoard) {
   LiveServer server;
   server.EnterNewCharacter();

@@ -268,6 +268,14 @@ Ref<today_leader_board_info> Standing(Request& request) {
   return today;
 }
 
+/// The player's own place on the ladder across servers, which the ladder's first fifty show beneath their rows.
+void StampLadderPlace(Request& request, const std::vector<Player>& ranked) {
+  const Player me = request.Me();
+  const auto found = std::ranges::find_if(ranked, [&](const Player& who) { return who.Id() == me.Id(); });
+  me.One<character_challenge_info>().rank = found == ranked.end() ? 0 : static_cast<int>(found - ranked.begin()) + 1;
+  request.SendMine<character_challenge_info>();
+}
+
 /// Types 1 to 7 rank the player's server, 10001 to 10006 and 20003 every server. Computer-played rivals of other
 /// features are ranked too, as their players would be. The power and ladder boards' first three come with their
 /// profiles, for their podiums.
@@ -291,6 +299,7 @@ void GetTopLeaderBoard(Request& request, int type, int start, int count) {
     case kStage:
       return SendBoard<lb_stage_info>(request, ranked, start, count);
     case kLadder:
+      if (kind.everyServer) StampLadderPlace(request, ranked);
       return SendBoard<lb_ladder_info>(request, ranked, start, count);
     case kTower:
       return SendBoard<lb_tower_info>(request, ranked, start, count);
