@@ -158,6 +158,20 @@ std::vector<Piece> LinesOverWords(float apart, std::vector<float> lines) {
   return screen;
 }
 
+/// The board's line over words that fill its column but for a gap, which leaves it `clear` above and below; the word
+/// above the gap with its lines `reaching` further down than its letters are drawn.
+std::vector<Piece> LineOverWordsWithGap(float clear, float reaching) {
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}};
+  for (float y = 0; y <= 840; y += 40) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
+  const float above = 870 + 36 + 2 * clear;
+  Piece word = Label("Attack 20", At(100, above, 520, 30));
+  word.keptBox = At(100, above - reaching, 520, 30 + reaching);
+  screen.push_back(word);
+  for (float y = above + 40; y < 1280; y += 40) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
+  screen.push_back(Notice(Frame(At(210, 600, 300, 36), 0.94f, {9, 300})));
+  return screen;
+}
+
 /// A button's face where the piece is, which a notice keeps clear of as of a text.
 Piece Button(const Piece& piece) {
   return {
@@ -580,6 +594,11 @@ INSTANTIATE_TEST_SUITE_P(
                LineOverGold(1230),
                {"covered"}},
         Screen{"a line over a page's words, where every place covers some", LineOverGold(630), {}},
+        Screen{
+            "a line over words, with a gap 10 clear of the words around it", LineOverWordsWithGap(10, 0), {"covered"}},
+        Screen{"a line over words, with a gap 10 clear of the letters around it but 4 of their lines below",
+               LineOverWordsWithGap(10, 6),
+               {}},
         Screen{"a badge drawn whole over its picture", PictureUnder(At(100, 100, 104, 104)), {"hidden"}},
         Screen{"a badge in its picture's corner", PictureUnder(At(104, 172, 31, 31)), {}},
         Screen{"a stand-in a unit wide under another",

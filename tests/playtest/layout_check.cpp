@@ -37,15 +37,14 @@ namespace tavu::playtest::layout {
 namespace {
 
 // What the notices are placed by, the check reads as the placer does.
-using NoticeRules::kBarFoot, NoticeRules::kDimming, NoticeRules::kLargestControl, NoticeRules::kLargestPicture,
-    NoticeRules::kOpaque, NoticeRules::kRim, NoticeRules::kSliver, NoticeRules::kUnseen, NoticeRules::kWatermark,
-    NoticeRules::kRoomTag, NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag, NoticeRules::kSubjectTag;
+using NoticeRules::kBarFoot, NoticeRules::kDimming, NoticeRules::kRoom, NoticeRules::kLargestControl,
+    NoticeRules::kLargestPicture, NoticeRules::kOpaque, NoticeRules::kRim, NoticeRules::kSliver, NoticeRules::kUnseen,
+    NoticeRules::kWatermark, NoticeRules::kRoomTag, NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag,
+    NoticeRules::kSubjectTag;
 /// Letters closer than this many letter sizes read as one word.
 constexpr float kWordGap = 0.2f;
 /// A badge, a count or a label on its icon's corner, may cover so much of it.
 constexpr float kBadgeShare = 0.25f;
-/// A notice had room where it would have stood so far clear of all that it keeps clear of.
-constexpr float kNoticeRoom = 12;
 /// A frame at least this opaque is one that a text may lie on; a text lies on it when this much of it does.
 constexpr float kFramed = 0.3f, kMostly = 0.5f;
 /// Letters closer than this to the side of the frame they lie on are on its rim, or past it; above and below, a line
@@ -220,6 +219,13 @@ std::vector<Rect> Boxes(const std::vector<const Piece*>& pieces) {
   return boxes;
 }
 
+/// What of the piece a notice keeps its room around, as the placer reads it.
+Rect KeptBox(const Piece& piece) {
+  if (!piece.keptBox) return Visible(piece);
+  const Rect kept = piece.clip ? piece.keptBox->Intersection(*piece.clip) : *piece.keptBox;
+  return kept.IsEmpty() ? Rect{} : kept;
+}
+
 /// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything, with
 /// the windows' rims, the titles' bands and the bars; and the rooms where the windows on top let it stand over what
 /// they show.
@@ -262,7 +268,7 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
       return;
     }
     if (piece.passing || (!piece.gauge && HiddenBelow(piece, notice, seen))) return;
-    const Rect shown = Visible(piece);
+    const Rect shown = KeptBox(piece);
     const bool yields = Yields(piece, clear.rooms);
     if (TopFigure(piece, topBar) && !yields) clear.figures.push_back(shown);
     switch (piece.kind) {
@@ -311,7 +317,7 @@ std::vector<const Piece*> MovesWith(const Piece& notice, const std::vector<const
       if (part->view != notice.view || part->kind != Piece::Kind::Frame || std::ranges::count(group, part) > 0)
         continue;
       const Rect shown = Visible(*part);
-      const Rect near{whole.min - kNoticeRoom, whole.max + kNoticeRoom};
+      const Rect near{whole.min - kRoom, whole.max + kRoom};
       if (board && near.Intersection(shown).IsEmpty()) continue;
       whole = {glm::min(whole.min, shown.min), glm::max(whole.max, shown.max)};
       group.push_back(part);
@@ -338,7 +344,7 @@ std::vector<Rect> PlacesOf(const Piece& notice, const std::vector<const Piece*>&
 
 /// The box standing there keeps clear of all of `kept`, with room to spare.
 bool ClearAt(const Rect& there, const std::vector<Rect>& kept) {
-  const Rect wide{there.min - kNoticeRoom, there.max + kNoticeRoom};
+  const Rect wide{there.min - kRoom, there.max + kRoom};
   return std::ranges::none_of(kept, [&](const Rect& rect) { return !wide.Intersection(rect).IsEmpty(); });
 }
 
@@ -412,7 +418,7 @@ void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, co
       const auto keep = [&](const Piece& under) {
         if (!under.passing && under.order < notice.order && under.view != notice.view &&
             !HiddenBelow(under, notice, seen))
-          read.push_back(Visible(under));
+          read.push_back(KeptBox(under));
       };
       for (const Piece* under : seen) {
         if (under->kind == Piece::Kind::Text) keep(*under);
@@ -531,7 +537,7 @@ void CheckNotices(const std::vector<const Piece*>& seen, const std::vector<Piece
     const std::vector<Rect> belowClear = clear(fromBelow, others(below, &above));
     const std::vector<Rect> aboveClear = clear(fromAbove, others(above, &below));
     return std::ranges::any_of(belowClear, [&](const Rect& low) {
-      const Rect wide{low.min - kNoticeRoom, low.max + kNoticeRoom};
+      const Rect wide{low.min - kRoom, low.max + kRoom};
       return std::ranges::any_of(aboveClear, [&](const Rect& high) { return wide.Intersection(high).IsEmpty(); });
     });
   };
@@ -1116,6 +1122,7 @@ class Reader {
       // A faint picture behind the rest, such as a card's watermark, is a backdrop; a burst of sparkles passes.
       if (alpha < kWatermark || graphic.Object().GetComponent<Efx_Particle>()) return;
       piece.kind = Piece::Kind::Icon;
+      piece.keptBox = piece.box;
       piece.subject = graphic.Object().Tag() == kSubjectTag;
       const auto button = graphic.Object().GetComponent<gui::Button>();
       piece.face = button && button->Enabled();
@@ -1182,6 +1189,7 @@ class Reader {
       ink->max.x = std::min(ink->max.x, area.max.x);
     }
     piece.ink = OnScreen(text.GetRect(), *ink);
+    piece.keptBox = OnScreen(text.GetRect(), NoticePlaces::Letters(text));
     piece.letterSize = letters;
     // A box of no width holds a label that code places, and sizes nothing.
     piece.tooWide = room.x > 1 && !fitted.fits && layout.size.x > room.x + kFitTolerance;

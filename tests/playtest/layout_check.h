@@ -48,6 +48,9 @@ struct Piece {
   Rect box;
   /// What is drawn: the letters, or the picture within its rectangle.
   Rect ink;
+  /// What a notice keeps its room around, where the placer reads it otherwise than as drawn: a text's lines, as tall
+  /// as its letters stand, and a picture's whole rectangle. Without one, what is drawn.
+  std::optional<Rect> keptBox;
   /// The masks' room; what lies outside it is not drawn.
   std::optional<Rect> clip;
   /// The lists' edges across the way they scroll, where no scrolling brings what they cut into view; unbounded along

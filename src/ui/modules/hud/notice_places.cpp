@@ -35,12 +35,11 @@
 namespace tavu::NoticePlaces {
 namespace {
 
-using NoticeRules::kBarFoot, NoticeRules::kDimming, NoticeRules::kLargestControl, NoticeRules::kLargestPicture,
-    NoticeRules::kOpaque, NoticeRules::kRim, NoticeRules::kSliver, NoticeRules::kUnseen, NoticeRules::kWatermark,
-    NoticeRules::kRoomTag, NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag, NoticeRules::kSubjectTag;
+using NoticeRules::kBarFoot, NoticeRules::kDimming, NoticeRules::kRoom, NoticeRules::kLargestControl,
+    NoticeRules::kLargestPicture, NoticeRules::kOpaque, NoticeRules::kRim, NoticeRules::kSliver, NoticeRules::kUnseen,
+    NoticeRules::kWatermark, NoticeRules::kRoomTag, NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag,
+    NoticeRules::kSubjectTag;
 
-/// The room that a notice leaves around what it keeps clear of.
-constexpr float kRoom = 8;
 /// The places tried are so far apart: up and down, and across a room.
 constexpr float kStep = 4, kRoomStep = 16;
 /// Across a wide screen, so many steps of a room's up and down from the height where it rests.
@@ -107,8 +106,8 @@ bool Contains(const Rect& outer, const Rect& inner) {
          inner.max.x <= outer.max.x + kSliver && inner.max.y <= outer.max.y + kSliver;
 }
 
-/// Where the letters stand around the text's box: its lines' width and height, placed as it aligns them. Only a text
-/// that shrinks to fit stays within its box.
+}  // namespace
+
 Rect Letters(const gui::Text& text) {
   const Rect box = text.GetRect().LocalRect();
   const bool* fits = ObjectRef(text).Field("fit").As<bool>();
@@ -121,8 +120,6 @@ Rect Letters(const gui::Text& text) {
   const float top = box.max.y - (box.Height() - height) * down;
   return {{left, top - height}, {left + width, top}};
 }
-
-}  // namespace
 
 bool IsIcon(const gui::Sprite& sprite) {
   const gui::SpriteOrigin origin = gui::OriginOf(sprite.name);

@@ -13,6 +13,7 @@ class SceneObject;
 namespace gui {
 class RectTransform;
 struct Sprite;
+class Text;
 }  // namespace gui
 
 /// Where the passing notices stand: the unlock notices and the value tips keep clear of what the shown panels write
@@ -172,6 +173,10 @@ std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vect
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
 /// downloaded picture.
 bool IsIcon(const gui::Sprite& sprite);
+
+/// Where the letters stand around the text's box, in its own space, as a notice keeps clear of them: its lines' width
+/// and height, placed as it aligns them. Only a text that shrinks to fit stays within its box.
+Rect Letters(const gui::Text& text);
 
 /// The object's rectangle on the screen's canvas.
 Rect OnScreen(const SceneObject& object);

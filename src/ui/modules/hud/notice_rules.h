@@ -6,6 +6,8 @@
 /// rules they are placed by. Sizes are in the units of the screen's canvas.
 namespace tavu::NoticeRules {
 
+/// The room that a notice leaves around what it keeps clear of.
+inline constexpr float kRoom = 8;
 /// So little of a thing, in either direction, is a sliver that nobody sees.
 inline constexpr float kSliver = 2;
 /// Fainter than this is not seen at all.
