@@ -242,13 +242,15 @@ std::vector<Piece> LineOverGold(float at) {
   return screen;
 }
 
-/// The board's line, at so high, over an announcement under the top bar's mask along its foot, and a page's lines of
-/// words everywhere else in its column: the announcement is a row, not a figure, and the line may cross it.
-std::vector<Piece> LineOverAnnouncement(float wordsFrom) {
+/// The board's line, at so high, over an announcement under the mask of the top bar's strip along its foot, and a
+/// page's lines of words everywhere else in its column: the announcement is a row, not a figure, and the line may cross
+/// it. Not `announced`, another mask of the top bar's clips the text.
+std::vector<Piece> LineOverAnnouncement(float wordsFrom, bool announced = true) {
+  Piece announcement =
+      Clipped(OnTopBar(Label("The arena opens at noon", At(160, 1140, 400, 28))), At(0, 1138, 720, 30));
+  announcement.announced = announced;
   std::vector<Piece> screen{
-      {.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-      AsBar(Frame(At(0, 1168, 720, 112), 1), {7}),
-      Clipped(OnTopBar(Label("The arena opens at noon", At(160, 1140, 400, 28))), At(0, 1138, 720, 30))};
+      {.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), announcement};
   for (float y = wordsFrom; y < 1120; y += 40) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
   screen.push_back(Notice(Frame(At(210, 1136, 300, 36), 0.94f, {9, 300})));
   return screen;
@@ -579,6 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
                {"overlap"}},
         Screen{
             "a line over the top bar's announcement, with room only over a page's words", LineOverAnnouncement(0), {}},
+        Screen{"a line over a text that another mask of the top bar clips, with room only over a page's words",
+               LineOverAnnouncement(0, false),
+               {"covered"}},
         Screen{"a line over the top bar's announcement, with room clear of all below it",
                LineOverAnnouncement(600),
                {"covered"}},
@@ -623,6 +628,38 @@ TEST(LayoutRules, PlaceholdersAndIdsShownAsText) {
   // The art's names are as lower case as a player's, but a player's names no picture of the game's.
   for (const char* art : {"quality_3", "Rank Red_Dot"}) EXPECT_TRUE(Placeholder(art)) << art;
   EXPECT_FALSE(Placeholder("quality_30"));
+}
+
+// The top bar's announcement, under its strip's mask, is a row to the placer and the check alike, which a line may
+// cross; a text that another mask of the top bar clips is still one of its figures.
+TEST(LayoutRules, OnlyTheTopBarsStripOfAnnouncementsExcusesWhatItsMaskClips) {
+  StartUi();
+  LoadContentTables();
+  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  SceneObject& strip = *top.GetObj(5);
+  strip.SetActive(true);
+  const std::string said = "The arena opens at noon";
+  top.GetObj(6)->GetComponent<gui::Text>()->SetText(said);
+  const std::string name = strip.Name();
+  for (const bool announcements : {true, false}) {
+    SCOPED_TRACE(announcements ? "the strip of announcements" : "another mask");
+    strip.SetName(announcements ? name : "Ticker");
+    StepFrames(1);
+    // The strip's words are the top bar's only ones that a mask clips, a list's row to the placer.
+    const std::vector<NoticePlaces::Writing> read = NoticePlaces::ReadAfresh().writing;
+    EXPECT_EQ(std::ranges::count_if(read,
+                                    [](const NoticePlaces::Writing& writing) {
+                                      return writing.figure && writing.kind == NoticePlaces::Writing::Kind::Row;
+                                    }),
+              announcements ? 0 : 1);
+    const std::vector<Piece> pieces = ReadScreen();
+    const auto piece = std::ranges::find(pieces, said, &Piece::text);
+    ASSERT_NE(piece, pieces.end());
+    EXPECT_TRUE(piece->clip);
+    EXPECT_EQ(piece->announced, announcements);
+  }
+  strip.SetName(name);
+  UIHub::CloseUI(UIPanelType::CommonTop);
 }
 
 // A line put over a tip, as a notice stands in the frame it comes, before the placer moves it off in the next: two

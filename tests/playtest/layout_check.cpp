@@ -186,10 +186,10 @@ int TopBar(const std::vector<Piece>& pieces) {
 }
 
 /// A figure of the top bar, its own or of the items it shows, or one of its gauges: what a player reads there at every
-/// moment, gold and power among them; not the announcements that scroll under its mask.
+/// moment, gold and power among them; not the announcements that scroll under its strip's mask.
 bool TopFigure(const Piece& piece, int topBar) {
   return topBar != 0 && (piece.kind == Piece::Kind::Text || piece.gauge) &&
-         NoticeRules::IsTopBarFigure(Inherits(piece, topBar), piece.clip.has_value());
+         NoticeRules::IsTopBarFigure(Inherits(piece, topBar), piece.announced);
 }
 
 /// What of it a box keeps off: a rim's four sides, the whole of the rest.
@@ -943,6 +943,8 @@ struct Inherited {
   float alpha = 1;
   std::optional<Rect> clip;
   std::optional<Rect> held;
+  /// Under the mask of the top bar's strip of announcements.
+  bool announced = false;
   /// The notice board's object, which no panel holds, when it is beneath it.
   const SceneObject* board = nullptr;
 };
@@ -984,6 +986,7 @@ class Reader {
     if (const auto mask = object.GetComponent<gui::Mask>(); mask && mask->Enabled()) {
       const Rect area = OnScreen(mask->GetRect(), mask->GetRect().LocalRect());
       inherited.clip = inherited.clip ? inherited.clip->Intersection(area) : area;
+      if (object.Name() == NoticeRules::kAnnouncementsName) inherited.announced = true;
       // A scroll view's viewport holds its content only across the way it scrolls.
       if (const Handle<SceneObject> above = object.Parent(); above) {
         if (const auto scroll = above->GetComponent<gui::ScrollView>()) {
@@ -1096,6 +1099,7 @@ class Reader {
     piece.box = OnScreen(rect, rect.LocalRect());
     piece.ink = piece.box;
     piece.clip = inherited.clip;
+    piece.announced = inherited.announced;
     piece.held = inherited.held;
     return piece;
   }

@@ -53,6 +53,8 @@ struct Piece {
   std::optional<Rect> keptBox;
   /// The masks' room; what lies outside it is not drawn.
   std::optional<Rect> clip;
+  /// Under the mask of the top bar's strip of announcements, which scroll there.
+  bool announced = false;
   /// The lists' edges across the way they scroll, where no scrolling brings what they cut into view; unbounded along
   /// the way they scroll.
   std::optional<Rect> held;

@@ -278,6 +278,7 @@ class Reader {
       inItem_ = each.item;
       inBar_ = each.bar;
       inTopBar_ = each.topBar;
+      announced_ = each.announced;
       Walk(*each.object, each.alpha, each.clip, each.window, true);
     }
   }
@@ -312,7 +313,7 @@ class Reader {
     }
     if (&object == titles_ && !inTitles_) return EnterTitles(object, alpha, clip, window);
     if (const auto canvas = object.GetComponent<gui::Canvas>(); canvas && canvas->Enabled() && !ownCanvas) {
-      nested_.push_back({&object, canvas->sorting_order, alpha, clip, window, inItem_, inBar_, inTopBar_});
+      nested_.push_back({&object, canvas->sorting_order, alpha, clip, window, inItem_, inBar_, inTopBar_, announced_});
       return;
     }
     if (const auto hud = object.GetComponent<UIHudText>()) {
@@ -337,13 +338,14 @@ class Reader {
     const auto rect = object.GetComponent<gui::RectTransform>();
     // A mask clips what lies within it; its own frame is drawn whole.
     const std::optional<Rect> outside = clip;
+    const bool wasItem = inItem_, wasBar = inBar_, wasTopBar = inTopBar_, wasAnnounced = announced_;
     if (const auto mask = object.GetComponent<gui::Mask>(); rect && mask && mask->Enabled()) {
       const Rect area = ToCanvas(root_, *rect, rect->LocalRect());
       clip = clip ? clip->Intersection(area) : area;
       if (clip->IsEmpty()) return;
+      if (inTopBar_ && object.Name() == NoticeRules::kAnnouncementsName) announced_ = true;
     }
     // A view within the window is one of its list's items, or a panel it shows as one.
-    const bool wasItem = inItem_, wasBar = inBar_, wasTopBar = inTopBar_;
     if (view && object.Id() != window) inItem_ = true;
     if (view && (view->typeID == UIPanelType::CommonTop || view->typeID == UIPanelType::CommonBottom)) inBar_ = true;
     if (view && view->typeID == UIPanelType::CommonTop) inTopBar_ = true;
@@ -381,6 +383,7 @@ class Reader {
     inItem_ = wasItem;
     inBar_ = wasBar;
     inTopBar_ = wasTopBar;
+    announced_ = wasAnnounced;
   }
 
   void EnterTitles(const SceneObject& object, float alpha, const std::optional<Rect>& clip, int window) {
@@ -427,7 +430,7 @@ class Reader {
     Add(ink, clip, Writing::Kind::Fixed);
     if (writing.size() > before) {
       writing.back().gauge = true;
-      writing.back().figure = NoticeRules::IsTopBarFigure(inTopBar_, clip.has_value());
+      writing.back().figure = NoticeRules::IsTopBarFigure(inTopBar_, announced_);
     }
   }
 
@@ -446,7 +449,7 @@ class Reader {
     std::vector<Writing>& writing = parts_[part_].writing;
     const std::size_t before = writing.size();
     Add(ToCanvas(root_, text.GetRect(), Letters(text)), clip, KindIn(clip), false, false, true);
-    if (writing.size() > before) writing.back().figure = NoticeRules::IsTopBarFigure(inTopBar_, clip.has_value());
+    if (writing.size() > before) writing.back().figure = NoticeRules::IsTopBarFigure(inTopBar_, announced_);
   }
 
   void AddControl(const gui::RectTransform& rect, const std::optional<Rect>& clip, bool greyed) {
@@ -560,15 +563,16 @@ class Reader {
     float alpha = 1;
     std::optional<Rect> clip;
     int window = 0;
-    bool item = false, bar = false, topBar = false;
+    bool item = false, bar = false, topBar = false, announced = false;
   };
   std::vector<Nested> nested_;
   /// The window of what is added now, and whether it is in one of its items, or in a bar.
   int window_ = 0;
   bool inItem_ = false;
   bool inBar_ = false;
-  /// In the top bar, whose words are its figures.
+  /// In the top bar, whose words are its figures; in its strip of announcements, which its mask clips.
   bool inTopBar_ = false;
+  bool announced_ = false;
   const SceneObject* titles_ = nullptr;
   bool inTitles_ = false;
   bool unsure_ = false;
@@ -980,6 +984,7 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
       break;
     case Writing::Kind::Row:
       place.read += covered;
+      if (writing.figure) place.figures += covered;
       // A word cut is lost whole: the first digit of a figure hidden is the figure hidden.
       if (writing.words) place.cut += hidden > 0.f ? Lanes(1.f) : Lanes(0.f);
       break;

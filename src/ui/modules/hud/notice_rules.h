@@ -32,9 +32,12 @@ inline constexpr std::string_view kRoomTag = "NoticeRoom", kButtonRoomTag = "Not
 /// The picture of what a window is about, which a notice keeps off as off a word, though a room yields the others.
 inline constexpr std::string_view kSubjectTag = "NoticeSubject";
 
-/// A figure of the top bar, read at every moment: a text or a value's bar that it shows, an item's of it too, that no
-/// mask clips. What a mask clips there is a strip that scrolls, as the announcements along its foot, where the board's
-/// lines rest and may cross it: a row.
-constexpr bool IsTopBarFigure(bool inTopBar, bool masked) { return inTopBar && !masked; }
+/// The top bar's strip along its foot, where the announcements scroll under its mask and the board's lines rest.
+inline constexpr std::string_view kAnnouncementsName = "Marquee";
+
+/// A figure of the top bar, read at every moment: a text or a value's bar that it shows, an item's of it too; not an
+/// announcement that the strip's mask clips (`announced`), which the board's lines may cross: a row. What another mask
+/// clips there is still a figure.
+constexpr bool IsTopBarFigure(bool inTopBar, bool announced) { return inTopBar && !announced; }
 
 }  // namespace tavu::NoticeRules
