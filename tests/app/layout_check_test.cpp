@@ -10,6 +10,7 @@
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
@@ -660,6 +661,33 @@ TEST(LayoutRules, OnlyTheTopBarsStripOfAnnouncementsExcusesWhatItsMaskClips) {
   }
   strip.SetName(name);
   UIHub::CloseUI(UIPanelType::CommonTop);
+}
+
+// The check reads where a notice rests from how far its placer moved it: only while a placer keeps its box, since a
+// box that none moves stands where it is put, wherever it stood before.
+TEST(LayoutRules, ANoticesMoveIsReadOnlyWhileAPlacerKeepsItsBox) {
+  StartUi();
+  const Handle<gui::RectTransform> box = gui::CreateRect("Notice", &UIAsset::Instance()->Object(), Vec2(100, 40));
+  const auto moved = [&] { return NoticePlaces::MovedOf(box->Object()); };
+  EXPECT_FALSE(moved());
+  NoticePlaces::Movable place(box);
+  place.Move({0, 30});
+  ASSERT_TRUE(moved());
+  EXPECT_LT(glm::distance(*moved(), Vec2(0, 30)), 0.01f);
+  NoticePlaces::Movable copy = place;
+  copy.Move({0, 50});
+  ASSERT_TRUE(moved());
+  EXPECT_LT(glm::distance(*moved(), Vec2(0, 50)), 0.01f);
+  EXPECT_LT(glm::distance(place.Moved(), Vec2(0, 50)), 0.01f) << "a copy moves from the same rest";
+  place = {};
+  EXPECT_TRUE(moved()) << "the copy still keeps it";
+  copy = {};
+  EXPECT_FALSE(moved()) << "no placer keeps it, though it stands where the last one moved it";
+  // Put again where it stands, it rests there.
+  NoticePlaces::Movable again(box);
+  ASSERT_TRUE(moved());
+  EXPECT_LT(glm::distance(*moved(), Vec2(0)), 0.01f);
+  box->Object().Destroy();
 }
 
 // A line put over a tip, as a notice stands in the frame it comes, before the placer moves it off in the next: two

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -1573,10 +1574,11 @@ Rect OnScreen(const SceneObject& object) {
 
 namespace {
 
-/// Where each box that notices move rests, by its rectangle, for `MovedOf`: the latest for each.
+/// Where each box that notices move rests, by its rectangle, for `MovedOf`: the latest for each, while one of the
+/// `Movable`s that keep it does.
 struct Resting {
   Handle<gui::RectTransform> rect;
-  Vec2 rest{0};
+  std::weak_ptr<const Vec2> rest;
 };
 std::vector<Resting>& Rests() {
   static std::vector<Resting> rests;
@@ -1595,7 +1597,8 @@ Vec2 MovedFrom(const gui::RectTransform& rect, Vec2 rest) {
 
 std::optional<Vec2> MovedOf(const SceneObject& object) {
   for (const Resting& each : Rests()) {
-    if (each.rect && &each.rect->Object() == &object) return MovedFrom(*each.rect, each.rest);
+    if (!each.rect || &each.rect->Object() != &object) continue;
+    if (const std::shared_ptr<const Vec2> rest = each.rest.lock()) return MovedFrom(*each.rect, *rest);
   }
   return std::nullopt;
 }
@@ -1603,8 +1606,10 @@ std::optional<Vec2> MovedOf(const SceneObject& object) {
 Movable::Movable(Handle<gui::RectTransform> rect, Handle<gui::RectTransform> drawn)
     : rect_(std::move(rect)), drawn_(drawn ? std::move(drawn) : rect_) {
   if (!rect_) return;
-  rest_ = rect_->AnchoredPosition();
-  std::erase_if(Rests(), [&](const Resting& each) { return !each.rect || each.rect.Get() == rect_.Get(); });
+  rest_ = std::make_shared<Vec2>(rect_->AnchoredPosition());
+  std::erase_if(Rests(), [&](const Resting& each) {
+    return !each.rect || each.rest.expired() || each.rect.Get() == rect_.Get();
+  });
   Rests().push_back({rect_, rest_});
 }
 
@@ -1618,7 +1623,7 @@ bool Movable::Shown() const {
   return alpha > kUnseen;
 }
 
-Vec2 Movable::Moved() const { return rect_ ? MovedFrom(*rect_, rest_) : Vec2{0, 0}; }
+Vec2 Movable::Moved() const { return rect_ && rest_ ? MovedFrom(*rect_, *rest_) : Vec2{0, 0}; }
 
 Rect Movable::Rest() const {
   if (!rect_ || !drawn_) return {};
@@ -1628,11 +1633,11 @@ Rect Movable::Rest() const {
 }
 
 void Movable::Move(Vec2 by) {
-  if (!rect_) return;
+  if (!rect_ || !rest_) return;
   const Rect now = OnScreen(rect_->Object());
   const Vec2 scale{now.Width() > 0 ? rect_->Width() / now.Width() : 1,
                    now.Height() > 0 ? rect_->Height() / now.Height() : 1};
-  const Vec2 position = rest_ + by * scale;
+  const Vec2 position = *rest_ + by * scale;
   if (position != rect_->AnchoredPosition()) rect_->SetAnchoredPosition(position);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -182,7 +183,7 @@ Rect Letters(const gui::Text& text);
 Rect OnScreen(const SceneObject& object);
 
 /// How far the notices' placer has moved the object, the box of a `Movable`, from where it rests, in the canvas's
-/// units; none where it moves no such box.
+/// units; none where no `Movable` keeps such a box, or no longer: the move is read from the one that moves it.
 std::optional<Vec2> MovedOf(const SceneObject& object);
 
 /// A box that notices move up or down from where its template puts it.
@@ -203,7 +204,8 @@ class Movable {
 
  private:
   Handle<gui::RectTransform> rect_, drawn_;
-  Vec2 rest_{0};
+  /// Where it rests, one record that `MovedOf` reads too while this or a copy of it keeps the box.
+  std::shared_ptr<const Vec2> rest_;
 };
 
 }  // namespace NoticePlaces
