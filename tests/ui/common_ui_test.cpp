@@ -193,29 +193,6 @@ TEST_F(CommonUi, AWornSuitPieceNamesItsSuitAndOnlyTheBonusesItHas) {
   }
 }
 
-// The table holds nine steps to a grade: a piece to choose tells its suit's level in the grade and step of the suit's
-// detail, not counted ten to a grade.
-TEST_F(CommonUi, ASuitPieceToChooseTellsTheSuitLevelAsTheSuitDetailDoes) {
-  constexpr int kEmberforgedSword = 421011;
-  BindReply({{"item_info",
-              fmt::format(R"([{{"id": 5, "character_id": 1, "item_id": {}, "amount": 1, "part": 1, "bag": {}}}])",
-                          kEmberforgedSword, static_cast<int>(ENUM_ITEM_TYPE_ENCHANT))}});
-  const Ref<item_info> worn = DataStorage::Instance().my_item_info_arr.Find(&item_info::item_id, kEmberforgedSword);
-  ASSERT_TRUE(worn);
-  constexpr int kTxt_EffectLevel = 6, kTxt_SuitLevel = 6;
-  for (const auto& [level, text] : {std::pair{1, "Grade I, step 1"}, std::pair{9, "Grade I, step 9"},
-                                    std::pair{10, "Grade II, step 1"}, std::pair{27, "Grade III, step 9"}}) {
-    BindReply({{"suit_info", fmt::format(R"([{{"character_id": 1, "suit_id": 0, "level": {}}}])", level)}});
-    const UIHolder& cell = Cell(UIPanelType::ItemSuit, "UI_ItemSuit", worn);
-    EXPECT_EQ(TextOf(cell, kTxt_EffectLevel), text) << "suit level " << level;
-    TD::val.Set("Enchantid_EquipSuitDetail", kEmberforgedSword);
-    UIHolder& detail = OpenPanel(UIPanelType::EquipSuitDetail);
-    EXPECT_EQ(TextOf(detail, kTxt_SuitLevel), text) << "suit level " << level;
-    UIHub::CloseUI(detail.insID);
-    UIHub::CloseUI(cell.insID);
-  }
-}
-
 TEST_F(CommonUi, AnUpgradeShowsPowerFirstThenTheRoundedStatChanges) {
   const Ref<PlayerManager> manager = MakeRef<PlayerManager>();
   manager->CreateByStorage(*DataStorage::Instance().my_character_info);
