@@ -60,6 +60,9 @@ NEVER = 9999
 # Locked texts that say more than the level. Guild chat, and the exchange's guild tab that it locks, need a guild too,
 # which a player past the level may lack; the text keeps to the tab's short lock.
 LOCKED_TEXTS = {45: "Join a guild from level 15."}
+# What a lock names in place of the system. A new character's first pet fights beside it from the start, so what the
+# pets' level opens is their care.
+LOCKED_NAMES = {3: "Pet care"}
 # These are announced when they open; the rest come with one of them.
 ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 32, 23, 48, 85, 43, 401, 403, 33}
 
@@ -101,10 +104,10 @@ def opening(level):
 def unlocks():
     for level, systems in SYSTEMS.items():
         for id, name in systems.items():
+            locked = LOCKED_TEXTS.get(id, f"{LOCKED_NAMES.get(id, name)}: opens at level {level}.")
             yield {"id": id, "description": name, "condition": opening(level) if id in BUILT else f"({LEVEL}>={NEVER})",
                    "show_unlock": int(id in ANNOUNCED),
-                   "locked_text": LOCKED_TEXTS.get(id, f"{name}: opens at level {level}.") if id in BUILT
-                   else f"{name}: not open yet.",
+                   "locked_text": locked if id in BUILT else f"{name}: not open yet.",
                    "unlocked_text": f"Unlocked: {name}!"}
     yield {"id": 101, "description": "Each skill", "locked_text": "%skill_name% has not been learnt yet.",
            "unlocked_text": "You have learnt %skill_name%!"}
