@@ -111,4 +111,5 @@ def generate():
     yield "tables/message_config/science/stamp_names.json", [
         *({"id": 10770 + part, "chs": name} for part, (name, *_rest) in PARTS.items())]
     glyphs = {f"Icon_Stamp_{part}": glyph for part, (_, glyph, *_rest) in PARTS.items()}
-    yield "ui/icons/stamps.xml", gear.icon_library({**glyphs, f"Icon_Item_{SEAL_DUST}": "🪶"})
+    # The dust of sold stamps is kept in a jar: the feather is the wings' Elf Feather.
+    yield "ui/icons/stamps.xml", gear.icon_library({**glyphs, f"Icon_Item_{SEAL_DUST}": "🫙"})
