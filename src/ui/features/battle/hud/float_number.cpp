@@ -63,10 +63,10 @@ constexpr float kLineGap = 20;
 constexpr float kMostLift = 3;
 constexpr int kLiftLevels = 12;
 /// In the same lines: how far under where they would start its letters may stand where no height above has room, as
-/// under a notice's line or a banner that lies across its rise, and in how many steps. Two start them at the fighter's
-/// feet, where they still read as its.
+/// under a notice's line or a banner that lies across its rise, and in how many steps: four cost a crowded fight's
+/// frame a few per cent, eight twice that. Two lines start them at the fighter's feet, where they still read as its.
 constexpr float kMostDrop = 2;
-constexpr int kDropLevels = 8;
+constexpr int kDropLevels = 4;
 /// Metres of the spread, counted for as long as they are covered: covers that differ by less are the same.
 constexpr float kCoverTolerance = 0.01f;
 /// How far a camera that follows the fight may carry a number across the screen while it rises, in metres, for its
@@ -383,7 +383,14 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   meetings.clear();
   nears.clear();
   const float metres = Metres();
-  const float lifts = kMostLift * Line(metres), drops = kMostDrop * Line(metres);
+  // Within the spread, and where its letters stay on the screen as it rises, if they can.
+  const std::vector<Moment>& moments = MomentsOnScreen(*camera, across);
+  const auto [low, high] = OnTheScreen(*camera, moments, spread_, kNumberSpread);
+  // Lower only where what stands still on the screen, such as a notice or a banner, lies across its rise: among the
+  // fighters, numbers stack upwards, and looking lower too would cost a crowded fight's numbers more.
+  bool under = false;
+  BlockOnScreen(moments, still, spread_, 0, kNumberSpread, [&](float, float, float) { under = true; });
+  const float lifts = kMostLift * Line(metres), drops = under ? kMostDrop * Line(metres) : 0;
   const float width = Width(metres), line = Line(metres);
   // Where a point stands on the screen, and how many pixels a metre across is there.
   const auto onScreen = [&](Vec3 point) {
@@ -426,9 +433,6 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     if (meetings.size() > first)
       nears.push_back({other->showsSkillName_ ? Kind::Name : Kind::Number, first, meetings.size()});
   }
-  // Within the spread, and where its letters stay on the screen as it rises, if they can.
-  const std::vector<Moment>& moments = MomentsOnScreen(*camera, across);
-  const auto [low, high] = OnTheScreen(*camera, moments, spread_, kNumberSpread);
   // The heights its letters may take: where they would start, then higher, stacked over what they would meet, and
   // only where none of those has room, lower, under what lies across their whole rise. Not past the screen's top or
   // foot.
@@ -444,7 +448,8 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     }
     heights.push_back(lift);
   }
-  for (int level = 1; level <= kDropLevels; ++level) {
+  const std::size_t upwards = heights.size();
+  for (int level = 1; under && level <= kDropLevels; ++level) {
     const float lift = -drops * level / kDropLevels;
     if (std::ranges::any_of(moments, [&](const Moment& moment) {
           return moment.at.y - moment.half.y + lift * moment.metre < screen.min.y;
@@ -501,7 +506,8 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   }
   // More than the spread has room for at any height: off the names and the other numbers as far as it can, then at
   // the height where the bubbles, the bars and the interface cover it least, as they are drawn over it or hide how the
-  // fight goes; of those, the first tried, so that it moves no farther than it must.
+  // fight goes; of those, the lowest, so that it stacks no higher than it must. Lower, it stands only where it is
+  // clear.
   struct Choice {
     std::tuple<float, float> before;
     float rest, place;
@@ -509,7 +515,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   };
   static std::vector<Choice> choices;
   choices.clear();
-  for (std::size_t level = 0; level < levels.size(); ++level) {
+  for (std::size_t level = 0; level < upwards; ++level) {
     const std::size_t end = level + 1 < levels.size() ? levels[level + 1] : blocked.size();
     const auto [cover, place] =
         LeastCovered(std::span<const Span>(blocked).subspan(levels[level], end - levels[level]), low, high, spread_);
