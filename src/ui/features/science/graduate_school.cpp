@@ -132,16 +132,14 @@ class UIBinderItemScienceGraduate final : public ItemBinder<int> {
       UpdateTime();
       return;
     }
-    for (const int slot : {Con_Research, Con_QuickFinish, Con_Receive, Con_Add, Con_VipLock}) {
-      onUpdateState(slot, UIStateType::Hide);
-    }
     const int vip = DataStorage::Instance().my_character_info ? DataStorage::Instance().my_character_info->is_vip : 0;
-    if (tecf->vip_limit != 0 && vip < tecf->vip_limit) {
-      onUpdateTxt(Txt_VipLock, Replace(Message(kVipNeeded), "%num%", ToText(tecf->vip_limit)));
-      onUpdateState(Con_VipLock, UIStateType::Show);
-      return;
-    }
-    onUpdateState(Con_Add, UIStateType::Show);
+    const bool locked = tecf->vip_limit != 0 && vip < tecf->vip_limit;
+    if (locked) onUpdateTxt(Txt_VipLock, Replace(Message(kVipNeeded), "%num%", ToText(tecf->vip_limit)));
+    // Each set once: the add button hidden and shown again under a player's press would lose the tap.
+    for (const int slot : {Con_Research, Con_QuickFinish, Con_Receive}) onUpdateState(slot, UIStateType::Hide);
+    onUpdateState_ShowOrHide(Con_VipLock, locked);
+    onUpdateState_ShowOrHide(Con_Add, !locked);
+    if (locked) return;
     onUpdateState(Fx_Start, UIStateType::Hide);
     if (!tecf->cost.empty() && !(si && si->purchased >= 1)) return UpdateCostUI();
     onUpdateState(Img_AddPrice, UIStateType::Hide);
