@@ -109,8 +109,6 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     for (int tier = 0; tier < kTiers; ++tier) UIFeatureNew::Instance().Add(newKeys_[tier], insID, Img_New1 + tier);
     onUpdateTxt(Txt_Title, Messages::kTreasureHunt);
     onUpdateName(Btn_Close, Messages::kBack);
-    onUpdateState(Con_Available, UIStateType::Hide);
-    onUpdateState(Con_Running, UIStateType::Hide);
     onUpdateTxt(Txt_CaptionA, kCaptionA);
     onUpdateTxt(Txt_CaptionB, kCaptionB);
     HideAward();
@@ -132,15 +130,16 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
 
   void CheckMenu(int index) {
     tabIndex = index;
-    onUpdateState(Con_Available, UIStateType::Hide);
-    onUpdateState(Con_Running, UIStateType::Hide);
+    // Each page is set once: the one on show hidden and shown again under a player's press would lose the tap.
     if (index == 1) {
+      onUpdateState(Con_Available, UIStateType::Hide);
       if (const Handle<Module_Guide> guide = Module_Guide::Instance()) {
         guide->GoNext("PetTreasureHuntingMain", "Btn_Menu2");
       }
       onUpdateState(Con_Running, UIStateType::Show);
       UpdateAdVenture();
     } else {
+      onUpdateState(Con_Running, UIStateType::Hide);
       Protocol_character::PetAdventureRefresh(0);
       onUpdateState(Con_Available, UIStateType::Show);
     }
