@@ -56,6 +56,9 @@ ROOM_NAMES = {1: "Camp", 2: "Raider's Den", 3: "Trader's Nook", 5: "Gambling Hal
 # How each kind of room shows on the map (content/ui/maze/map_plunder_main.xml).
 ROOM_ICONS = {1: "Camp", 2: "Raid", 3: "Shop", 5: "Gamble", 8: "Goblin", 14: "Chest", 15: "Chest", 20: "Loot",
               21: "Monster", 22: "Monster", 24: "Boss", 6: "Gamble", 7: "Gamble", 11: "Chest", 12: "Chest", 13: "Chest", 19: "Chest"}
+# A locked chest is drawn as its opening shows it, so a bronze, a silver and a gold chest each look their own.
+LOCKED_CHEST_ICONS = {11: "UI_Icon_Plunder_gift_01", 12: "UI_Icon_Plunder_gift_02", 13: "UI_Icon_Plunder_gift_03",
+                      19: "UI_Icon_Plunder_gift_04"}
 ROOM_WORDS = {1: "A quiet camp: rest, trade and take a blessing.", 2: "Another adventurer's hideout, open to a raid.",
               3: "A trader who sells what the maze needs.", 5: "A gambling hall: try your luck at the dice.",
               8: "A goblin sits on a hoard of its own.", 14: "A chest waits to be opened.",
@@ -165,7 +168,7 @@ def generate():
     yield "tables/maze_object_config/maze.json", [
         {"id": id, "type": kind, "chapter": 0, "model": model, "pos_id_roll": str(place), "title": title,
          "description": OBJECT_WORDS.get(kind, (title,))[0], "msg_opened": OBJECT_WORDS.get(kind, ("", ""))[1],
-         "msg_button": OBJECT_WORDS.get(kind, ("", "", ""))[2], "icon": f"UI_Icon_Maze{ROOM_ICONS.get(kind, 'Camp')}"}
+         "msg_button": OBJECT_WORDS.get(kind, ("", "", ""))[2], "icon": LOCKED_CHEST_ICONS.get(kind, f"UI_Icon_Maze{ROOM_ICONS.get(kind, 'Camp')}")}
         for id, kind, model, place, title in OBJECTS]
     yield "tables/maze_monster_config/maze.json", [
         {"id": id, "chapter": 1, "monster_group": group, "monster_level": level, "power": 400 * level, "is_boss": boss,
