@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "a.play:3: send NoSuchThing 1: there is no such operation"},
                     Failure{"ui\npractice-character\ngm SetLevel 999",
                             "a.play:3: gm SetLevel 999: the server refused it with code"},
+                    // The held press has the one finger.
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\ntap-across PropSell 2 tap PropSell 2",
+                            "a.play:4: tap-across PropSell 2 tap PropSell 2: at \"tap PropSell 2\": a press is held"},
                     Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
                     Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
                     Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},

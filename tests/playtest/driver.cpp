@@ -64,6 +64,7 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
 }
 
 bool Driver::Tap(Vec2 position, float hold_seconds, const std::function<bool()>& still_reached) {
+  RefuseWhileHeld();
   touching_ = true;
   input::PressTouch(0, position);
   Wait(hold_seconds);
@@ -82,6 +83,11 @@ void Driver::Press(Vec2 position) {
   RunFrames();
 }
 
+void Driver::RefuseWhileHeld() const {
+  // The one finger would leave the held widget, and the press would neither end nor count.
+  if (held_) throw std::runtime_error("a press is held: only its release can touch the screen");
+}
+
 void Driver::Release() {
   if (!held_) throw std::runtime_error("no press is held");
   input::ReleaseTouch(0, *held_);
@@ -91,6 +97,7 @@ void Driver::Release() {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+  RefuseWhileHeld();
   touching_ = true;
   input::PressTouch(0, from);
   RunFrames();

@@ -76,6 +76,8 @@ class Driver {
   bool touching_ = false;
   std::optional<Vec2> held_;
 
+  void RefuseWhileHeld() const;
+
  public:
   /// Ends before the client does.
   std::shared_ptr<void> companion;
