@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The held press has the one finger.
                     Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\ntap-across PropSell 2 tap PropSell 2",
                             "a.play:4: tap-across PropSell 2 tap PropSell 2: at \"tap PropSell 2\": a press is held"},
+                    Failure{"ui\nwait-event elite_fight_over 1",
+                            "a.play:2: wait-event elite_fight_over 1: elite_fight_over carries int, and only"},
                     Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
                     Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
                     Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},

@@ -1,13 +1,22 @@
 #include <fmt/format.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "data/events.h"
 #include "engine/core/text.h"
+#include "game/events.h"
+#include "net/events.h"
+#include "protocol/events.h"
+#include "shell/events.h"
 #include "shell/notify_mgr.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/settling.h"
+#include "tools/events.h"
+#include "ui/events.h"
 
 namespace tavu::playtest {
 namespace {
@@ -43,6 +52,22 @@ void WaitHeard(Driver& driver, const std::string& event, float seconds) {
   driver.RunFrames();
 }
 
+/// A declared event that takes arguments is never heard by a listener without them: its broadcasts would pass by and
+/// the wait would run out with no word of why.
+void CheckWithoutArguments(std::string_view event) {
+  for (const auto rows : {std::span<const BusEventInfo>(kShellEvents), std::span<const BusEventInfo>(kDataEvents),
+                          std::span<const BusEventInfo>(kNetEvents), std::span<const BusEventInfo>(kProtocolEvents),
+                          std::span<const BusEventInfo>(kGameEvents), std::span<const BusEventInfo>(kUIEvents),
+                          std::span<const BusEventInfo>(kToolsEvents)}) {
+    for (const BusEventInfo& row : rows) {
+      if (row.name == event && !row.arguments.empty()) {
+        throw std::runtime_error(
+            fmt::format("{} carries {}, and only an event without arguments is heard", event, row.arguments));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void AddHoldCommands(CommandTable& commands) {
@@ -53,6 +78,7 @@ void AddHoldCommands(CommandTable& commands) {
   });
   // As a store's change that a reply brought (`Storage_my_item_info_arr`).
   commands.Add("wait-event EVENT [SECONDS]", [](Driver& driver, const Step& step) {
+    CheckWithoutArguments(step.Word(0));
     WaitHeard<>(driver, step.Word(0), step.Number(1, driver.replySeconds));
   });
 }
