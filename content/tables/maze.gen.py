@@ -56,7 +56,7 @@ ROOM_NAMES = {1: "Camp", 2: "Raider's Den", 3: "Trader's Nook", 5: "Gambling Hal
 # How each kind of room shows on the map (content/ui/maze/map_plunder_main.xml).
 ROOM_ICONS = {1: "Camp", 2: "Raid", 3: "Shop", 5: "Gamble", 8: "Goblin", 14: "Chest", 15: "Chest", 20: "Loot",
               21: "Monster", 22: "Monster", 24: "Boss", 6: "Gamble", 7: "Gamble", 11: "Chest", 12: "Chest", 13: "Chest", 19: "Chest"}
-# A locked chest is drawn as its opening shows it, so a bronze, a silver and a gold chest each look their own.
+# A locked chest, and its room on the map, is drawn as its opening shows it: bronze, silver and gold each look their own.
 LOCKED_CHEST_ICONS = {11: "UI_Icon_Plunder_gift_01", 12: "UI_Icon_Plunder_gift_02", 13: "UI_Icon_Plunder_gift_03",
                       19: "UI_Icon_Plunder_gift_04"}
 ROOM_WORDS = {1: "A quiet camp: rest, trade and take a blessing.", 2: "Another adventurer's hideout, open to a raid.",
@@ -163,7 +163,7 @@ def generate():
         for number, (id, _, _) in enumerate(FLOORS, 1) for i, kind in enumerate(ROOM_ORDER[id], 1)]
     yield "tables/maze_room_config/maze.json", [
         {"id": kind, "name": ROOM_NAMES[kind], "description": ROOM_WORDS[kind], "need_roll": 0,
-         "icon": f"UI_Icon_Maze{ROOM_ICONS[kind]}",
+         "icon": LOCKED_CHEST_ICONS.get(kind, f"UI_Icon_Maze{ROOM_ICONS[kind]}"),
          "object_ids": ",".join(map(str, ids)), "style_roll": "1,2,3,4,5"} for kind, ids in ROOMS.items()]
     yield "tables/maze_object_config/maze.json", [
         {"id": id, "type": kind, "chapter": 0, "model": model, "pos_id_roll": str(place), "title": title,
