@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
+#include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_hub.h"
+#include "ui/modules/hud/notice_board.h"
+#include "ui/modules/hud/notice_places.h"
 
 namespace tavu {
 namespace {
@@ -32,6 +37,37 @@ TEST(RankingArenaDialogs, KeepTheirCloseButtonsOffAPhonesEdges) {
     UIHub::CloseUI(dialog.insID);
     StepFrames(2);
   }
+}
+
+// After a level that opens several systems, the two lines that name them find a band of the page clear of its words
+// and pictures on a phone's canvas: they hide no rank, medal, name or caption.
+TEST(RankingArenaMain, TheUnlockLinesFindABandClearOfThePagesWordsOnAPhone) {
+  StartUi();
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(30); });
+  UIHolder& page = OpenPanel(UIPanelType::RankingArenaMain);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepFrames(2);
+  ASSERT_EQ(TextOf(page, 13), "Rook");
+  const auto board = UIHudText_CacheTwo::Instance();
+  board->SetEnable(true);
+  board->Show("Unlocked: Ranking Arena!");
+  board->Show("Unlocked: Guilds!");
+  StepFrames(3);
+  for (const auto& line : board->GetComponentsInChildren<HudNotifyer>(Inactive::Include)) {
+    SCOPED_TRACE(line->msg());
+    ASSERT_TRUE(line->Object().ActiveInHierarchy());
+    const Rect shown = NoticePlaces::OnScreen(line->Object());
+    for (const NoticePlaces::Writing& thing : NoticePlaces::Read().writing) {
+      using enum NoticePlaces::Writing::Kind;
+      if (thing.kind != Fixed && thing.kind != Picture) continue;
+      EXPECT_TRUE(shown.Intersection(thing.ink).IsEmpty())
+          << "over " << thing.ink.min.x << " " << thing.ink.min.y << " " << thing.ink.max.x << " " << thing.ink.max.y;
+    }
+  }
+  board->ClearAll();
+  UIHub::CloseUI(page.insID);
+  StepFrames(2);
 }
 
 }  // namespace
