@@ -141,6 +141,8 @@ class UIBinderMeltingShop final : public ClosableBinder {
     Txt_Title = 36,
     // The exchange list's word while it offers nothing.
     Txt_NoOffers = 37,
+    // The suit level tab's name on its lock, which reads as the suits' tab's.
+    Txt_SuitLevelUpLockName = 38,
   };
   enum Event {
     Btn_Close = 1,
@@ -169,6 +171,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
     onUpdateTxt(Txt_Name_e, MessageId{kTabNames[1]});
     onUpdateTxt(Txt_Name_s, MessageId{kTabNames[2]});
     onUpdateTxt(Txt_name_sl, MessageId{kTabNames[3]});
+    onUpdateTxt(Txt_SuitLevelUpLockName, MessageId{kTabNames[3]});
     onUpdateTxt(Txt_Title, MessageId{13012});
     Update4ResultMelting();
     const int tab = TD::val.Take("Jump_MeltingShopID", 0);
