@@ -10,7 +10,7 @@ BISCUIT, SWEEP_TICKET, BEAR_SHARD = 600001, 390001, 500302
 
 # Each with its condition, its target, the level that offers it and the panel that leads to it.
 MISSIONS = [
-    ("Roll Call", "📅", "Sign in today.", 1101, 1, 1, 3),
+    ("Roll Call", "🗓", "Sign in today.", 1101, 1, 1, 3),
     ("Well Honed", "🔨", "Raise an equipment slot 3 times.", 1107, 3, 3, 4),
     ("Into the Furnace", "🔥", "Melt equipment once.", 1105, 1, 5, 20),
     ("No Time to Lose", "⏩", "Fight a quick battle.", 1110, 1, 6, 11),
