@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,7 @@ class UIBinderItemActivityTask final : public UIBinder {
     onUpdateName(Btn_GetAward1, label);
     onUpdateName(Btn_GetAward2, label);
     shown_ = {};
+    enabled_ = {};
     // A list reuses its cells: the price that only a time-limited quest shows is cleared before the others are
     // drawn (the exchange's template has no price).
     if (quest.quest_type != kExchange) {
@@ -112,7 +114,11 @@ class UIBinderItemActivityTask final : public UIBinder {
     // Each button is shown or hidden once, after all is decided: one hidden under a player's press loses the tap, and
     // the cell is drawn again on every reply that changes the bag.
     const ScopeExit apply{[this] {
-      for (int at = 0; at < std::ssize(kChosen); ++at) onUpdateState_ShowOrHide(kChosen[at], shown_[at]);
+      for (int at = 0; at < std::ssize(kChosen); ++at) {
+        onUpdateState_ShowOrHide(kChosen[at], shown_[at]);
+        // A hidden button takes no state, so a disabled one first drawn would read as enabled.
+        if (shown_[at] && enabled_[at]) onUpdateEnabled(kChosen[at], *enabled_[at]);
+      }
     }};
     switch (quest.quest_type) {
       case kExchange:
@@ -180,6 +186,10 @@ class UIBinderItemActivityTask final : public UIBinder {
     shown_[std::ranges::find(kChosen, slot) - std::begin(kChosen)] = shown;
   }
 
+  void Enable(Slot slot, bool enabled) const {
+    enabled_[std::ranges::find(kChosen, slot) - std::begin(kChosen)] = enabled;
+  }
+
   bool HasGo() const { return static_cast<bool>(GetObj(Btn_Go)); }
   bool Holds() const { return DataGetHelper::CheckConditionString(quest_->condition); }
   int Progress() const { return UIFeatureActivity::GetActivityActivityProgress(quest_->activity_id); }
@@ -191,7 +201,7 @@ class UIBinderItemActivityTask final : public UIBinder {
 
   void ShowClaim(bool enabled) const {
     Show(Btn_GetAward2);
-    onUpdateEnabled(Btn_GetAward2, enabled);
+    Enable(Btn_GetAward2, enabled);
   }
 
   /// The claim while the goal is met, else the way to it, or a claim that is off where the cell has none.
@@ -250,7 +260,7 @@ class UIBinderItemActivityTask final : public UIBinder {
       onUpdateState_ShowOrHide(Txt_LeftTime, true);
     }
     Show(Btn_GetAward1);
-    onUpdateEnabled(Btn_GetAward1, affordable && Holds());
+    Enable(Btn_GetAward1, affordable && Holds());
   }
 
   void ShowTimeLimited() const {
@@ -327,7 +337,7 @@ class UIBinderItemActivityTask final : public UIBinder {
     const bool soldOut = quest_->limit >= 1 && done_ >= quest_->limit;
     onUpdateState_ShowOrHide(Img_Received, soldOut);
     Show(Btn_GetAward2, !soldOut);
-    onUpdateEnabled(Btn_GetAward2, true);
+    Enable(Btn_GetAward2, true);
   }
 
   void ShowGeneral() const {
@@ -340,6 +350,7 @@ class UIBinderItemActivityTask final : public UIBinder {
   Ref<activity_quest_config> quest_;
   int done_ = 0;
   mutable std::array<bool, std::size(kChosen)> shown_{};
+  mutable std::array<std::optional<bool>, std::size(kChosen)> enabled_{};
 };
 
 }  // namespace
