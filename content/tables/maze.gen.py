@@ -120,13 +120,16 @@ QUESTIONS = [
     (3, "What does a Seer's Lantern reveal?", ["The guardian's weakness", "Hidden rivals' dens", "Gold",
                                               "Nothing"], 2),
 ]
-# The maze's shops: (type, cost, award). 1 the camp's wares, 2 its keys, 3 the buff shop, 4 its potions.
+# The maze's shops: (type, cost, award). 1 the camp's wares, 2 its keys, 3 the buff shop, 4 its potions, all in
+# stars, as each tab shows the currency of its first good; 5 the map's Seer's Lantern, offered only there and for
+# diamonds, as the map's price shows.
 MAZE_STAR = 8
 SHOP = [
-    (1, "(8,5)", "(310001,5)"), (1, "(8,10)", "(310002,1)"), (1, "(2,30)", "(380001,1)"),
+    (1, "(8,5)", "(310001,5)"), (1, "(8,10)", "(310002,1)"), (1, "(8,20)", "(380211,1)"),
     (2, "(8,8)", "(380101,1)"), (2, "(8,15)", "(380102,1)"), (2, "(8,30)", "(380103,1)"),
     (3, "(8,20)", "(951,1)"), (3, "(8,20)", "(952,1)"), (3, "(8,25)", "(953,1)"), (3, "(8,25)", "(954,1)"),
     (4, "(8,10)", "(380201,1)"), (4, "(8,10)", "(380202,1)"),
+    (5, "(2,30)", "(380001,1)"),
 ]
 # The camp shop's tabs and the room shop's market (a type-2 market).
 SHOP_TABS = {1: "Wares", 2: "Keys", 4: "Potions"}
