@@ -92,6 +92,9 @@ enum Slot {
   Txt_CostumeTab = 66,
   Txt_SpreadPoints = 67,
   Lst_Currency = 68,
+  Con_HeartsBar = 69,
+  Txt_HeartsBarLabel = 70,
+  Txt_HeartsBar = 71,
 };
 enum Event {
   SelectTab_RMBShop = 1,
@@ -205,6 +208,8 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     _tabIndex = index;
     onUpdateGroupIdx(Tabs_Shop, index);
     for (const int slot : {Con_Goods, Con_Gold, Con_Chests, Con_Costumes}) onUpdateState(slot, UIStateType::Hide);
+    // Some goods cost hearts, which the gold and diamond cells don't hold.
+    onUpdateState(Con_HeartsBar, index == 0 ? UIStateType::Show : UIStateType::Hide);
     if (index < 0 || index >= kTabs) return;
     onUpdateState(std::array{Con_Goods, Con_Gold, Con_Chests, Con_Costumes}[index], UIStateType::Show);
     if (index == 2) {
@@ -212,6 +217,14 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
         guide->GoNext("RMBShop", "Toggle_treasure_box");
       }
     }
+  }
+
+  /// The hearts held, by the chests and over the goods; a good bought for hearts changes them too.
+  void ShowHearts() {
+    const std::string held =
+        UIFeatureCommon::GetAmountStyle(UIFeatureCommon::GetItemCount(ENUM_CONDITION_FRIEND_MONEY));
+    for (const int slot : {Txt_FriendHeld, Txt_HeartsBar}) onUpdateTxt(slot, held);
+    for (const int slot : {Txt_FriendHeldLabel, Txt_HeartsBarLabel}) onUpdateTxt(slot, kHeartsHeld);
   }
 
   void InitGold() {
@@ -305,9 +318,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
       ShowTip(Messages::kNoMorePurchasesToday);
     }
     onUpdateTxt(Txt_Friend10Price, _text_Friendcost10);
-    onUpdateTxt(Txt_FriendHeld,
-                UIFeatureCommon::GetAmountStyle(UIFeatureCommon::GetItemCount(ENUM_CONDITION_FRIEND_MONEY)));
-    onUpdateTxt(Txt_FriendHeldLabel, kHeartsHeld);
+    ShowHearts();
 
     const std::vector<Ref<dailycost_config>> singles = UIFeatureShop::getlist_shop(kDiamondOnePrices);
     const int i = bought ? bought->diamond_chest_one_count : 0;
@@ -496,6 +507,7 @@ void RegisterRMBShop(UIHandler& handlers) {
       .OnSuccess(Events::ServerEquipDressWear, &Panel::InitCostumes)
       .OnSuccess(Events::ServerShopGoldExchange, &Panel::InitGold)
       .OnSuccess(Events::ServerShopOpenChest, &Panel::InitTeasure)
+      .OnSuccess(Events::ServerShopBuy, &Panel::ShowHearts)
       .Listen(Events::StorageMyCharacterDailyInfo, &Panel::FollowTheDay);
 }
 
