@@ -210,8 +210,10 @@ void ActorManager::SummonsFollow(const Character& master) {
   const CharacterList& monsters = Monsters();
   for (std::size_t i = 0; i < monsters.size(); ++i) {
     const Ref<Character> summon = monsters[i];
-    // One still rising from an earlier fall ends too.
-    if (summon->MasterHandle() == &master && summon->CharaType() == CharacterType::Monster) summon->EndWithMaster();
+    if (summon->MasterHandle() == &master && summon->CharaType() == CharacterType::Monster && !summon->IsDead() &&
+        !summon->IsDeleted) {
+      summon->Die(nullptr, false);
+    }
   }
 }
 

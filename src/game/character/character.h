@@ -165,9 +165,6 @@ class Character : public IObjectPoolMethods, public CharacterFields {
   const Handle<Character>& MasterHandle() const { return life_.master; }
   /// A pet or a summon dies with its master.
   void SetMaster(const Ref<Character>& master);
-  /// Its end as its master falls or leaves the field. A summon goes for good, even one holding a revival or already
-  /// rising from an earlier fall.
-  void EndWithMaster();
   Alignment ActorAlignment() const { return life_.alignment; }
   void SetActorAlignment(Alignment alignment);
   /// Counts every change of any character's side, so that what keeps the sides of many can tell when to read again.
@@ -363,7 +360,7 @@ class Character : public IObjectPoolMethods, public CharacterFields {
 
   void LearnSkills(const CharacterAsset& asset);
   void ReleaseParts();
-  void OnMasterDie() { EndWithMaster(); }
+  void OnMasterDie() { Die(nullptr, false); }
   void BindEvents(EquipmentSlots& slots);
   void CopyProgress(Character& chara);
   void CreditKill(const Ref<Damage>& damage);

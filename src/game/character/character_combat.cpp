@@ -149,13 +149,6 @@ bool Character::Die(const Ref<Damage>& damage, bool instantRemove) {
   return true;
 }
 
-void Character::EndWithMaster() {
-  if (life_.recycled || life_.recycling || IsDeleted || IsRealDead) return;
-  // Risen, a summon would fight on for a master who is gone.
-  if (CharaType() == CharacterType::Monster) CharaStates().RemoveState(CharacterStateType::Revive, true);
-  Die(nullptr, false);
-}
-
 void Character::StopBody() {
   StopCurrentSkill();
   HideHealthBar();

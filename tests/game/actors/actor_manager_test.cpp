@@ -71,51 +71,6 @@ TEST_F(ActorManagerTest, ASummonEndsWhenItsMasterLeavesStanding) {
   }
 }
 
-TEST_F(ActorManagerTest, ASummonHoldingARevivalEndsForGoodWithItsMaster) {
-  struct Case {
-    const char* way;
-    bool rising;  // It fell on its own and is coming back as the master goes.
-    bool falls;
-  };
-  for (const Case& c :
-       {Case{"the master falls", false, true}, Case{"the master leaves", false, false},
-        Case{"the master falls as it rises", true, true}, Case{"the master leaves as it rises", true, false}}) {
-    SCOPED_TRACE(c.way);
-    const auto master = Spawn({0, 0, 0}), summon = Spawn({1, 0, 0});
-    summon->SetMaster(master);
-    summon->CharaStates().AddState(CharacterStateType::Revive, nullptr);
-    // As the modes count them: a fall that will be followed by a revival is none.
-    int ends = 0, falls = 0;
-    summon->OnCharacterDie.Add([&] {
-      ++falls;
-      if (!summon->CharaStates().HasState(CharacterStateType::Revive)) ++ends;
-    });
-    if (c.rising) {
-      summon->Die(nullptr, false);
-      StepSeconds(0.5f);
-    }
-
-    if (c.falls) {
-      master->Die(nullptr, false);
-    } else {
-      manager_.RemoveMonster(master);
-    }
-    // Well past its revival's delay and rising.
-    StepSeconds(3);
-    EXPECT_TRUE(summon->IsRealDead);
-    EXPECT_EQ(CurrentHealth(*summon), 0);
-    EXPECT_FALSE(summon->IsKilled);
-    EXPECT_EQ(ends, 1);
-    // A fallen master taken off later ends nothing a second time.
-    manager_.RemoveMonster(master);
-    StepFrames(2);
-    EXPECT_EQ(falls, c.rising ? 2 : 1);
-    EXPECT_EQ(ends, 1);
-    manager_.Release();
-    StepFrames();
-  }
-}
-
 TEST_F(ActorManagerTest, ThePlayerIsListedFirstAndAnnouncedOnce) {
   const auto monster = Spawn({0, 0, 0});
   const auto player = MakeRef<Player>();
