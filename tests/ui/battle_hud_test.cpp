@@ -1329,8 +1329,6 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfNoticesAndOfBubblesThatComeAfterThem)
 
 // Under a box of gains or the notice board's lines, wider than the spread, a number over a fighter just beneath them
 // rose into them for most of its rise: no place beside them or over them was clear. It starts lower, under them.
-// Under a box of gains, wider than the spread and taller than any lift, a number over a fighter just beneath it rose
-// into it at once: no place beside it or over it was clear. It starts lower, under it.
 TEST_F(BattleScreenTest, NumbersStartUnderANoticeLyingAcrossTheirRise) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
