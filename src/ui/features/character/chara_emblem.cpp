@@ -12,6 +12,7 @@
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/character/emblems_and_stamps.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/equipment/slots.h"
 #include "protocol/requests.h"
@@ -152,7 +153,8 @@ class UIBinderCharaEmblem final : public ClosableBinder {
 
   void UpdateCostProgress() {
     const int held = DataGetHelper::GetConditionValue(costId_);
-    const std::string own = ToText(held) + "/" + ToText(costNum_);
+    // A large purse reads as the top bar shows it, so the count stays inside its bar.
+    const std::string own = UIFeatureCommon::GetAmountStyle(held) + "/" + ToText(costNum_);
     onUpdateTxt(Txt_CostOwnPer1, own);
     onUpdateTxt(Txt_CostOwnPer2, own);
     onUpdateProgress(Pro_Cost, held, costNum_);

@@ -11,6 +11,7 @@
 #include "game/player/items/shop.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/campaign/stage_rules.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/pet/income.h"
@@ -119,7 +120,7 @@ class UIBinderItemLvUpMat final : public ItemBinder<Ref<Item>> {
     if (!data) return;
     int held = UIFeatureCommon::GetItemCount(data->Id);
     if (GuideStepIs(1466) || GuideStepIs(1476) || GuideGroupIs(56) || GuideGroupIs(58)) held += data->Stack;
-    const std::string text = ToText(held) + "/" + ToText(data->Stack);
+    const std::string text = UIFeatureCommon::GetAmountStyle(held) + "/" + ToText(data->Stack);
     onUpdateTxt(Txt_Count, held < data->Stack ? UIFeatureColor::NotEnoughItems(text) : text);
     onUpdateTxt(Txt_PlusAndNum, DataParserHelper::getMessage(Messages::kTimes) + ToText(data->Stack));
   }

@@ -10,6 +10,7 @@
 #include "game/player/items/cost.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/equipment/slots.h"
@@ -221,7 +222,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   }
 
   static std::string HeldOf(int held, int need) {
-    const std::string text = ToText(held) + "/" + ToText(need);
+    const std::string text = UIFeatureCommon::GetAmountStyle(held) + "/" + ToText(need);
     return held < need ? UIFeatureColor::NotEnoughItems(text) : text;
   }
 
