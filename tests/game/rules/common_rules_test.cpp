@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
@@ -29,6 +30,11 @@ TEST(CommonRules, ShortensAmountsInBothStyles) {
   for (const auto& [amount, text] :
        {std::pair(999.0, "999"), {1000, "1K"}, {1250, "1.2K"}, {2.5e6, "2.5M"}, {3e9, "3B"}}) {
     EXPECT_EQ(GetAmountStyle(amount), text);
+  }
+  // A held amount short of its need stays exact: "2K/2000" would read as enough.
+  for (const auto& [held, need, text] :
+       {std::tuple(2000980, 400, "2M/400"), {2040, 2000, "2K/2000"}, {1960, 2000, "1960/2000"}, {0, 5, "0/5"}}) {
+    EXPECT_EQ(HeldOfNeed(held, need), text);
   }
   Deployment::Current().distribution.languageType = NqLanguageType::CHS;
   for (const auto& [amount, text] :

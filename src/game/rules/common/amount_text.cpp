@@ -61,6 +61,10 @@ std::string GetCountColorInfo(int cur, int max) {
   return cur < max ? UIFeatureColor::NotEnoughItems(text) : text;
 }
 
+std::string HeldOfNeed(int held, int need) {
+  return (held >= need ? GetAmountStyle(held) : ToText(held)) + "/" + ToText(need);
+}
+
 std::string GetDiscountStr(float disc) {
   if (disc > kMaxDiscount) return {};
   return DataParserHelper::getMessage(kDiscountLabels + std::max(1, CeilToInt(disc)));

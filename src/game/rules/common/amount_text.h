@@ -19,6 +19,9 @@ std::string NameTimes(std::string_view name, int amount);
 std::string SignedText(int number);
 /// "3/5", in the shortage colour when `cur` is below `max`.
 std::string GetCountColorInfo(int cur, int max);
+/// "2M/400": a held amount that covers the need in the short form; one short of it stays exact ("1960/2000"), since
+/// rounded it could read as enough.
+std::string HeldOfNeed(int held, int need);
 /// The label of a price cut to `disc` tenths; empty above 9.
 std::string GetDiscountStr(float disc);
 

@@ -154,7 +154,7 @@ class UIBinderCharaEmblem final : public ClosableBinder {
   void UpdateCostProgress() {
     const int held = DataGetHelper::GetConditionValue(costId_);
     // A large purse reads as the top bar shows it, so the count stays inside its bar.
-    const std::string own = UIFeatureCommon::GetAmountStyle(held) + "/" + ToText(costNum_);
+    const std::string own = UIFeatureCommon::HeldOfNeed(held, costNum_);
     onUpdateTxt(Txt_CostOwnPer1, own);
     onUpdateTxt(Txt_CostOwnPer2, own);
     onUpdateProgress(Pro_Cost, held, costNum_);

@@ -222,7 +222,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   }
 
   static std::string HeldOf(int held, int need) {
-    const std::string text = UIFeatureCommon::GetAmountStyle(held) + "/" + ToText(need);
+    const std::string text = UIFeatureCommon::HeldOfNeed(held, need);
     return held < need ? UIFeatureColor::NotEnoughItems(text) : text;
   }
 

@@ -57,7 +57,7 @@ bool WornPiece(int itemId) {
 }
 
 std::string CountText(int owned, int needed) {
-  const std::string count = UIFeatureCommon::GetAmountStyle(owned) + "/" + ToText(needed);
+  const std::string count = UIFeatureCommon::HeldOfNeed(owned, needed);
   return owned < needed ? UIFeatureColor::NotEnoughItems(count) : count;
 }
 
