@@ -87,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // A cell that isn't there hides nothing.
                     Failure{"ui\nfixture-panels\nopen BagMain Fixture_Stall\nexpect-hidden BagMain 3 7",
                             "a.play:4: expect-hidden BagMain 3 7: the list has no such cell"},
+                    // A gap names what isn't there: a window gone while the line waited, or one slot of the two.
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nwait-panel PropSell\nclose PropSell\n"
+                            "wait-gone PropSell\nexpect-gap PropSell 8 7 0",
+                            "a.play:7: expect-gap PropSell 8 7 0: the panel is not shown"},
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nwait-panel PropSell\n"
+                            "expect-gap PropSell 8 3 0",
+                            "a.play:5: expect-gap PropSell 8 3 0: slot 3 is hidden"},
                     Failure{"scene Showcase\nshot picture", "a.play:2: shot picture: a shot is a PNG"}));
 
 struct Layout {

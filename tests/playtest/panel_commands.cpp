@@ -243,10 +243,25 @@ std::optional<float> GapBetween(const Step& step) {
   return std::nullopt;
 }
 
+/// Which of the two is missing where no gap is measured: a panel that closed while the line waited (a notice that a
+/// faulty link's player confirms takes its window with it) is not a hidden slot.
+std::string NoGap(const Step& step) {
+  const std::vector<Handle<UIHolder>> views = ShownViews(PanelTypeNamed(step.Word(0)));
+  if (views.empty()) return "the panel is not shown";
+  for (const int slot : {step.Int(1), step.Int(2)}) {
+    const bool shown = std::ranges::any_of(views, [&](const Handle<UIHolder>& view) {
+      const Handle<SceneObject> object = view->GetObj(slot);
+      return object && object->ActiveInHierarchy();
+    });
+    if (!shown) return fmt::format("slot {} is hidden", slot);
+  }
+  return "no one view of the panel shows both";
+}
+
 void ExpectGap(Driver& driver, const Step& step) {
   Await(
       driver, [&] { return GapBetween(step) && std::abs(*GapBetween(step) - step.Number(3)) < 0.5f; },
-      [&] { return GapBetween(step) ? fmt::format("the gap is {}", *GapBetween(step)) : "they are not both shown"; });
+      [&] { return GapBetween(step) ? fmt::format("the gap is {}", *GapBetween(step)) : NoGap(step); });
 }
 
 /// The drawn text at or under the object.
