@@ -19,6 +19,8 @@ constexpr int kWhetstone = 310001;  // Also sold by the item for 2 diamonds.
 constexpr int kStarstoneItem = 310002;
 constexpr int kFoxShards = 3001;  // 5 for 8 wish petals, on the exchange's pet tab.
 constexpr int kWishPetal = 390010;
+constexpr int kPrestigeWhetstones = 4001;  // 5 for 40 prestige, in the shops of level-30 systems.
+constexpr int kPrestige = 9;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 int Held(int id) {
@@ -82,6 +84,16 @@ TEST_F(Shop, RefusesWhatThePlayerMayNotBuyOrCannotPayFor) {
   Protocol_character::ShopBuy(kFoxShards, 1);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Held(kWishPetal), 0);
+
+  // Prestige mailed to a player below the level of the shops that take it buys nothing until one opens.
+  server_.Arrange([](Player me) { me.Give(kPrestige, 40); });
+  Protocol_character::ShopBuy(kPrestigeWhetstones, 1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(Held(kWhetstone), 15);
+  server_.Arrange([](Player me) { me.SetLevel(30); });
+  Protocol_character::ShopBuy(kPrestigeWhetstones, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kWhetstone), 20);
 }
 
 TEST_F(Shop, ExchangesGoldFreeThenForTheDaysRisingPrices) {

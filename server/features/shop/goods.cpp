@@ -14,6 +14,9 @@ namespace {
 constexpr int kVipGift = 2;
 /// Goods for wish petals, which the exchange shows on a tab that the pets' lock covers.
 constexpr int kPetGoods = 3;
+/// Goods for prestige, sold by the ranking arena's shop and the guild battle's; prestige also comes by mail from the
+/// power contests, to players who may reach neither.
+constexpr int kPrestigeGoods = 4;
 /// No one buys more at once; it keeps a price times a count well inside an int.
 constexpr int kMostAtOnce = 9999;
 
@@ -39,6 +42,8 @@ void ShopBuy(Request& request, int shop_id, int num) {
   const shop_config& good = *Require(request.tables.dict_shop_config.Get(shop_id), "This is not for sale.");
   Require(me.Meets(good.condition), "You can't buy this yet.");
   if (good.type == kPetGoods) RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
+  if (good.type == kPrestigeGoods && !SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_BATTLE))
+    RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
   if (good.type == kVipGift) {
     Require(num == 1, "A gift is bought once.", ErrorCode::BadRequest);
     Require(!GiftBought(me, good.id), "You have bought this gift already.");
