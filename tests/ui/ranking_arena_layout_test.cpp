@@ -18,6 +18,15 @@ namespace {
 
 constexpr float kPhoneWidth = 720, kEdgeRoom = 4;
 
+// The page of a player whose level has opened the arena, with its cards asked for and shown.
+UIHolder& OpenTheArena(EnteredPlayer& game) {
+  game.Arrange([](server::Player me) { me.SetLevel(30); });
+  UIHolder& page = OpenPanel(UIPanelType::RankingArenaMain);
+  EXPECT_EQ(AwaitReplies(), 0);
+  StepFrames(2);
+  return page;
+}
+
 // The ranking arena's windows are no wider than the worship window, so that their close buttons, which stand out
 // past the top-right corner, keep off a phone's edges.
 TEST(RankingArenaDialogs, KeepTheirCloseButtonsOffAPhonesEdges) {
@@ -44,10 +53,7 @@ TEST(RankingArenaDialogs, KeepTheirCloseButtonsOffAPhonesEdges) {
 TEST(RankingArenaMain, TheUnlockLinesFindABandClearOfThePagesWordsOnAPhone) {
   StartUi();
   EnteredPlayer game;
-  game.Arrange([](server::Player me) { me.SetLevel(30); });
-  UIHolder& page = OpenPanel(UIPanelType::RankingArenaMain);
-  ASSERT_EQ(AwaitReplies(), 0);
-  StepFrames(2);
+  UIHolder& page = OpenTheArena(game);
   ASSERT_EQ(TextOf(page, 13), "Rook");
   const auto board = UIHudText_CacheTwo::Instance();
   board->SetEnable(true);
@@ -66,6 +72,26 @@ TEST(RankingArenaMain, TheUnlockLinesFindABandClearOfThePagesWordsOnAPhone) {
     }
   }
   board->ClearAll();
+  UIHub::CloseUI(page.insID);
+  StepFrames(2);
+}
+
+// Each challenger's Look and Challenge buttons are tall enough for a finger on a phone's canvas.
+TEST(RankingArenaMain, TheChallengersButtonsAreAFingersHeightOnAPhone) {
+  constexpr float kFingerHeight = 60;
+  StartUi();
+  EnteredPlayer game;
+  UIHolder& page = OpenTheArena(game);
+  for (int card = 1; card <= 5; ++card) {
+    for (const char* kind : {"Btn_LookInfo", "Btn_Challenge"}) {
+      const std::string name = kind + std::to_string(card);
+      SCOPED_TRACE(name);
+      const Handle<SceneObject> button = page.Object().FindInTree(name);
+      ASSERT_TRUE(button);
+      ASSERT_TRUE(button->ActiveInHierarchy());
+      EXPECT_GE(OnScreen(*button).Height(), kFingerHeight);
+    }
+  }
   UIHub::CloseUI(page.insID);
   StepFrames(2);
 }
