@@ -62,7 +62,8 @@ std::string GetCountColorInfo(int cur, int max) {
 }
 
 std::string HeldOfNeed(int held, int need) {
-  return (held >= need ? GetAmountStyle(held) : ToText(held)) + "/" + ToText(need);
+  constexpr long long kPlenty = 10;
+  return (held >= kPlenty * need ? GetAmountStyle(held) : ToText(held)) + "/" + ToText(need);
 }
 
 std::string GetDiscountStr(float disc) {
