@@ -37,7 +37,8 @@ TEST(CommonRules, ShortensAmountsInBothStyles) {
                                          {2040, 2000, "2040/2000"},
                                          {1949, 1945, "1949/1945"},
                                          {1960, 2000, "1960/2000"},
-                                         {0, 5, "0/5"}}) {
+                                         {0, 5, "0/5"},
+                                         {1200, 0, "1200/0"}}) {
     EXPECT_EQ(HeldOfNeed(held, need), text);
   }
   Deployment::Current().distribution.languageType = NqLanguageType::CHS;

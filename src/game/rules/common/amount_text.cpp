@@ -63,7 +63,7 @@ std::string GetCountColorInfo(int cur, int max) {
 
 std::string HeldOfNeed(int held, int need) {
   constexpr long long kPlenty = 10;
-  return (held >= kPlenty * need ? GetAmountStyle(held) : ToText(held)) + "/" + ToText(need);
+  return (need > 0 && held >= kPlenty * need ? GetAmountStyle(held) : ToText(held)) + "/" + ToText(need);
 }
 
 std::string GetDiscountStr(float disc) {
