@@ -163,6 +163,10 @@ Handle<SceneObject> UIHolder::SetStateEff(int slot, UIStateType state) {
     } else if (players.animator) {
       players.animator->Play(state);
     }
+  } else if (state == UIStateType::Enable || state == UIStateType::Disable) {
+    // A hidden widget still keeps whether it is enabled, or a cell that greys a button before showing it would show
+    // it lit; only the state's animation, which nobody would see, is left out.
+    if (const auto widget = PlayersOf(slot, *object).widget) widget->SetEnable(state == UIStateType::Enable);
   }
   return object;
 }

@@ -21,6 +21,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
 #include "ui/framework/ui_notify_mgr.h"
+#include "ui/framework/ui_updater.h"
 
 #include "ui/widgets/lists/dynamic_rows.h"
 #include "ui/widgets/lists/fixed_lists.h"
@@ -137,6 +138,26 @@ TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
   Hold("B");
   using enum Btn_EvtTyp;
   EXPECT_THAT(kinds, ElementsAre(NormalClick, LongPress_MouseDown, LongPress_MouseUp, NormalClick));
+}
+
+// A cell that greys or lights a button before showing it: the button shows as it was set, and only then clicks.
+TEST_F(Widgets, AButtonKeepsTheStateItWasGivenWhileHidden) {
+  Open(R"(<Button name="B" slot="2" event="1" size="100 100"/>)");
+  UIButton& button = Find<UIButton>("B");
+  int clicks = 0;
+  button.onCallEvent = [&](int, const UIEventArgs&) { ++clicks; };
+  const UIUpdater panel(view_->insID);
+  for (const bool enabled : {false, true}) {
+    panel.onUpdateState_ShowOrHide(2, false);
+    StepFrames();
+    panel.onUpdateEnabled(2, enabled);
+    panel.onUpdateState_ShowOrHide(2, true);
+    StepFrames();
+    EXPECT_EQ(button.IsEnable(), enabled);
+    EXPECT_EQ(Find<gui::Button>("B").Interactable(), enabled);
+    Hold("B");
+    EXPECT_EQ(clicks, enabled ? 1 : 0);
+  }
 }
 
 // Greyed by the Disable state, a button that explains itself still clicks; a plain one doesn't.
