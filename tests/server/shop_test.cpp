@@ -313,6 +313,10 @@ TEST(MarketGuide, TheTutorialsPurchaseIsFreeOnceOnlyWhileItsGuideMayBeAtIt) {
     });
     const Ref<market_info> first = Market().front();
     const int held = Held(first->item_id);
+    // The guide points at the first good listed: another named as the guide's is paid for.
+    Protocol_utility::MarketBuy(Market()[1]->slot, 1, 1);
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << each.what;
+    EXPECT_EQ(Market()[1]->sold, 0) << each.what;
     Protocol_utility::MarketBuy(first->slot, 1, 1);
     if (!each.free) {
       EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << each.what;
@@ -323,8 +327,11 @@ TEST(MarketGuide, TheTutorialsPurchaseIsFreeOnceOnlyWhileItsGuideMayBeAtIt) {
     EXPECT_EQ(Mine().my_character_info->gold, 10) << each.what;
     EXPECT_EQ(Held(first->item_id), held + first->item_num) << each.what;
     EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 1) << each.what;
-    // Once: a second guided purchase pays its price.
-    Protocol_utility::MarketBuy(Market()[1]->slot, 1, 1);
+    // Once: a second guided purchase pays its price, of the same slot restocked too.
+    server.Arrange([slot = first->slot](Player me) {
+      for (const Ref<market_info>& row : me.Rows<market_info>()) row->sold = row->slot == slot ? 0 : row->sold;
+    });
+    Protocol_utility::MarketBuy(first->slot, 1, 1);
     EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << each.what;
   }
 }

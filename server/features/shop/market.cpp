@@ -29,7 +29,8 @@ constexpr int kRefreshPrices = 1217;
 constexpr int kRefreshGuide = 40;
 /// Follows the refresh's guide once its refresh is done; a skip of the refresh's guide reports it done as well.
 constexpr int kBuyingGuide = 41;
-/// The buying guide's step that buys a good of the market, whatever it costs.
+/// The buying guide's step that buys a good of the market, whatever it costs. It points at the button of the first
+/// good that the market lists (the guide takes the first of the buttons it names).
 constexpr int kGuidedBuyStep = 1411;
 constexpr int kChestLoot = 900010;
 constexpr char kSource[] = "market_buy";
@@ -127,6 +128,14 @@ void RollGoods(Request& request, Player me) {
   }
 }
 
+/// The slot of the good that the market lists first: the client lists the player's rows in their order.
+int FirstListedSlot(Player me) {
+  for (const Ref<market_info>& row : me.Rows<market_info>()) {
+    if (row->market_type == kMarket) return row->slot;
+  }
+  return 0;
+}
+
 bool Due(Request& request, Player me) {
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
     if (row->market_type != kMarket) continue;
@@ -185,8 +194,9 @@ void MarketBuy(Request& request, int slot, int market_type, int is_guide) {
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MARKET);
   Require(!Due(request, me), "The market has new goods: look again.");
   // The buying guide's purchase is sent without a look at the purse, and its guide moves on at once: it is free, once,
-  // while the guide may be at it. Its step is reported just after it.
-  if (!TakeGuidedStep(request, me, kGuidedBuyStep, is_guide == 1)) me.Pay(offer->price_type, offer->price);
+  // while the guide may be at it, for the good it points at. Its step is reported just after it.
+  const bool guided = is_guide == 1 && slot == FirstListedSlot(me);
+  if (!TakeGuidedStep(request, me, kGuidedBuyStep, guided)) me.Pay(offer->price_type, offer->price);
   offer->sold = 1;
   me.Give(offer->item_id, offer->item_num, kSource);
   me.Give(ENUM_CONDITION_MARKET_CHEST_COUNT, 1);
