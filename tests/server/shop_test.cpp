@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -89,6 +90,7 @@ TEST_F(Shop, RefusesWhatThePlayerMayNotBuyOrCannotPayFor) {
   server_.Arrange([](Player me) { me.Give(kPrestige, 40); });
   Protocol_character::ShopBuy(kPrestigeWhetstones, 1);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(DataManager::getLastError()->desc, "Prestige Shop: opens with the Ranking Arena at level 30.");
   EXPECT_EQ(Held(kWhetstone), 15);
   server_.Arrange([](Player me) { me.SetLevel(30); });
   Protocol_character::ShopBuy(kPrestigeWhetstones, 1);

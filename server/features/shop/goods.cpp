@@ -17,6 +17,8 @@ constexpr int kPetGoods = 3;
 /// Goods for prestige, sold by the ranking arena's shop and the guild battle's; prestige also comes by mail from the
 /// power contests, to players who may reach neither.
 constexpr int kPrestigeGoods = 4;
+/// Their shops' lock, in the words of the arena whose shop they fill: its panel is the Ranking Arena.
+constexpr MessageId kPrestigeShopLocked{213010};
 /// No one buys more at once; it keeps a price times a count well inside an int.
 constexpr int kMostAtOnce = 9999;
 
@@ -36,14 +38,22 @@ bool GiftBought(Player me, int id) {
   return false;
 }
 
+void RequirePrestigeShopOpen(const Request& request, Player me) {
+  if (SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_BATTLE) ||
+      SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE)) {
+    return;
+  }
+  const Ref<message_config> text = request.tables.dict_message_config.Get(static_cast<int>(kPrestigeShopLocked));
+  throw Refusal(text ? std::string_view(text->chs) : std::string_view("That isn't open to you yet."));
+}
+
 void ShopBuy(Request& request, int shop_id, int num) {
   const Player me = request.Me();
   RequireCount(num);
   const shop_config& good = *Require(request.tables.dict_shop_config.Get(shop_id), "This is not for sale.");
   Require(me.Meets(good.condition), "You can't buy this yet.");
   if (good.type == kPetGoods) RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
-  if (good.type == kPrestigeGoods && !SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_BATTLE))
-    RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
+  if (good.type == kPrestigeGoods) RequirePrestigeShopOpen(request, me);
   if (good.type == kVipGift) {
     Require(num == 1, "A gift is bought once.", ErrorCode::BadRequest);
     Require(!GiftBought(me, good.id), "You have bought this gift already.");
