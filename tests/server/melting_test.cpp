@@ -119,6 +119,20 @@ TEST_F(MeltingOperations, OffersRollOnceOnOpeningThenFreeThenForDiamondsAndSellF
   EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->item_id, offer->item_proto_id);
   Protocol_character::BuyMeltingShop(offer->id);
   EXPECT_NE(AwaitReplies(), 0) << "sold once";
+
+  // Bought out, the shop is empty until a refresh: opening it again stocks nothing anew.
+  server_.Arrange([](Player me) { me.Give(3, 100000); });
+  for (const int id : OfferIds()) {
+    Protocol_character::BuyMeltingShop(id);
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  Protocol_character::RefreshMeltingShop(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(OfferIds().empty());
+  Give("(2,50)");
+  Protocol_character::RefreshMeltingShop(2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(OfferIds().size(), 6u);
 }
 
 }  // namespace

@@ -2,17 +2,27 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/item_type.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
+#include "engine/core/reflect.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/equipment.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
+
+/// When the smelter's shop was first stocked for a character. Bought offers go, so an empty shop is not a new one.
+struct melting_shop_stocked : Record {
+  TAVU_REFLECTED(melting_shop_stocked);
+  std::string time;
+};
+TAVU_REFLECT(melting_shop_stocked, Record, time);
+
 namespace {
 
 constexpr int kOffers = 6;
@@ -102,6 +112,12 @@ int Wearable(Request& request, Player me, int part, int rare) {
   return best ? best->id : 0;
 }
 
+/// The shop has been stocked once: the offers it holds, bought or not, stand until a refresh.
+bool Stocked(Request& request, Player me) {
+  RecordList<melting_shop_stocked> stocked = request.store.Shared<melting_shop_stocked>(me.Id());
+  return stocked.Count() > 0 || !me.Rows<meltingshop_info>().empty();
+}
+
 /// Six new offers for the player's level, in place of the old.
 void RollOffers(Request& request, Player me) {
   const Ref<melting_shop_setting>& setting = Require(request.tables.s_melting_shop_setting, "The shop is closed.");
@@ -111,6 +127,11 @@ void RollOffers(Request& request, Player me) {
                   [&](const melting_shop_roll_config& row) { return row.minlevel <= level && level <= row.maxlevel; }),
               "The shop has nothing for your level.");
   me.Rows<meltingshop_info>().RemoveIf([](const meltingshop_info&) { return true; });
+  RecordList<melting_shop_stocked> stocked = request.store.Shared<melting_shop_stocked>(me.Id());
+  if (stocked.Count() == 0) {
+    stocked.Add(MakeRef<melting_shop_stocked>());
+    stocked.Last()->time = request.now.ToString();
+  }
   for (int slot = 1; slot <= kOffers; ++slot) {
     const int rare = std::clamp(Draw(band->rare_roll), kPurple, kOrange);
     const int id = Wearable(request, me, Random::Range(1, kParts + 1), rare);
@@ -123,13 +144,14 @@ void RollOffers(Request& request, Player me) {
   }
 }
 
-/// Opening the shop rolls offers only when there are none; a refresh takes a free one of the day, else pays.
+/// Opening the shop rolls offers only the first time; a refresh takes a free one of the day, else pays. A shop whose
+/// offers are all bought stays empty until it is refreshed.
 void RefreshMeltingShop(Request& request, int type) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING_SHOP);
   switch (type) {
     case kOpened:
-      if (me.Rows<meltingshop_info>().empty()) RollOffers(request, me);
+      if (!Stocked(request, me)) RollOffers(request, me);
       return;
     case kFree:
       Require(FreeUsesLeft(request, me, ENUM_CONDITION_DAILY_MELTINGSHOP) > 0, "No free refresh is left today.");
