@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/adventure_rules.h"
@@ -11,12 +12,22 @@
 #include "data/wire/income_source.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 #include "server/features/pet/pets.h"
 
 namespace tavu::server {
+
+/// When the day's free offer of missions is next made. The missions of an offer go as they are collected, so an empty
+/// list is no sign that the offer is due.
+struct pet_hunt_offer : Record {
+  TAVU_REFLECTED(pet_hunt_offer);
+  std::string due;
+};
+TAVU_REFLECT(pet_hunt_offer, Record, due);
+
 namespace {
 
 constexpr int kExtraMissions = 1221;
@@ -122,13 +133,17 @@ void PetAdventureRefresh(Request& request, int is_diamond) {
     return;
   }
   const std::string now = request.now.ToString(kTimeFormat);
-  // The day's offer stands until its missions are due: those taken meanwhile are not made up for.
+  // The day's offer stands until its missions are due: those taken meanwhile are not made up for, even all of them.
   const int tutorial = Setting(request).first_adventure_stage_id;
-  if (me.Rows<pet_adventure_info>().Find([&](const pet_adventure_info& mission) {
+  RecordList<pet_hunt_offer> offer = request.store.Shared<pet_hunt_offer>(me.Id());
+  if ((offer.Count() > 0 && offer.First()->due > now) ||
+      me.Rows<pet_adventure_info>().Find([&](const pet_adventure_info& mission) {
         return mission.adventure_stage != tutorial && mission.refresh_time > now;
       })) {
     return;
   }
+  if (offer.Count() == 0) offer.Add(MakeRef<pet_hunt_offer>());
+  offer.First()->due = NextRefresh(request);
   me.Rows<pet_adventure_info>().RemoveIf([&](const pet_adventure_info& mission) {
     return mission.started == 0 && !mission.refresh_time.empty() && mission.refresh_time <= now;
   });

@@ -108,9 +108,25 @@ TEST(PetAdventureServer, ATeamStartsAtTheFixedRateIsCollectedAndTheListRefills) 
   Protocol_character::PetAdventureRefresh(0);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Missions().Count(), 10) << "missions taken aren't made up for until the offer is due";
+  // Nor when every mission of the offer is taken.
   server.Arrange([](server::Player me) {
-    for (const Ref<pet_adventure_info>& mission : me.Rows<pet_adventure_info>()) mission->refresh_time = "2020-01-01";
+    me.Rows<pet_adventure_info>().RemoveIf([](const pet_adventure_info&) { return true; });
   });
+  Protocol_character::PetAdventureRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Missions().Count(), 0) << "an offer taken whole isn't made again until it is due";
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::PetAdventureRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Missions().Count(), 11);
+
+  // Once due, the offer's missions not taken are replaced.
+  server.Arrange([](server::Player me) { me.Give(kDiamond, 20); });
+  Protocol_character::PetAdventureRefresh(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
   Protocol_character::PetAdventureRefresh(0);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Missions().Count(), 11);
