@@ -508,6 +508,8 @@ void RegisterRMBShop(UIHandler& handlers) {
       .OnSuccess(Events::ServerShopGoldExchange, &Panel::InitGold)
       .OnSuccess(Events::ServerShopOpenChest, &Panel::InitTeasure)
       .OnSuccess(Events::ServerShopBuy, &Panel::ShowHearts)
+      // Hearts are a field of the player's record without a notice of their own.
+      .Listen(Events::StorageMyCharacterInfoOther, &Panel::ShowHearts)
       .Listen(Events::StorageMyCharacterDailyInfo, &Panel::FollowTheDay);
 }
 
