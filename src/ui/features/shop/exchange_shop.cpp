@@ -211,7 +211,8 @@ class UIBinderExChangeShop final : public ClosableBinder {
 
   void UpdatCostCount() {
     onUpdateImg(Img_Currency, UIFeatureCommon::GetItemIcon(CostId));
-    onUpdateTxt(Txt_Held, std::max(0, UIFeatureCommon::GetItemCount(CostId)));
+    // In the top bar's short form, "100K" and not "100000".
+    onUpdateTxt(Txt_Held, UIFeatureCommon::GetAmountStyle(std::max(0, UIFeatureCommon::GetItemCount(CostId))));
   }
 
   int MainTabIndex = 0;
