@@ -32,7 +32,8 @@ OBJECTS = [
     (1052, 11, CHEST, 0, "Bronze Chest"), (1053, 12, CHEST, 0, "Silver Chest"), (1054, 13, CHEST, 0, "Gold Chest"),
     (1055, 19, CHEST, 0, "Sealed Reliquary"),
 ]
-# What a room's object panel says: its description, its words once opened, and its button.
+# What a room's object panel says: its description, its words once opened, and its button. The gold chest's and the
+# reliquary's panels say beneath how many keys they need, so their descriptions don't.
 OBJECT_WORDS = {
     5: ("A hooded gambler shuffles his hands: stone, scissors or cloth?", "", "Play"),
     6: ("Two dice rattle in a cup. The higher throw takes the stake.", "", "Throw"),
@@ -40,10 +41,10 @@ OBJECT_WORDS = {
     8: ("A goblin guards a heap of stolen coins and eyes you warily.", "", "Approach"),
     11: ("A bronze chest, locked tight. A bronze key opens it.", "", "Open"),
     12: ("A silver chest, locked tight. A silver key opens it.", "", "Open"),
-    13: ("A gold chest, locked tight. It takes two gold keys.", "", "Open"),
+    13: ("A gold chest, locked tight and heavier than the rest.", "", "Open"),
     14: ("An old chest, its lid ajar.", "Inside the old chest you find:", "Take"),
     15: ("A gilded chest, its lid ajar.", "Inside the gilded chest you find:", "Take"),
-    19: ("A reliquary sealed by the maze's keepers. Three gold keys break the seal.", "", "Open"),
+    19: ("A reliquary sealed by the maze's keepers, rich and well locked.", "", "Open"),
     53: ("The altar offers a blessing for your run.", "", "Take"),
 }
 # A monster room's loot is won with the fight; the scattered loot lies in a room of its own, taken at a touch.
