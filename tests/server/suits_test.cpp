@@ -71,6 +71,20 @@ TEST_F(SuitOperations, APieceIsForgedOnceFromAKeptRecipeForItsMaterialsAndOverTh
   EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
 }
 
+TEST_F(SuitOperations, AWornPieceNamesItsSuitOnItsSlot) {
+  const auto suitOfWeaponSlot = [] { return Mine().my_equipslot_info_arr.Find(&equipslot_info::equip_type, 1)->suit; };
+  EXPECT_EQ(suitOfWeaponSlot(), 0);
+  server_.Arrange([](Player me) { me.Give("(421011,1)&(421012,1)"); });
+  for (const auto [piece, suit] : {std::pair{kEmberSword, 101}, std::pair{kTideSword, 102}}) {
+    Protocol_character::EquipSlotUseEnchant(1, piece, 0);
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(suitOfWeaponSlot(), suit);
+  }
+  Protocol_character::EquipSlotUseEnchant(2, kEmberSword, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "a sword isn't worn on the head";
+  EXPECT_EQ(suitOfWeaponSlot(), 102);
+}
+
 TEST_F(SuitOperations, AGuideThatTheGameLacksGivesNothingFree) {
   Protocol_character::SuitCreateEnchant(kEmberRecipe, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "no recipe";

@@ -213,6 +213,8 @@ void EquipSlotUseEnchant(Request& request, int part, int enchant_id, int /*item_
            [&](const item_info& item) { return item.bag == ENUM_ITEM_TYPE_ENCHANT && item.part == part; })) {
     worn->part = 0;
   }
+  // The slot names the suit of its piece, by which the client counts the suit's bonuses.
+  SlotOf(me, part).suit = piece->suitid;
   if (held->amount == 1) {
     held->part = part;
     return;
