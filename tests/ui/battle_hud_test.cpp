@@ -1430,9 +1430,9 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfCastAndPrepareBars) {
 
 // A fighter's health bar shows once a blow has been dealt, after the blow's number is up: the first number over a
 // monster rose through the bar that came up over it. And a number put up clear beside the hero's bar stood on it once
-// the hero had walked a step towards it, and one a hero walking on towards it came within a pixel of. Where the spread
-// has room, a number keeps a space from a bar that shows after it, over its own fighter or over another, and from one
-// that its fighter carries or walks on towards it.
+// the hero had walked a step towards it, as one over a monster did once the pet behind it had, and one a hero walking
+// on towards it came within a pixel of. Where the spread has room, a number keeps a space from a bar that shows after
+// it, over its own fighter or over another, and from one that its fighter carries or walks on towards it.
 /// How wide a space is beside a number's letters on the screen, as its font sets it.
 float SpaceOnScreen(UIFloatNumber& number) {
   gui::Text& label = *number.floatText;
@@ -1455,11 +1455,14 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) 
     /// Frames of walking, a step each.
     int steps = 0;
     float step = 0;
+    /// How far behind the monster the other fighter stands: its bar stands higher on the screen, in the number's rise.
+    float behind = 0;
   };
   for (const Case& c : {Case{"its own fighter's bar, shown after it", false, How::Shows},
                         Case{"the bar of a fighter beside it, shown after it", true, How::Shows},
                         Case{"the hero's bar, carried towards it", false, How::Walks, 10, 0.05f},
-                        Case{"the hero's bar, walking on towards it", false, How::Walks, 30, 0.03f}}) {
+                        Case{"the hero's bar, walking on towards it", false, How::Walks, 30, 0.03f},
+                        Case{"the bar of a fighter behind it, carried towards it", true, How::Walks, 10, 0.05f, 1}}) {
     SCOPED_TRACE(c.what);
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
       SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -1467,9 +1470,9 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) 
       StepSeconds(2);
       ASSERT_TRUE(NamesOnScreen(true).empty());
       monster_->SetPosition(Hero().Position() + Vec3{2, 0, 0});
-      pet_->SetPosition(monster_->Position() + Vec3{0.5f, 0, 0});
+      pet_->SetPosition(monster_->Position() + Vec3{0.5f, 0, c.behind});
       // Numbers over the hero rise through the height of its bar, and so stand beside them.
-      const Ref<Character> target = c.how == How::Walks ? PlayerInBattle() : monster_;
+      const Ref<Character> target = c.how == How::Walks && !c.overAnother ? PlayerInBattle() : monster_;
       Character& barred = c.overAnother ? *pet_ : *target;
       if (c.how == How::Shows) {
         barred.OwnerActor->DetachHealthBar(true);

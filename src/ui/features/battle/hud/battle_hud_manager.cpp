@@ -232,10 +232,10 @@ void ForEachBar(Each each) {
   }
 }
 
-/// How far a fighter may carry its bars, in metres, before the numbers near the hero's look again whether they would
-/// come within a space of them: about a space's width beside a number at the hero's depth. They look each half of it,
-/// and take the bars wider by all of it on either side, so that a number placed a space beside one keeps that space
-/// while the hero walks on; the other fighters' bars are not followed, but a step of theirs takes no more.
+/// How far a fighter may carry its bars, in metres, before the numbers near them look again whether they would come
+/// within a space of them: about a space's width beside a number at the hero's depth. They look each half of it, and
+/// take the bars wider by all of it on either side, so that a number placed a space beside one keeps that space while
+/// its fighter walks on.
 constexpr float kBarCarried = 0.1f;
 
 /// Adds where a fighter's bar stands on the screen, in pixels, y up, wider by as far as its fighter may carry it before
@@ -302,9 +302,7 @@ std::optional<Vec3> HeroAt() {
 }
 
 /// Adds where the hero's bars stand on the screen, in pixels, y up, with where the hero stands: numbers over the
-/// hero's side rise through their height, so they stand beside them, and the hero walks. The other fighters' bars are
-/// not followed so: in a crowded fight they walk onto numbers all the while, and placing those numbers again nearly
-/// doubled the battle's frame.
+/// hero's side rise through their height, so they stand beside them, and the hero walks.
 void AddHeroBars(const Camera& camera, std::vector<std::pair<Vec3, Rect>>& bars) {
   const Ref<Character> hero = PlayerInBattle();
   if (!hero) return;
@@ -313,6 +311,59 @@ void AddHeroBars(const Camera& camera, std::vector<std::pair<Vec3, Rect>>& bars)
   ForEachBarOf(
       *hero, [&](const Character& character, Handle<Component> bar) { AddBarCarried(camera, character, bar, drawn); });
   for (const Rect& rect : drawn) bars.emplace_back(hero->Position(), rect);
+}
+
+/// A bar over a fighter on the screen, in pixels, y up, where it stands now and where it stood when its fighter was
+/// last looked at, with where the fighter stands.
+struct BarWalked {
+  Vec3 fighter;
+  std::pair<Rect, Rect> drawn;
+};
+
+/// Adds the bars of the other fighters near the numbers among `texts` placed clear that their fighters have carried a
+/// little since `seen`, which then holds where those stand. Only those near such a number are looked at: in a crowded
+/// fight most walk far from any, and most numbers stand where something covers them anyway.
+void AddBarsWalked(const Camera& camera, const std::vector<Handle<UIFloatNumber>>& texts,
+                   std::vector<std::pair<int, Vec3>>& seen, std::vector<BarWalked>& walked) {
+  static std::vector<Vec3> numbers;
+  numbers.clear();
+  for (const Handle<UIFloatNumber>& text : texts) {
+    if (!text->ShowsSkillName() && text->PlacedClear()) numbers.push_back(text->GetTransform().Position());
+  }
+  if (numbers.empty()) {
+    seen.clear();
+    return;
+  }
+  static std::vector<std::pair<int, Vec3>> now;
+  static std::vector<Rect> drawn;
+  now.clear();
+  std::ranges::sort(seen, {}, &std::pair<int, Vec3>::first);
+  const Ref<Character> hero = PlayerInBattle();
+  for (const auto& kind : ActorManager::Instance().Charas()) {
+    for (const Ref<Character>& character : kind.second) {
+      if (!character || !character->OwnerActor || character == hero) continue;
+      const Vec3 at = character->Position();
+      if (std::ranges::none_of(numbers, [&](Vec3 number) { return glm::distance(at, number) <= kBarsReach; })) continue;
+      const int id = character->OwnerActor->Object().Id();
+      const auto was = std::ranges::lower_bound(seen, id, {}, &std::pair<int, Vec3>::first);
+      const bool known = was != seen.end() && was->first == id;
+      if (known && glm::distance(at, was->second) < kBarCarried / 2) {
+        now.push_back(*was);
+        continue;
+      }
+      now.emplace_back(id, at);
+      // Come within reach: far from the numbers' letters yet.
+      if (!known) continue;
+      // The bars follow their fighter across the screen.
+      const Vec2 back = Vec2(camera.WorldToScreenPoint(was->second)) - Vec2(camera.WorldToScreenPoint(at));
+      drawn.clear();
+      ForEachBarOf(*character, [&](const Character& fighter, Handle<Component> bar) {
+        AddBarCarried(camera, fighter, bar, drawn);
+      });
+      for (const Rect& rect : drawn) walked.push_back({at, {rect, {rect.min + back, rect.max + back}}});
+    }
+  }
+  seen.assign(now.begin(), now.end());
 }
 
 /// What a number put up at `at` and rising over the fight for so many seconds would run into on the screen: the bars
@@ -483,7 +534,9 @@ void BattleHUDManager::KeepNumbersClear() {
   // So is a bar that shows over a fighter, and the hero's once the hero has carried them a little: for the numbers
   // near them.
   static std::vector<std::pair<Vec3, Rect>> bars;
+  static std::vector<BarWalked> barsWalked;
   bars.clear();
+  barsWalked.clear();
   if (const Handle<Camera> camera = Camera::Main()) {
     if (const std::vector<BarId>& shown = BarsShown(); shown != barsSeen_) {
       AddBarsCome(*camera, barsSeen_, bars);
@@ -493,6 +546,7 @@ void BattleHUDManager::KeepNumbersClear() {
     const bool walked = at && heroSeenAt_ && glm::distance(*at, *heroSeenAt_) >= kBarCarried / 2;
     if (walked) AddHeroBars(*camera, bars);
     if (walked || !at || !heroSeenAt_) heroSeenAt_ = at;
+    AddBarsWalked(*camera, shownTexts_, fightersSeen_, barsWalked);
   }
   const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
   if (const std::uint64_t lines = bubbles ? bubbles->LinesGiven() : 0; lines != linesSeen_) {
@@ -501,15 +555,23 @@ void BattleHUDManager::KeepNumbersClear() {
     for (const Handle<UIFloatNumber>& text : shownTexts_) longest = std::max(longest, text->SecondsLeftInSight());
     AddPapers(longest, arrived);
   }
-  if (arrived.empty() && bars.empty()) return;
+  if (arrived.empty() && bars.empty() && barsWalked.empty()) return;
   static std::vector<Rect> met;
+  // Another fighter's bars count only where they come onto a number placed clear: in a crowded fight they walk over
+  // numbers all the while, and placing again every one they came onto cost the frame some 40%.
+  static std::vector<std::pair<Rect, Rect>> came;
   for (const Handle<UIFloatNumber>& text : shownTexts_) {
     if (text->ShowsSkillName()) continue;
+    const Vec3 number = text->GetTransform().Position();
     met.assign(arrived.begin(), arrived.end());
     for (const auto& [fighter, bar] : bars) {
-      if (glm::distance(fighter, text->GetTransform().Position()) <= kBarsReach) met.push_back(bar);
+      if (glm::distance(fighter, number) <= kBarsReach) met.push_back(bar);
     }
-    if (text->RunsInto(met)) PlaceNumber(*text, shownTexts_);
+    came.clear();
+    for (const BarWalked& bar : barsWalked) {
+      if (text->PlacedClear() && glm::distance(bar.fighter, number) <= kBarsReach) came.push_back(bar.drawn);
+    }
+    if (text->RunsInto(met, came)) PlaceNumber(*text, shownTexts_);
   }
 }
 
@@ -526,6 +588,7 @@ void BattleHUDManager::Remember(const Handle<UIFloatNumber>& text) {
     const std::vector<BarId>& bars = BarsShown();
     barsSeen_.assign(bars.begin(), bars.end());
     heroSeenAt_ = HeroAt();
+    fightersSeen_.clear();
   }
   shownTexts_.push_back(text);
 }

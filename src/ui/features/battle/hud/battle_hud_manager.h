@@ -43,7 +43,7 @@ class BattleHUDManager : public Tracked {
   void SpawnDamageText(const Ref<Damage>& damage, SkillResultType type, const Ref<Character>& character);
   void SpwanSkillText(const Skill& skill);
   /// Once a frame, while numbers rise: places again those that a notice, a window, a speech bubble or a fighter's bar
-  /// which has come since would cover, or the hero's bars once the hero has carried them onto one.
+  /// which has come since would cover, or a fighter's bars once the fighter has carried them onto one.
   void KeepNumbersClear();
 
   /// Whether hit results are shown. Skill names and coins always are.
@@ -68,6 +68,8 @@ class BattleHUDManager : public Tracked {
   std::vector<std::pair<int, int>> barsSeen_;
   /// Where the hero stood when its bars were last looked at.
   std::optional<Vec3> heroSeenAt_;
+  /// Where the other fighters near a number stood when their bars were last looked at, by their bodies' objects.
+  std::vector<std::pair<int, Vec3>> fightersSeen_;
   /// Where the notices stood, in the screen's pixels, and how many lines the bubbles had been given, when last looked.
   std::vector<Rect> noticesSeen_;
   /// Put up while no camera showed the fight: they are placed once one does.

@@ -76,6 +76,10 @@ constexpr float kPanReach = 3;
 /// it: texts rise straight up the world, which the screen's perspective bends a little.
 constexpr float kFarEnough = 1.25f;
 
+/// How much wider and higher than its letters at their largest a number is looked for on the screen before it is
+/// followed through its rise.
+constexpr float kRoughlyWider = 1.5f;
+
 /// What a text would run into at a place: what it must not cover, and what it may cover, least first.
 enum class Kind { Name, Number, Drawn };
 struct Span {
@@ -193,6 +197,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   // Rebinding also clears every flag of the previous use.
   animator_->Rebind();
   showsSkillName_ = false;
+  placedClear_ = false;
   clip_ = nullptr;
   spread_ = 0;
   keptAcross_.reset();
@@ -354,6 +359,7 @@ void UIFloatNumber::LateUpdate() {
 
 void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
                                   std::span<const Rect> still) {
+  placedClear_ = false;
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || showsSkillName_) return;
   const Vec3 right = camera->GetTransform().Right();
@@ -501,6 +507,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     if (const std::optional<float> clear = NearestClear(here, low, high, spread_)) {
       KeepAcross(*camera, moments, still, lift, *clear);
       PlaceAt(*clear, lift, low, high);
+      placedClear_ = true;
       return;
     }
   }
@@ -538,17 +545,54 @@ void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
   Offset(0, lift);
 }
 
-bool UIFloatNumber::RunsInto(const std::vector<Rect>& drawn) const {
+bool UIFloatNumber::RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved) const {
   const Handle<Camera> camera = Camera::Main();
-  if (!camera || !InSight() || showsSkillName_ || drawn.empty()) return false;
+  if (!camera || !InSight() || showsSkillName_ || (drawn.empty() && moved.empty())) return false;
   const float across = glm::dot(Vec3{1, 0, 0}, camera->GetTransform().Right());
   if (std::abs(across) < kClearance) return false;
-  return std::ranges::any_of(MomentsOnScreen(*camera, across), [&](const Moment& moment) {
-    return std::ranges::any_of(drawn, [&](const Rect& rect) {
+  // Most bars that walk stand far from where its letters could be: those are not followed through its rise.
+  static std::vector<std::pair<Rect, Rect>> near;
+  near.clear();
+  const std::optional<Rect> rough = RoughlyOnScreen(*camera);
+  for (const auto& bar : moved) {
+    if (!rough || (bar.first.min.x < rough->max.x && rough->min.x < bar.first.max.x && bar.first.min.y < rough->max.y &&
+                   rough->min.y < bar.first.max.y)) {
+      near.push_back(bar);
+    }
+  }
+  if (drawn.empty() && near.empty()) return false;
+  const std::vector<Moment>& moments = MomentsOnScreen(*camera, across);
+  const auto meets = [&](const Rect& rect) {
+    return std::ranges::any_of(moments, [&](const Moment& moment) {
       return moment.at.x + moment.half.x > rect.min.x && moment.at.x - moment.half.x < rect.max.x &&
              moment.at.y + moment.half.y > rect.min.y && moment.at.y - moment.half.y < rect.max.y;
     });
-  });
+  };
+  return std::ranges::any_of(drawn, meets) || std::ranges::any_of(near, [&](const std::pair<Rect, Rect>& bar) {
+           return meets(bar.first) && !meets(bar.second);
+         });
+}
+
+std::optional<Rect> UIFloatNumber::RoughlyOnScreen(const Camera& camera) const {
+  const auto rise = std::ranges::find(clip_->channels, ClipProperty::AnchoredPosition, &ClipChannel::property);
+  const float metres = Metres();
+  float lowest = 0, highest = 0;
+  if (rise != clip_->channels.end() && !rise->values.empty()) {
+    const auto [low, high] = std::ranges::minmax(rise->values, {}, [](const glm::vec4& value) { return value.y; });
+    lowest = low.y * metres;
+    highest = high.y * metres;
+  }
+  const Vec3 right = camera.GetTransform().Right();
+  const Vec3 up = camera.GetTransform().Up();
+  const Vec3 from = Placed(right, up) + up * lowest, to = Placed(right, up) + up * highest;
+  const Vec3 a = camera.WorldToScreenPoint(from), b = camera.WorldToScreenPoint(to);
+  if (a.z <= 0 || b.z <= 0) return std::nullopt;
+  const float pixels = std::max(glm::length(Vec2(camera.WorldToScreenPoint(from + right)) - Vec2(a)),
+                                glm::length(Vec2(camera.WorldToScreenPoint(to + right)) - Vec2(b)));
+  // The screen's perspective bends the rise a little, and the animation may pass its keys.
+  const Vec2 half =
+      Vec2(Width(metres) / 2 + kTextGap * metres, Line(metres) / 2) * LargestSize() * pixels * kRoughlyWider;
+  return Rect{glm::min(Vec2(a), Vec2(b)) - half, glm::max(Vec2(a), Vec2(b)) + half};
 }
 
 const std::vector<UIFloatNumber::Moment>& UIFloatNumber::MomentsOnScreen(const Camera& camera, float across) const {

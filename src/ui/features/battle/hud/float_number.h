@@ -54,8 +54,11 @@ class UIFloatNumber final : public Component {
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving = {},
                      std::span<const Rect> still = {});
   /// Whether a number's letters would meet any of the rectangles (the screen's pixels, y up) for the rest of its rise,
-  /// where they stand now.
-  bool RunsInto(const std::vector<Rect>& drawn) const;
+  /// where they stand now; or the first of a pair of `moved` but not its second, as a bar where it stands now and
+  /// where it stood before its fighter walked: one its letters already met there was weighed when they were placed.
+  bool RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved = {}) const;
+  /// Whether a number was last placed clear of everything it would run into, at some height.
+  bool PlacedClear() const { return placedClear_; }
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
   /// Whether it shows a skill's name or a number that can still be seen.
@@ -114,6 +117,10 @@ class UIFloatNumber final : public Component {
     float step, metre;
   };
   const std::vector<Moment>& MomentsOnScreen(const Camera& camera, float across) const;
+  /// Where its letters may stand on the screen for the rest of its rise, at most, in pixels, y up: between the lowest
+  /// and the highest of its animation's heights, at its largest size, and wider and higher by half; none where it
+  /// stands behind the camera.
+  std::optional<Rect> RoughlyOnScreen(const Camera& camera) const;
   /// The places within `reach` either way from where it stood at `at` at which its letters stay on the screen all
   /// the while; the whole reach where none do.
   static std::pair<float, float> OnTheScreen(const Camera& camera, const std::vector<Moment>& moments, float at,
@@ -138,6 +145,8 @@ class UIFloatNumber final : public Component {
   /// What the animation plays for a name or a number; none for a word.
   Ref<const AnimationClip> clip_;
   float shownAt_ = 0;
+  /// Placed clear of everything it would run into.
+  bool placedClear_ = false;
   /// How far a number was put beside where it was asked for.
   float spread_ = 0;
   /// How far its letters stand beside and above the object, in metres along the screen.
