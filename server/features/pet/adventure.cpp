@@ -134,21 +134,27 @@ void PetAdventureRefresh(Request& request, int is_diamond) {
   }
   const std::string now = request.now.ToString(kTimeFormat);
   // The day's offer stands until its missions are due: those taken meanwhile are not made up for, even all of them.
+  // Bought missions are the offer's extras: one bought before the day's offer came neither stands for it nor fills it.
   const int tutorial = Setting(request).first_adventure_stage_id;
+  const auto offered_free = [&](const pet_adventure_info& mission) {
+    return mission.adventure_stage != tutorial && mission.is_diamond_refresh == 0;
+  };
   RecordList<pet_hunt_offer> offer = request.store.Shared<pet_hunt_offer>(me.Id());
-  if ((offer.Count() > 0 && offer.First()->due > now) ||
-      me.Rows<pet_adventure_info>().Find([&](const pet_adventure_info& mission) {
-        return mission.adventure_stage != tutorial && mission.refresh_time > now;
-      })) {
-    return;
-  }
+  const bool standing =
+      offer.Count() > 0 ? offer.First()->due > now
+                        : static_cast<bool>(me.Rows<pet_adventure_info>().Find([&](const pet_adventure_info& mission) {
+                            return offered_free(mission) && mission.refresh_time > now;
+                          }));
+  if (standing) return;
   if (offer.Count() == 0) offer.Add(MakeRef<pet_hunt_offer>());
   offer.First()->due = NextRefresh(request);
   me.Rows<pet_adventure_info>().RemoveIf([&](const pet_adventure_info& mission) {
     return mission.started == 0 && !mission.refresh_time.empty() && mission.refresh_time <= now;
   });
   int offered = 0;
-  for (const Ref<pet_adventure_info>& mission : me.Rows<pet_adventure_info>()) offered += mission->started == 0 ? 1 : 0;
+  for (const Ref<pet_adventure_info>& mission : me.Rows<pet_adventure_info>()) {
+    offered += mission->started == 0 && mission->is_diamond_refresh == 0 ? 1 : 0;
+  }
   for (; offered < OfferedCount(request, me); ++offered) Offer(request, me, false);
 }
 

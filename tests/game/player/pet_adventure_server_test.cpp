@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/adventure_rules.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -131,6 +134,25 @@ TEST(PetAdventureServer, ATeamStartsAtTheFixedRateIsCollectedAndTheListRefills) 
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Missions().Count(), 11);
   for (const Ref<pet_adventure_info>& mission : Missions()) EXPECT_EQ(mission->is_diamond_refresh, 0) << "replaced";
+
+  // A mission bought on a new day before its offer was fetched (the list left open over the turn) neither holds the
+  // offer back nor takes the place of one of its missions.
+  std::vector<int> yesterdays;
+  for (const Ref<pet_adventure_info>& mission : Missions()) yesterdays.push_back(mission->id);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Arrange([](server::Player me) { me.Give(kDiamond, 20); });
+  Protocol_character::PetAdventureRefresh(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::PetAdventureRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  int offered = 0, bought = 0;
+  for (const Ref<pet_adventure_info>& mission : Missions()) {
+    EXPECT_FALSE(std::ranges::count(yesterdays, mission->id)) << "yesterday's offer is replaced";
+    (mission->is_diamond_refresh == 1 ? bought : offered) += 1;
+  }
+  EXPECT_EQ(offered, 11);
+  EXPECT_EQ(bought, 1);
 }
 
 TEST(PetAdventureServer, TeamsTooSmallOrTooManyMissionsAreRefusedAndTheGmFinishesMissions) {
