@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/dispatcher.h"
 #include "engine/device/http.h"
 #include "engine/device/web_socket.h"
 #include "engine/scene/world.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/playtest/press_watch.h"
 #include "tests/playtest/showcase.h"
 #include "tests/support/ui/bare_ui.h"
 #include "ui/modules/guide/module_guide.h"
@@ -20,6 +22,10 @@ namespace {
 int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrameSeconds); }
 
 }  // namespace
+
+Driver::Driver(AppOptions options, ErrorWatch& errors) : errors_(errors), app_(std::move(options)) {}
+
+Driver::~Driver() = default;
 
 void Driver::StartGame() {
   if (std::exchange(started_, true)) return;
@@ -66,9 +72,11 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
 bool Driver::Tap(Vec2 position, float hold_seconds, const std::function<bool()>& still_reached) {
   RefuseWhileHeld();
   touching_ = true;
+  const PressWatch watch(position);
   input::PressTouch(0, position);
   Wait(hold_seconds);
   const bool reached = !still_reached || still_reached();
+  pressLost_ = watch.Lost();
   input::ReleaseTouch(0, position);
   RunFrames();
   touching_ = false;
@@ -79,6 +87,7 @@ void Driver::Press(Vec2 position) {
   if (held_) throw std::runtime_error("a press is held already");
   touching_ = true;
   held_ = position;
+  heldWatch_ = std::make_unique<PressWatch>(position);
   input::PressTouch(0, position);
   RunFrames();
 }
@@ -90,6 +99,7 @@ void Driver::RefuseWhileHeld() const {
 
 void Driver::Release() {
   if (!held_) throw std::runtime_error("no press is held");
+  pressLost_ = std::exchange(heldWatch_, nullptr)->Lost();
   input::ReleaseTouch(0, *held_);
   held_.reset();
   RunFrames();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/app.h"
@@ -14,6 +15,7 @@
 namespace tavu::playtest {
 
 class ErrorWatch;
+class PressWatch;
 
 /// Plays the client on a stepped clock. Whatever runs frames throws as soon as an unannounced error is logged.
 class Driver {
@@ -21,7 +23,8 @@ class Driver {
   static constexpr float kFrameSeconds = 1.0f / 30.0f;
   static constexpr float kDefaultTimeout = 30;
 
-  Driver(AppOptions options, ErrorWatch& errors) : errors_(errors), app_(std::move(options)) {}
+  Driver(AppOptions options, ErrorWatch& errors);
+  ~Driver();
 
   App& Client() { return app_; }
   ErrorWatch& Errors() { return errors_; }
@@ -47,6 +50,9 @@ class Driver {
   /// A press that stays down over the steps that follow, until `Release`: what a long press shows while held.
   void Press(Vec2 position);
   void Release();
+  /// How the button that the last tap or press reached let it go before its release, as a hide does; empty if it
+  /// held the press to the end.
+  const std::string& PressLost() const { return pressLost_; }
   void TypeKey(Key key);
 
   /// How long a step waits for animations and replies to show what it looks for before it fails.
@@ -75,6 +81,8 @@ class Driver {
   bool inBetweenFrames_ = false;
   bool touching_ = false;
   std::optional<Vec2> held_;
+  std::unique_ptr<PressWatch> heldWatch_;
+  std::string pressLost_;
 
   void RefuseWhileHeld() const;
 

@@ -14,6 +14,7 @@
 #include "shell/notify_mgr.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
+#include "tests/playtest/press_watch.h"
 #include "tests/playtest/settling.h"
 #include "tools/events.h"
 #include "ui/events.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr int kIdleFrames = 10;
 
 /// Presses the widget, plays the line while the press is down, and lets go: a tap during which a reply lands, as when
-/// a quick player's finger is on the next button while the last one's reply redraws the list. Whether the tap then
-/// took effect is the next line's to check.
+/// a quick player's finger is on the next button while the last one's reply redraws the list. It fails if the button
+/// let the press go meanwhile; whether the tap then took effect is the next line's to check.
 void TapAcross(Driver& driver, const Step& step) {
   // A line never starts with a number, so a third word that is one is the item.
   const bool item = TryParseInt(step.Word(2)).has_value();
@@ -39,6 +40,7 @@ void TapAcross(Driver& driver, const Step& step) {
   driver.WaitUntil([&] { return (BusyLink().empty() ? ++idle : idle = 0) >= kIdleFrames; },
                    "the link to rest while the press is held", driver.replySeconds);
   PlayLines(driver, {"release"});
+  FailIfPressLost(driver, step.Word(0));
 }
 
 /// Until the bus event next fires, with arguments of those types.

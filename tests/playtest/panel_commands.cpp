@@ -16,6 +16,7 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/layout_check.h"
+#include "tests/playtest/press_watch.h"
 #include "tests/playtest/screen_reader.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/ui_hub.h"
@@ -109,7 +110,10 @@ Handle<SceneObject> TapEvents(Driver& driver, const std::string& panel, const st
   for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
     const Handle<SceneObject> target = AwaitTappable(driver, panel, events, item);
     const Vec2 point = *TapPoint(target);
-    if (driver.Tap(point, holdSeconds, [&] { return ReachesAt(target, point); })) return target;
+    if (!driver.Tap(point, holdSeconds, [&] { return ReachesAt(target, point); })) continue;
+    // A long press may well hide what was held.
+    if (holdSeconds == 0) FailIfPressLost(driver, panel);
+    return target;
   }
   throw std::runtime_error(fmt::format("something came over its widget during each of {} taps", kTapAttempts));
 }
