@@ -242,28 +242,27 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
     }
     isFirstTime = false;
     TabIndex = index;
-    for (const int slot : {Con_Map_Arena, Con_DailyAward, Con_Award, Con_Rank, Con_ArenaShop}) {
-      onUpdateState(slot, UIStateType::Hide);
+    // Each page is set once, the tab's shown: the arena's page is drawn again as the week's pause begins, and one
+    // hidden under a player's finger loses the tap.
+    const int pages[] = {Con_Map_Arena, Con_DailyAward, Con_Award, Con_Rank, Con_ArenaShop};
+    for (int page = 0; page < std::ssize(pages); ++page) {
+      onUpdateState(pages[page], page == index ? UIStateType::Show : UIStateType::Hide);
     }
     if (index == 4) {
-      onUpdateState(Con_ArenaShop, UIStateType::Show);
       if (TD::val.Contains(kShopTabKey)) ShopIndex = TD::val.Take(kShopTabKey, 0);
       InitArenaShop();
       return;
     }
     if (index == 1) {
-      onUpdateState(Con_DailyAward, UIStateType::Show);
       InitDailyAward();
       return;
     }
     if (index == 2) {
-      onUpdateState(Con_Award, UIStateType::Show);
       InitAward();
       return;
     }
     if (index == 3) return InitRank();
     if (index != 0) return;
-    onUpdateState(Con_Map_Arena, UIStateType::Show);
     isCoolDown = Arena::CheckIsCoolDown();
     if (isCoolDown) {
       currentStaus = 0;
