@@ -26,12 +26,7 @@ void OpenUnlessOpen(UIPanelType type) {
   if (!UIHub::IsOpen(type)) UIHub::LoadUI(type);
 }
 
-void ShowLoginTip(MessageId message) {
-  bool& enabled = UIHudText_ValsChangeTip::Instance().isEnable;
-  const bool wasEnabled = std::exchange(enabled, true);
-  ShowTip(message);
-  enabled = wasEnabled;
-}
+void ShowLoginTip(MessageId message) { ShowTipEvenIfOff(DataParserHelper::getMessage(message)); }
 
 void ShowNotice(MessageId message) { UIFeatureCommon::OpenDialog(DataParserHelper::getMessage(message)); }
 

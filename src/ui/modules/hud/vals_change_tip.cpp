@@ -86,4 +86,11 @@ void ShowTip(const std::string& text) { UIHudText_ValsChangeTip::Instance().Show
 
 void ShowTip(MessageId message) { ShowTip(DataParserHelper::getMessage(message)); }
 
+void ShowTipEvenIfOff(const std::string& text) {
+  bool& enabled = UIHudText_ValsChangeTip::Instance().isEnable;
+  const bool wasEnabled = std::exchange(enabled, true);
+  ShowTip(text);
+  enabled = wasEnabled;
+}
+
 }  // namespace tavu

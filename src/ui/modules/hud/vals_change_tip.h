@@ -51,5 +51,7 @@ class UIHudText_ValsChangeTip {
 /// The standard one-line tip.
 void ShowTip(const std::string& text);
 void ShowTip(MessageId message);
+/// The same outside the lobby too, for a refusal that the player must hear wherever it comes.
+void ShowTipEvenIfOff(const std::string& text);
 
 }  // namespace tavu

@@ -18,7 +18,8 @@ void ShowErrorCode(int errcode) {
   const auto& isGuidePlaying = UIHooks::Get().isGuidePlaying;
   const bool minor = errcode >= kFirstMinorError && errcode <= kLastMinorError;
   if (minor || SimulateMode || (isGuidePlaying && isGuidePlaying())) {
-    ShowTip(error->desc);
+    // Tips are off outside the lobby, where a login step's refusal would otherwise say nothing.
+    ShowTipEvenIfOff(error->desc);
   } else {
     OpenDialog(error->desc);
   }
