@@ -81,11 +81,31 @@ class HealthBarTest : public CampaignTest {
   TimeScaleOverride hold_;
 };
 
+/// Where a box of the world's interface stands on the screen; for a text, only its letters.
+Rect WorldBoxOnScreen(const SceneObject& object) {
+  const gui::RectTransform& box = *gui::RectTransform::Of(object);
+  Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3& corner : box.WorldCorners()) {
+    const Vec2 point(Camera::Main()->WorldToScreenPoint(corner));
+    rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+  }
+  const Handle<gui::Text> label = object.GetComponent<gui::Text>();
+  if (!label) return rect;
+  const Vec2 half =
+      rect.Size() * Vec2(label->PreferredWidth() / box.Width(), label->PreferredHeight() / box.Height()) / 2.0f;
+  return {rect.Center() - half, rect.Center() + half};
+}
+
 TEST_F(HealthBarTest, SectionsCountDownAndTheLastIsPlain) {
   bar_->SetBarCount(4);
   SetHealth(0.6f);
   StepSeconds(2);
   EXPECT_EQ(bar_->BarCountText->PlainText(), "x3");
+  // The count stands on the bar's right end, over none of the bar itself.
+  const Rect count = WorldBoxOnScreen(bar_->BarCountText->Object()), back = WorldBoxOnScreen(bar_->BackImg->Object());
+  EXPECT_GE(count.min.y, back.max.y);
+  EXPECT_LE(count.max.x, back.max.x + 1);
+  EXPECT_GT(count.max.x, back.max.x - 20);
   EXPECT_NEAR(bar_->ForwardImg->FillAmount(), 0.4f, 0.05f);
   EXPECT_TRUE(bar_->BackImg->Object().ActiveSelf());
 
@@ -413,18 +433,7 @@ void BattleScreenTest::HoldForTexts() {
 }
 
 /// Where the letters of a text stand on the screen.
-Rect LettersOnScreen(const UIFloatNumber& text) {
-  const gui::Text& label = *text.floatText;
-  const gui::RectTransform& box = *gui::RectTransform::Of(label.Object());
-  Rect rect{Vec2(1e9f), Vec2(-1e9f)};
-  for (const Vec3& corner : box.WorldCorners()) {
-    const Vec2 point(Camera::Main()->WorldToScreenPoint(corner));
-    rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
-  }
-  const Vec2 half =
-      rect.Size() * Vec2(label.PreferredWidth() / box.Width(), label.PreferredHeight() / box.Height()) / 2.0f;
-  return {rect.Center() - half, rect.Center() + half};
-}
+Rect LettersOnScreen(const UIFloatNumber& text) { return WorldBoxOnScreen(text.floatText->Object()); }
 
 /// Before its first pose a number is still hidden.
 bool Posed(const UIFloatNumber& text) {
