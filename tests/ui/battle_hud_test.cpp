@@ -1829,23 +1829,26 @@ TEST_F(BattleScreenTest, SkillNamesPassJustOverNumbersAtOtherDepths) {
 }
 
 // A skill's name over a fighter by the screen's side ran under the side column's words and pictures, "Pounce" cut at
-// the right edge under Rising Stars. Its letters stay on the screen and clear of the columns, where a number's spread
-// leaves them room, while the caster stays where it is.
-TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumns) {
+// the right edge under Rising Stars, and one in the middle under the chat strip's line. Its letters stay on the screen
+// and clear of the interface's words, where its reach leaves them room, while the caster stays where it is.
+TEST_F(BattleScreenTest, SkillNamesStayOffTheInterfacesWords) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ActorManager& actors = ActorManager::Instance();
   Character& pet = *pet_;
   const Ref<Skill>& petSkill = petSkill_;
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Camera& camera = *Camera::Main();
-  for (const std::string_view word : {"Rising Stars", "Map", "First Purchase"}) {
+  // The side columns' shortcuts, under their middle and under their outer end, where the name would also run off the
+  // screen; and under the middle of the chat strip's line and the stage card's words, which reach into the fight.
+  for (const auto [word, outerToo] : {std::pair{"Rising Stars", true}, {"Map", true}, {"First Purchase", true},
+                                      {"You have entered Hearthside Inn", false},
+                                      {"Defeat Elder Slime to travel on.", false}}) {
     SCOPED_TRACE(word);
     const Handle<gui::Text> label = ShownLabel(word);
     ASSERT_TRUE(label);
     const Rect kept = LettersOnScreen(*label);
-    // Under its middle and under its outer end, where the name would also run off the screen.
     const float outer = kept.Center().x < camera.PixelRect().Center().x ? kept.min.x : kept.max.x;
-    for (const float x : {kept.Center().x, outer}) {
+    for (const float x : outerToo ? std::vector{kept.Center().x, outer} : std::vector{kept.Center().x}) {
       actors.StopAllAI();
       StepSeconds(2);
       ASSERT_TRUE(NamesOnScreen(true).empty());

@@ -181,8 +181,7 @@ void AddPapers(float seconds, std::vector<Rect>& drawn) {
 /// columns of shortcuts.
 constexpr float kSideColumnsShare = 0.2f;
 
-/// What the interface shows in the screen's side columns, in the screen's pixels, y up. A name keeps clear of those
-/// only: it stands over the fight, which the strips across it, such as the chat's, overlie anyway.
+/// What the interface shows in the screen's side columns, in the screen's pixels, y up.
 const std::vector<Rect>& SideColumns() {
   static std::vector<Rect> columns;
   columns.clear();
@@ -480,8 +479,16 @@ void BattleHUDManager::KeepIfUnplaced(const Handle<UIFloatNumber>& text) {
 const std::vector<Rect>& BattleHUDManager::SideColumnsDrawn() { return SideColumns(); }
 
 void BattleHUDManager::PlaceName(UIFloatNumber& name) {
-  // Between the screen's side columns, then over the texts it would meet.
-  name.KeepInView(SideColumns());
+  // Aside, off the interface, the notices and the bubbles where its reach leaves room, then over the texts it would
+  // meet. The bars over the fighters it may pass over: its own caster's stand under its rise.
+  static std::vector<Rect> drawn;
+  drawn.clear();
+  AddPapers(name.SecondsLeftInSight(), drawn);
+  const std::vector<Rect>& interface = InterfaceDrawn();
+  drawn.insert(drawn.end(), interface.begin(), interface.end());
+  const std::vector<Rect>& notices = NoticesStanding();
+  drawn.insert(drawn.end(), notices.begin(), notices.end());
+  name.KeepInView(drawn);
   Remember(&name);
   name.StandClearOf(shownTexts_);
 }
