@@ -44,6 +44,7 @@
 #include "ui/features/battle/controls/banners.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/hud/battle_hud_manager.h"
+#include "ui/features/battle/hud/counters.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/battle/hud/health_bars.h"
 #include "ui/framework/ui_hub.h"
@@ -1835,12 +1836,41 @@ TEST_F(BattleScreenTest, SkillNamesStayOffTheInterfacesWords) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ActorManager& actors = ActorManager::Instance();
   Character& pet = *pet_;
-  const Ref<Skill>& petSkill = petSkill_;
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Camera& camera = *Camera::Main();
+  // The pet casts standing under `x` at the height of `kept`, which the name's letters never meet.
+  const auto castUnder = [&](float x, const Rect& kept) {
+    SCOPED_TRACE(x);
+    actors.StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    const Vec3 at = Under({x, kept.Center().y}, pet.Position().y);
+    pet.SetPosition(at);
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    Handle<UIFloatNumber> name;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) name = text;
+    }
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetTransform().Position(), at);
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      StepFrames();
+      if (!name->InSight() || !Posed(*name)) continue;
+      ++shown;
+      const Rect letters = LettersOnScreen(*name);
+      ASSERT_FALSE(Meet(letters, kept)) << "frame " << frame << ", letters from " << letters.min.x << " to "
+                                        << letters.max.x;
+      ASSERT_GE(letters.min.x, 0) << "frame " << frame;
+      ASSERT_LE(letters.max.x, camera.PixelRect().max.x) << "frame " << frame;
+    }
+    EXPECT_GT(shown, 20);
+  };
   // The side columns' shortcuts, under their middle and under their outer end, where the name would also run off the
   // screen; and under the middle of the chat strip's line and the stage card's words, which reach into the fight.
-  for (const auto [word, outerToo] : {std::pair{"Rising Stars", true}, {"Map", true}, {"First Purchase", true},
+  for (const auto [word, outerToo] : {std::pair{"Rising Stars", true},
+                                      {"Map", true},
+                                      {"First Purchase", true},
                                       {"You have entered Hearthside Inn", false},
                                       {"Defeat Elder Slime to travel on.", false}}) {
     SCOPED_TRACE(word);
@@ -1849,32 +1879,16 @@ TEST_F(BattleScreenTest, SkillNamesStayOffTheInterfacesWords) {
     const Rect kept = LettersOnScreen(*label);
     const float outer = kept.Center().x < camera.PixelRect().Center().x ? kept.min.x : kept.max.x;
     for (const float x : outerToo ? std::vector{kept.Center().x, outer} : std::vector{kept.Center().x}) {
-      actors.StopAllAI();
-      StepSeconds(2);
-      ASSERT_TRUE(NamesOnScreen(true).empty());
-      const Vec3 at = Under({x, kept.Center().y}, pet.Position().y);
-      pet.SetPosition(at);
-      NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill);
-      Handle<UIFloatNumber> name;
-      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-        if (text->ShowsSkillName()) name = text;
-      }
-      ASSERT_TRUE(name);
-      EXPECT_EQ(name->GetTransform().Position(), at);
-      int shown = 0;
-      for (int frame = 0; frame < 60; ++frame) {
-        StepFrames();
-        if (!name->InSight() || !Posed(*name)) continue;
-        ++shown;
-        const Rect letters = LettersOnScreen(*name);
-        ASSERT_FALSE(Meet(letters, kept))
-            << "frame " << frame << ", letters from " << letters.min.x << " to " << letters.max.x;
-        ASSERT_GE(letters.min.x, 0) << "frame " << frame;
-        ASSERT_LE(letters.max.x, camera.PixelRect().max.x) << "frame " << frame;
-      }
-      EXPECT_GT(shown, 20);
+      ASSERT_NO_FATAL_FAILURE(castUnder(x, kept));
     }
   }
+  // The combo counter's count, not up yet, as wide as two figures: the next hit may bring it over the name.
+  SCOPED_TRACE("the combo counter");
+  const Handle<UICombo> combo = World::FindComponent<UICombo>();
+  ASSERT_TRUE(combo && combo->comboText);
+  const Vec2 count = OnScreen(combo->comboText->Object()).Center();
+  const Rect counter{count - Vec2(30, 60), count + Vec2(30, 60)};
+  ASSERT_NO_FATAL_FAILURE(castUnder(counter.Center().x, counter));
 }
 
 /// As `ShownClearOf` something standing at `kept`, while the camera moves by `pan` over the frames, and the text's

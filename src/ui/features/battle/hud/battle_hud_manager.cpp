@@ -29,6 +29,7 @@
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
 #include "ui/features/battle/battle_support.h"
+#include "ui/features/battle/hud/counters.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/field_player.h"
@@ -175,6 +176,14 @@ void AddPapers(float seconds, std::vector<Rect>& drawn) {
   if (!adapt || !bubbles || adapt->GetScaleValue() <= 0) return;
   const float units = adapt->GetScaleValue();
   for (const Rect& paper : bubbles->Papers(seconds)) drawn.push_back({paper.min / units, paper.max / units});
+}
+
+/// Adds where the combo counter stands while its panel shows, even before the run has begun: it comes up at the
+/// player's next hit, over whatever rises there. In the screen's pixels, y up.
+void AddComboCounter(std::vector<Rect>& drawn) {
+  const Handle<UICombo> combo = Singleton<UICombo>::Registered();
+  if (readArea.IsEmpty() || !combo || !combo->Object().ActiveInHierarchy()) return;
+  drawn.push_back(InPixels(NoticePlaces::OnScreen(combo->Object())));
 }
 
 /// The share of the screen's width, on either side, within which the interface's pictures and words make up the side
@@ -486,6 +495,7 @@ void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   AddPapers(name.SecondsLeftInSight(), drawn);
   const std::vector<Rect>& interface = InterfaceDrawn();
   drawn.insert(drawn.end(), interface.begin(), interface.end());
+  AddComboCounter(drawn);
   const std::vector<Rect>& notices = NoticesStanding();
   drawn.insert(drawn.end(), notices.begin(), notices.end());
   name.KeepInView(drawn);

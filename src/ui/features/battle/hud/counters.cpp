@@ -11,6 +11,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/text.h"
 #include "engine/render/camera.h"
+#include "engine/scene/singleton.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/character.h"
 #include "game/events.h"
@@ -75,6 +76,7 @@ void UICurrency::AddGold(int gold) {
 }
 
 void UICombo::OnEnabled() {
+  Singleton<UICombo>::Register(*this);
   BindCallback();
   // The battle panel opens before the player has entered the field.
   NotifyMgr::AddListener(Events::GameInitPlayerEnd, this, &UICombo::BindCallback);
