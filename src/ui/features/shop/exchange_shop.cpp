@@ -211,8 +211,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
 
   void UpdatCostCount() {
     onUpdateImg(Img_Currency, UIFeatureCommon::GetItemIcon(CostId));
-    // In the top bar's short form, "100K" and not "100000".
-    onUpdateTxt(Txt_Held, UIFeatureCommon::GetAmountStyle(std::max(0, UIFeatureCommon::GetItemCount(CostId))));
+    onUpdateTxt(Txt_Held, std::max(0, UIFeatureCommon::GetItemCount(CostId)));
   }
 
   int MainTabIndex = 0;

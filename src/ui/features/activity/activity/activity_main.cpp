@@ -727,8 +727,7 @@ class UIBinderActivityMain final : public ClosableBinder {
       }
       onUpdateTxt(label, Messages::kHeldLabel);
       onUpdateImg(label + 1, UIFeatureCommon::GetItemIcon(ids[row]));
-      // In the top bar's short form, "2M" and not "2000660".
-      onUpdateTxt(label + 2, UIFeatureCommon::GetAmountStyle(DataGetHelper::GetConditionValue(ids[row])));
+      onUpdateTxt(label + 2, ToText(DataGetHelper::GetConditionValue(ids[row])));
     }
   }
 
