@@ -102,11 +102,11 @@ TEST_F(HealthBarTest, SectionsCountDownAndTheLastIsPlain) {
   SetHealth(0.6f);
   StepSeconds(2);
   EXPECT_EQ(bar_->BarCountText->PlainText(), "x3");
-  // The count stands on the bar's right end, over none of the bar itself.
+  // The count stands on the bar's left end, over none of the bar itself.
   const Rect count = WorldBoxOnScreen(bar_->BarCountText->Object()), back = WorldBoxOnScreen(bar_->BackImg->Object());
   EXPECT_GE(count.min.y, back.max.y);
-  EXPECT_LE(count.max.x, back.max.x + 1);
-  EXPECT_GT(count.max.x, back.max.x - 20);
+  EXPECT_GE(count.min.x, back.min.x - 1);
+  EXPECT_LT(count.min.x, back.min.x + 20);
   EXPECT_NEAR(bar_->ForwardImg->FillAmount(), 0.4f, 0.05f);
   EXPECT_TRUE(bar_->BackImg->Object().ActiveSelf());
 
