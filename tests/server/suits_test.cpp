@@ -2,6 +2,7 @@
 
 #include "data/data_storage.h"
 #include "protocol/requests.h"
+#include "server/features/common/equipment.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -12,7 +13,7 @@ using server::Player;
 
 // The warrior's weapon recipes of the two suits; the second asks for the first's sword.
 constexpr int kEmberRecipe = 411011, kTideRecipe = 411012;
-constexpr int kEmberSword = 421011, kTideSword = 421012;
+constexpr int kEmberSword = 421011, kTideSword = 421012, kTideHelm = 421022;
 constexpr int kThread = 320001, kEssence = 320002;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
@@ -83,6 +84,24 @@ TEST_F(SuitOperations, AWornPieceNamesItsSuitOnItsSlot) {
   Protocol_character::EquipSlotUseEnchant(2, kEmberSword, 0);
   EXPECT_NE(AwaitReplies(), 0) << "a sword isn't worn on the head";
   EXPECT_EQ(suitOfWeaponSlot(), 102);
+}
+
+TEST(SuitSaves, APieceWornOnAnOlderSaveNamesItsSuitOnItsSlotWhenTheCharacterEnters) {
+  LiveServer server;
+  const int id = server.EnterNewCharacter();
+  // Saved before slots named their suit: an ember sword and a tide helm are worn, and their slots say 0.
+  server.Arrange([](Player me) {
+    for (const auto& item : me.Give(kEmberSword, 1)) item->part = 1;
+    for (const auto& item : me.Give(kTideHelm, 1)) item->part = 2;
+    server::SlotOf(me, 1).level = 7;
+  });
+  server.Enter(id);
+  const auto slot = [](int part) { return Mine().my_equipslot_info_arr.Find(&equipslot_info::equip_type, part); };
+  EXPECT_EQ(slot(1)->suit, 101);
+  EXPECT_EQ(slot(1)->level, 7) << "the rest of the slot stays";
+  EXPECT_EQ(slot(2)->suit, 102);
+  EXPECT_EQ(slot(3)->suit, 0) << "nothing worn";
+  EXPECT_EQ(Mine().my_item_info_arr.Find(&item_info::item_id, kEmberSword)->part, 1);
 }
 
 TEST_F(SuitOperations, AGuideThatTheGameLacksGivesNothingFree) {

@@ -228,6 +228,21 @@ void EquipSlotUseEnchant(Request& request, int part, int enchant_id, int /*item_
   worn.part = part;
 }
 
+/// Saves from before a slot named its piece's suit keep 0 there, and a worn piece can't be put on over itself, so its
+/// suit would never count.
+void NameWornSuits(Request& request, Player me) {
+  for (const Ref<item_info>& worn : me.Rows<item_info>().FindAll([](const item_info& item) {
+         return item.bag == ENUM_ITEM_TYPE_ENCHANT && item.part >= 1 && item.part <= kParts;
+       })) {
+    equipslot_info& slot = SlotOf(me, worn->part);
+    if (slot.suit != 0) continue;
+    if (const Ref<enchant_config> piece =
+            request.tables.dict_enchant_config.Find(&enchant_config::enchant, worn->item_id)) {
+      slot.suit = piece->suitid;
+    }
+  }
+}
+
 constexpr int kFormationSteps = 4;
 constexpr int kDoublingProgress = 4;
 
@@ -348,6 +363,7 @@ void RegisterEquipment(Features& features) {
   features.On("EquipSlotRemoveJewelPrototype", EquipSlotRemoveJewelPrototype);
   features.On("EquipSlotUseEnchant", EquipSlotUseEnchant);
   features.on_new_character.push_back(AddStartingEquipment);
+  features.on_enter.push_back(NameWornSuits);
   features.on_new_item.push_back(RollNewItem);
   features.adjusters[kPurpleByLevel] = GiveByLevel(kAnyPart, kPurple);
   features.adjusters[kOrangeByLevel] = GiveByLevel(kAnyPart, kOrange);
