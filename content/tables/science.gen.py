@@ -3,17 +3,13 @@ import gear
 
 # By id, which is also the kind of its effect: a name, an icon, what it does, and its effect at each level, as a
 # share in per cent for the percentage kinds and as an amount for the flat ones.
+# Kinds 1, 6, 7, 8 and 10 (battle gold, attack, armour, critical, quest experience) count nowhere, so none is sold.
 TECHS = [
-    (1, "Deep Pockets", "💰", "More gold from every battle: +{}.", (100, 200, 300)),
     (2, "Sure Footing", "🥾", "A higher cap on maze steps: +{}.", (2, 4, 6)),
     (3, "Long Stride", "🦶", "A maze step comes back every {} minutes.", (7, 6, 5)),
-    (4, "Campaign Lore", "📜", "More experience from campaign stages: +{}%.", (5, 10, 15)),
-    (5, "Spoils of War", "⚔", "More gold from campaign stages: +{}%.", (5, 10, 15)),
-    (6, "Whetted Edge", "🗡", "More attack: +{}%.", (2, 4, 6)),
-    (7, "Iron Skin", "🛡", "More armour: +{}%.", (2, 4, 6)),
-    (8, "Keen Eye", "👁", "More critical strikes: +{}.", (10, 20, 30)),
+    (4, "Spoils of War", "⚔", "More gold from campaign stages: +{}%.", (5, 10, 15)),
+    (5, "Campaign Lore", "📜", "More experience from campaign stages: +{}%.", (5, 10, 15)),
     (9, "Haggler", "🏷", "Market refreshes cost less: -{}%.", (10, 20, 25)),
-    (10, "Quick Study", "📚", "More experience from quests: +{}%.", (5, 10, 15)),
     (11, "Lucky Charm", "🍀", "Diamond wishes fill the pet wish bar faster: +{}%.", (5, 10, 15)),
     (12, "Beast Lore", "🐾", "More experience from pet adventures: +{}%.", (5, 10, 15)),
     (13, "Good Company", "🤝", "More friends: +{}.", (2, 4, 6)),
@@ -22,7 +18,7 @@ TECHS = [
     (16, "Gatherer", "🧺", "More from elite stages: +{}%.", (5, 10, 15)),
     (17, "Forager", "🍄", "Elite stages give more materials: +{}%.", (5, 10, 15)),
 ]
-FLAT = {1, 2, 3, 8, 11, 13}
+FLAT = {2, 3, 11, 13}
 # The friend list research's effect is the whole limit, the default of 50 raised by the bonus.
 FRIEND_LIMIT, FRIEND_MAX = 13, 50
 # The maze reads the step cap tech's delta as the whole raise at its level, and the step recovery tech's effect as the

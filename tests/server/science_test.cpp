@@ -13,7 +13,7 @@ TEST(Science, UnlocksAndRaisesATechForItsPriceOnceScienceIsOpen) {
   server.EnterNewCharacter();
   // The sample's first tech: 2000, 6000 and 15000 gold, its third level from character level 20, below which science is
   // closed.
-  constexpr int kTech = 1;
+  constexpr int kTech = 2;
   const auto level = [] {
     const Ref<tech_info> tech = DataStorage::Instance().my_tech_info_arr.Find(&tech_info::tech_id, kTech);
     return tech ? tech->level : 0;

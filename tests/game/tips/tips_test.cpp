@@ -301,7 +301,7 @@ TEST_F(Tips, GoldAndLevelThatChangeJudgeTheStepsTheyPayFor) {
              {"item_info", R"([{"id": 6, "character_id": 1, "item_id": 330001, "amount": 10}])"},
              {"tech_info", R"([{"id": 7, "character_id": 1, "tech_id": 2, "level": 2}])"}});
   tips.CreateTipsDict();
-  const std::vector<std::string> paid = {"83_101", "123", "1060"};
+  const std::vector<std::string> paid = {"83_401", "123", "1060"};
   for (const std::string& key : paid) EXPECT_EQ(Count(key), 0) << key << " without gold";
   Receive({{"character_info", R"({"id": 1, "career": 1, "level": 19, "gold": 20000})"}});
   for (const std::string& key : paid) EXPECT_GT(Count(key), 0) << key << " with gold";
