@@ -121,6 +121,30 @@ Piece IconFace(Rect ink) {
   return icon;
 }
 
+/// Where a finger reaches a button.
+Piece Tap(Rect reach) {
+  return {.kind = Kind::Tap, .lineage = {5, 100}, .panel = "Shop", .slot = "slot 5", .box = reach, .ink = reach};
+}
+
+/// A window with its close at its top right, and another panel's window opened over it at `upper`.
+std::vector<Piece> WindowUnder(Rect upper) {
+  Piece lower = Frame(At(60, 300, 600, 600), 1, {20, 200});
+  lower.rim = true;
+  lower.view = 200;
+  Piece close = {.kind = Kind::Kept,
+                 .lineage = {21, 20, 200},
+                 .panel = "Lower",
+                 .slot = "Btn_Close",
+                 .view = 200,
+                 .box = At(606, 846, 68, 68),
+                 .ink = At(606, 846, 68, 68),
+                 .closer = true};
+  Piece over = Frame(upper, 1, {30, 300});
+  over.rim = true;
+  over.view = 300;
+  return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, lower, close, over};
+}
+
 /// Part of the developer's own windows.
 Piece Quiet(Piece piece) {
   piece.quiet = true;
@@ -605,6 +629,21 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"a line over words, with a gap 10 clear of the letters around it but 4 of their lines below",
                LineOverWordsWithGap(10, 6),
                {}},
+        Screen{"a button a finger reaches over 44 x 44 on a phone",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Tap(At(20, 20, 44, 44))},
+               {"small"}},
+        Screen{"a button of 48 x 48 and a long one 48 tall on a phone",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Tap(At(20, 20, 48, 48)), Tap(At(20, 90, 600, 48))},
+               {}},
+        Screen{"a button 300 wide and 40 tall on a phone",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Tap(At(20, 20, 300, 40))},
+               {"small"}},
+        Screen{"a button of 60 x 60 on a wide screen, where a finger needs as much of its shorter side",
+               {{.kind = Kind::Screen, .box = At(0, 0, 2276, 1280)}, Tap(At(20, 20, 60, 60))},
+               {"small"}},
+        Screen{"a window over another covering half its close", WindowUnder(At(80, 320, 560, 560)), {"peeking"}},
+        Screen{"a window over another covering its close whole", WindowUnder(At(40, 280, 640, 640)), {}},
+        Screen{"a small window over another, its close whole above", WindowUnder(At(160, 500, 400, 300)), {}},
         Screen{"a badge drawn whole over its picture", PictureUnder(At(100, 100, 104, 104)), {"hidden"}},
         Screen{"a badge in its picture's corner", PictureUnder(At(104, 172, 31, 31)), {}},
         Screen{"a stand-in a unit wide under another",

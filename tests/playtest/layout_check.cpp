@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/events.h"
 #include "engine/gui/font.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
@@ -26,6 +27,7 @@
 #include "engine/gui/text.h"
 #include "engine/gui/text_layout.h"
 #include "tests/playtest/screen_reader.h"
+#include "ui/framework/ui_event_listener.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/notice_board.h"
@@ -56,6 +58,18 @@ constexpr float kIconMargin = 0.12f;
 constexpr float kInkAscent = 0.72f, kInkDescent = 0.2f;
 // The text's own fitting, as the engine does it: down to this scale in these steps, with this tolerance.
 constexpr float kSmallestFit = 0.6f, kFitStep = 0.05f, kFitTolerance = 1;
+
+/// A window's close button, as the theme names it.
+constexpr std::string_view kCloseName = "Btn_Close";
+/// Of a window's close or ribbon, a window over it may cover no more than this share and no less than the rest: less
+/// shows as a second close or ribbon beside the upper window's.
+constexpr float kPeekShare = 0.05f;
+/// The least a fingertip hits without missing, on a phone held upright, in units of the layout's 720 across: under
+/// the 60 that is comfortable, over the 44 that the arena's stacked buttons had.
+constexpr float kFingertip = 48, kLayoutWidth = 720;
+
+/// A fingertip's target on the screen, which a phone held either way has as wide as its shorter side.
+float Finger(const Rect& screen) { return kFingertip * std::min(screen.Width(), screen.Height()) / kLayoutWidth; }
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
 
@@ -145,6 +159,64 @@ void CheckPair(const Piece& lower, const Piece& upper, const std::vector<Piece>&
 bool Crosses(const Piece& bar, const Piece& frame) {
   return !frame.passing && !Inherits(frame, bar.lineage.front()) && Overlap(Visible(frame), bar.box) &&
          !Contains(Visible(frame), bar.box);
+}
+
+/// How much of the area the pictures cover, sampled on a grid.
+float ShareCovered(const Rect& area, const std::vector<const Piece*>& covers) {
+  constexpr int kSteps = 12;
+  int covered = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j) {
+      const Vec2 point = area.min + area.Size() * Vec2((i + 0.5f) / kSteps, (j + 0.5f) / kSteps);
+      covered += std::ranges::any_of(covers, [&](const Piece* cover) { return Visible(*cover).Contains(point); });
+    }
+  }
+  return static_cast<float>(covered) / (kSteps * kSteps);
+}
+
+/// A window's close or ribbon that another panel's window (its rim, ribbon or close), opened over it, covers in part:
+/// it peeks out beside the upper window's own, as the Found a Guild window's did round the cost question. Covered
+/// whole, or left whole, it reads as one window over another.
+void CheckPeeking(const std::vector<Piece>& pieces, const std::vector<const Piece*>& seen,
+                  std::vector<Finding>& found) {
+  std::set<int> windows, bars;
+  for (const Piece* piece : seen) {
+    if (piece->kind == Piece::Kind::Frame && piece->rim) windows.insert(piece->lineage.front());
+  }
+  for (const Piece& bar : pieces) {
+    if (bar.kind == Piece::Kind::Bar && !bar.lineage.empty()) bars.insert(bar.lineage.front());
+  }
+  const auto inWindow = [&](const Piece& piece) {
+    return std::ranges::any_of(piece.lineage, [&](int id) { return windows.contains(id); });
+  };
+  for (const Piece& lower : pieces) {
+    const bool closer = lower.kind == Piece::Kind::Kept && lower.closer;
+    const bool ribbon = lower.kind == Piece::Kind::Frame && lower.band;
+    const Rect shown = Visible(lower);
+    if ((!closer && !ribbon) || lower.quiet || lower.passing || shown.IsEmpty() || !inWindow(lower)) continue;
+    std::vector<const Piece*> covers;
+    for (const Piece* cover : seen) {
+      if (cover->kind == Piece::Kind::Frame && cover->order > lower.order && cover->view != lower.view &&
+          cover->shade >= kOpaque && !cover->passing && !cover->quiet && !bars.contains(cover->view) &&
+          inWindow(*cover)) {
+        covers.push_back(cover);
+      }
+    }
+    const float share = ShareCovered(shown, covers);
+    if (share <= kPeekShare || share >= 1 - kPeekShare) continue;
+    // Named by the upper window's rim, where one is over it.
+    const Piece* upper = nullptr;
+    for (const Piece* cover : covers) {
+      if (Overlap(Visible(*cover), shown) && (!upper || (cover->rim && !upper->rim))) upper = cover;
+    }
+    const auto where = [](const Rect& rect) {
+      return fmt::format("{:.0f}..{:.0f} x {:.0f}..{:.0f}", rect.min.x, rect.max.x, rect.min.y, rect.max.y);
+    };
+    found.push_back(Found(lower, "peeking",
+                          fmt::format("the window's {} at {} shows {:.0f}% beside {} of {} over it",
+                                      closer ? "close" : "ribbon", where(shown), 100 * (1 - share),
+                                      upper ? where(Visible(*upper)) : "a window", upper ? upper->panel : "another")));
+  }
 }
 
 /// Each panel's outermost frame that crosses a bar that shows.
@@ -758,7 +830,8 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   std::vector<const Piece*> seen;
   for (const Piece& piece : pieces) {
     const bool drawn = piece.kind != Piece::Kind::Bar && piece.kind != Piece::Kind::Screen &&
-                       piece.kind != Piece::Kind::Kept && piece.kind != Piece::Kind::Room;
+                       piece.kind != Piece::Kind::Kept && piece.kind != Piece::Kind::Room &&
+                       piece.kind != Piece::Kind::Tap;
     if (!Visible(piece).IsEmpty() && drawn) {
       seen.push_back(&piece);
     }
@@ -793,6 +866,7 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   for (const Piece& bar : pieces) {
     if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
   }
+  CheckPeeking(pieces, seen, found);
   for (const Piece* band : seen) {
     if (band->band && !band->quiet) CheckBand(*band, pieces, found);
   }
@@ -802,6 +876,15 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
       const bool drawn = piece->kind == Piece::Kind::Text || piece->kind == Piece::Kind::Icon;
       if (drawn && !piece->quiet && OffScreen(*piece, screen.box)) {
         found.push_back(Found(*piece, "off-screen", "partly past the screen's edge: " + Named(*piece)));
+      }
+    }
+    const float finger = Finger(screen.box);
+    for (const Piece& tap : pieces) {
+      if (tap.kind != Piece::Kind::Tap || tap.quiet) continue;
+      if (tap.box.Width() < finger - kSliver || tap.box.Height() < finger - kSliver) {
+        found.push_back(Found(tap, "small",
+                              fmt::format("a finger reaches it over {:.0f} x {:.0f}, less than {:.0f} a side",
+                                          tap.box.Width(), tap.box.Height(), finger)));
       }
     }
     // A button that no mask hides but that lies wholly past the edge is one a player can't reach, whether its face
@@ -1016,8 +1099,10 @@ class Reader {
         if (graphic->Enabled()) Add(view.Get(), *graphic, inherited);
       }
     }
-    if (const auto rect = object.GetComponent<gui::RectTransform>(); view && rect)
+    if (const auto rect = object.GetComponent<gui::RectTransform>(); view && rect) {
       AddKept(*view, object, *rect, inherited);
+      AddTap(*view, object, *rect, inherited);
+    }
     for (SceneObject* child : object.ChildList()) {
       if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) Walk(*child, inherited);
     }
@@ -1057,7 +1142,76 @@ class Reader {
     face.kind = Piece::Kind::Kept;
     face.face = button->Enabled();
     face.fixed = face.face && !face.clip;
+    face.closer = object.Name() == kCloseName;
     pieces_.push_back(std::move(face));
+  }
+
+  /// Where a finger reaches a control that takes taps now: what of its subtree takes hits, up to a control of its own.
+  void AddTap(const UIHolder& view, const SceneObject& object, const gui::RectTransform& rect,
+              const Inherited& inherited) {
+    if (!TakesTaps(object)) return;
+    std::optional<Rect> reach;
+    HitArea(object, std::nullopt, reach);
+    if (!reach || !Reached(object, *reach)) return;
+    Piece tap = Begin(&view, object, rect, inherited);
+    tap.kind = Piece::Kind::Tap;
+    tap.box = tap.ink = *reach;
+    pieces_.push_back(std::move(tap));
+  }
+
+  /// A handler of presses or clicks that is on: a button or toggle that may be pressed, a cell's listener. A greyed
+  /// button, though its listener still hears it, is passed over.
+  static bool TakesTaps(const SceneObject& object) {
+    if (const auto button = object.GetComponent<gui::Button>()) {
+      return button->IsActiveAndEnabled() && button->Interactable();
+    }
+    const auto listener = object.GetComponent<UIEventListener>();
+    return listener && listener->IsActiveAndEnabled();
+  }
+
+  static bool Handles(const SceneObject& object) {
+    return std::ranges::any_of(object.ComponentList(), [](const auto& component) {
+      return component->IsActiveAndEnabled() && dynamic_cast<const gui::IPointerHandler*>(component.Get());
+    });
+  }
+
+  /// The hit areas of the object and of what beneath it sends its presses to it, as the event system finds them.
+  void HitArea(const SceneObject& object, std::optional<Rect> clip, std::optional<Rect>& reach) const {
+    for (const auto& component : object.ComponentList()) {
+      if (!component->Enabled()) continue;
+      if (const auto* group = dynamic_cast<const gui::CanvasGroup*>(component.Get());
+          group && !group->blocks_raycasts) {
+        return;
+      }
+      if (const auto* mask = dynamic_cast<const gui::Mask*>(component.Get())) {
+        const Rect area = OnScreen(mask->GetRect(), mask->GetRect().LocalRect());
+        clip = clip ? clip->Intersection(area) : area;
+      }
+    }
+    for (const auto& component : object.ComponentList()) {
+      const auto* graphic = dynamic_cast<const gui::Graphic*>(component.Get());
+      if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget()) continue;
+      Rect area = OnScreen(graphic->GetRect(), graphic->GetRect().LocalRect());
+      if (clip) area = area.Intersection(*clip);
+      if (area.IsEmpty()) continue;
+      reach = reach ? Rect{glm::min(reach->min, area.min), glm::max(reach->max, area.max)} : area;
+    }
+    for (const SceneObject* child : object.ChildList()) {
+      if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>() && !Handles(*child)) HitArea(*child, clip, reach);
+    }
+  }
+
+  /// A tap somewhere on it comes to it now: nothing lies over it, as a dialog's dimmed screen does. Points are in the
+  /// canvas's own space, as `OnScreen` gives them.
+  bool Reached(const SceneObject& object, const Rect& reach) const {
+    const gui::RectTransform& canvas = root_->GetRect();
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.25f), Vec2(0.75f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.25f)}) {
+      const Vec2 point = reach.min + reach.Size() * share;
+      Handle<SceneObject> hit = gui::HitTest(canvas.LocalToScreen(point));
+      while (hit && !Handles(*hit)) hit = hit->Parent();
+      if (hit.Get() == &object) return true;
+    }
+    return false;
   }
 
   /// Without a view, a part of the notice board.

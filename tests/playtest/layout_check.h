@@ -19,8 +19,8 @@ namespace tavu::playtest::layout {
 struct Piece {
   /// `Screen` is the screen's own rectangle; `Kept` is something else that a notice keeps clear of, which no text or
   /// icon stands for: a button's face or a model's picture; `Room` is where a window lets notices stand over its
-  /// pictures.
-  enum class Kind { Text, Icon, Frame, Bar, Screen, Kept, Room };
+  /// pictures; `Tap` is where a finger reaches a control that takes taps now, a button, a toggle, a tab or a cell.
+  enum class Kind { Text, Icon, Frame, Bar, Screen, Kept, Room, Tap };
   Kind kind = Kind::Text;
   /// The object and its ancestors' ids, nearest first.
   std::vector<int> lineage;
@@ -70,6 +70,8 @@ struct Piece {
   bool gauge = false;
   /// Kept only: a value's bar in a window, as the wish's progress, kept clear of as a text is, and dimmed as one is.
   bool progress = false;
+  /// Kept only: a window's close button, which a window over it covers whole or leaves whole.
+  bool closer = false;
   /// Kept and icons: a button's face, not a model's picture or an icon that only shows.
   bool face = false;
   /// Icons only: the picture of what the window is about, which a notice keeps clear of as of a word.
@@ -102,7 +104,7 @@ struct Finding {
   std::string slot;
   std::string made;
   /// "cut", "taller", "clipped", "outside", "overlap", "touch", "over-bar", "off-screen", "covered", "untitled",
-  /// "scattered", "hidden" or "placeholder".
+  /// "scattered", "hidden", "placeholder", "small" or "peeking".
   std::string kind;
   std::string detail;
   /// Of where a notice stands (`covered`, and `overlap` of two notices): notices move in the frame after what they keep
