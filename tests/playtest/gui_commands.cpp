@@ -8,12 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "data/conditions/data_get_helper.h"
 #include "data/data_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/gui/immediate.h"
 #include "engine/platform/screen.h"
+#include "game/player/items/cost.h"
 #include "game/player/items/inventory_manager.h"
+#include "game/player/items/item_manager.h"
 #include "shell/game_debug.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
@@ -183,6 +186,12 @@ void AddGuiCommands(CommandTable& commands) {
   });
   commands.Add("expect-item ID COUNT", [](Driver& driver, const Step& step) {
     const int id = step.Int(0), count = step.Int(1);
+    // A price's id may name a currency, which the account holds rather than the bag.
+    const Ref<CommonCost> cost = ItemManager::CreateCost(id, count);
+    if (cost->Type == CostType::Currency && cost->CostId == id) {
+      return driver.WaitUntil([&] { return DataGetHelper::GetConditionValue(id) == count; },
+                              fmt::format("{} of currency {}", count, id), driver.patience);
+    }
     driver.WaitUntil([&] { return InventoryManager::Instance().GetItemCountByProtoId(id) == count; },
                      fmt::format("{} of item {}", count, id), driver.patience);
   });
