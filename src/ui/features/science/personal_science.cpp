@@ -61,7 +61,9 @@ class UIBinderPersonalScience final : public ClosableBinder {
   void OnEnd() override { UIFeatureNew::Instance().Remove(GraduateNew, insID, Img_ResearchDot); }
 
   void UpdateLst() {
-    const std::vector<int> learnt = GetUnLockedTechConfigId();
+    std::vector<int> learnt = GetUnLockedTechConfigId();
+    // A save may keep a tech the tree no longer has: it has nothing to show.
+    std::erase_if(learnt, [](int id) { return !GetTechConfigById(id); });
     const std::vector<int> locked = GetLockedTechConfigId();
     // The locked techs' heading and list leave the first list the room of both.
     const bool twoLists = !learnt.empty() && !locked.empty();
