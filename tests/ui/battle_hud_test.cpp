@@ -1038,6 +1038,25 @@ TEST_F(BattleScreenTest, ABubbleWithNoRoomAboveTakesTheNearestPlaceLower) {
   EXPECT_NEAR(paper.Center().y, over.Center().y + firstLower - kStep, 2);
 }
 
+// A skill's name put up while a bubble closed lay on it: the bubble was left out of the papers once its line ended,
+// though it stays on the screen while it fades.
+TEST_F(BattleScreenTest, AClosingBubbleIsAmongThePapersUntilItHasFaded) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "Here they come!", "duration": 1}])");
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  Module_Bubble& bubbles = *Module_Bubble::Instance();
+  bubbles.TurnSpeak(1, &Hero().OwnerActor->Object());
+  StepSeconds(0.5f);
+  ASSERT_EQ(bubbles.Papers().size(), 1u);
+  // Its line ends at 0.9 s; it fades out until 1.2 s.
+  StepSeconds(0.5f);
+  ASSERT_TRUE(BubblePaper()) << "the bubble is still on the screen";
+  EXPECT_EQ(bubbles.Papers().size(), 1u);
+  StepSeconds(1);
+  EXPECT_FALSE(BubblePaper());
+  EXPECT_TRUE(bubbles.Papers().empty());
+}
+
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
 // hid a number rising under it; under the day's gift, two numbers rose with their tops under the stage card's words,
 // which the gift dims but which still lie over the fight, and the shortcuts' words with them. Where the spread has

@@ -203,8 +203,9 @@ void Module_Bubble::Update() {
 std::vector<Rect> Module_Bubble::Papers(float within) const {
   std::vector<Rect> papers;
   for (const Ref<BubbleActor>& bubble : bubbles_) {
-    if (!bubble->isAlive || !bubble->speaker || !bubble->bubbleGo) continue;
-    if (!bubble->bubbleGo->ActiveSelf() && bubble->speaksAt > Time::Now() + within) continue;
+    if (!bubble->speaker || !bubble->bubbleGo) continue;
+    // One whose line has ended stays on the screen while it fades out.
+    if (!bubble->bubbleGo->ActiveSelf() && (!bubble->isAlive || bubble->speaksAt > Time::Now() + within)) continue;
     const Handle<gui::Image> paper = bubble->Label().imgObj;
     const gui::RectTransform* rect = paper ? gui::RectTransform::Of(paper->Object()) : nullptr;
     if (!rect) continue;

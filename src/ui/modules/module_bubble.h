@@ -26,8 +26,8 @@ class Module_Bubble final : public Component {
   /// Bubbles that are showing carry on.
   void SetEnable(bool enable) { isEnable_ = enable; }
   void ClearAll();
-  /// Where the papers of the bubbles showing, or to speak within so many seconds, stand or are to stand on the
-  /// screen's canvas, y up.
+  /// Where the papers of the bubbles showing or fading, or to speak within so many seconds, stand or are to stand on
+  /// the screen's canvas, y up.
   std::vector<Rect> Papers(float within = 0) const;
   /// How many lines bubbles have been given: what rises over the fight may have to keep clear of a new one.
   std::uint64_t LinesGiven() const { return linesGiven_; }
