@@ -98,9 +98,17 @@ void UIHudText_CacheTwo::LateUpdate() {
   lineRests_.clear();
   for (const NoticePlaces::Movable* tip : tips) rests_.push_back(tip->Rest());
   for (const NoticePlaces::Movable* line : lines) lineRests_.push_back(line->Rest());
-  // The places follow from the screen and where the boxes rest alone: found again only once either has changed.
+  // The places follow from the screen and where the boxes rest alone: found again only once either has changed. The
+  // lines keep off the fighters' health bars as they stand then: following them at each frame would move the lines
+  // whenever the hero walks.
   if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_) {
-    moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values);
+    if (lines.empty()) {
+      moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values);
+    } else {
+      fought_ = screen;
+      NoticePlaces::AddFightersBars(fought_);
+      moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, fought_, values);
+    }
     placedOn_ = screen.version;
     std::swap(rests_, placedRests_);
     std::swap(lineRests_, placedLineRests_);

@@ -68,6 +68,8 @@ class UIHudText_CacheTwo : public Component {
   std::uint64_t placedOn_ = 0;
   std::vector<Rect> placedRests_, rests_, placedLineRests_, lineRests_;
   std::vector<Vec2> moves_;
+  /// The screen the lines were last placed on, with the fighters' health bars.
+  NoticePlaces::Screen fought_;
 };
 
 }  // namespace tavu

@@ -23,7 +23,13 @@
 #include "engine/gui/sprite.h"
 #include "engine/gui/sprite_source.h"
 #include "engine/gui/text.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/overhead_bars.h"
+#include "game/character/player.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
@@ -713,6 +719,39 @@ Screen ReadAfresh() {
   return Assemble(*root, parts);
 }
 
+void AddFightersBars(Screen& screen) {
+  const Handle<ActorManager> actors = ActorManager::instance();
+  const Handle<Camera> camera = Camera::Main();
+  const Vec2 pixels = screen::Size();
+  if (screen.area.IsEmpty() || !actors || !actors->player() || !camera || pixels.x <= 0 || pixels.y <= 0) return;
+  const Vec3 hero = actors->player()->Position();
+  const Vec2 units = screen.area.Size() / pixels;
+  for (const auto& kind : actors->Charas()) {
+    for (const Ref<Character>& character : kind.second) {
+      if (!character || !character->OwnerActor || !character->OwnerActor->HasHealthBarAttached() ||
+          glm::distance(character->Position(), hero) > kFightersReach)
+        continue;
+      const Handle<Component> bar = character->OwnerActor->HealthBar().As<Component>();
+      const Handle<gui::Canvas> canvas = bar ? bar->GetComponentInChildren<gui::Canvas>() : nullptr;
+      if (!canvas || !canvas->Object().ActiveInHierarchy()) continue;
+      const gui::RectTransform* rect = gui::RectTransform::Of(canvas->Object());
+      if (!rect) continue;
+      Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+      for (const Vec3& corner : rect->WorldCorners()) {
+        const Vec2 point(camera->WorldToScreenPoint(corner));
+        drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
+      }
+      // The hero's own figure under its bar too: the lines stood right below the bar, over the hero's head.
+      if (character.Get() == actors->player().Get())
+        drawn.min.y = std::min(drawn.min.y, camera->WorldToScreenPoint(hero).y);
+      Writing writing;
+      writing.ink = {screen.area.min + drawn.min * units, screen.area.min + drawn.max * units};
+      writing.fighter = true;
+      screen.writing.push_back(writing);
+    }
+  }
+}
+
 std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area) {
   std::vector<Vec2> places;
   const auto along = [](float low, float high, float step) {
@@ -968,6 +1007,7 @@ bool Wordless(Writing::Kind kind) {
 /// a box of values, `values`.
 void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden, bool values) {
   if (writing.foot && !values) return;
+  if (writing.fighter && values) return;
   // What it hides of them, not the room kept around them, which weighs as a frame's: it may stand right beside them.
   // A dialog's dimmed screen leaves a bar a bar, though one that takes no taps; the windows and titles beneath it are
   // in the background.

@@ -82,6 +82,10 @@ struct Writing {
   bool framing = false;
   /// The top bar's foot, where the board's lines rest: only a box of values weighs it.
   bool foot = false;
+  /// A health bar over a fighter near the hero, or the hero's bar down to its feet, as the fight draws them at the
+  /// moment the lines are placed: only the board's lines weigh it, as a fixed text, so that they don't settle over the
+  /// hero.
+  bool fighter = false;
   bool operator==(const Writing&) const = default;
 };
 
@@ -119,6 +123,14 @@ struct Screen {
 const Screen& Read();
 /// The same, read whole now, as `Read` must find it.
 Screen ReadAfresh();
+
+/// How far from the hero, in metres, a fighter's health bar counts among those the board's lines keep off.
+inline constexpr float kFightersReach = 6;
+
+/// Adds to the screen, as `Writing::fighter`, where the health bars over the hero, with the hero beneath its own, and
+/// over the fighters within `kFightersReach` of it stand on its canvas now, as the fight draws them: none outside a
+/// fight.
+void AddFightersBars(Screen& screen);
 
 /// Where, by its lower left corner, a box of the size may stand in the room, within the area: across the room and
 /// within its height, or in its middle where it is taller. None where the room is narrower than the box.
