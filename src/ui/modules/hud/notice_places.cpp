@@ -948,11 +948,13 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
   }
 }
 
-Kept<Candidate> Candidates(const Rect& rest, const Screen& screen) {
+Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, bool values) {
   std::vector<std::vector<Vec2>> rooms;
   std::size_t count = 2 * static_cast<std::size_t>(screen.area.Height() / kStep) + 2;
-  for (const Room& inside : screen.rooms)
+  for (const Room& inside : screen.rooms) {
+    if (values && inside.linesOnly) continue;
     count += rooms.emplace_back(RoomPlaces(inside.area, rest.Size(), screen.area)).size();
+  }
   if (screen.area.Width() > screen.area.Height())
     count += (static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 1) * (2 * kAcrossSteps + 1);
   Kept<Candidate> candidates(Scratch::Memory());
@@ -1160,7 +1162,7 @@ class Places {
       : rest_(rest),
         values_(values),
         screen_(screen),
-        candidates_(Candidates(rest, screen)),
+        candidates_(Candidates(rest, screen, values)),
         weighed_(candidates_.size(), false, Scratch::Memory()) {
     columnOf_.reserve(candidates_.size());
     for (std::size_t each = 0; each < candidates_.size(); ++each) {
@@ -1580,16 +1582,18 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
   return Choose(rests, screen, work, search, values).moves;
 }
 
-std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                                 std::size_t values) {
+namespace {
+
+Choice WithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
+                 std::size_t values) {
   std::vector<Rect> boxes = rests;
-  if (lines.empty()) return PlaceTogether(boxes, screen, nullptr, Search::Quick, values);
+  if (lines.empty()) return Choose(boxes, screen, nullptr, Search::Quick, values);
   Rect board = lines.front();
   for (const Rect& line : lines) board = {glm::min(board.min, line.min), glm::max(board.max, line.max)};
   boxes.push_back(board);
   Choice choice = Choose(boxes, screen, nullptr, Search::Quick, values);
   choice.moves.insert(choice.moves.end(), lines.size() - 1, choice.moves.back());
-  if (lines.size() < 2 || choice.cost == Cost{}) return choice.moves;
+  if (lines.size() < 2 || choice.cost == Cost{}) return choice;
   boxes.pop_back();
   boxes.insert(boxes.end(), lines.begin(), lines.end());
   Choice apart = Choose(boxes, screen, nullptr, Search::Quick, values);
@@ -1600,11 +1604,26 @@ std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vect
     const Rect lower = line(each), upper = line(each - 1);
     const bool across = apart.moves[rests.size() + each].x != apart.moves[rests.size() + each - 1].x;
     const float gap = upper.min.y - lower.max.y;
-    if (across || gap < 0 || gap > upper.Height() + lower.Height()) return choice.moves;
+    if (across || gap < 0 || gap > upper.Height() + lower.Height()) return choice;
   }
-  return apart.cost < choice.cost ? apart.moves : choice.moves;
+  return apart.cost < choice.cost ? std::move(apart) : std::move(choice);
 }
 
+}  // namespace
+
+std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
+                                 std::size_t values) {
+  Choice placed = WithLines(rests, lines, screen, values);
+  // A tall screen tries no places across it but in rooms: where a box of values takes the only band clear above a
+  // page's cards, the lines fell onto the rims between them, though the page's foot had room beside its buttons.
+  if (!lines.empty() && placed.cost != Cost{} && screen.area.Height() > screen.area.Width()) {
+    Screen footed = screen;
+    footed.rooms.push_back(
+        {.area = {screen.area.min, {screen.area.max.x, screen.area.min.y + kFootRow}}, .linesOnly = true});
+    if (Choice there = WithLines(rests, lines, footed, values); there.cost < placed.cost) placed = std::move(there);
+  }
+  return placed.moves;
+}
 Rect OnScreen(const SceneObject& object) {
   const SceneObject* root = Root();
   const auto rect = object.GetComponent<gui::RectTransform>();

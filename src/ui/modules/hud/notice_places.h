@@ -99,6 +99,8 @@ struct Room {
   bool rows = false;
   /// The object of the window that declares it.
   int window = 0;
+  /// Only for the board's lines and the strips, not a box of values: the foot of a screen taller than wide.
+  bool linesOnly = false;
   bool operator==(const Room&) const = default;
 };
 
@@ -149,6 +151,9 @@ std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Re
 /// that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
+/// How tall the row across a tall screen's foot is where the board's lines may stand when no other place is clear.
+inline constexpr float kFootRow = 96;
+
 /// So many places at most are tried in choosing boxes together, which bounds the time it takes where much is covered.
 inline constexpr std::size_t kTriedTogether = 20000;
 
@@ -178,7 +183,9 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
 
 /// As `PlaceTogether`, with the board's lines last, the upper first: they move as one, unless they can't stand so clear
 /// of all and cover less apart, in one column, each right below the one before it (no further than the two are tall),
-/// as the lower moves up when the upper ends. A move for each of the boxes, then for each line.
+/// as the lower moves up when the upper ends. On a screen taller than wide, where that still covers something, the
+/// lines may also stand across the screen's foot (`kFootRow`), beside a page's buttons there, if that covers less. A
+/// move for each of the boxes, then for each line.
 std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
                                  std::size_t values = 0);
 

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/gui/canvas.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/overhead_bars.h"
+#include "game/character/player.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/campaign.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/modules/hud/notice_board.h"
+#include "ui/modules/hud/notice_places.h"
+#include "ui/modules/hud/vals_change_tip.h"
+#include "ui/modules/module_camera.h"
+
+namespace tavu {
+namespace {
+
+/// The hero's health bar down to the hero's feet on the screen's canvas from its middle; none while the bar is hidden.
+std::optional<Rect> HeroUnderBar() {
+  const Player& hero = *ActorManager::Instance().player();
+  const Handle<Component> bar = hero.OwnerActor->HealthBar().As<Component>();
+  const Handle<gui::Canvas> canvas = bar ? bar->GetComponentInChildren<gui::Canvas>() : nullptr;
+  if (!canvas || !canvas->Object().ActiveInHierarchy()) return std::nullopt;
+  const Rect area = NoticePlaces::Read().area;
+  const auto onCanvas = [&](Vec3 at) {
+    return area.min + Vec2(Camera::Main()->WorldToScreenPoint(at)) * area.Size() / screen::Size();
+  };
+  const std::array<Vec3, 4> corners = gui::RectTransform::Of(canvas->Object())->WorldCorners();
+  // The bar's corners and the hero's feet.
+  Rect drawn{onCanvas(hero.Position()), onCanvas(hero.Position())};
+  for (const Vec3& corner : corners)
+    drawn = {glm::min(drawn.min, onCanvas(corner)), glm::max(drawn.max, onCanvas(corner))};
+  return drawn;
+}
+
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Rect At(float x, float y, float width, float height) { return {{x, y}, {x + width, y + height}}; }
+
+// A fighter's bar counts for the board's lines as a fixed text, but not for a box of values, which stands where it did.
+TEST(NoticePlaces, OnlyTheBoardsLinesKeepOffTheFightersBars) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), line = At(250, 800, 220, 36), box = At(180, 700, 360, 332);
+  Writing bar{.ink = At(300, 790, 100, 16)};
+  bar.fighter = true;
+  const NoticePlaces::Screen screen{.area = area, .writing = {bar}};
+  const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {line}, screen);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_NE(moves[0], Vec2(0));
+  EXPECT_TRUE(Moved(line, moves[0]).Intersection(bar.ink).IsEmpty());
+  EXPECT_EQ(NoticePlaces::PlaceTogether({box}, screen, nullptr, NoticePlaces::Search::Quick, 1),
+            (std::vector<Vec2>{{0, 0}}));
+}
+
+// A tall page full of cards from its top bar to its foot, whose box of values takes the only band clear above them:
+// the line fell onto the rims between the cards, though the page's foot had room beside its Back button. It stands
+// there, where no other place is clear; a place clear among the cards still comes first; a box of values doesn't go
+// to the foot.
+TEST(NoticePlaces, OnATallScreenTheLinesStandBesideThePagesFootButtonsWhereNothingElseIsClear) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), back = At(250, 20, 220, 70), line = At(250, 1060, 220, 36);
+  for (const bool gap : {false, true}) {
+    SCOPED_TRACE(gap ? "with a gap clear among the cards" : "with the cards close together");
+    NoticePlaces::Screen screen{.area = area, .writing = {{back}, {At(0, 1130, 720, 150)}}};
+    // Cards 120 tall from the page's foot row to its top, each with its words and rims; a gap of 8, or of 60 once.
+    for (float y = 110; y + 120 <= 1130; y += gap && y > 500 && y < 640 ? 180 : 128) {
+      screen.writing.push_back({At(40, y + 20, 640, 80)});
+      Writing rim{.ink = At(20, y, 680, 120), .kind = Writing::Kind::Frame};
+      rim.edge = true;
+      screen.writing.push_back(rim);
+    }
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {line}, screen);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(line, moves[0]);
+    EXPECT_EQ(placed.max.y <= NoticePlaces::kFootRow, !gap) << placed.min.x << ", " << placed.min.y;
+    EXPECT_TRUE(placed.Intersection(back).IsEmpty());
+    for (const Writing& writing : screen.writing) {
+      if (!gap) EXPECT_TRUE(placed.Intersection(writing.ink).IsEmpty()) << writing.ink.min.y;
+    }
+    const Rect box = At(200, 1000, 320, 100);
+    const std::vector<Vec2> boxes = NoticePlaces::PlaceWithLines({box}, {line}, screen, 1);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_GT(Moved(box, boxes[0]).min.y, NoticePlaces::kFootRow);
+  }
+}
+
+using NoticeFightersTest = CampaignTest;
+
+// On a tall phone, in a fight, after a level that opens two systems, the board's two lines stood right under the box of
+// what the level brought, where nothing the interface shows was in the way: over the hero's health bar. They keep off
+// it, as the bar stands when the lines are placed.
+TEST_F(NoticeFightersTest, OnATallPhoneTheBoardsLinesKeepOffTheHeroAndItsHealthBar) {
+  screen::SetDeviceSize(1080, 2400);
+  StartUi();
+  Play();
+  OpenPanel(UIPanelType::BattleMain);
+  OpenPanel(UIPanelType::CommonTop);
+  UIHub::CloseUI(UIPanelType::SevenDaySign);
+  StepSeconds(1);
+  ActorManager::Instance().StopAllAI();
+  Hero().UpdateHealthBar();
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  StepFrames(2);
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
+  ASSERT_TRUE(board);
+  board->SetEnable(true);
+  const std::vector<Handle<HudNotifyer>> lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  ASSERT_EQ(lines.size(), 2u);
+  // As a level brings them.
+  UIHudText_ValsChangeTip::Instance().Show(
+      TipPairs{{"Power", "+120"}, {"Health", "+310"}, {"Attack", "+24"}, {"Defence", "+12"}, {"Hit", "+8"}},
+      "Font_City_RWSJ", 1);
+  board->Show("Unlocked: Pets!");
+  board->Show("Unlocked: Friends!");
+  StepSeconds(1.5f);
+  const std::optional<Rect> bar = HeroUnderBar();
+  ASSERT_TRUE(bar);
+  ASSERT_FALSE(UIHub::GetHolders(UIPanelType::Tip_ValsChange).empty());
+  for (const Handle<HudNotifyer>& line : lines) {
+    ASSERT_FALSE(line->isComplete());
+    const Rect shown = NoticePlaces::OnScreen(line->Object());
+    EXPECT_FALSE(Meet(shown, *bar)) << line->msg() << " from " << shown.min.x << ", " << shown.min.y << " to "
+                                    << shown.max.x << ", " << shown.max.y << " over the hero from " << bar->min.x
+                                    << ", " << bar->min.y << " to " << bar->max.x << ", " << bar->max.y;
+  }
+}
+
+}  // namespace
+}  // namespace tavu
