@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -88,6 +89,61 @@ TEST_F(CampaignEarnings, AnAbsencePaysOutWithTheNextCampaignBattle) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Mine().my_battle_offline_info->offline_time, 59);
   EXPECT_EQ(Mine().my_battle_offline_info->gold, 0);  // Less than a minute of fighting.
+}
+
+// The pets' gold rates and the gold and experience research raise what each group of the stage pays, in a fight and
+// in a stretch of fighting alike, by the figures of the stage card.
+TEST_F(CampaignEarnings, AGroupPaysWhatTheStageCardShows) {
+  const Ref<stage_config> stage = PrototypeStorage::Instance().dict_stage_config.Get(101012);
+  ASSERT_TRUE(stage);
+  ASSERT_EQ(stage->gold, 64);
+  ASSERT_EQ(stage->exp, 108);
+  struct Pet {
+    int slot, rate;
+  };
+  struct Case {
+    std::vector<Pet> pets;
+    int gold_level, exp_level;  // research levels, 0 unlearnt; their bonuses are 5, 10 and 15 per cent
+    int gold, exp;              // what one group pays
+  } const cases[] = {
+      {{}, 0, 0, 64, 108},
+      {{{1, 10}, {2, 13}, {0, 50}, {3, -20}}, 0, 0, 79, 108},  // ceil(123 * 64 / 100): a pet off the slots lends none
+      {{}, 1, 0, 67, 108},                                     // 64 + 3.2 truncated
+      {{}, 0, 2, 64, 118},                                     // 108 + 10.8 truncated; no pet lends experience
+      {{{1, 10}, {2, 13}}, 3, 3, 90, 124},                     // 79 + 11.85 and 108 + 16.2, truncated
+      {{}, 9, 9, 64, 108},                                     // a level without a row brings nothing
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    server_.Arrange([&](Player me) {
+      me.Rows<pet_info>().Clear();
+      me.Rows<tech_info>().Clear();
+      int kind = 300;
+      for (const Pet& pet : each.pets) {
+        pet_info& row = me.Add<pet_info>();
+        row.pet_id = ++kind;
+        row.slot = pet.slot;
+        row.gold_effect_rate = pet.rate;
+      }
+      for (const auto [tech, level] : {std::pair{4, each.gold_level}, std::pair{5, each.exp_level}}) {
+        if (level > 0) me.FindOrAdd(&tech_info::tech_id, tech).level = level;
+      }
+      me.Info().gold = 0;
+      me.SetLevel(60);  // far from the next level, so that the experience stays in sight
+      me.Info().exp = 0;
+      auto& sells = me.One<character_setting_info>();  // a drop comes as equipment and brings no gold
+      sells.sell_rare_1 = sells.sell_rare_2 = sells.sell_rare_3 = sells.sell_rare_4 = sells.sell_rare_5 = 0;
+    });
+    Protocol_character::EndBattle(101012, 1, 0, "", "");
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(Mine().my_character_info->gold, each.gold);
+    EXPECT_EQ(Mine().my_character_info->exp, each.exp);
+
+    Protocol_gm::GMGetOfflineAward(60);  // one minute, four groups, too short for a drop
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(Mine().my_battle_offline_info->gold, 4 * each.gold);
+    EXPECT_EQ(Mine().my_battle_offline_info->exp, 4 * each.exp);
+  }
 }
 
 TEST_F(CampaignEarnings, OnlyTimeAwayCountsAsAnAbsence) {

@@ -1,17 +1,23 @@
 #include "server/features/campaign/campaign.h"
 
+#include <cmath>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/item_type.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "server/features/common/equipment.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
 /// The stages of a boss segment, whose last is the segment's boss stage.
 constexpr int kBossSegment = 5;
+/// The personal research into campaign gold, and into campaign experience.
+constexpr int kGoldResearch = 4;
+constexpr int kExpResearch = 5;
 
 /// The player's latest start of a battle whose end must follow it, until an end uses it up.
 struct started_battle : Record {
@@ -33,6 +39,13 @@ int RollQuality(const equip_loot_config& loot) {
   return 1;
 }
 
+/// The figure with the research's bonus added, truncated, in single precision as the stage card reckons it.
+int WithResearch(const Request& request, Player player, int figure, int tech) {
+  const Ref<tech_level_config> level = LearntTechLevel(request, player, tech);
+  if (!level) return figure;
+  return figure + static_cast<int>(std::trunc(static_cast<float>(figure) * (level->delta_effect / 100.0f)));
+}
+
 void MoveTo(Player player, const stage_config& stage) {
   player.Info().stage = stage.id;
   player.Info().progress = stage.progress;
@@ -43,8 +56,9 @@ void MoveTo(Player player, const stage_config& stage) {
 void WinGroup(Request& request, Player me, const stage_config& stage) {
   Require(stage.progress <= me.One<character_statistic_info>().stage_progress, "You haven't reached that stage.");
   MoveTo(me, stage);
-  me.Give(ENUM_CONDITION_EXP, stage.exp, "normal_time");
-  me.Give(ENUM_CONDITION_GOLD, stage.gold, "normal_time");
+  const GroupPay pay = StageGroupPay(request, me, stage);
+  me.Give(ENUM_CONDITION_EXP, pay.exp, "normal_time");
+  me.Give(ENUM_CONDITION_GOLD, pay.gold, "normal_time");
   if (Random::Range(0, stage.interval * kGroupsPerMinute) == 0)
     DropEquipment(request, me, stage.equip_loot, "normal_time");
 }
@@ -181,6 +195,16 @@ void CutsceneComplete(Request& request, int id) {
 }
 
 }  // namespace
+
+GroupPay StageGroupPay(const Request& request, Player player, const stage_config& stage) {
+  double rate = 100;
+  for (const Ref<pet_info>& pet : player.Rows<pet_info>()) {
+    if (pet->slot >= 1 && pet->gold_effect_rate > 0) rate += pet->gold_effect_rate;
+  }
+  const int gold = static_cast<int>(std::ceil(rate * stage.gold / 100));
+  return {.exp = WithResearch(request, player, stage.exp, kExpResearch),
+          .gold = WithResearch(request, player, gold, kGoldResearch)};
+}
 
 bool DropEquipment(Request& request, Player player, int loot_id, IncomeSource source) {
   const equip_loot_config& loot =

@@ -7,6 +7,14 @@ namespace tavu::server {
 /// A stage's monsters come in four groups a minute, and its `interval` is the minutes between two drops.
 inline constexpr int kGroupsPerMinute = 4;
 
+/// What one group of a campaign stage's monsters pays the player, as the stage card shows it: the gold raised by the
+/// gold rates of the pets in slots and then by the gold research, the experience by the experience research alone.
+struct GroupPay {
+  int exp = 0;
+  int gold = 0;
+};
+GroupPay StageGroupPay(const Request& request, Player player, const stage_config& stage);
+
 /// Gives a piece of equipment by that `equip_loot_config` row. One of a quality that the player sells, or that finds
 /// the bag full, is paid out as gold instead, and the result is false.
 bool DropEquipment(Request& request, Player player, int loot_id, IncomeSource source);

@@ -39,12 +39,14 @@ const stage_config& CurrentStage(Request& request, Player me) {
   return *Require(request.tables.dict_stage_config.Get(me.Info().stage), "You stand on no stage.");
 }
 
-/// The stage's income over that many minutes, given at once. A drop that is sold brings its gold.
+/// The stage's income over that many minutes, at what a group pays the player now, given at once. A drop that is sold
+/// brings its gold.
 Earnings Fight(Request& request, Player me, const stage_config& stage, int minutes, IncomeSource source) {
   Earnings earned;
   const int groups = minutes * kGroupsPerMinute;
-  earned.exp = groups * stage.exp;
-  earned.gold = groups * stage.gold;
+  const GroupPay pay = StageGroupPay(request, me, stage);
+  earned.exp = groups * pay.exp;
+  earned.gold = groups * pay.gold;
   me.Give(ENUM_CONDITION_EXP, earned.exp, source);
   me.Give(ENUM_CONDITION_GOLD, earned.gold, source);
   const int drops = std::min(minutes / std::max(stage.interval, 1), kMostDrops);
