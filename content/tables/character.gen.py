@@ -23,8 +23,7 @@ def rows(career):
         yield {"id": career * 100 + number, "icon": f"Emblem_{name}", "name": name, "career": career, "grade": grade,
                "star": star, "cost": gear.pairs((GOLD, 400 * number)) if number else "",
                "daily_income": gear.pairs((GOLD, 150 * (grade + 1))),
-               "attrib": gear.pairs((HEALTH, 60 * number), (ATTACK, 6 * number), (ARMOUR, 4 * number)) if number else
-               gear.pairs((HEALTH, 0)),
+               "attrib": gear.pairs((HEALTH, 60 * number), (ATTACK, 6 * number), (ARMOUR, 4 * number)) if number else "",
                "grade_attrib": bonus, "grade_attrib_display": bonus}
 
 
