@@ -17,7 +17,8 @@ constexpr int kPetGoods = 3;
 /// Goods for prestige, sold by the ranking arena's shop and the guild battle's; prestige also comes by mail from the
 /// power contests, to players who may reach neither.
 constexpr int kPrestigeGoods = 4;
-/// Their shops' lock, in the words of the arena whose shop they fill: its panel is the Ranking Arena.
+/// Their shops' lock, in the words of the arena whose shop they fill: its panel is the Ranking Arena. "%num%" is the
+/// level at which that arena's unlock row opens it.
 constexpr MessageId kPrestigeShopLocked{213010};
 /// No one buys more at once; it keeps a price times a count well inside an int.
 constexpr int kMostAtOnce = 9999;
@@ -44,7 +45,14 @@ void RequirePrestigeShopOpen(const Request& request, Player me) {
     return;
   }
   const Ref<message_config> text = request.tables.dict_message_config.Get(static_cast<int>(kPrestigeShopLocked));
-  throw Refusal(text ? std::string_view(text->chs) : std::string_view("That isn't open to you yet."));
+  const Ref<system_unlock_config> arena =
+      request.tables.dict_system_unlock_config.Get(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
+  if (!text || !arena) throw Refusal("That isn't open to you yet.");
+  int level = 0;
+  for (const condition& part : DataParserHelper::getConditionsFromString(arena->condition)) {
+    if (part.id == ENUM_CONDITION_LEVEL && part.compare == ">=") level = static_cast<int>(part.value);
+  }
+  throw Refusal(Replace(text->chs, "%num%", ToText(level)));
 }
 
 void ShopBuy(Request& request, int shop_id, int num) {
