@@ -112,12 +112,16 @@ class UIBinderMarketMain final : public ClosableBinder {
     StartBuyGuide();
   }
 
+  void ShowHearts() {
+    const Ref<character_info>& me = DataStorage::Instance().my_character_info;
+    onUpdateTxt(Txt_FriendMoney, UIFeatureCommon::GetAmountStyle(me ? me->friend_money : 0));
+  }
+
   void init() {
     macketshop = ShopManager::Instance().GetShop<MarketShop>(ShopType::Market);
     UIFeatureNew::Instance().Add(kNewKey, insID, Img_Dot);
     if (!macketshop) return;
-    const Ref<character_info>& me = DataStorage::Instance().my_character_info;
-    onUpdateTxt(Txt_FriendMoney, UIFeatureCommon::GetAmountStyle(me ? me->friend_money : 0));
+    ShowHearts();
     GetActivityAward();
     onUpdateLst(Lst_Goods, macketshop->GoodsOnSell());
 
@@ -347,7 +351,9 @@ void RegisterMarket(UIHandler& handlers) {
       .On(Market::ShowInfo_MarketMain, [] { UIHub::LoadUI(UIPanelType::Market_Help); })
       .OnSuccess(Events::ServerMarketRefresh, CompleteRefresh_MarketMain)
       .OnSuccess(Events::ServerMarketBuy, CompleteRefresh_MarketMain)
-      .OnSuccess(Events::ServerMarketChestOpen, CompleteGet_MarketMain);
+      .OnSuccess(Events::ServerMarketChestOpen, CompleteGet_MarketMain)
+      // Hearts are a field of the player's record without a notice of their own.
+      .Listen(Events::StorageMyCharacterInfoOther, &Market::ShowHearts);
   using Cell = UIBinderItemMarketGoods;
   handlers.Panel<Cell>(UIPanelType::ItemMarketGoods)
       .On(Cell::ShowDetail_ItemMarketGoods, &Cell::ShowDetail)
