@@ -31,4 +31,5 @@ def generate():
     yield "tables/guild_tech_config/guild.json", list(levels())
     yield "tables/item_config/guild_research.json", [
         gear.item(id, name, icon, gear.COUNTER, 3, description) for id, name, icon, description in COUNTERS]
-    yield "ui/icons/guild_research.xml", gear.icon_library({"Icon_Item_212": "🔥", "Icon_Item_213": "🕯️", "Icon_Item_214": "🎗️"})
+    # Today's activity is activity, drawn as the whole is: a candle would read as the prayers' Prayer Candles.
+    yield "ui/icons/guild_research.xml", gear.icon_library({"Icon_Item_212": "🔥", "Icon_Item_213": "🔥", "Icon_Item_214": "🎗️"})
