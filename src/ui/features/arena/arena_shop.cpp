@@ -223,7 +223,8 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
   void Refresh() override {
     shop = data;
     if (!shop) return;
-    if (const std::optional<ShownItem> item = Describe(shop->item_id)) {
+    const std::optional<ShownItem> item = Describe(shop->item_id);
+    if (item) {
       onUpdateImg(Img_Icon, item->icon);
       onUpdateTxt(Txt_Name, item->name);
     }
@@ -233,6 +234,9 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
       // The stored text holds its figures as placeholders, which a player must never read: fill them as the
       // rune's own detail does.
       onUpdateTxt(Txt_RuneDes, UIFeatureChara_Skill::GenerateRuneDescription(shop->rune_id, 0, 1));
+    } else if (item) {
+      // A row that teaches no rune, as the blank scroll, says what its item is for rather than stand empty.
+      onUpdateTxt(Txt_RuneDes, item->description);
     }
     onUpdateTxt(Txt_Buy, Messages::kBuy);
     onUpdateImg(Img_CurrencyIcon, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
