@@ -1011,7 +1011,7 @@ TEST_F(BattleScreenTest, ABubbleWithNoRoomAboveTakesTheNearestPlaceLower) {
   const Handle<SceneObject> speaker = SceneObject::Create();
   speaker->GetTransform().SetPosition(Hero().Position());
   const ScopeExit restore([keep = Module_Bubble::keepClearOf] { Module_Bubble::keepClearOf = keep; });
-  Module_Bubble::keepClearOf = [](std::vector<Rect>& drawn) { drawn = {Rect{Vec2(-1), Vec2(0)}}; };
+  Module_Bubble::keepClearOf = [](std::vector<Rect>& drawn, std::vector<Rect>&) { drawn = {Rect{Vec2(-1), Vec2(0)}}; };
   Module_Bubble::Instance()->TurnSpeak(1, speaker);
   StepSeconds(2);
   ASSERT_TRUE(BubblePaper());
@@ -1025,7 +1025,7 @@ TEST_F(BattleScreenTest, ABubbleWithNoRoomAboveTakesTheNearestPlaceLower) {
   const float firstLower = -kStep * std::ceil((over.Height() + kGap + 4) / kStep);
   const float firstTop = over.max.y + firstLower + kGap;
   const Rect stub{{over.Center().x - 10, firstTop - kStep + 1}, {over.Center().x + 10, firstTop - kStep + 5}};
-  Module_Bubble::keepClearOf = [&](std::vector<Rect>& drawn) {
+  Module_Bubble::keepClearOf = [&](std::vector<Rect>& drawn, std::vector<Rect>&) {
     drawn = {{band.min - area.min, band.max - area.min}, {stub.min - area.min, stub.max - area.min}};
   };
   Module_Bubble::Instance()->TurnSpeak(1, speaker);
@@ -1036,6 +1036,81 @@ TEST_F(BattleScreenTest, ABubbleWithNoRoomAboveTakesTheNearestPlaceLower) {
   EXPECT_FALSE(Meet(paper, stub));
   EXPECT_NEAR(paper.Center().x, over.Center().x, 2);
   EXPECT_NEAR(paper.Center().y, over.Center().y + firstLower - kStep, 2);
+}
+
+// Where no place near its speaker was clear, a bubble stood right over it, though that was under the top bar or the
+// stage's banner. It takes the place within its reach that covers least, never under either.
+TEST_F(BattleScreenTest, ABubbleWithNoClearPlaceNearTakesTheLeastCoveredOffTheTopBarAndTheBanner) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "Here they come!", "duration": 9}])");
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  const std::vector<Handle<StageFlagNew>> banners = World::FindComponents<StageFlagNew>();
+  ASSERT_EQ(banners.size(), 1u);
+  const Handle<StageFlagNew> banner = banners.front();
+  banner->flagDurationNormal = 30;
+  const auto keep = Module_Bubble::keepClearOf;
+  ASSERT_TRUE(keep);
+  const ScopeExit restore([keep] { Module_Bubble::keepClearOf = keep; });
+  const Rect area = NoticePlaces::Read().area;
+  const Handle<SceneObject> speaker = SceneObject::Create();
+  // Where it stands over a speaker at a point of the canvas with nothing to keep clear of, not even the interface.
+  const auto over = [&](Vec2 canvas) {
+    const Vec2 pixels = (canvas - area.min) * screen::Size() / area.Size();
+    speaker->GetTransform().SetPosition(Under(pixels, Hero().Position().y));
+    Module_Bubble::keepClearOf = [](std::vector<Rect>& drawn, std::vector<Rect>&) { drawn.clear(); };
+    Module_Bubble::Instance()->TurnSpeak(1, speaker);
+    StepSeconds(1);
+    const std::optional<Rect> paper = BubblePaper();
+    Module_Bubble::Instance()->ClearAll();
+    return paper;
+  };
+  // The banner first: the top bar, opened alone, leaves the battle's panel behind it.
+  for (const bool underBanner : {true, false}) {
+    SCOPED_TRACE(underBanner ? "the stage's banner" : "the top bar");
+    std::optional<Rect> never;
+    if (underBanner) {
+      banner->ShowStageBegin(GameModeType::Singleplay);
+      StepSeconds(1);
+      ASSERT_TRUE(banner->Showing());
+      never = NoticePlaces::OnScreen(*banner->container);
+    } else {
+      banner->flagDurationNormal = 0;
+      banner->ShowStageBegin(GameModeType::Singleplay);
+      OpenPanel(UIPanelType::CommonTop);
+      StepSeconds(1);
+      for (const NoticePlaces::Writing& writing : NoticePlaces::Read().writing) {
+        if (writing.foot) never = writing.ink;
+      }
+    }
+    ASSERT_TRUE(never);
+    // Its place over the speaker put on the middle of what it must not stand under: its speaker below the point by
+    // about its offset, then moved by how far from the point it stood.
+    const Vec2 aim = {area.Center().x, never->Center().y};
+    Vec2 feet = aim - Vec2(0, 250);
+    std::optional<Rect> wanted;
+    for (int pass = 0; pass < 3; ++pass) {
+      wanted = over(feet);
+      ASSERT_TRUE(wanted);
+      feet += aim - wanted->Center();
+    }
+    ASSERT_TRUE(Meet(*wanted, *never));
+    // Nothing on the screen is clear, and its left half is covered twice.
+    const Rect left{area.min, {area.Center().x, area.max.y}};
+    Module_Bubble::keepClearOf = [&](std::vector<Rect>& drawn, std::vector<Rect>& kept) {
+      keep(drawn, kept);
+      for (const Rect& rect : {area, left}) drawn.push_back({rect.min - area.min, rect.max - area.min});
+    };
+    Module_Bubble::Instance()->TurnSpeak(1, speaker);
+    StepSeconds(1);
+    const std::optional<Rect> paper = BubblePaper();
+    ASSERT_TRUE(paper);
+    EXPECT_FALSE(Meet(*paper, *never)) << "the paper from " << paper->min.x << ", " << paper->min.y << " to "
+                                       << paper->max.x << ", " << paper->max.y;
+    EXPECT_GE(paper->min.x, area.Center().x - 1);
+    EXPECT_LE(glm::distance(paper->Center(), wanted->Center()), 400);
+    Module_Bubble::Instance()->ClearAll();
+  }
 }
 
 // A skill's name put up while a bubble closed lay on it: the bubble was left out of the papers once its line ended,
@@ -1055,6 +1130,51 @@ TEST_F(BattleScreenTest, AClosingBubbleIsAmongThePapersUntilItHasFaded) {
   StepSeconds(1);
   EXPECT_FALSE(BubblePaper());
   EXPECT_TRUE(bubbles.Papers().empty());
+}
+
+// A skill's name put up a moment before a bubble spoke over the pet rose on under the bubble, as "Pounce" under "Here
+// they come!": only the numbers were placed again. Where it has room, the name steps aside off the bubble for the rest
+// of its rise.
+TEST_F(BattleScreenTest, ASkillsNameIsPlacedAgainOffABubbleThatComesAfterIt) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "Here they come!", "duration": 9}])");
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  const Rect area = NoticePlaces::Read().area;
+  const auto onCanvas = [&](const Rect& pixels) {
+    const Vec2 units = area.Size() / screen::Size();
+    return Rect{area.min + pixels.min * units, area.min + pixels.max * units};
+  };
+  // The bubble over the pet, which stands beside the hero: either one's name has room beside it.
+  for (const auto& [caster, skill] : {std::pair{"the pet", petSkill_}, std::pair{"the hero", heroSkill_}}) {
+    SCOPED_TRACE(caster);
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    pet_->SetPosition(Hero().Position() + Camera::Main()->GetTransform().Right() * 1.5f);
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, skill);
+    Handle<UIFloatNumber> name;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) name = text;
+    }
+    ASSERT_TRUE(name);
+    StepFrames(2);
+    Module_Bubble::Instance()->TurnSpeak(1, &pet_->OwnerActor->Object());
+    // The bubble rises from its speaker's feet to its place.
+    StepFrames(8);
+    int beside = 0;
+    for (int frame = 0; frame < 30 && name->InSight(); ++frame) {
+      StepFrames();
+      const std::optional<Rect> paper = BubblePaper();
+      ASSERT_TRUE(paper);
+      if (!Posed(*name)) continue;
+      const Rect letters = onCanvas(LettersOnScreen(*name));
+      ASSERT_FALSE(Meet(letters, *paper)) << "frame " << frame << ": letters from " << letters.min.x << ", "
+                                          << letters.min.y << " to " << letters.max.x << ", " << letters.max.y;
+      ++beside;
+    }
+    EXPECT_GT(beside, 10);
+    Module_Bubble::Instance()->ClearAll();
+  }
 }
 
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble

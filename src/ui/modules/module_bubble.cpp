@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -65,6 +69,67 @@ std::optional<float> NearestOutside(std::vector<std::pair<float, float>>& spans,
   return best;
 }
 
+/// Where a bubble's point may stand across, and how high its room may reach, on the screen's canvas.
+struct Reach {
+  float left, right, top;
+};
+
+/// How much of the rectangles a paper from `low` to `high` covers.
+float Covered(std::span<const Rect> drawn, Vec2 low, Vec2 high) {
+  float covered = 0;
+  for (const Rect& other : drawn) {
+    const Vec2 size = glm::min(high, other.max) - glm::max(low, other.min);
+    if (size.x > 0 && size.y > 0) covered += size.x * size.y;
+  }
+  return covered;
+}
+
+/// Where nothing within reach is clear: the place within it, by the rows that are searched for a clear one, whose room
+/// (from `low` to `high` about it) stays on the screen and whose paper (from `paperLow` to `paperHigh`) covers least
+/// of `never`, then least of `drawn`, then lies nearest `wanted`. It lies beside what is in its way, at the end of
+/// its reach, or over its speaker. None where the screen has no such row.
+std::optional<Vec2> LeastCovered(std::span<const Rect> drawn, std::span<const Rect> never, Vec2 wanted,
+                                 const Reach& reach, Vec2 low, Vec2 high, Vec2 paperLow, Vec2 paperHigh) {
+  // Only what a row's paper can reach: a crowded fight's bars and the interface are mostly far from it.
+  static std::vector<Rect> row, rowNever;
+  static std::vector<float> across;
+  const auto inRow = [&](float y, float left, float right) {
+    return [=](const Rect& other) {
+      return left < other.max.x && other.min.x < right && y + low.y < other.max.y && other.min.y < y + high.y;
+    };
+  };
+  std::optional<std::tuple<float, float, float>> least;
+  std::optional<Vec2> best;
+  const auto search = [&](float lift) {
+    const float y = wanted.y + lift;
+    if (y + high.y > reach.top || y + low.y < 0) return;
+    const auto reached = inRow(y, reach.left + low.x, reach.right + high.x);
+    row.clear();
+    rowNever.clear();
+    std::ranges::copy_if(drawn, std::back_inserter(row), reached);
+    std::ranges::copy_if(never, std::back_inserter(rowNever), reached);
+    across.assign({wanted.x, reach.left, reach.right});
+    for (const Rect& other : row) {
+      across.push_back(std::clamp(other.min.x - high.x, reach.left, reach.right));
+      across.push_back(std::clamp(other.max.x - low.x, reach.left, reach.right));
+    }
+    std::ranges::sort(across);
+    across.erase(std::unique(across.begin(), across.end()), across.end());
+    for (const float x : across) {
+      const Vec2 place(x, y);
+      const std::tuple cost{Covered(rowNever, place + paperLow, place + paperHigh),
+                            Covered(row, place + paperLow, place + paperHigh), glm::distance(place, wanted)};
+      if (!least || cost < *least) {
+        least = cost;
+        best = place;
+      }
+    }
+  };
+  for (int step = -kLiftSteps; step <= kLiftSteps; ++step) search(kMostLift * static_cast<float>(step) / kLiftSteps);
+  for (int step = 1; step <= kLowerSteps; ++step) search(-kClearGap * static_cast<float>(step));
+  return best;
+}
+
 Ref<balloon_config> SampleRow() {
   const Ref<balloon_config> row = MakeRef<balloon_config>();
   row->content = "A sample line.";
@@ -104,6 +169,8 @@ class BubbleActor final : public Tracked {
   std::string content;
   /// How far from its place over the speaker it last stood to keep clear.
   Vec2 aside{0};
+  /// The frame at which it last took, with no clear place near, the one that covers least; none while it stands clear.
+  std::optional<int> coveredAt;
   float duration = 0;
   /// When it is to start speaking, in the game's time.
   float speaksAt = 0;
@@ -146,13 +213,14 @@ void Module_Bubble::TurnSpeak(int bubbleID, Handle<SceneObject> speaker) {
   bubble.speaker = speaker;
   bubble.content = row->content;
   bubble.aside = {0, 0};
+  bubble.coveredAt.reset();
   bubble.duration = row->duration - delayToFadeout - fadeoutAnimTime;
   if (bubble.duration <= 0) bubble.duration = kShortestShowing;
   bubble.isAlive = true;
   bubble.speaksAt = Time::Now() + std::max(0.0f, row->delay);
   // Sized while it waits, so that what rises meanwhile can keep clear of where it will speak.
   bubble.Label().Init_Bubble(bubble.content);
-  ++linesGiven_;
+  ++placesTaken_;
   if (row->delay > 0) {
     bubble.After(kDelayTimer, row->delay, [this, &bubble] { SpeakDirectly(bubble); });
   } else {
@@ -231,6 +299,14 @@ Vec2 Module_Bubble::PlaceOver(const SceneObject& speaker) const {
 }
 
 Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
+  const Vec2 before = bubble.aside;
+  const Vec2 place = FindPlace(bubble);
+  // Following its speaker, it stays where it was; only a step aside of more than its room puts it elsewhere.
+  if (glm::distance(before, bubble.aside) > kClearGap) ++placesTaken_;
+  return place;
+}
+
+Vec2 Module_Bubble::FindPlace(BubbleActor& bubble) const {
   const Vec2 wanted = PlaceOver(*bubble.speaker);
   const Handle<gui::Image> paper = bubble.Label().imgObj;
   const gui::RectTransform* rect = paper ? gui::RectTransform::Of(paper->Object()) : nullptr;
@@ -241,16 +317,21 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
       Time::FrameCount() < *interfaceReadAt_) {
     interfaceReadAt_ = Time::FrameCount();
     interface_.clear();
+    topBarFoot_.reset();
     const NoticePlaces::Screen& shown = NoticePlaces::Read();
     for (const NoticePlaces::Writing& writing : shown.writing) {
       interface_.push_back({writing.ink.min - shown.area.min, writing.ink.max - shown.area.min});
+      if (writing.foot) topBarFoot_ = std::min(topBarFoot_.value_or(interface_.back().min.y), interface_.back().min.y);
     }
   }
-  static std::vector<Rect> drawn;
+  static std::vector<Rect> drawn, never;
   drawn.assign(interface_.begin(), interface_.end());
-  if (keepClearOf) keepClearOf(drawn);
+  never.clear();
+  if (keepClearOf) keepClearOf(drawn, never);
+  drawn.insert(drawn.end(), never.begin(), never.end());
   if (!rect || drawn.empty()) {
     bubble.aside = {0, 0};
+    bubble.coveredAt.reset();
     return wanted;
   }
   // The paper about the bubble's point, with its gap.
@@ -265,16 +346,32 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
   };
   if (clear(wanted)) {
     bubble.aside = {0, 0};
+    bubble.coveredAt.reset();
     return wanted;
   }
   // Within the screen as its place is kept, and no farther aside than a bubble's width.
   const float screenWidth = screen::Size().x * UIAdaptScreen::Instance()->GetScaleValue();
-  const float screenTop = screen::Size().y * UIAdaptScreen::Instance()->GetScaleValue();
+  const float screenTop = std::min(screen::Size().y * UIAdaptScreen::Instance()->GetScaleValue(),
+                                   topBarFoot_.value_or(std::numeric_limits<float>::max()));
   const float left = std::max(bubbleWidth / 2, wanted.x - bubbleWidth);
   const float right = std::min(screenWidth - bubbleWidth / 2, wanted.x + bubbleWidth);
   // Where it stood last, while that stays clear, so that it doesn't hop from side to side as the fight moves.
   const auto within = [&](Vec2 place) { return place.x >= left && place.x <= right && place.y + high.y <= screenTop; };
   if (bubble.aside != Vec2(0) && within(wanted + bubble.aside) && clear(wanted + bubble.aside)) {
+    bubble.coveredAt.reset();
+    return wanted + bubble.aside;
+  }
+  // The place that covers least is looked for again only as often as the interface is read, while it stays off what
+  // it never stands under: in a crowded fight, looking at each frame took some 9 % of the frame.
+  const int frame = Time::FrameCount();
+  const auto underNever = [&](Vec2 place) {
+    return std::ranges::any_of(never, [&](const Rect& other) {
+      return place.x + low.x < other.max.x && other.min.x < place.x + high.x && place.y + low.y < other.max.y &&
+             other.min.y < place.y + high.y;
+    });
+  };
+  if (bubble.coveredAt && frame >= *bubble.coveredAt && frame - *bubble.coveredAt < kInterfaceReadFrames &&
+      within(wanted + bubble.aside) && !underNever(wanted + bubble.aside)) {
     return wanted + bubble.aside;
   }
   std::optional<Vec2> best;
@@ -303,7 +400,12 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
   for (int step = 1; !roomAbove && step <= kLiftSteps; ++step) {
     nearestAt(-kMostLift * static_cast<float>(step) / kLiftSteps);
   }
-  // Where nothing near is clear, it keeps over its speaker.
+  bubble.coveredAt.reset();
+  if (!best) {
+    best = LeastCovered(drawn, never, wanted, {left, right, screenTop}, low, high, at + local.min, at + local.max);
+    bubble.coveredAt = frame;
+  }
+  // Where the screen leaves it no room at all, it keeps over its speaker.
   bubble.aside = best ? *best - wanted : Vec2(0);
   return best.value_or(wanted);
 }

@@ -29,12 +29,15 @@ class Module_Bubble final : public Component {
   /// Where the papers of the bubbles showing or fading, or to speak within so many seconds, stand or are to stand on
   /// the screen's canvas, y up.
   std::vector<Rect> Papers(float within = 0) const;
-  /// How many lines bubbles have been given: what rises over the fight may have to keep clear of a new one.
-  std::uint64_t LinesGiven() const { return linesGiven_; }
+  /// How many lines bubbles have been given, and how many times one has stepped to another place to keep clear: what
+  /// rises over the fight may have to keep clear of it there.
+  std::uint64_t PlacesTaken() const { return placesTaken_; }
 
   /// Adds what a bubble keeps clear of besides the interface's words, buttons, pictures and bars, on the screen's
-  /// canvas, y up, from its lower left corner: the bars over the fighters, set by the screen that draws them.
-  static inline std::function<void(std::vector<Rect>& drawn)> keepClearOf;
+  /// canvas, y up, from its lower left corner, set by the screen that draws them: to `drawn` the bars over the
+  /// fighters, and to `never` what it never stands under, even where no place near its speaker is clear, as the
+  /// stage's banner.
+  static inline std::function<void(std::vector<Rect>& drawn, std::vector<Rect>& never)> keepClearOf;
 
   std::string uiAsset = "UI_HudText_Bubble";
   /// From the speaker's feet, before scaling.
@@ -58,17 +61,23 @@ class Module_Bubble final : public Component {
   /// Where a bubble stands by its point: over its speaker, by the offset.
   Vec2 PlaceOver(const SceneObject& speaker) const;
   /// The same, or where its paper would cover what it keeps clear of, the nearest place up or beside it that covers
-  /// none of that, and while it stays clear, the one last taken.
+  /// none of that, and while it stays clear, the one last taken; where none near is clear, the one that covers least,
+  /// never under the top bar or what `keepClearOf` gives as `never`. A step to another place counts among the places
+  /// taken.
   Vec2 PlaceClear(BubbleActor& bubble) const;
+  /// The same, uncounted.
+  Vec2 FindPlace(BubbleActor& bubble) const;
   /// Puts the point of a bubble standing at `place` under its paper where it comes nearest to the speaker.
   void PointAtSpeaker(BubbleActor& bubble, Vec2 place) const;
 
   bool isEnable_ = true;
   std::vector<Ref<BubbleActor>> bubbles_;
-  std::uint64_t linesGiven_ = 0;
+  mutable std::uint64_t placesTaken_ = 0;
   /// What the interface draws, on the screen's canvas from its lower left corner, and at which frame it was read.
   mutable std::vector<Rect> interface_;
   mutable std::optional<int> interfaceReadAt_;
+  /// How high a paper may reach on that canvas: to the top bar's foot while the top bar shows, else the screen's top.
+  mutable std::optional<float> topBarFoot_;
 };
 
 }  // namespace tavu

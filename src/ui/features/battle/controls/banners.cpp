@@ -9,6 +9,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
 #include "engine/render/camera.h"
+#include "engine/scene/singleton.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/events.h"
@@ -87,6 +88,8 @@ void StageFlagNew::ShowStageBegin(GameModeType typ) {
   if (typ == GameModeType::MazeAdventure) TD::val.Remove(kEnterRoomStageKey);
   if (typ != GameRoot::CurrentModeType()) return;
 
+  // The one showing, of the battle screens made.
+  Singleton<StageFlagNew>::Register(*this);
   isPvpArena = IsArena(typ);
   stageName = typ == GameModeType::Singleplay      ? CampaignStageName()
               : typ == GameModeType::MazeAdventure ? MazeFloorName()
@@ -207,6 +210,7 @@ void BossFlag::FollowMode() {
 }
 
 void BossFlag::OnFightBossCallback() {
+  Singleton<BossFlag>::Register(*this);
   SetShown(gameObj, true);
   show_ = Job::Make(FightBossShowJob());
 }

@@ -29,10 +29,12 @@
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
 #include "ui/features/battle/battle_support.h"
+#include "ui/features/battle/controls/banners.h"
 #include "ui/features/battle/hud/counters.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/field_player.h"
+#include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
@@ -166,6 +168,35 @@ const std::vector<Rect>& NoticesStanding() {
     }
   }
   return notices;
+}
+
+/// Adds where the stage's banner, the arenas' count-down or the boss's banner stands while it shows, on the screen's
+/// canvas from its lower left corner, y up: it crosses the middle of the screen over the fight, and slides or grows in
+/// after the interface was read.
+void AddBanners(std::vector<Rect>& drawn) {
+  const Handle<UIAsset> asset = UIAsset::Instance();
+  if (!asset) return;
+  const Rect area = NoticePlaces::OnScreen(asset->Object());
+  const auto add = [&](const Handle<SceneObject>& banner) {
+    if (!banner || !banner->ActiveInHierarchy()) return;
+    const Rect rect = NoticePlaces::OnScreen(*banner);
+    drawn.push_back({rect.min - area.min, rect.max - area.min});
+  };
+  if (const Handle<StageFlagNew> stage = Singleton<StageFlagNew>::Registered(); stage && stage->Showing()) {
+    add(stage->container);
+    add(stage->countDonwContainer);
+  }
+  if (const Handle<BossFlag> boss = Singleton<BossFlag>::Registered(); boss && boss->Showing()) add(boss->gameObj);
+}
+
+/// The same in the screen's pixels, y up.
+void AddBannersInPixels(std::vector<Rect>& drawn) {
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  if (!adapt || adapt->GetScaleValue() <= 0) return;
+  const std::size_t first = drawn.size();
+  AddBanners(drawn);
+  const float units = adapt->GetScaleValue();
+  for (std::size_t i = first; i < drawn.size(); ++i) drawn[i] = {drawn[i].min / units, drawn[i].max / units};
 }
 
 /// Where the bubbles showing or to speak within so many seconds stand or are to stand, in the screen's pixels, y up.
@@ -391,11 +422,14 @@ Drawn DrawnOverTheFight(Vec3 at, float seconds) {
   drawn.insert(drawn.end(), interface.begin(), interface.end());
   const std::vector<Rect>& notices = NoticesStanding();
   drawn.insert(drawn.end(), notices.begin(), notices.end());
+  AddBannersInPixels(drawn);
   return {std::span<const Rect>(drawn).first(moving), std::span<const Rect>(drawn).subspan(moving)};
 }
 
-/// Adds where the bars over the fighters stand, which the speech bubbles keep clear of, on the screen's canvas, y up.
-void AddBarsForBubbles(std::vector<Rect>& drawn) {
+/// Adds where the bars over the fighters stand, which the speech bubbles keep clear of, and the banners, which they
+/// never stand under, on the screen's canvas, y up.
+void AddBarsForBubbles(std::vector<Rect>& drawn, std::vector<Rect>& never) {
+  AddBanners(never);
   const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
   const Handle<Camera> camera = Camera::Main();
   if (!adapt || adapt->GetScaleValue() <= 0 || !camera) return;
@@ -498,6 +532,7 @@ void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   AddComboCounter(drawn);
   const std::vector<Rect>& notices = NoticesStanding();
   drawn.insert(drawn.end(), notices.begin(), notices.end());
+  AddBannersInPixels(drawn);
   name.KeepInView(drawn);
   Remember(&name);
   name.StandClearOf(shownTexts_);
@@ -565,20 +600,33 @@ void BattleHUDManager::KeepNumbersClear() {
     if (walked || !at || !heroSeenAt_) heroSeenAt_ = at;
     AddBarsWalked(*camera, shownTexts_, fightersSeen_, barsWalked);
   }
+  // So is a bubble given a line, or one that steps to another place, and a banner that comes.
   const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
-  if (const std::uint64_t lines = bubbles ? bubbles->LinesGiven() : 0; lines != linesSeen_) {
-    linesSeen_ = lines;
+  if (const std::uint64_t places = bubbles ? bubbles->PlacesTaken() : 0; places != placesSeen_) {
+    placesSeen_ = places;
     float longest = 0;
     for (const Handle<UIFloatNumber>& text : shownTexts_) longest = std::max(longest, text->SecondsLeftInSight());
     AddPapers(longest, arrived);
   }
+  static std::vector<Rect> banners;
+  banners.clear();
+  AddBannersInPixels(banners);
+  if (banners.size() > bannersSeen_) arrived.insert(arrived.end(), banners.begin(), banners.end());
+  bannersSeen_ = banners.size();
   if (arrived.empty() && bars.empty() && barsWalked.empty()) return;
   static std::vector<Rect> met;
   // Another fighter's bars count only where they come onto a number placed clear: in a crowded fight they walk over
   // numbers all the while, and placing again every one they came onto cost the frame some 40%.
   static std::vector<std::pair<Rect, Rect>> came;
+  // A name passes over the fighters' bars, but not under what came over the fight after it, as a bubble that speaks
+  // where it rises: placed again, off that too.
+  static std::vector<Handle<UIFloatNumber>> names;
+  names.clear();
   for (const Handle<UIFloatNumber>& text : shownTexts_) {
-    if (text->ShowsSkillName()) continue;
+    if (text->ShowsSkillName()) {
+      if (text->RunsInto(arrived)) names.push_back(text);
+      continue;
+    }
     const Vec3 number = text->GetTransform().Position();
     met.assign(arrived.begin(), arrived.end());
     for (const auto& [fighter, bar] : bars) {
@@ -590,6 +638,7 @@ void BattleHUDManager::KeepNumbersClear() {
     }
     if (text->RunsInto(met, came)) PlaceNumber(*text, shownTexts_);
   }
+  for (const Handle<UIFloatNumber>& name : names) PlaceName(*name);
 }
 
 void BattleHUDManager::Remember(const Handle<UIFloatNumber>& text) {
@@ -606,6 +655,12 @@ void BattleHUDManager::Remember(const Handle<UIFloatNumber>& text) {
     barsSeen_.assign(bars.begin(), bars.end());
     heroSeenAt_ = HeroAt();
     fightersSeen_.clear();
+    const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
+    placesSeen_ = bubbles ? bubbles->PlacesTaken() : 0;
+    static std::vector<Rect> banners;
+    banners.clear();
+    AddBannersInPixels(banners);
+    bannersSeen_ = banners.size();
   }
   shownTexts_.push_back(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -42,8 +43,9 @@ class BattleHUDManager : public Tracked {
 
   void SpawnDamageText(const Ref<Damage>& damage, SkillResultType type, const Ref<Character>& character);
   void SpwanSkillText(const Skill& skill);
-  /// Once a frame, while numbers rise: places again those that a notice, a window, a speech bubble or a fighter's bar
-  /// which has come since would cover, or a fighter's bars once the fighter has carried them onto one.
+  /// Once a frame, while numbers rise: places again those that a notice, a window, a speech bubble, a banner or a
+  /// fighter's bar which has come since would cover, or a fighter's bars once the fighter has carried them onto one;
+  /// and the skill names that any but the bars would cover.
   void KeepNumbersClear();
 
   /// Whether hit results are shown. Skill names and coins always are.
@@ -70,11 +72,13 @@ class BattleHUDManager : public Tracked {
   std::optional<Vec3> heroSeenAt_;
   /// Where the other fighters near a number stood when their bars were last looked at, by their bodies' objects.
   std::vector<std::pair<int, Vec3>> fightersSeen_;
-  /// Where the notices stood, in the screen's pixels, and how many lines the bubbles had been given, when last looked.
+  /// Where the notices stood, in the screen's pixels, when last looked.
   std::vector<Rect> noticesSeen_;
   /// Put up while no camera showed the fight: they are placed once one does.
   std::vector<Handle<UIFloatNumber>> unplaced_;
-  std::uint64_t linesSeen_ = 0;
+  /// How many places the bubbles had taken, and how many banners showed, when last looked.
+  std::uint64_t placesSeen_ = 0;
+  std::size_t bannersSeen_ = 0;
   int lookedAt_ = -1;
 };
 

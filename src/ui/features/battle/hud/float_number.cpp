@@ -547,8 +547,9 @@ void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
 
 bool UIFloatNumber::RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved) const {
   const Handle<Camera> camera = Camera::Main();
-  if (!camera || !InSight() || showsSkillName_ || (drawn.empty() && moved.empty())) return false;
-  const float across = glm::dot(Vec3{1, 0, 0}, camera->GetTransform().Right());
+  if (!camera || !InSight() || (drawn.empty() && moved.empty())) return false;
+  // A name's letters move along the screen itself.
+  const float across = showsSkillName_ ? 1 : glm::dot(Vec3{1, 0, 0}, camera->GetTransform().Right());
   if (std::abs(across) < kClearance) return false;
   // Most bars that walk stand far from where its letters could be: those are not followed through its rise.
   static std::vector<std::pair<Rect, Rect>> near;

@@ -53,9 +53,10 @@ class UIFloatNumber final : public Component {
   /// `still` leaves clear.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving = {},
                      std::span<const Rect> still = {});
-  /// Whether a number's letters would meet any of the rectangles (the screen's pixels, y up) for the rest of its rise,
-  /// where they stand now; or the first of a pair of `moved` but not its second, as a bar where it stands now and
-  /// where it stood before its fighter walked: one its letters already met there was weighed when they were placed.
+  /// Whether a number's or a name's letters would meet any of the rectangles (the screen's pixels, y up) for the rest
+  /// of its rise, where they stand now; or the first of a pair of `moved` but not its second, as a bar where it stands
+  /// now and where it stood before its fighter walked: one its letters already met there was weighed when they were
+  /// placed.
   bool RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved = {}) const;
   /// Whether a number was last placed clear of everything it would run into, at some height.
   bool PlacedClear() const { return placedClear_; }
