@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/scope_exit.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
@@ -97,23 +98,29 @@ TEST(NoticePlaces, OnATallScreenTheLinesStandBesideThePagesFootButtonsWhereNothi
   }
 }
 
-using NoticeFightersTest = CampaignTest;
+class NoticeFightersTest : public CampaignTest {
+ protected:
+  /// The battle screen under the top bar, the fight held, and the hero's bar shown.
+  void ShowTheFight() {
+    StartUi();
+    Play();
+    OpenPanel(UIPanelType::BattleMain);
+    OpenPanel(UIPanelType::CommonTop);
+    UIHub::CloseUI(UIPanelType::SevenDaySign);
+    StepSeconds(1);
+    ActorManager::Instance().StopAllAI();
+    Hero().UpdateHealthBar();
+    SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+    StepFrames(2);
+  }
+};
 
 // On a tall phone, in a fight, after a level that opens two systems, the board's two lines stood right under the box of
 // what the level brought, where nothing the interface shows was in the way: over the hero's health bar. They keep off
 // it, as the bar stands when the lines are placed.
 TEST_F(NoticeFightersTest, OnATallPhoneTheBoardsLinesKeepOffTheHeroAndItsHealthBar) {
   screen::SetDeviceSize(1080, 2400);
-  StartUi();
-  Play();
-  OpenPanel(UIPanelType::BattleMain);
-  OpenPanel(UIPanelType::CommonTop);
-  UIHub::CloseUI(UIPanelType::SevenDaySign);
-  StepSeconds(1);
-  ActorManager::Instance().StopAllAI();
-  Hero().UpdateHealthBar();
-  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
-  StepFrames(2);
+  ShowTheFight();
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
   ASSERT_TRUE(board);
@@ -136,6 +143,51 @@ TEST_F(NoticeFightersTest, OnATallPhoneTheBoardsLinesKeepOffTheHeroAndItsHealthB
     EXPECT_FALSE(Meet(shown, *bar)) << line->msg() << " from " << shown.min.x << ", " << shown.min.y << " to "
                                     << shown.max.x << ", " << shown.max.y << " over the hero from " << bar->min.x
                                     << ", " << bar->min.y << " to " << bar->max.x << ", " << bar->max.y;
+  }
+}
+
+// Where the camera comes to show the hero and its bar under a line of the board after the line was placed, as the
+// fight's camera does as the hero walks, the line is placed again off them.
+TEST_F(NoticeFightersTest, TheBoardsLinesKeepOffABarThatComesOntoThem) {
+  ShowTheFight();
+  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
+  ASSERT_TRUE(board);
+  board->SetEnable(true);
+  const std::vector<Handle<HudNotifyer>> lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  ASSERT_FALSE(lines.empty());
+  board->Show("Unlocked: Pets!");
+  StepSeconds(0.5f);
+  const HudNotifyer& line = *lines.front();
+  ASSERT_FALSE(line.isComplete());
+  const Rect before = NoticePlaces::OnScreen(line.Object());
+  ASSERT_TRUE(HeroUnderBar());
+  ASSERT_FALSE(Meet(before, *HeroUnderBar()));
+  // The camera lowered until the hero and its bar stand across the line's middle.
+  Transform& view = Camera::Main()->GetTransform();
+  const Vec3 from = view.Position();
+  const ScopeExit back([&] { view.SetPosition(from); });
+  const Rect area = NoticePlaces::Read().area;
+  Vec3 at = from;
+  const auto step = [&] {
+    view.SetPosition(at);
+    StepFrames();
+  };
+  for (int pass = 0; pass < 4; ++pass) {
+    step();
+    const float metre = (Camera::Main()->WorldToScreenPoint(Hero().Position() + view.Up()).y -
+                         Camera::Main()->WorldToScreenPoint(Hero().Position()).y) *
+                        area.Height() / screen::Size().y;
+    at -= view.Up() * ((before.Center().y - HeroUnderBar()->Center().y) / metre);
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    step();
+    const std::optional<Rect> hero = HeroUnderBar();
+    ASSERT_TRUE(hero);
+    ASSERT_TRUE(Meet(before, *hero)) << "the hero from " << hero->min.x << ", " << hero->min.y << " to " << hero->max.x
+                                     << ", " << hero->max.y;
+    const Rect shown = NoticePlaces::OnScreen(line.Object());
+    EXPECT_FALSE(Meet(shown, *hero)) << "frame " << frame << ": the line from " << shown.min.x << ", " << shown.min.y
+                                     << " to " << shown.max.x << ", " << shown.max.y;
   }
 }
 
