@@ -23,26 +23,24 @@ bool IsKnown(const std::string& key) {
       // The narrow margins beside the lines, which go on as a tap on the lines does: one target with them.
       "Module_Cutscene slot 26 small",
       "Module_Cutscene slot 27 small",
-      // A window opened over another that it can neither cover (as wide as a phone allows, a close sticks past it) nor
-      // leave whole above: the lower window's close or ribbon peeks out beside the upper one's.
-      "AwardNormal Column/TitleBar peeking",
-      "DetailEquip_Chara_S_White Window/Body/Btn_Close peeking",
-      "DetailEquip_Chara_S_White Window/TitleBar peeking",
-      "EquipLvUp Window/Body/Btn_Close peeking",
-      "EquipLvUp Window/TitleBar peeking",
-      "EquipStarUp Window/Body/Btn_Close peeking",
-      "EvilStageDetail Window/Body/Btn_Close peeking",
+      // A window opened over another that is narrower or shorter than it by less than a close: the lower window's
+      // close or ribbon peeks out beside the upper one's. Each is mended by the sizes of the two windows.
+      // The award of a gift code, 398 tall, over the code's window, 442: as tall, the code's window would leave the
+      // settings' words cut along its foot.
       "GiftPack Window/Body/Btn_Close peeking",
       "GiftPack Window/TitleBar peeking",
+      // The chapter, 680 wide, over the raid's window, 700.
       "GuildFn_CopyMain Window/Body/Btn_Close peeking",
-      "JewelInlay Window/Body/Btn_Close peeking",
-      "MazeBuff Window/Body/Btn_Close peeking",
+      // The power race, 660 wide, over the worship window, 680.
       "MoBai Window/Body/Btn_Close peeking",
+      // The buy dialog, 640 wide and shorter, over the level-up window, 660.
+      "EquipLvUp Window/Body/Btn_Close peeking",
+      "EquipLvUp Window/TitleBar peeking",
+      // The pet's window, whose close stands past its rim, under the potentials, 640 wide and shorter.
       "PetDetail Btn_Close peeking",
-      "PetStorage Window/Body/Btn_Close peeking",
-      "PetStorage Window/TitleBar peeking",
-      "PotentialDetail Window/Body/Btn_Close peeking",
-      "ShopGoodsDetail_1 Window/Body/Btn_Close peeking",
+      // A shorter window whose ribbon meets the foot of the lower one's.
+      "DetailEquip_Chara_S_White Window/TitleBar peeking",
+      "AwardNormal Column/TitleBar peeking",
   };
   return known.contains(key);
 }
