@@ -9,17 +9,9 @@ bool IsKnown(const std::string& key) {
   // Faults that the journeys still meet while they are being mended; a journey fails on any other. Each is
   // "PANEL SLOT KIND", as the check prints it.
   static const std::set<std::string, std::less<>> known = {
-      // Targets under a finger's least size whose mend moves more than their own size: a line of the top bar, a
-      // pill, a name above its chat bubble, a help mark in a row of words, and two buttons of fixed cards.
-      "ItemCharaInfoInBattle Column/Btn_PowerShow small",
-      "ItemChat slot 10 small",
-      "ItemChat slot 5 small",
+      // A voice of the battle's chat strip: its line is 28 tall under the strip's mask, so a finger's room would
+      // take the lines beside it or be cut at the strip's foot.
       "ItemChat_InBattle slot 10 small",
-      "ItemMyWarrors_InDefensiveSetting slot 9 small",
-      "ItemStageInfo slot 17 Btn_MazeJump small",
-      "PetTreasureHuntDetail Body/Row/Btn_AwardInfo small",
-      "SevenDayActivityMain Window/Body/Column/Box/Row/FestivalPrize/Box small",
-      "ItemCharaInfoInBattle slot 7 small",
       // The narrow margins beside the lines, which go on as a tap on the lines does: one target with them.
       "Module_Cutscene slot 26 small",
       "Module_Cutscene slot 27 small",
