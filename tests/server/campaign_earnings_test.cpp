@@ -91,8 +91,8 @@ TEST_F(CampaignEarnings, AnAbsencePaysOutWithTheNextCampaignBattle) {
   EXPECT_EQ(Mine().my_battle_offline_info->gold, 0);  // Less than a minute of fighting.
 }
 
-// The pets' gold rates and the gold and experience research raise what each group of the stage pays, in a fight and
-// in a stretch of fighting alike, by the figures of the stage card.
+// The pets' gold rates and the gold and experience research raise what each group of the stage pays, and so what a
+// minute of fighting away pays, by the figures of the stage card.
 TEST_F(CampaignEarnings, AGroupPaysWhatTheStageCardShows) {
   const Ref<stage_config> stage = PrototypeStorage::Instance().dict_stage_config.Get(101012);
   ASSERT_TRUE(stage);
@@ -139,10 +139,50 @@ TEST_F(CampaignEarnings, AGroupPaysWhatTheStageCardShows) {
     EXPECT_EQ(Mine().my_character_info->gold, each.gold);
     EXPECT_EQ(Mine().my_character_info->exp, each.exp);
 
-    Protocol_gm::GMGetOfflineAward(60);  // one minute, four groups, too short for a drop
+    Protocol_gm::GMGetOfflineAward(120);  // two minutes, at the card's figure a minute, too short for a drop
     ASSERT_EQ(AwaitReplies(), 0);
-    EXPECT_EQ(Mine().my_battle_offline_info->gold, 4 * each.gold);
-    EXPECT_EQ(Mine().my_battle_offline_info->exp, 4 * each.exp);
+    EXPECT_EQ(Mine().my_battle_offline_info->gold, 2 * each.gold);
+    EXPECT_EQ(Mine().my_battle_offline_info->exp, 2 * each.exp);
+  }
+}
+
+// An absence pays at the rates it was earned at: research learnt, or a pet slotted, after the return and before the
+// campaign battle that delivers it raises nothing; and a boss beaten in that battle doesn't move it to the next stage.
+TEST_F(CampaignEarnings, AnAbsencePaysAtTheRatesOfTheTimeAway) {
+  const auto at = [](int hour) {
+    Time::StepDateFrom(DateTime(2030, 1, 2, hour, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  const int me = DataManager::my_character_id();
+  for (const bool boss : {false, true}) {
+    SCOPED_TRACE(boss);
+    at(boss ? 13 : 10);
+    server_.Enter(me);
+    Protocol_character::EndBattle(101012, 1, 0, "", "");  // takes any earlier absence
+    ASSERT_EQ(AwaitReplies(), 0);
+    at(boss ? 15 : 12);
+    server_.Enter(me);
+    server_.Arrange([](Player me) {
+      me.FindOrAdd(&tech_info::tech_id, 4).level = 3;
+      me.FindOrAdd(&tech_info::tech_id, 5).level = 3;
+      pet_info& pet = me.Add<pet_info>();
+      pet.pet_id = 301;
+      pet.slot = 1;
+      pet.gold_effect_rate = 50;
+      me.One<character_statistic_info>().stage_progress = 15;
+    });
+    Protocol_character::EndBattle(boss ? 101015 : 101012, 1, 0, "", boss ? "isBoss" : "");
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(Mine().my_character_info->stage, boss ? 101016 : 101012);
+    const battle_offline_info& award = *Mine().my_battle_offline_info;
+    EXPECT_EQ(award.offline_time, 2 * 3600);
+    EXPECT_EQ(award.gold, 120 * 64);  // stage 101012's own figures, a minute
+    EXPECT_EQ(award.exp, 120 * 108);
+    server_.Arrange([](Player me) {
+      me.Rows<tech_info>().Clear();
+      me.Rows<pet_info>().Clear();
+      me.Info().stage = 101012;
+      me.Info().progress = 12;
+    });
   }
 }
 

@@ -20,12 +20,16 @@ constexpr int kMostDrops = 20;
 constexpr int kLeastAwaySeconds = 5 * 60;
 constexpr int kMostAwaySeconds = 12 * 3600;
 
-/// How long the character was away before its latest entry, until its next campaign battle ends.
+/// How long the character was away before its latest entry, until its next campaign battle ends, and the stage it
+/// fought on and what a minute there paid it then: what is learnt or slotted after the entry raises no absence.
 struct pending_offline_award : Record {
   TAVU_REFLECTED(pending_offline_award);
   int seconds = 0;
+  int stage = 0;
+  int exp = 0;
+  int gold = 0;
 };
-TAVU_REFLECT(pending_offline_award, void, seconds);
+TAVU_REFLECT(pending_offline_award, void, seconds, stage, exp, gold);
 
 /// What a stretch of campaign fighting brings.
 struct Earnings {
@@ -39,14 +43,13 @@ const stage_config& CurrentStage(Request& request, Player me) {
   return *Require(request.tables.dict_stage_config.Get(me.Info().stage), "You stand on no stage.");
 }
 
-/// The stage's income over that many minutes, at what a group pays the player now, given at once. A drop that is sold
-/// brings its gold.
-Earnings Fight(Request& request, Player me, const stage_config& stage, int minutes, IncomeSource source) {
+/// The stage's income over that many minutes, given at once: a minute pays what the stage card shows a minute brings,
+/// one group's pay. A drop that is sold brings its gold.
+Earnings Fight(Request& request, Player me, const stage_config& stage, const GroupPay& pay, int minutes,
+               IncomeSource source) {
   Earnings earned;
-  const int groups = minutes * kGroupsPerMinute;
-  const GroupPay pay = StageGroupPay(request, me, stage);
-  earned.exp = groups * pay.exp;
-  earned.gold = groups * pay.gold;
+  earned.exp = minutes * pay.exp;
+  earned.gold = minutes * pay.gold;
   me.Give(ENUM_CONDITION_EXP, earned.exp, source);
   me.Give(ENUM_CONDITION_GOLD, earned.gold, source);
   const int drops = std::min(minutes / std::max(stage.interval, 1), kMostDrops);
@@ -102,7 +105,8 @@ void QuickBattle(Request& request) {
     me.Give(ENUM_CONDITION_DAILY_BUY_QUICK_BATTLE, 1);
   }
   const int minutes = setting.quick_battle_base_time + std::min(made, setting.quick_battle_extra_time);
-  Fight(request, me, CurrentStage(request, me), minutes, "farm_award");
+  const stage_config& stage = CurrentStage(request, me);
+  Fight(request, me, stage, StageGroupPay(request, me, stage), minutes, "farm_award");
   me.Give(ENUM_CONDITION_QUICK_BATTLE, 1);
   me.Give(ENUM_CONDITION_DAILY_QUICK_BATTLE, 1);
 
@@ -113,12 +117,12 @@ void QuickBattle(Request& request) {
   march.end_time = request.now.AddSeconds(buff->last_time).ToString();
 }
 
-/// The campaign went on while the player was away, at the VIP level's bonus.
-void GiveOfflineAward(Request& request, Player me, int seconds) {
+/// The campaign went on while the player was away, on that stage at that pay, with the VIP level's bonus.
+void GiveOfflineAward(Request& request, Player me, const stage_config& stage, const GroupPay& pay, int seconds) {
   seconds = std::min(seconds, kMostAwaySeconds);
   const Ref<vip_config> vip = request.tables.dict_vip_config.Get(me.Info().is_vip);
   const int bonus = vip ? vip->offline_award : 0;
-  const Earnings earned = Fight(request, me, CurrentStage(request, me), seconds / 60 * (100 + bonus) / 100, {});
+  const Earnings earned = Fight(request, me, stage, pay, seconds / 60 * (100 + bonus) / 100, {});
   battle_offline_info& award = me.One<battle_offline_info>();
   award.offline_time = seconds;
   award.start_time = request.now.AddSeconds(-seconds).ToString();
@@ -133,22 +137,38 @@ void NoteAbsence(Request& request, Player me) {
   const std::optional<DateTime> last = DateTime::TryParse(me.Info().last_online);
   const int seconds = last ? static_cast<int>((request.now - *last).TotalSeconds()) : 0;
   if (seconds < kLeastAwaySeconds || me.Info().progress < 1) return;
+  const Ref<stage_config> stage = request.tables.dict_stage_config.Get(me.Info().stage);
+  if (!stage) return;
   auto pending = request.store.Shared<pending_offline_award>(me.Id());
   if (pending.empty()) pending.Add(MakeRef<pending_offline_award>());
-  pending.First()->seconds = seconds;
+  const GroupPay pay = StageGroupPay(request, me, *stage);
+  pending_offline_award& away = *pending.First();
+  away.seconds = seconds;
+  away.stage = stage->id;
+  away.exp = pay.exp;
+  away.gold = pay.gold;
 }
 
 /// Never refuses: the battle's own result stands whatever becomes of the award.
 void DeliverPendingAward(Request& request, Player me) {
   auto pending = request.store.Shared<pending_offline_award>(me.Id());
   if (pending.empty() || pending.First()->seconds <= 0) return;
-  const int seconds = std::exchange(pending.First()->seconds, 0);
-  if (request.tables.dict_stage_config.Get(me.Info().stage)) GiveOfflineAward(request, me, seconds);
+  pending_offline_award& away = *pending.First();
+  const int seconds = std::exchange(away.seconds, 0);
+  if (away.stage == 0) {  // noted by a server that kept only the time: the stage and pay of now
+    if (const Ref<stage_config> stage = request.tables.dict_stage_config.Get(me.Info().stage)) {
+      GiveOfflineAward(request, me, *stage, StageGroupPay(request, me, *stage), seconds);
+    }
+  } else if (const Ref<stage_config> stage = request.tables.dict_stage_config.Get(away.stage)) {
+    GiveOfflineAward(request, me, *stage, {.exp = away.exp, .gold = away.gold}, seconds);
+  }
 }
 
 void GMGetOfflineAward(Request& request, int seconds) {
   Require(seconds >= 0, "That is no time.", ErrorCode::BadRequest);
-  GiveOfflineAward(request, request.Me(), seconds);
+  const Player me = request.Me();
+  const stage_config& stage = CurrentStage(request, me);
+  GiveOfflineAward(request, me, stage, StageGroupPay(request, me, stage), seconds);
 }
 
 }  // namespace
