@@ -61,6 +61,12 @@ void AddLetter(GraphicMesh& mesh, const Letter& letter, Vec2 pen, const Pass& pa
   }
 }
 
+/// How far across the spare width and down the spare height the alignment puts the lines, from 0 to 1.
+Vec2 Along(TextAnchor alignment) {
+  const auto index = static_cast<int>(alignment);
+  return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+}
+
 float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
   if (index < line.end) return layout.letters[index].x;
   return line.begin == line.end ? 0 : layout.letters[line.end - 1].x + layout.letters[line.end - 1].advance;
@@ -98,6 +104,16 @@ void Text::Remeasure() {
 float Text::PreferredWidth() const { return std::ceil(Measure(0).x); }
 
 float Text::HeightAt(float width) const { return std::ceil(Measure(width).y); }
+
+Rect Text::LinesRect() const {
+  const Rect area = GetRect().LocalRect();
+  const Vec2 measured = Measure(area.Width());
+  const Vec2 size{std::ceil(measured.x), std::ceil(measured.y)};
+  const Vec2 along = Along(alignment_);
+  const float left = area.min.x + (area.Width() - size.x) * along.x;
+  const float top = area.max.y - (area.Height() - size.y) * along.y;
+  return {{left, top - size.y}, {left + size.x, top}};
+}
 
 Vec2 Text::Measure(float width) const {
   Sizes& sizes = sizes_;
@@ -202,12 +218,11 @@ TextLayout Text::LayOutToFit() const {
 
 std::vector<Vec2> Text::LineOrigins(const TextLayout& layout) const {
   const Rect area = GetRect().LocalRect();
-  const float across = static_cast<float>(static_cast<int>(alignment_) % 3) / 2;
-  const float down = static_cast<float>(static_cast<int>(alignment_) / 3) / 2;
-  const float top = area.max.y - (area.Height() - layout.size.y) * down;
+  const Vec2 along = Along(alignment_);
+  const float top = area.max.y - (area.Height() - layout.size.y) * along.y;
   std::vector<Vec2> origins;
   for (const TextLine& line : layout.lines) {
-    origins.emplace_back(area.min.x + (area.Width() - line.width) * across, top - line.baseline);
+    origins.emplace_back(area.min.x + (area.Width() - line.width) * along.x, top - line.baseline);
   }
   return origins;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +59,11 @@ class Text : public Graphic {
 
   /// The width of the longest line when nothing is wrapped.
   float PreferredWidth() const;
+  /// The width of the longest line as drawn at the rectangle's present width: `PreferredWidth` when nothing wraps.
+  float WrappedWidth() const { return std::ceil(Measure(GetRect().Width()).x); }
+  /// Where the lines stand in the object's space at the rectangle's present width: as wide as the longest and as tall
+  /// as they all are, placed by the alignment. It reaches past the rectangle where they overflow it.
+  Rect LinesRect() const;
   /// The height at the rectangle's present width; an empty text has one line.
   float PreferredHeight() const { return HeightAt(GetRect().Width()); }
   float HeightAt(float width) const;

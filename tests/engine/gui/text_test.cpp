@@ -115,6 +115,51 @@ TEST_F(TextTest, KeptSizesFollowAllThatTheyDependOn) {
   }
 }
 
+// The lines' rectangle is where the letters are drawn: a wrapped text is as wide as its longest line, not its box.
+TEST_F(TextTest, TheLinesRectangleIsWhereTheLettersAreDrawn) {
+  struct Case {
+    const char* what;
+    const char* attributes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"one line, left", R"(align="left")", "Gold"},
+      {"one line past its box", R"(align="left" fit="false")", "A caption far too long for its box"},
+      {"wrapped, left", R"(align="left" wrap="true")", "Chipped Sapphire of the Deep"},
+      {"wrapped, centred", R"(align="center" wrap="true")", "Chipped Sapphire of the Deep"},
+      {"wrapped, right", R"(align="right" wrap="true")", "Chipped Sapphire of the Deep"},
+      {"wrapped, top right", R"(align="top-right" wrap="true")", "Chipped Sapphire of the Deep"},
+      {"wrapped at line feeds, centred", R"(align="center" wrap="true")", "Evening&#10;Feast"},
+      {"empty, centred", R"(align="center" wrap="true")", ""},
+  };
+  for (const Case& each : cases) {
+    const Handle<SceneObject> shown =
+        Show(fmt::format(R"(<Box><Text name="Label" size="240 200" {} text="{}"/></Box>)", each.attributes, each.text));
+    Text& text = *shown->FindInTree("Label")->GetComponent<Text>();
+    const Rect box = text.GetRect().LocalRect(), lines = text.LinesRect();
+    EXPECT_EQ(lines.Width(), text.WrappedWidth()) << each.what;
+    EXPECT_EQ(lines.Height(), text.PreferredHeight()) << each.what;
+    if (!text.Wraps()) EXPECT_EQ(text.WrappedWidth(), text.PreferredWidth()) << each.what;
+    const std::vector<GraphicMesh::Vertex>& drawn = text.CurrentMesh().Vertices();
+    if (drawn.empty()) {
+      EXPECT_EQ(lines.Width(), 0) << each.what;
+      EXPECT_EQ(lines.Center().x, box.Center().x) << each.what;
+      EXPECT_EQ(lines.Height(), text.HeightOfLines(1)) << each.what;
+      continue;
+    }
+    Rect ink{drawn[0].position, drawn[0].position};
+    for (const GraphicMesh::Vertex& vertex : drawn) {
+      ink.min = glm::min(ink.min, Vec2(vertex.position));
+      ink.max = glm::max(ink.max, Vec2(vertex.position));
+    }
+    // A glyph's quad stands a little past its advance on either side.
+    EXPECT_NEAR(ink.min.x, lines.min.x, 4) << each.what;
+    EXPECT_NEAR(ink.max.x, lines.max.x, 4) << each.what;
+    EXPECT_GE(ink.min.y, lines.min.y - 2) << each.what;
+    EXPECT_LE(ink.max.y, lines.max.y + 2) << each.what;
+  }
+}
+
 TEST_F(TextTest, ShrinkingKeepsALongLineInsideItsRectangle) {
   Show(R"(<Box><Text name="Label" size="120 30" align="center" text="A caption that is far too long"/></Box>)");
   const auto reach = [&] {
