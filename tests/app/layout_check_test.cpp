@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "tests/playtest/screen_reader.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -699,6 +700,38 @@ TEST(LayoutRules, OnlyTheTopBarsStripOfAnnouncementsExcusesWhatItsMaskClips) {
     EXPECT_EQ(piece->announced, announcements);
   }
   strip.SetName(name);
+  UIHub::CloseUI(UIPanelType::CommonTop);
+}
+
+// A wrapped text is as wide as its longest line, to the placer and the check alike, wherever its alignment puts it: a
+// notice may stand beside the lines of a box wider than them.
+TEST(LayoutRules, AWrappedTextIsKeptClearOfByItsLinesNotItsBox) {
+  StartUi();
+  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  const Handle<gui::RectTransform> box = gui::CreateRect("Wrapped", &top.Object(), Vec2(240, 120));
+  gui::Text& text = *box->Object().AddComponent<gui::Text>();
+  const std::string said = "Chipped Sapphire of the Deep";
+  text.SetText(said);
+  text.SetWrap(true);
+  for (const gui::TextAnchor alignment :
+       {gui::TextAnchor::MiddleLeft, gui::TextAnchor::MiddleCenter, gui::TextAnchor::UpperRight}) {
+    SCOPED_TRACE(EnumName(alignment));
+    text.SetAlignment(alignment);
+    StepFrames(1);
+    const std::vector<Piece> pieces = ReadScreen();
+    const auto piece = std::ranges::find(pieces, said, &Piece::text);
+    ASSERT_NE(piece, pieces.end());
+    ASSERT_TRUE(piece->keptBox);
+    ASSERT_LT(piece->ink.Width(), piece->box.Width() - 20) << "the lines are narrower than the box";
+    EXPECT_NEAR(piece->keptBox->min.x, piece->ink.min.x, 2);
+    EXPECT_NEAR(piece->keptBox->max.x, piece->ink.max.x, 2);
+    const std::vector<NoticePlaces::Writing> read = NoticePlaces::ReadAfresh().writing;
+    EXPECT_TRUE(std::ranges::any_of(read, [&](const NoticePlaces::Writing& writing) {
+      return glm::distance(writing.ink.min, piece->keptBox->min) < 0.5f &&
+             glm::distance(writing.ink.max, piece->keptBox->max) < 0.5f;
+    })) << "the placer reads the same lines";
+  }
+  box->Object().Destroy();
   UIHub::CloseUI(UIPanelType::CommonTop);
 }
 

@@ -116,16 +116,10 @@ bool Contains(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 Rect Letters(const gui::Text& text) {
-  const Rect box = text.GetRect().LocalRect();
+  const Rect lines = text.LinesRect();
   const bool* fits = ObjectRef(text).Field("fit").As<bool>();
-  const bool shrinks = fits && *fits;
-  const float width = shrinks || text.Wraps() ? std::min(text.PreferredWidth(), box.Width()) : text.PreferredWidth();
-  const float height = shrinks ? std::min(text.PreferredHeight(), box.Height()) : text.PreferredHeight();
-  const auto alignment = static_cast<int>(text.Alignment());
-  const float across = static_cast<float>(alignment % 3) / 2, down = static_cast<float>(alignment / 3) / 2;
-  const float left = box.min.x + (box.Width() - width) * across;
-  const float top = box.max.y - (box.Height() - height) * down;
-  return {{left, top - height}, {left + width, top}};
+  // What shrinks to fit is drawn smaller, within its box, held to the same alignment.
+  return fits && *fits ? lines.Intersection(text.GetRect().LocalRect()) : lines;
 }
 
 bool IsIcon(const gui::Sprite& sprite) {

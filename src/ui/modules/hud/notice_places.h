@@ -195,7 +195,8 @@ std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vect
 bool IsIcon(const gui::Sprite& sprite);
 
 /// Where the letters stand around the text's box, in its own space, as a notice keeps clear of them: its lines' width
-/// and height, placed as it aligns them. Only a text that shrinks to fit stays within its box.
+/// as wrapped, the longest of them, and their height, placed as it aligns them. Only a text that shrinks to fit stays
+/// within its box.
 Rect Letters(const gui::Text& text);
 
 /// The object's rectangle on the screen's canvas.
