@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/prototype_storage.h"
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
 #include "engine/gui/canvas.h"
@@ -2021,13 +2022,91 @@ TEST_F(BattleScreenTest, SkillNamesStayOffTheInterfacesWords) {
       ASSERT_NO_FATAL_FAILURE(castUnder(x, kept));
     }
   }
-  // The combo counter's count, not up yet, as wide as two figures: the next hit may bring it over the name.
+  // The combo counter's letters, not up yet: the next hit may bring them over the name. As they are drawn while the
+  // counter comes up, its count two figures wide, and its word under it.
   SCOPED_TRACE("the combo counter");
   const Handle<UICombo> combo = World::FindComponent<UICombo>();
   ASSERT_TRUE(combo && combo->comboText);
-  const Vec2 count = OnScreen(combo->comboText->Object()).Center();
-  const Rect counter{count - Vec2(30, 60), count + Vec2(30, 60)};
+  const Handle<Animator> counting = combo->GetComponent<Animator>();
+  ASSERT_TRUE(counting);
+  combo->comboText->SetText("88");
+  counting->SetInteger("ComboCount", 88);
+  counting->SetTrigger("Combo");
+  Rect counter{Vec2(1e9f), Vec2(-1e9f)};
+  for (int frame = 0; frame < 20; ++frame) {
+    StepFrames();
+    for (const Handle<gui::Text>& label : combo->GetComponentsInChildren<gui::Text>()) {
+      const Rect letters = LettersOnScreen(*label);
+      counter = {glm::min(counter.min, letters.min), glm::max(counter.max, letters.max)};
+    }
+  }
+  counting->SetInteger("ComboCount", 0);
+  combo->comboText->SetText("");
   ASSERT_NO_FATAL_FAILURE(castUnder(counter.Center().x, counter));
+}
+
+// Where a skill's name had no room beside its caster within its reach, it rose under what lay across it: "Gore" under
+// the stage's banner, "Pounce" under the chat strip's line. It takes the nearest height, a little higher or lower,
+// at which it is clear, while the caster stays where it is.
+TEST_F(BattleScreenTest, ASkillsNameWithNoRoomBesideTakesTheNearestClearHeight) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  const Rect screen = camera.PixelRect();
+  const Handle<StageFlagNew> banner = World::FindComponent<StageFlagNew>();
+  ASSERT_TRUE(banner);
+  banner->flagDurationNormal = 30;
+  banner->ShowStageBegin(GameModeType::Singleplay);
+  StepSeconds(1);
+  ASSERT_TRUE(banner->Showing());
+  const Rect ribbon = OnScreen(*banner->container);
+  // Across the whole screen, as the banner and a strip are on a narrow one, at the height the name's letters start at,
+  // or at their top or their foot.
+  for (const float at : {0.5f, 0.0f, 1.0f}) {
+    SCOPED_TRACE(testing::Message() << "the banner across the letters at " << at);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    const Vec3 feet = Under({screen.Center().x, ribbon.Center().y}, pet_->Position().y);
+    pet_->SetPosition(feet);
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    Handle<UIFloatNumber> name;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) name = text;
+    }
+    ASSERT_TRUE(name);
+    // Where its letters start, put over the caster alone.
+    name->KeepInView({});
+    StepFrames();
+    const Rect start = LettersOnScreen(*name);
+    const float y = start.min.y + start.Size().y * at;
+    const Rect across{{screen.min.x, y - ribbon.Size().y / 2}, {screen.max.x, y + ribbon.Size().y / 2}};
+    name->KeepInView({across});
+    int shown = 0;
+    for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
+      StepFrames();
+      if (!Posed(*name)) continue;
+      ++shown;
+      const Rect letters = LettersOnScreen(*name);
+      ASSERT_FALSE(Meet(letters, across))
+          << "frame " << frame << ", letters from " << letters.min.y << " to " << letters.max.y << ", the banner from "
+          << across.min.y << " to " << across.max.y;
+      ASSERT_GE(letters.min.y, screen.min.y);
+      ASSERT_LE(letters.max.y, screen.max.y);
+    }
+    EXPECT_GT(shown, 20);
+    EXPECT_EQ(name->GetTransform().Position(), feet);
+  }
+  // Where the real banner leaves no room beside it, the name placed off the interface stays off it too.
+  SCOPED_TRACE("the stage's banner");
+  ActorManager::Instance().StopAllAI();
+  StepSeconds(2);
+  pet_->SetPosition(Under(ribbon.Center(), pet_->Position().y));
+  NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+  for (int frame = 0; frame < 60; ++frame) {
+    StepFrames();
+    for (const Rect& letters : NamesOnScreen()) ASSERT_FALSE(Meet(letters, ribbon)) << "frame " << frame;
+  }
 }
 
 /// As `ShownClearOf` something standing at `kept`, while the camera moves by `pan` over the frames, and the text's

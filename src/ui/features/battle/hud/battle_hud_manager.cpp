@@ -6,9 +6,13 @@
 #include <utility>
 
 #include "data/prototype_storage.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/core/time.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/font.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/singleton.h"
@@ -209,12 +213,59 @@ void AddPapers(float seconds, std::vector<Rect>& drawn) {
   for (const Rect& paper : bubbles->Papers(seconds)) drawn.push_back({paper.min / units, paper.max / units});
 }
 
-/// Adds where the combo counter stands while its panel shows, even before the run has begun: it comes up at the
-/// player's next hit, over whatever rises there. In the screen's pixels, y up.
+/// The clip the combo counter comes up with at each hit.
+constexpr std::string_view kComboClip = "Combo";
+/// How many figures of the count the counter's letters are measured at: a run of the player's hits seldom reaches 100.
+constexpr int kComboFigures = 2;
+
+/// Where the combo counter's letters stand on the screen's canvas, y up: its count, at least as wide as so many
+/// figures, and its word, as large as its clip draws them as it comes up. Its box is mostly empty around them.
+Rect ComboLetters(const UICombo& combo) {
+  Rect letters{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Handle<gui::Text>& label : combo.GetComponentsInChildren<gui::Text>()) {
+    const Rect box = label->GetRect().LocalRect();
+    if (box.Width() <= 0 || box.Height() <= 0) continue;
+    Rect local = NoticePlaces::Letters(*label);
+    if (label == combo.comboText) {
+      float widest = 0;
+      for (char32_t figure = U'0'; figure <= U'9'; ++figure) {
+        widest = std::max(widest, gui::font::Advance(figure, label->Bold(), label->GetTypeface()));
+      }
+      // Widened as the label aligns its letters.
+      const float more = std::max(0.0f, widest * static_cast<float>(label->FontSize() * kComboFigures) - local.Width());
+      const float across = static_cast<float>(static_cast<int>(label->Alignment()) % 3) / 2;
+      local = {{local.min.x - more * across, local.min.y}, {local.max.x + more * (1 - across), local.max.y}};
+    }
+    const Rect onCanvas = NoticePlaces::OnScreen(label->Object());
+    const Vec2 units = onCanvas.Size() / box.Size();
+    letters = {glm::min(letters.min, onCanvas.min + (local.min - box.min) * units),
+               glm::max(letters.max, onCanvas.min + (local.max - box.min) * units)};
+  }
+  if (letters.min.x > letters.max.x) return {};
+  // Its clip scales the counter about its middle; read at its present scale.
+  float largest = 1;
+  if (const Handle<Animator> animator = combo.GetComponent<Animator>()) {
+    if (const Ref<const AnimationClip> clip = animator->FindClip(kComboClip)) {
+      const auto scale = std::ranges::find(clip->channels, ClipProperty::Scale, &ClipChannel::property);
+      if (scale != clip->channels.end()) {
+        for (const glm::vec4& value : scale->values) largest = std::max(largest, value.y);
+      }
+    }
+  }
+  const float now = combo.GetTransform().LocalScale().y;
+  if (now <= 0) return letters;
+  const Rect counter = NoticePlaces::OnScreen(combo.Object());
+  const Vec2 middle = counter.Center();
+  const float grown = largest / now;
+  return {middle + (letters.min - middle) * grown, middle + (letters.max - middle) * grown};
+}
+
+/// Adds where the combo counter's letters stand while its panel shows, even before the run has begun: they come up at
+/// the player's next hit, over whatever rises there. In the screen's pixels, y up.
 void AddComboCounter(std::vector<Rect>& drawn) {
   const Handle<UICombo> combo = Singleton<UICombo>::Registered();
   if (readArea.IsEmpty() || !combo || !combo->Object().ActiveInHierarchy()) return;
-  drawn.push_back(InPixels(NoticePlaces::OnScreen(combo->Object())));
+  if (const Rect letters = ComboLetters(*combo); !letters.IsEmpty()) drawn.push_back(InPixels(letters));
 }
 
 /// The share of the screen's width, on either side, within which the interface's pictures and words make up the side
@@ -522,8 +573,8 @@ void BattleHUDManager::KeepIfUnplaced(const Handle<UIFloatNumber>& text) {
 const std::vector<Rect>& BattleHUDManager::SideColumnsDrawn() { return SideColumns(); }
 
 void BattleHUDManager::PlaceName(UIFloatNumber& name) {
-  // Aside, off the interface, the notices and the bubbles where its reach leaves room, then over the texts it would
-  // meet. The bars over the fighters it may pass over: its own caster's stand under its rise.
+  // Aside or a little higher or lower, off the interface, the notices and the bubbles where its reach leaves room, then
+  // over the texts it would meet. The bars over the fighters it may pass over: its own caster's stand under its rise.
   static std::vector<Rect> drawn;
   drawn.clear();
   AddPapers(name.SecondsLeftInSight(), drawn);

@@ -39,6 +39,9 @@ constexpr float kOwnNumberRise = 1.5f;
 /// How far a skill's name may stand beside its caster, either way, in metres, to stay between the screen's side
 /// columns: about a column's width and half a name's.
 constexpr float kNameReach = 3;
+/// In the lines of a name's letters: how far under where they start they may stand where no height has room beside
+/// what they would meet, about over its caster's head; lower, they would read as another's or hide the caster.
+constexpr float kNameMostDrop = 1;
 constexpr float kWordSpread = 0.5f;
 constexpr float kOwnWordRiseMin = 1;
 constexpr float kOwnWordRiseMax = 2;
@@ -304,18 +307,53 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
 void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || !showsSkillName_) return;
+  // Judged from over its caster: placed again, it may come back down.
+  Offset(aside_, 0);
   // The letters move along the screen itself.
   const std::vector<Moment>& moments = MomentsOnScreen(*camera, 1);
   const auto [low, high] = OnTheScreen(*camera, moments, aside_, kNameReach);
+  // Its own height first, then a little higher or lower, nearest first, where its reach has no room beside what it
+  // would meet, as under a banner or a strip wider than that; not past the screen's top or foot.
+  const float line = Line(Metres());
+  const Rect screen = camera->PixelRect();
+  const auto onScreen = [&](float lift) {
+    return std::ranges::none_of(moments, [&](const Moment& moment) {
+      const float y = moment.at.y + lift * moment.metre;
+      return y + moment.half.y > screen.max.y || y - moment.half.y < screen.min.y;
+    });
+  };
+  static std::vector<float> heights;
+  heights.clear();
+  heights.push_back(0);
+  for (int level = 1; level <= kLiftLevels; ++level) {
+    const float up = kMostLift * line * level / kLiftLevels;
+    if (onScreen(up)) heights.push_back(up);
+    // The drop's steps are as fine as the lift's.
+    const float down = -up;
+    if (-down <= kNameMostDrop * line + kClearance && onScreen(down)) heights.push_back(down);
+  }
   static std::vector<Span> blocked;
-  blocked.clear();
-  BlockOnScreen(moments, drawn, aside_, 0, kNameReach,
-                [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
-  const std::optional<float> clear = NearestClear(blocked, low, high, aside_);
-  // Where it is covered anyway, it keeps on the screen.
-  const auto [from, to] = clear ? ClearAround(blocked, low, high, *clear) : std::pair{low, high};
-  keptAcross_ = Across(moments, aside_, from, to);
-  Offset(clear ? *clear : LeastCovered(blocked, low, high, aside_).second, lift_);
+  struct Least {
+    float covered, place, lift;
+  };
+  std::optional<Least> least;
+  for (const float lift : heights) {
+    blocked.clear();
+    BlockOnScreen(moments, drawn, aside_, lift, kNameReach,
+                  [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
+    if (const std::optional<float> clear = NearestClear(blocked, low, high, aside_)) {
+      const auto [from, to] = ClearAround(blocked, low, high, *clear);
+      keptAcross_ = Across(moments, aside_, from, to);
+      Offset(*clear, lift);
+      return;
+    }
+    // Where it is covered anyway, it keeps on the screen, at the height and place covered least, the nearest of those.
+    const auto [cover, place] = LeastCovered(blocked, low, high, aside_);
+    const float covered = std::get<2>(cover);
+    if (!least || covered < least->covered - kCoverTolerance) least = Least{covered, place, lift};
+  }
+  keptAcross_ = Across(moments, aside_, low, high);
+  Offset(least->place, least->lift);
 }
 
 std::optional<std::pair<float, float>> UIFloatNumber::Across(const std::vector<Moment>& moments, float at, float from,

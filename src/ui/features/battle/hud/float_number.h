@@ -38,8 +38,9 @@ class UIFloatNumber final : public Component {
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Moves the letters of a skill's name that has just been put up sideways, by no more than a side column's width, so
   /// that they stay on the screen and off the rectangles of `drawn` (the screen's pixels, y up) while they rise, where
-  /// they can. The object stays where it was put; while the camera moves, the letters keep within the clear stretch
-  /// of the screen they were put in.
+  /// they can; where that has no room at the height they start at, a little higher or lower, the nearest height that
+  /// has; where none has, at the height and place that `drawn` covers least. The object stays where it was put; while
+  /// the camera moves, the letters keep within the clear stretch of the screen they were put in.
   void KeepInView(const std::vector<Rect>& drawn);
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
   /// of `texts` still in sight and the rectangles (the screen's pixels, y up) that it would run into while it rises,
