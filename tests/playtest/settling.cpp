@@ -16,6 +16,7 @@
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
 #include "ui/features/battle/controls/banners.h"
+#include "ui/features/common/cells/cells.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/module_travel.h"
@@ -95,6 +96,8 @@ std::string StillMoving() {
   // and fades as the boss comes.
   moving += FirstNamed<StageFlagNew>("the banner", [](const StageFlagNew& banner) { return banner.Showing(); });
   moving += FirstNamed<BossFlag>("the boss's banner", [](const BossFlag& banner) { return banner.Showing(); });
+  // The top bar counts a new gold or diamond amount up in steps: a look before the last reads a figure in between.
+  if (UIFeatureBag::CurrencyRolling()) moving += " the top bar's figure counting";
   return moving;
 }
 

@@ -20,6 +20,8 @@ namespace UIFeatureBag {
 
 /// Has the open cells of a currency hold their rolls for so many seconds, or until flying coins arrive.
 void CurrencyDelayRoll(float delay, CurrencyType type);
+/// Whether a shown currency cell has yet to reach its amount, rolling or held.
+bool CurrencyRolling();
 
 }  // namespace UIFeatureBag
 

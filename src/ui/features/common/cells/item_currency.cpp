@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/data_storage.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -62,6 +64,8 @@ class UIBinderItemCurrency final : public ItemBinder<std::pair<CurrencyType, int
     if (type == Type()) delay_ = delay;
   }
 
+  bool Rolling() const { return target_ != start_; }
+
   void Charge() {
     if (Type() == CurrencyType::Gold) UIFeatureCommon::JumpTo(UIEnum_JumpType::Shop, kGoldShopTab, true);
     if (Type() == CurrencyType::Diamond) UIFeatureCommon::JumpTo(UIEnum_JumpType::Purch, 0, true);
@@ -104,6 +108,14 @@ void ReleaseHold(UIEventType arrival) {
 void UIFeatureBag::CurrencyDelayRoll(float delay, CurrencyType type) {
   for (const auto& cell : UIHub::GetBinders<UIBinderItemCurrency>(UIPanelType::ItemCurrency))
     cell->DelayRoll(delay, type);
+}
+
+bool UIFeatureBag::CurrencyRolling() {
+  // A hidden cell doesn't step, so only a shown one can still be reaching its figure.
+  return std::ranges::any_of(UIHub::GetHolders(UIPanelType::ItemCurrency), [](const Handle<UIHolder>& holder) {
+    const auto cell = holder->GetBinder<UIBinderItemCurrency>();
+    return cell && cell->Rolling() && holder->Object().ActiveInHierarchy();
+  });
 }
 
 void RegisterItemCurrency(UIHandler& handlers) {
