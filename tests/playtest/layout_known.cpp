@@ -32,7 +32,6 @@ bool IsKnown(const std::string& key) {
       "PetDetail Btn_Close peeking",
       // A shorter window whose ribbon meets the foot of the lower one's.
       "DetailEquip_Chara_S_White Window/TitleBar peeking",
-      "AwardNormal Column/TitleBar peeking",
   };
   return known.contains(key);
 }
