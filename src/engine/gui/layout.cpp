@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/reflect.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "engine/scene/clone_map.h"
@@ -301,6 +302,17 @@ void Flatten(const LayoutBox& box, int parent, std::vector<const LayoutBox*>& bo
   for (const LayoutBox* child : box.children) Flatten(*child, index, boxes, parents);
 }
 
+/// How much taller than the reference screen the screen canvas that holds the object is; nothing off a screen.
+float ExtraHeightOver(const SceneObject& object) {
+  const Handle<Canvas> canvas = Canvas::RootOf(object);
+  if (!canvas || canvas->mode != CanvasMode::Screen) return 0;
+  return std::max(canvas->GetRect().Height() - kReferenceScreen.y, 0.0f);
+}
+
+bool HasGrowingMaxHeight(const std::vector<LayoutBox>& boxes) {
+  return std::ranges::any_of(boxes, [](const LayoutBox& box) { return box.max_height_grows; });
+}
+
 /// Points the children of copied boxes at the copies, where they point into the list `from`.
 void Repoint(std::vector<LayoutBox>& boxes, const std::vector<LayoutBox>& from) {
   for (LayoutBox& box : boxes) {
@@ -326,7 +338,11 @@ void TemplateLayout::Keep(const LayoutBox& root) {
     return IsLine(*box) && std::ranges::any_of(box->children, [](const LayoutBox* child) { return !child->anchor; });
   };
   const auto is_sized_text = [](const LayoutBox* box) { return box->text && box->text->SizedToContent(); };
-  if (std::ranges::none_of(order, is_line_with_flow) && std::ranges::none_of(order, is_sized_text)) return;
+  const auto grows = [](const LayoutBox* box) { return box->max_height_grows; };
+  if (std::ranges::none_of(order, is_line_with_flow) && std::ranges::none_of(order, is_sized_text) &&
+      std::ranges::none_of(order, grows)) {
+    return;
+  }
 
   const Handle<TemplateLayout> layout = root.rect->Object().AddComponent<TemplateLayout>();
   layout->parents_ = std::move(parents);
@@ -366,6 +382,12 @@ void TemplateLayout::Refresh(Force force) {
     changed |= state != states_[i];
     states_[i] = state;
   }
+  const bool any_grows = HasGrowingMaxHeight(*built_);
+  if (any_grows) {
+    const float extra = ExtraHeightOver(Object());
+    changed |= extra != extra_height_;
+    extra_height_ = extra;
+  }
   if (!changed) return;
 
   std::vector<LayoutBox> boxes = *built_;
@@ -375,6 +397,7 @@ void TemplateLayout::Refresh(Force force) {
     boxes[i].placement = placed_[i];
     if (sized_[i] && boxes[i].rect) boxes[i].text = boxes[i].rect->Object().GetComponent<Text>().Get();
     boxes[i].content_length = given_[i];
+    if (boxes[i].max_height_grows) boxes[i].max_height += extra_height_;
   }
   Place(boxes.front());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -429,8 +452,15 @@ void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
   states_ = original.states_;
   sized_ = original.sized_;
   given_ = original.given_;
+  extra_height_ = original.extra_height_;
   rects_.clear();
   for (const Handle<RectTransform>& rect : original.rects_) rects_.push_back(clones(rect));
+}
+
+void TemplateLayout::OnParentChanged() {
+  // The others needn't hear of it.
+  if (!built_ || !HasGrowingMaxHeight(*built_)) return Component::OnParentChanged();
+  Refresh();
 }
 
 void LayoutLine::OnChildrenChanged() {

@@ -52,6 +52,9 @@ struct LayoutBox {
   /// The greatest height, 0 for none: it is as tall as what it holds up to this, and what grows inside it shares
   /// what that leaves.
   float max_height = 0;
+  /// Whether the greatest height also takes what the screen has beyond the reference screen's height, so that a list
+  /// capped on a phone uses a taller screen's room.
+  bool max_height_grows = false;
   /// The least height, 0 for none: it is as tall as what it holds but no shorter than this, and what grows inside it
   /// shares the rest. A window opened over another of this height covers it.
   float min_height = 0;
@@ -121,6 +124,8 @@ class TemplateLayout final : public Component {
 
  protected:
   void OnCloned(const Component& source, const CloneMap& clones) override;
+  /// Put on a screen, a greatest height that grows with it (`max_height_grows`) takes that screen's extra height.
+  void OnParentChanged() override;
 
  private:
   enum class State : std::uint8_t { Gone, Hidden, Shown };
@@ -139,6 +144,8 @@ class TemplateLayout final : public Component {
   std::vector<bool> sized_;
   /// What code has said each box's content takes.
   std::vector<std::array<std::optional<float>, 2>> given_;
+  /// The height beyond the reference screen's that the greatest heights which grow were last given.
+  float extra_height_ = 0;
 };
 
 /// On a row or a column of a template, and tells its `TemplateLayout` when a child is shown or hidden.

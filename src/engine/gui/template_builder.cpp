@@ -96,6 +96,7 @@ class Element final : public TemplateElement {
     return text ? std::optional(Parse<T>(*this, *text)) : std::nullopt;
   }
   Extent TakeExtent(std::string_view attribute);
+  void TakeMaxHeight();
   Edges TakeEdges(std::string_view attribute);
   std::optional<Vec2> TakePoint(std::string_view attribute);
 
@@ -200,7 +201,7 @@ void Element::TakeLayoutAttributes() {
   box_.grow_extra = TakeAs<float>("grow-extra").value_or(0);
   box_.max_width = TakeAs<float>("max-w").value_or(0);
   if (box_.max_width > 0) box_.rect->SetMaxWidth(box_.max_width);
-  box_.max_height = TakeAs<float>("max-h").value_or(0);
+  TakeMaxHeight();
   box_.min_height = TakeAs<float>("min-h").value_or(0);
   box_.margin = TakeEdges("margin");
   box_.align_self = TakeAs<Align>("self");
@@ -227,6 +228,16 @@ Extent Element::TakeExtent(std::string_view attribute) {
   if (text == "fill") return {Extent::Kind::Fraction, 1};
   if (text.ends_with('%')) return {Extent::Kind::Fraction, ToFloat(TrimEnd(text, "%")) / 100};
   return {Extent::Kind::Units, ToFloat(text)};
+}
+
+/// So many units, or so many and what the screen has beyond the reference height: `370+extra`.
+void Element::TakeMaxHeight() {
+  constexpr std::string_view kExtra = "+extra";
+  std::string text = Take("max-h").value_or("");
+  box_.max_height_grows = text.ends_with(kExtra);
+  if (box_.max_height_grows) text = Trim(std::string_view(text).substr(0, text.size() - kExtra.size()));
+  box_.max_height = text.empty() ? 0 : Parse<float>(*this, text);
+  if (box_.max_height_grows && box_.max_height <= 0) Fail("max-h takes a number of units before '+extra'");
 }
 
 Edges Element::TakeEdges(std::string_view attribute) {

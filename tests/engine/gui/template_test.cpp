@@ -5,6 +5,7 @@
 #include "engine/gui/slider.h"
 #include "engine/gui/text.h"
 #include "engine/gui/theme.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/prefab.h"
 #include "tests/engine/gui/gui_fixture.h"
 #include "tests/support/engine/expected_error.h"
@@ -292,6 +293,34 @@ TEST_F(Templates, ABoxWithALeastHeightKeepsItAndWhatGrowsInsideTakesTheRest) {
     EXPECT_EQ(PlaceOf("Window"), window) << length;
     EXPECT_EQ(PlaceOf("View"), view) << length;
   }
+}
+
+TEST_F(Templates, AGreatestHeightPlusExtraTakesWhatATallScreenAdds) {
+  canvas_->GetComponent<CanvasScaler>()->screen_match_mode = ScreenMatchMode::Expand;
+  const Handle<SceneObject> built = BuildTemplate(R"(<Box>
+    <Column name="Window" anchor="top-left" w="300" max-h="400+extra" padding="10">
+      <Box grow="1"><Box name="View"/></Box>
+    </Column>
+    <Column name="Measured" anchor="top-right" w="100" max-h="300+extra"><Box h="2000"/></Column>
+  </Box>)");
+  const auto height = [&](std::string_view name) { return RoundToInt(Find(name)->Height()); };
+  // Portrait; tall, 320 units taller; landscape, as tall as the reference. Rows that fit a phone and rows that don't.
+  const struct {
+    int width, height;
+    float length;
+    int window, measured;
+  } cases[] = {{720, 1280, 1000, 400, 300}, {720, 1280, 100, 120, 300},  {1080, 2400, 1000, 720, 620},
+               {1080, 2400, 500, 520, 620}, {1080, 2400, 100, 120, 620}, {1600, 900, 1000, 400, 300}};
+  for (const auto& [width, screen_height, length, window, measured] : cases) {
+    screen::SetResolution(width, screen_height);
+    canvas_->FitToScreen();
+    const Handle<SceneObject> shown = Instantiate(built, &canvas_->Object());
+    EXPECT_EQ(height("Measured"), measured) << width << " x " << screen_height;
+    EXPECT_TRUE(TemplateLayout::SetContentLength(*Find("View"), 1, length));
+    EXPECT_EQ(height("Window"), window) << width << " x " << screen_height << ", " << length;
+    shown->DestroyNow();
+  }
+  EXPECT_THAT([] { BuildTemplate(R"(<Box max-h="+extra"/>)"); }, ThrowsMessage<ContentError>(HasSubstr("max-h")));
 }
 
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {
