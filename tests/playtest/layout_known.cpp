@@ -28,8 +28,6 @@ bool IsKnown(const std::string& key) {
       // The buy dialog, 640 wide and shorter, over the level-up window, 660.
       "EquipLvUp Window/Body/Btn_Close peeking",
       "EquipLvUp Window/TitleBar peeking",
-      // The pet's window, whose close stands past its rim, under the potentials, 640 wide and shorter.
-      "PetDetail Btn_Close peeking",
       // A shorter window whose ribbon meets the foot of the lower one's.
       "DetailEquip_Chara_S_White Window/TitleBar peeking",
   };
