@@ -2241,6 +2241,51 @@ TEST_F(BattleScreenTest, APrepareBarKeepsOffTheSideColumns) {
   }
 }
 
+// A big boss's bar ran under the Supplies shortcut on a tall screen. A bar over a fighter beside or under a side
+// column's shortcuts ends short of them and keeps a share of its width; over the middle it keeps its width over its
+// fighter.
+TEST_F(BattleScreenTest, AHealthBarKeepsOffTheSideColumns) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  monster_->UpdateHealthBar();
+  const Handle<UIHealthBarMulti> bar = monster_->OwnerActor->GetComponentInChildren<UIHealthBarMulti>();
+  ASSERT_TRUE(bar);
+  std::optional<float> whole;
+  for (const std::string_view word : {"", "First Purchase", "Rising Stars", "Map"}) {
+    SCOPED_TRACE(word.empty() ? "the middle" : word);
+    Vec2 point = camera.PixelRect().Center();
+    if (!word.empty()) {
+      const Handle<gui::Text> label = ShownLabel(word);
+      ASSERT_TRUE(label);
+      point = LettersOnScreen(*label).Center();
+    }
+    ActorManager::Instance().StopAllAI();
+    monster_->SetPosition(Under(point, monster_->Position().y));
+    for (int frame = 0; frame < 10; ++frame) {
+      StepFrames();
+      const std::optional<Rect> drawn = BarOnScreen(bar.As<Component>());
+      ASSERT_TRUE(drawn);
+      if (word.empty()) {
+        ASSERT_NEAR(drawn->Center().x, camera.WorldToScreenPoint(monster_->Position()).x, 1) << "frame " << frame;
+        whole = drawn->Width();
+        continue;
+      }
+      ASSERT_TRUE(whole);
+      EXPECT_GE(drawn->Width(), *whole / 4 - 1) << "frame " << frame;
+      int beside = 0;
+      for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
+        if (column.max.y <= drawn->min.y || column.min.y >= drawn->max.y) continue;
+        ++beside;
+        ASSERT_FALSE(Meet(*drawn, column))
+            << "frame " << frame << ": the bar from " << drawn->min.x << " to " << drawn->max.x << ", a shortcut from "
+            << column.min.x << " to " << column.max.x;
+      }
+      ASSERT_GT(beside, 0) << "frame " << frame;
+    }
+  }
+}
+
 // A combo opened by a bar skill turns that skill's cell to the next skill and marks it, until the next skill ends.
 // The other cells stay as they are.
 TEST_F(BattleScreenTest, AComboTurnsItsOpenersCellToTheNextSkillUntilThatEnds) {

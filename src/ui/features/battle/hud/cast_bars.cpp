@@ -12,7 +12,6 @@
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/ai/ai_normal.h"
 #include "game/character/character.h"
@@ -22,7 +21,6 @@
 #include "game/skills/skill_ai.h"
 #include "shell/scene_pool.h"
 #include "ui/features/battle/battle_support.h"
-#include "ui/features/battle/hud/battle_hud_manager.h"
 #include "ui/features/battle/hud/overhead.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/widgets/ui_prog_bar.h"
@@ -31,8 +29,6 @@ namespace tavu {
 namespace {
 
 constexpr float kUnsetPrepareTime = 0.001f;
-/// The screen's pixels that a strip keeps from the side columns' shortcuts.
-constexpr float kColumnGap = 8;
 
 /// The maze's camera is further away.
 std::string SizedForMode(const std::string& text) {
@@ -142,21 +138,9 @@ void SequenceSkillBar::KeepOffSideColumns() {
   };
   standAside(0);
   const std::array<Vec3, 4> corners = rect->WorldCorners();
-  Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
-  for (const Vec3& corner : corners) {
-    const Vec2 point(camera->WorldToScreenPoint(corner));
-    drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
-  }
+  const Rect drawn = DrawnOnScreen(*rect, *camera);
   // The stretch between the columns' shortcuts at the strip's height.
-  float from = 0, to = screen::Size().x;
-  for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
-    if (column.max.y <= drawn.min.y || column.min.y >= drawn.max.y) continue;
-    if (column.Center().x < screen::Size().x / 2) {
-      from = std::max(from, column.max.x + kColumnGap);
-    } else {
-      to = std::min(to, column.min.x - kColumnGap);
-    }
-  }
+  const auto [from, to] = BetweenSideColumns(drawn.min.y, drawn.max.y);
   float shift = 0;
   if (drawn.Width() >= to - from) {
     shift = (from + to) / 2 - drawn.Center().x;

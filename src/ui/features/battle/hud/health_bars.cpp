@@ -1,12 +1,17 @@
 #include "ui/features/battle/hud/health_bars.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "engine/render/camera.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/camera/shake.h"
@@ -25,6 +30,8 @@ constexpr float kSettled = 1e-9f;
 constexpr Color kGreen{0.3f, 0.9f, 0.25f};
 constexpr Color kRed{0.95f, 0.2f, 0.16f};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+// However near a column a boss stands, its bar keeps this share of its width.
+constexpr float kLeastWidth = 0.25f;
 
 void SetFill(Handle<gui::Image> layer, float amount) {
   if (layer) layer->SetFillAmount(amount);
@@ -93,6 +100,12 @@ void UIHealthBarMulti::OnCreated() {
     if (!ForwardImg && name == "HealthBarForward") ForwardImg = image;
   }
   if (!BarCountText) BarCountText = GetComponentInChildren<gui::Text>(Inactive::Include);
+  // The bar's own canvas: the frame in it shakes.
+  if (const Handle<gui::Canvas> canvas = GetComponentInChildren<gui::Canvas>(Inactive::Include)) {
+    body_ = canvas->GetComponent<gui::RectTransform>();
+    bodyScale_ = canvas->GetTransform().LocalScale();
+    bodyPosition_ = canvas->GetTransform().LocalPosition();
+  }
 }
 
 void UIHealthBarMulti::AttachToActor(Handle<Actor> actor) {
@@ -182,7 +195,35 @@ void UIHealthBarMulti::Draw() {
 
 void UIHealthBarMulti::LateUpdate() {
   KeepScreenSize(false);
-  if (BarCountText) BarCountText->GetTransform().SetLocalScale({1 / CharacterScale(), 1, 1});
+  // The count keeps its letters' shape however narrow the bar is.
+  const float narrowed = KeepOffSideColumns();
+  if (BarCountText) BarCountText->GetTransform().SetLocalScale({1 / (CharacterScale() * narrowed), 1, 1});
+}
+
+// A big boss's bar reached under the shortcuts of the screen's side column on a tall screen. Where it would, it ends
+// short of them, and over a boss that stands under a column it keeps a share of its width beside the column.
+float UIHealthBarMulti::KeepOffSideColumns() {
+  const Handle<Camera> camera = Camera::Main();
+  if (!body_ || !camera || !body_->Object().ActiveInHierarchy()) return 1;
+  Transform& canvas = body_->GetTransform();
+  canvas.SetLocalScale(bodyScale_);
+  canvas.SetLocalPosition(bodyPosition_);
+  const Rect drawn = DrawnOnScreen(*body_, *camera);
+  const auto [from, to] = BetweenSideColumns(drawn.min.y, drawn.max.y);
+  if (drawn.Width() < 1 || to <= from || (drawn.min.x >= from && drawn.max.x <= to)) return 1;
+  const float clear = std::min(drawn.max.x, to) - std::max(drawn.min.x, from);
+  const float width = std::min(std::max(clear, kLeastWidth * drawn.Width()), to - from);
+  // Against the column it would have run under.
+  const float left = drawn.max.x > to ? std::max(to - width, from) : from;
+  const float narrowed = width / drawn.Width();
+  const std::array<Vec3, 4> corners = body_->WorldCorners();
+  const float across = camera->WorldToScreenPoint(corners[3]).x - camera->WorldToScreenPoint(corners[0]).x;
+  if (std::abs(across) < 1) return 1;
+  // The screen's pixels in the canvas's parent's units along the bar.
+  const float units = body_->LocalRect().Width() * bodyScale_.x / across;
+  canvas.SetLocalScale({bodyScale_.x * narrowed, bodyScale_.y, bodyScale_.z});
+  canvas.SetLocalPosition(bodyPosition_ + Vec3{(left + width / 2 - drawn.Center().x) * units, 0, 0});
+  return narrowed;
 }
 
 void UIHealthBarNew::AttachToActor(Handle<Actor> actor) {

@@ -14,6 +14,7 @@ class ShakeEffect;
 
 namespace gui {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace gui
 
@@ -80,7 +81,12 @@ class UIHealthBarMulti final : public HealthBarBase, public IHealthBar {
   float ShareWithin(int section, float share) const;
   void FindSections();
   void Draw();
+  /// Narrows the bar where it would run under the side columns of the battle screen's buttons; returns the factor.
+  float KeepOffSideColumns();
 
+  /// The bar's canvas, and where and how large the template puts it.
+  Handle<gui::RectTransform> body_;
+  Vec3 bodyScale_{1}, bodyPosition_{0};
   float lastPercent_ = 1;
   int currentSection_ = 0;
   int destSection_ = 0;
