@@ -245,7 +245,7 @@ class UIBinderBattleMain final : public UIBinder {
   void AnnounceStageBuff() const;
   void HideBuffOrDeBuffDetail();
   /// The panel whose icons show buffs of that display type; empty for other types.
-  Handle<BuffIconRow> BuffRowOf(int displayType) const;
+  Handle<BuffIconRow> BuffRowOf(const Buff& buff) const;
   void ShowPreparedSkills();
   void StartChat();
   /// The maze menu's red dots, bound for as long as the panel is open.

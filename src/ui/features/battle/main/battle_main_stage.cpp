@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/buffs/buff.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/stages/stage.h"
@@ -104,7 +106,7 @@ void UIBinderBattleMain::AnnounceStageBuff() const {
 
 void UIBinderBattleMain::ShowBuffOrDeBuffDetail(const Ref<Buff>& buff) {
   const int type = buff->DisplayType;
-  if (const Handle<BuffIconRow> row = BuffRowOf(type)) {
+  if (const Handle<BuffIconRow> row = BuffRowOf(*buff)) {
     const auto& icons = row->Buffs();
     const auto icon = std::ranges::find_if(icons, [&](const Handle<BuffIcon>& each) { return each->id == buff->Id(); });
     onUpdatePos(Obj_BuffDetail,
@@ -119,14 +121,22 @@ void UIBinderBattleMain::ShowBuffOrDeBuffDetail(const Ref<Buff>& buff) {
   onUpdateTxt(Txt_BuffDescription, buff->Description);
 }
 
-Handle<BuffIconRow> UIBinderBattleMain::BuffRowOf(int displayType) const {
+Handle<BuffIconRow> UIBinderBattleMain::BuffRowOf(const Buff& buff) const {
+  const int displayType = buff.DisplayType;
   if (displayType == BuffIconRow::kSpecialDisplayType) return GetComponent<BuffIconRow>(Obj_SpecialBuffs);
   if (displayType != kBuff && displayType != kDebuff) return nullptr;
+  const Handle<BuffIconRow> battle = GetComponent<BuffIconRow>(displayType == kBuff ? Obj_Buffs : Obj_Debuffs);
   // Between the maze's fights its own panels hold the buffs and the traps.
   const Handle<SceneObject> maze = GetObj(Obj_MazeInterface);
-  if (maze && maze->ActiveSelf())
-    return GetComponent<BuffIconRow>(displayType == kBuff ? Obj_MazeBuffs : Obj_MazeTraps);
-  return GetComponent<BuffIconRow>(displayType == kBuff ? Obj_Buffs : Obj_Debuffs);
+  if (!maze || !maze->ActiveSelf()) return battle;
+  const Handle<BuffIconRow> own = GetComponent<BuffIconRow>(displayType == kBuff ? Obj_MazeBuffs : Obj_MazeTraps);
+  // A blessing the hero wears there hangs in the battle's row: the detail stands at its icon, not past the screen's
+  // edge beside an empty row.
+  const auto holds = [&](const Handle<BuffIconRow>& row) {
+    return row &&
+           std::ranges::any_of(row->Buffs(), [&](const Handle<BuffIcon>& icon) { return icon->id == buff.Id(); });
+  };
+  return holds(own) || !holds(battle) ? own : battle;
 }
 
 void UIBinderBattleMain::UpdateStageBuffCalllBackFlag() {
