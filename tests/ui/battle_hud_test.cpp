@@ -2198,6 +2198,26 @@ TEST_F(BattleScreenTest, NumbersStayClearOfTheSideColumnsWhileTheCameraPans) {
   }
 }
 
+/// Where a shortcut's word stands on the screen, or the screen's middle for none.
+std::optional<Vec2> ShortcutOnScreen(std::string_view word) {
+  if (word.empty()) return Camera::Main()->PixelRect().Center();
+  const Handle<gui::Text> label = ShownLabel(word);
+  if (!label) return std::nullopt;
+  return LettersOnScreen(*label).Center();
+}
+
+/// How many of the side columns' shortcuts stand beside a bar over a fighter, each one that it meets a failure.
+int ShortcutsBeside(const Rect& bar, int frame) {
+  int beside = 0;
+  for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
+    if (column.max.y <= bar.min.y || column.min.y >= bar.max.y) continue;
+    ++beside;
+    EXPECT_FALSE(Meet(bar, column)) << "frame " << frame << ": the bar from " << bar.min.x << " to " << bar.max.x
+                                    << ", a shortcut from " << column.min.x << " to " << column.max.x;
+  }
+  return beside;
+}
+
 // A big boss standing to one side carried the bar that readies its next skill under the shortcuts of the side column.
 // The bar keeps between the columns' shortcuts at its height, and over the middle it stands over its fighter.
 TEST_F(BattleScreenTest, APrepareBarKeepsOffTheSideColumns) {
@@ -2208,15 +2228,11 @@ TEST_F(BattleScreenTest, APrepareBarKeepsOffTheSideColumns) {
   const ScopeExit hide([&] { actor.HideSkillPrepareBar(); });
   for (const std::string_view word : {"First Purchase", "Rising Stars", "Map", ""}) {
     SCOPED_TRACE(word.empty() ? "the middle" : word);
-    Vec2 point = camera.PixelRect().Center();
-    if (!word.empty()) {
-      const Handle<gui::Text> label = ShownLabel(word);
-      ASSERT_TRUE(label);
-      point = LettersOnScreen(*label).Center();
-    }
+    const std::optional<Vec2> point = ShortcutOnScreen(word);
+    ASSERT_TRUE(point);
     ActorManager::Instance().StopAllAI();
     actor.HideSkillPrepareBar();
-    monster_->SetPosition(Under(point, monster_->Position().y));
+    monster_->SetPosition(Under(*point, monster_->Position().y));
     actor.ShowSkillPrepareBar(heroSkill_);
     for (int frame = 0; frame < 10; ++frame) {
       StepFrames();
@@ -2224,13 +2240,7 @@ TEST_F(BattleScreenTest, APrepareBarKeepsOffTheSideColumns) {
       ASSERT_TRUE(bar);
       ASSERT_GE(bar->min.x, 0);
       ASSERT_LE(bar->max.x, camera.PixelRect().max.x);
-      int beside = 0;
-      for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
-        if (column.max.y <= bar->min.y || column.min.y >= bar->max.y) continue;
-        ++beside;
-        ASSERT_FALSE(Meet(*bar, column)) << "frame " << frame << ": the bar from " << bar->min.x << " to " << bar->max.x
-                                         << ", a shortcut from " << column.min.x << " to " << column.max.x;
-      }
+      const int beside = ShortcutsBeside(*bar, frame);
       if (word.empty()) {
         const float over = camera.WorldToScreenPoint(monster_->Position()).x;
         ASSERT_NEAR(bar->Center().x, over, 1) << "frame " << frame;
@@ -2254,14 +2264,10 @@ TEST_F(BattleScreenTest, AHealthBarKeepsOffTheSideColumns) {
   std::optional<float> whole;
   for (const std::string_view word : {"", "First Purchase", "Rising Stars", "Map"}) {
     SCOPED_TRACE(word.empty() ? "the middle" : word);
-    Vec2 point = camera.PixelRect().Center();
-    if (!word.empty()) {
-      const Handle<gui::Text> label = ShownLabel(word);
-      ASSERT_TRUE(label);
-      point = LettersOnScreen(*label).Center();
-    }
+    const std::optional<Vec2> point = ShortcutOnScreen(word);
+    ASSERT_TRUE(point);
     ActorManager::Instance().StopAllAI();
-    monster_->SetPosition(Under(point, monster_->Position().y));
+    monster_->SetPosition(Under(*point, monster_->Position().y));
     for (int frame = 0; frame < 10; ++frame) {
       StepFrames();
       const std::optional<Rect> drawn = BarOnScreen(bar.As<Component>());
@@ -2273,15 +2279,7 @@ TEST_F(BattleScreenTest, AHealthBarKeepsOffTheSideColumns) {
       }
       ASSERT_TRUE(whole);
       EXPECT_GE(drawn->Width(), *whole / 4 - 1) << "frame " << frame;
-      int beside = 0;
-      for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
-        if (column.max.y <= drawn->min.y || column.min.y >= drawn->max.y) continue;
-        ++beside;
-        ASSERT_FALSE(Meet(*drawn, column))
-            << "frame " << frame << ": the bar from " << drawn->min.x << " to " << drawn->max.x << ", a shortcut from "
-            << column.min.x << " to " << column.max.x;
-      }
-      ASSERT_GT(beside, 0) << "frame " << frame;
+      ASSERT_GT(ShortcutsBeside(*drawn, frame), 0) << "frame " << frame;
     }
   }
 }
