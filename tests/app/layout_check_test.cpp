@@ -731,6 +731,16 @@ TEST(LayoutRules, AWrappedTextIsKeptClearOfByItsLinesNotItsBox) {
              glm::distance(writing.ink.max, piece->keptBox->max) < 0.5f;
     })) << "the placer reads the same lines";
   }
+  // Shrunk to fit, smaller letters wrap otherwise, and their lines may reach further than the full size's.
+  text.SetShrinkToFit(true);
+  text.SetText("Emberforged Emberforged Emberforged Emberforged Emberforged Emberforged");
+  StepFrames(1);
+  const std::vector<Piece> pieces = ReadScreen();
+  const auto shrunk = std::ranges::find_if(pieces, [](const Piece& piece) { return piece.text.starts_with("Ember"); });
+  ASSERT_NE(shrunk, pieces.end());
+  ASSERT_LT(shrunk->letterSize, 24) << "it shrinks";
+  EXPECT_LE(shrunk->keptBox->min.x, shrunk->ink.min.x + 0.5f);
+  EXPECT_GE(shrunk->keptBox->max.x, shrunk->ink.max.x - 0.5f);
   box->Object().Destroy();
   UIHub::CloseUI(UIPanelType::CommonTop);
 }

@@ -118,8 +118,16 @@ bool Contains(const Rect& outer, const Rect& inner) {
 Rect Letters(const gui::Text& text) {
   const Rect lines = text.LinesRect();
   const bool* fits = ObjectRef(text).Field("fit").As<bool>();
-  // What shrinks to fit is drawn smaller, within its box, held to the same alignment.
-  return fits && *fits ? lines.Intersection(text.GetRect().LocalRect()) : lines;
+  if (!fits || !*fits) return lines;
+  // What shrinks to fit is drawn smaller, within its box, held to the same alignment. Smaller letters wrap otherwise:
+  // the longest line may then take the box's whole width.
+  const Rect box = text.GetRect().LocalRect();
+  Rect within = lines.Intersection(box);
+  if (text.Wraps() && (lines.Width() > box.Width() || lines.Height() > box.Height())) {
+    within.min.x = box.min.x;
+    within.max.x = box.max.x;
+  }
+  return within;
 }
 
 bool IsIcon(const gui::Sprite& sprite) {
