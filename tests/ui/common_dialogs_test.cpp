@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/events.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -663,6 +665,36 @@ TEST_F(CommonDialogs, TheTopBarsMaskedAnnouncementIsReadAsARowNotAFigure) {
     ASSERT_NE(words, read.writing.end());
     EXPECT_EQ(words->kind, masked ? NoticePlaces::Writing::Kind::Row : NoticePlaces::Writing::Kind::Fixed);
     EXPECT_EQ(words->figure, !masked);
+  }
+  UIHub::CloseUI(UIPanelType::CommonTop);
+}
+
+// The top bar's VIP mark and power line stand one over the other, closer than a finger: each is tapped over more than
+// it is drawn, and each takes every tap on what it draws.
+TEST_F(CommonDialogs, TheTopBarsVipMarkAndPowerLineEachTakeTheTapsOnWhatTheyDraw) {
+  InstallLocalPlayer();
+  BindReply({{"character_info", R"({"id": 1, "career": 1, "profession": 101, "avatar": "Icon_Power"})"}});
+  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  StepFrames(1);
+  const Handle<SceneObject> vip = top.Object().FindInTree("Btn_Vip");
+  const Handle<SceneObject> power = top.Object().FindInTree("Btn_PowerShow");
+  ASSERT_TRUE(vip && power);
+  vip->SetActive(true);
+  StepFrames(1);
+  const auto taker = [&](Vec2 screen_point) -> std::string {
+    for (Handle<SceneObject> hit = gui::HitTest(screen_point); hit; hit = hit->Parent()) {
+      if (hit == vip || hit == power) return hit->Name();
+    }
+    return "nothing";
+  };
+  for (const Handle<SceneObject>& control : {vip, power}) {
+    SCOPED_TRACE(control->Name());
+    const gui::RectTransform& rect = *control->GetComponent<gui::RectTransform>();
+    const Rect drawn = rect.LocalRect();
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+      EXPECT_EQ(taker(rect.LocalToScreen(drawn.min + drawn.Size() * share)), control->Name())
+          << share.x << ", " << share.y;
+    }
   }
   UIHub::CloseUI(UIPanelType::CommonTop);
 }
