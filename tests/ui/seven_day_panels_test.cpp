@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/time.h"
+#include "engine/gui/events.h"
+#include "engine/gui/rect_transform.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -10,12 +14,13 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_holder.h"
 
 namespace tavu {
 namespace {
 
 constexpr int kPoints = 18;
-constexpr int kFirstAwardClaim = 2, kClose = 9;
+constexpr int kFirstAwardTip = 1, kFirstAwardClaim = 2, kClose = 9;
 
 void On(int year, int month, int day) {
   Time::StepDateFrom(DateTime(year, month, day, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
@@ -68,6 +73,38 @@ TEST(SevenDayPanel, ADayWithoutTabsAndATabBeyondTheDaysListShowNoQuests) {
   EXPECT_EQ(Items(UIPanelType::ItemTaskTitle), 2u);
   EXPECT_EQ(Items(UIPanelType::ItemActivityTask), 0u);
   EXPECT_EQ(Items(UIPanelType::ItemSevenDayActivityMain), 0u);
+}
+
+// A prize's points pill is tapped over a finger's height, more than it is drawn, right under the prize: each takes
+// every tap on what it draws, so a press on the prize's foot claims it rather than peek.
+TEST(SevenDayPanel, APrizeAndItsPointsPillEachTakeTheTapsOnWhatTheyDraw) {
+  On(2025, 6, 4);
+  StartUi();
+  EnteredPlayer game;
+  UIHolder& view = OpenPanel(UIPanelType::SevenDayActivityMain);
+  StepFrames(2);
+  const auto widget = [&](int eventID) {
+    for (const UIEvent& event : view.eventList) {
+      if (event.eventID == eventID) return event.obj;
+    }
+    return Handle<SceneObject>();
+  };
+  const Handle<SceneObject> pill = widget(kFirstAwardTip), prize = widget(kFirstAwardClaim);
+  ASSERT_TRUE(pill && prize);
+  const auto taker = [&](Vec2 screen_point) -> std::string {
+    for (Handle<SceneObject> hit = gui::HitTest(screen_point); hit; hit = hit->Parent()) {
+      if (hit == pill) return "pill";
+      if (hit == prize) return "prize";
+    }
+    return "nothing";
+  };
+  for (const auto& [control, name] : {std::pair(prize, "prize"), std::pair(pill, "pill")}) {
+    const gui::RectTransform& rect = *control->GetComponent<gui::RectTransform>();
+    const Rect drawn = rect.LocalRect();
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+      EXPECT_EQ(taker(rect.LocalToScreen(drawn.min + drawn.Size() * share)), name) << share.x << ", " << share.y;
+    }
+  }
 }
 
 }  // namespace
