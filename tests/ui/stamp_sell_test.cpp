@@ -95,5 +95,18 @@ TEST(StampSell, ACellOfTheNextSaleLooksAsANewOne) {
   Close();
 }
 
+// The choice by quality is a narrow window: its close, in the window's corner, stands clear of the title's ribbon.
+TEST(StampSell, TheChoiceByQualityKeepsItsCloseOffItsRibbon) {
+  StartUi();
+  InstallLocalPlayer();
+  UIHolder& choice = OpenPanel(UIPanelType::StampSellSelectSetting);
+  StepFrames(2);
+  const Handle<SceneObject> close = choice.Object().FindInTree("Btn_Close");
+  const Handle<SceneObject> ribbon = choice.Object().FindInTree("TitleBar");
+  ASSERT_TRUE(close && ribbon);
+  EXPECT_TRUE(OnScreen(*close).Intersection(OnScreen(*ribbon)).IsEmpty());
+  UIHub::CloseUI(UIPanelType::StampSellSelectSetting);
+}
+
 }  // namespace
 }  // namespace tavu
