@@ -2284,6 +2284,54 @@ TEST_F(BattleScreenTest, AHealthBarKeepsOffTheSideColumns) {
   }
 }
 
+// The stage's banner stood at the side menus' height with less than a finger's room from Quick and from the right
+// column's Claim. At rest it keeps that room from every shortcut beside it.
+TEST_F(BattleScreenTest, TheStageBannerKeepsAFingersRoomFromTheSideColumns) {
+  constexpr float kFinger = 48;
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const std::vector<Handle<StageFlagNew>> banners = World::FindComponents<StageFlagNew>();
+  ASSERT_EQ(banners.size(), 1u);
+  banners.front()->ShowStageBegin(GameModeType::Singleplay);
+  StepSeconds(0.5f);
+  ASSERT_TRUE(banners.front()->container->ActiveSelf());
+  const Rect shown = OnScreen(*banners.front()->container);
+  int beside = 0;
+  for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
+    if (column.max.y <= shown.min.y || column.min.y >= shown.max.y) continue;
+    ++beside;
+    const float room = column.Center().x < shown.Center().x ? shown.min.x - column.max.x : column.min.x - shown.max.x;
+    EXPECT_GE(room, kFinger) << "a shortcut from " << column.min.x << " to " << column.max.x << ", the banner from "
+                             << shown.min.x << " to " << shown.max.x;
+  }
+  EXPECT_GT(beside, 1);
+}
+
+// A blessing the hero wore in the maze hangs in the battle's row, and a press on it put its detail past the screen's
+// right edge, placed by the maze's own row, which was empty. The detail stands within the screen.
+TEST_F(BattleScreenTest, ABlessingsDetailInTheMazeStandsWithinTheScreen) {
+  constexpr int kStoneskin = 952, kMazeInterface = 51, kDetail = 24;
+  StartUi();
+  Play();
+  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  panel.GetObj(kMazeInterface)->SetActive(true);
+  ASSERT_TRUE(Hero().Buffs().AddBuff(SkillManager::CreateBuff(kStoneskin)));
+  StepFrames(2);
+  Handle<BuffIcon> icon;
+  for (const Handle<BuffIcon>& each : panel.GetComponentsInChildren<BuffIcon>()) {
+    if (each->id == kStoneskin) icon = each;
+  }
+  ASSERT_TRUE(icon);
+  const Handle<UIHolder> button = icon->BuffDetail->GetComponent<UISonItem>()->ItemHolder();
+  ASSERT_TRUE(button);
+  button->CallEvent(1, {.kind = Btn_EvtTyp::Pressed_MouseDown});
+  StepFrames(2);
+  ASSERT_TRUE(panel.GetObj(kDetail)->ActiveSelf());
+  const Rect shown = OnScreen(*panel.GetObj(kDetail));
+  EXPECT_GE(shown.min.x, 0);
+  EXPECT_LE(shown.max.x, screen::Size().x);
+}
+
 // A combo opened by a bar skill turns that skill's cell to the next skill and marks it, until the next skill ends.
 // The other cells stay as they are.
 TEST_F(BattleScreenTest, AComboTurnsItsOpenersCellToTheNextSkillUntilThatEnds) {
