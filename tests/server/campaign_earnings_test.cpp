@@ -54,12 +54,17 @@ TEST_F(CampaignEarnings, SweepsOnlyClearedStagesAndTakesATicketEach) {
   EXPECT_EQ(Tickets(), 1);
 }
 
+// A quick battle brings the stage card's figure for each of its minutes: the base time, and a minute more for each
+// quick battle before it.
 TEST_F(CampaignEarnings, TheFirstQuickBattleIsFreeAndOpensTheBossesAhead) {
+  const Ref<stage_config> stage = PrototypeStorage::Instance().dict_stage_config.Get(101012);
+  ASSERT_TRUE(stage);
+  const int base = PrototypeStorage::Instance().s_battle_setting->quick_battle_base_time;
   server_.Arrange([](Player me) { me.SetLevel(6); });  // where quick battles open
-  const int gold = Mine().my_character_info->gold;
+  int gold = Mine().my_character_info->gold;
   Protocol_character::QuickBattle();
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_GT(Mine().my_character_info->gold, gold);
+  EXPECT_EQ(Mine().my_character_info->gold - gold, base * stage->gold);
   EXPECT_EQ(Mine().my_character_statistic_info->quick_battle_count, 1);
   const auto buff = Mine().my_buff_info_arr.Find(&buff_info::buff_id, kChallengeAheadBuff);
   ASSERT_TRUE(buff);
@@ -69,8 +74,10 @@ TEST_F(CampaignEarnings, TheFirstQuickBattleIsFreeAndOpensTheBossesAhead) {
   Protocol_character::QuickBattle();
   EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
   server_.Arrange([](Player me) { me.Info().diamond = 100; });
+  gold = Mine().my_character_info->gold;
   Protocol_character::QuickBattle();
   ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->gold - gold, (base + 1) * stage->gold);
   EXPECT_EQ(Mine().my_character_info->diamond, 80);
   EXPECT_EQ(Mine().my_character_statistic_info->quick_battle_count, 2);
 }
