@@ -21,8 +21,6 @@ bool IsKnown(const std::string& key) {
       // settings' words cut along its foot.
       "GiftPack Window/Body/Btn_Close peeking",
       "GiftPack Window/TitleBar peeking",
-      // The chapter, 680 wide, over the raid's window, 700.
-      "GuildFn_CopyMain Window/Body/Btn_Close peeking",
       // The power race, 660 wide, over the worship window, 680.
       "MoBai Window/Body/Btn_Close peeking",
       // The buy dialog, 640 wide and shorter, over the level-up window, 660.
