@@ -21,8 +21,6 @@ bool IsKnown(const std::string& key) {
       // settings' words cut along its foot.
       "GiftPack Window/Body/Btn_Close peeking",
       "GiftPack Window/TitleBar peeking",
-      // The power race, 660 wide, over the worship window, 680.
-      "MoBai Window/Body/Btn_Close peeking",
       // The buy dialog, 640 wide and shorter, over the level-up window, 660.
       "EquipLvUp Window/Body/Btn_Close peeking",
       "EquipLvUp Window/TitleBar peeking",
