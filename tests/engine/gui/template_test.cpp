@@ -320,7 +320,12 @@ TEST_F(Templates, AGreatestHeightPlusExtraTakesWhatATallScreenAdds) {
     EXPECT_EQ(height("Window"), window) << width << " x " << screen_height << ", " << length;
     shown->DestroyNow();
   }
-  EXPECT_THAT([] { BuildTemplate(R"(<Box max-h="+extra"/>)"); }, ThrowsMessage<ContentError>(HasSubstr("max-h")));
+  // A fault in the attribute names the file; none reaches the layout.
+  for (const std::string_view bad : {"+extra", "abc+extra", "-5+extra", "0+extra", "370+extra+extra", "nan+extra"}) {
+    EXPECT_THAT([&] { BuildTemplate(fmt::format(R"(<Box max-h="{}"/>)", bad), "hunt.xml"); },
+                ThrowsMessage<ContentError>(HasSubstr("hunt.xml")))
+        << bad;
+  }
 }
 
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {
