@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "engine/gui/events.h"
+#include "engine/gui/rect_transform.h"
 #include "game/character/player.h"
 #include "game/events.h"
 #include "game/modes/battle_manager.h"
@@ -17,6 +20,8 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/framework/ui_holder.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -207,6 +212,36 @@ TEST_F(BattleMazeMenuTest, ARoomFightHasItsOwnSpeedAndAWinShowsTheRoomsLootButNo
     battle->InitMazeSpeed();
     EXPECT_EQ(GameManager::GameSpeed(), 2);
     battle->AddMazeFightSpeed();
+  }
+}
+
+// The stage card is tapped to look at its stage, and its Floors, a row under the stage's name, is tapped over a
+// finger's room larger than it is drawn: that room stays within its own row, and the name above takes its own taps.
+TEST_F(BattleMazeMenuTest, TheStageCardsNameAndItsFloorsEachTakeTheTapsOnWhatTheyDraw) {
+  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
+  // The day's sign-in greets the player over the battle.
+  UIHub::CloseUI(UIPanelType::SevenDaySign);
+  StepFrames(2);
+  Handle<SceneObject> floors, card;
+  for (const Handle<UIHolder>& holder : UIHub::GetHolders(UIPanelType::ItemStageInfo)) {
+    const Handle<SceneObject> jump = holder->Object().FindInTree("Btn_MazeJump");
+    if (jump && jump->ActiveInHierarchy()) floors = jump, card = holder->Object().FindInTree("Btn_Level");
+  }
+  ASSERT_TRUE(floors && card);
+  const Handle<SceneObject> name = floors->Parent()->Parent()->Children().front();
+  const auto taker = [&](Vec2 screen_point) -> std::string {
+    for (Handle<SceneObject> hit = gui::HitTest(screen_point); hit; hit = hit->Parent()) {
+      if (hit == floors) return "floors";
+      if (hit == card) return "card";
+    }
+    return "nothing";
+  };
+  for (const auto& [control, taken] : {std::pair(floors, "floors"), std::pair(name, "card")}) {
+    const gui::RectTransform& rect = *control->GetComponent<gui::RectTransform>();
+    const Rect drawn = rect.LocalRect();
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+      EXPECT_EQ(taker(rect.LocalToScreen(drawn.min + drawn.Size() * share)), taken) << share.x << ", " << share.y;
+    }
   }
 }
 
