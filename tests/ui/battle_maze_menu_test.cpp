@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/data_storage.h"
 #include "data/temp_data.h"
-#include "engine/gui/events.h"
-#include "engine/gui/rect_transform.h"
 #include "game/character/player.h"
 #include "game/events.h"
 #include "game/modes/battle_manager.h"
@@ -229,20 +227,8 @@ TEST_F(BattleMazeMenuTest, TheStageCardsNameAndItsFloorsEachTakeTheTapsOnWhatThe
   }
   ASSERT_TRUE(floors && card);
   const Handle<SceneObject> name = floors->Parent()->Parent()->Children().front();
-  const auto taker = [&](Vec2 screen_point) -> std::string {
-    for (Handle<SceneObject> hit = gui::HitTest(screen_point); hit; hit = hit->Parent()) {
-      if (hit == floors) return "floors";
-      if (hit == card) return "card";
-    }
-    return "nothing";
-  };
-  for (const auto& [control, taken] : {std::pair(floors, "floors"), std::pair(name, "card")}) {
-    const gui::RectTransform& rect = *control->GetComponent<gui::RectTransform>();
-    const Rect drawn = rect.LocalRect();
-    for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
-      EXPECT_EQ(taker(rect.LocalToScreen(drawn.min + drawn.Size() * share)), taken) << share.x << ", " << share.y;
-    }
-  }
+  EXPECT_EQ(TapTakers(*floors, {floors, card}), std::vector<int>(5, 0));
+  EXPECT_EQ(TapTakers(*name, {floors, card}), std::vector<int>(5, 1));
 }
 
 }  // namespace

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
-#include "engine/gui/events.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -681,21 +679,8 @@ TEST_F(CommonDialogs, TheTopBarsVipMarkAndPowerLineEachTakeTheTapsOnWhatTheyDraw
   ASSERT_TRUE(vip && power);
   vip->SetActive(true);
   StepFrames(1);
-  const auto taker = [&](Vec2 screen_point) -> std::string {
-    for (Handle<SceneObject> hit = gui::HitTest(screen_point); hit; hit = hit->Parent()) {
-      if (hit == vip || hit == power) return hit->Name();
-    }
-    return "nothing";
-  };
-  for (const Handle<SceneObject>& control : {vip, power}) {
-    SCOPED_TRACE(control->Name());
-    const gui::RectTransform& rect = *control->GetComponent<gui::RectTransform>();
-    const Rect drawn = rect.LocalRect();
-    for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
-      EXPECT_EQ(taker(rect.LocalToScreen(drawn.min + drawn.Size() * share)), control->Name())
-          << share.x << ", " << share.y;
-    }
-  }
+  EXPECT_EQ(TapTakers(*vip, {vip, power}), std::vector<int>(5, 0));
+  EXPECT_EQ(TapTakers(*power, {vip, power}), std::vector<int>(5, 1));
   UIHub::CloseUI(UIPanelType::CommonTop);
 }
 

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <vector>
 
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/time.h"
-#include "engine/gui/events.h"
-#include "engine/gui/rect_transform.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -91,20 +89,8 @@ TEST(SevenDayPanel, APrizeAndItsPointsPillEachTakeTheTapsOnWhatTheyDraw) {
   };
   const Handle<SceneObject> pill = widget(kFirstAwardTip), prize = widget(kFirstAwardClaim);
   ASSERT_TRUE(pill && prize);
-  const auto taker = [&](Vec2 screen_point) -> std::string {
-    for (Handle<SceneObject> hit = gui::HitTest(screen_point); hit; hit = hit->Parent()) {
-      if (hit == pill) return "pill";
-      if (hit == prize) return "prize";
-    }
-    return "nothing";
-  };
-  for (const auto& [control, name] : {std::pair(prize, "prize"), std::pair(pill, "pill")}) {
-    const gui::RectTransform& rect = *control->GetComponent<gui::RectTransform>();
-    const Rect drawn = rect.LocalRect();
-    for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
-      EXPECT_EQ(taker(rect.LocalToScreen(drawn.min + drawn.Size() * share)), name) << share.x << ", " << share.y;
-    }
-  }
+  EXPECT_EQ(TapTakers(*prize, {prize, pill}), std::vector<int>(5, 0));
+  EXPECT_EQ(TapTakers(*pill, {prize, pill}), std::vector<int>(5, 1));
 }
 
 }  // namespace

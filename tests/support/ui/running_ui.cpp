@@ -1,9 +1,11 @@
 #include "tests/support/ui/running_ui.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/gui/events.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
@@ -70,6 +72,22 @@ Rect OnScreen(const SceneObject& object) {
   const auto& rect = *object.GetComponent<gui::RectTransform>();
   const Rect local = rect.LocalRect();
   return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
+}
+
+std::vector<int> TapTakers(const SceneObject& drawn, const std::vector<Handle<SceneObject>>& controls) {
+  const auto& rect = *drawn.GetComponent<gui::RectTransform>();
+  const Rect local = rect.LocalRect();
+  std::vector<int> takers;
+  for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+    int taker = -1;
+    const Vec2 point = rect.LocalToScreen(local.min + local.Size() * share);
+    for (Handle<SceneObject> hit = gui::HitTest(point); hit && taker < 0; hit = hit->Parent()) {
+      const auto found = std::ranges::find(controls, hit);
+      if (found != controls.end()) taker = static_cast<int>(found - controls.begin());
+    }
+    takers.push_back(taker);
+  }
+  return takers;
 }
 
 void Click(UIHolder& view, int eventID) { view.CallEvent(eventID, {.kind = Btn_EvtTyp::NormalClick}); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_handler.h"
 
@@ -24,6 +25,9 @@ std::string TextOf(const UIHolder& view, int slot);
 std::vector<std::string> LooksOf(const SceneObject& root);
 /// Where an object's rectangle lies on the screen, in pixels.
 Rect OnScreen(const SceneObject& object);
+/// Which of `controls` takes a tap on each of five points of what `drawn` draws (its middle and near each corner): the
+/// index of the nearest of them that the tapped object is in, or -1 for none.
+std::vector<int> TapTakers(const SceneObject& drawn, const std::vector<Handle<SceneObject>>& controls);
 /// Raises an event as a click on the view's button would.
 void Click(UIHolder& view, int eventID);
 
