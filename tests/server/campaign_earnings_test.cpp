@@ -193,6 +193,62 @@ TEST_F(CampaignEarnings, AnAbsencePaysAtTheRatesOfTheTimeAway) {
   }
 }
 
+// A second return before a campaign battle adds its stretch to the first, each at its own stage's pay; half a day at
+// most counts over both.
+TEST_F(CampaignEarnings, AbsencesBeforeACampaignBattleAddUp) {
+  const auto at = [](int day, int hour) {
+    Time::StepDateFrom(DateTime(2030, 1, day, hour, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  const int me = DataManager::my_character_id();
+  struct Case {
+    int back;   // the first return, hours after the last campaign battle, the stretch on stage 101012
+    int again;  // the second, the rest on 101013
+    int paid;   // seconds
+  };
+  const Case cases[] = {{2, 5, 5 * 3600}, {10, 15, 12 * 3600}};
+  const Ref<stage_config> first = PrototypeStorage::Instance().dict_stage_config.Get(101012);
+  const Ref<stage_config> second = PrototypeStorage::Instance().dict_stage_config.Get(101013);
+  ASSERT_TRUE(first && second);
+  int day = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.again);
+    const auto hour = [&](int h) { at(day, h); };
+    hour(0);
+    server_.Enter(me);
+    Protocol_character::EndBattle(101012, 1, 0, "", "");  // takes any earlier absence
+    ASSERT_EQ(AwaitReplies(), 0);
+    hour(c.back);
+    server_.Enter(me);
+    server_.Arrange([](Player me) {
+      me.Info().stage = 101013;
+      me.Info().progress = 13;
+      me.One<character_statistic_info>().stage_progress = 13;
+    });
+    Protocol_character::SyncDailyInfo();  // a word, but no campaign battle
+    ASSERT_EQ(AwaitReplies(), 0);
+    hour(c.again);
+    server_.Enter(me);
+    Protocol_character::EndBattle(101013, 1, 0, "", "");
+    ASSERT_EQ(AwaitReplies(), 0);
+    const battle_offline_info& award = *Mine().my_battle_offline_info;
+    const int before = c.back * 60;
+    const int after = c.paid / 60 - before;
+    EXPECT_EQ(award.offline_time, c.paid);
+    EXPECT_EQ(award.gold, before * first->gold + after * second->gold);
+    EXPECT_EQ(award.exp, before * first->exp + after * second->exp);
+
+    server_.Arrange([](Player me) { me.One<battle_offline_info>() = {}; });
+    Protocol_character::EndBattle(101013, 1, 0, "", "");  // paid once
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(Mine().my_battle_offline_info->offline_time, 0);
+    server_.Arrange([](Player me) {
+      me.Info().stage = 101012;
+      me.Info().progress = 12;
+    });
+    ++day;
+  }
+}
+
 TEST_F(CampaignEarnings, OnlyTimeAwayCountsAsAnAbsence) {
   const auto at = [](int hour, int minute) {
     Time::StepDateFrom(DateTime(2030, 1, 2, hour, minute).UnixSeconds() * 1000, Time::UtcOffsetSeconds());

@@ -20,16 +20,20 @@ constexpr int kMostDrops = 20;
 constexpr int kLeastAwaySeconds = 5 * 60;
 constexpr int kMostAwaySeconds = 12 * 3600;
 
-/// How long the character was away before its latest entry, until its next campaign battle ends, and the stage it
-/// fought on and what a minute there paid it then: what is learnt or slotted after the entry raises no absence.
+/// What the character earned away, not yet paid: it waits for the next campaign battle. Each stretch away is priced
+/// at the stage and pay of its own time, when the entry that ends it is noted, so what is learnt or slotted after the
+/// entry raises nothing, and a second stretch adds to the first.
 struct pending_offline_award : Record {
   TAVU_REFLECTED(pending_offline_award);
-  int seconds = 0;
-  int stage = 0;
-  int exp = 0;
+  int seconds = 0;  // of every stretch, at most kMostAwaySeconds
+  int stage = 0;    // of the latest stretch, whose loot the drops come from
+  int exp = 0;      // what a minute paid in the latest stretch
   int gold = 0;
+  int minutes = 0;  // of fighting over every stretch, with the VIP bonus; none in a record of older builds
+  int earned_exp = 0;
+  int earned_gold = 0;
 };
-TAVU_REFLECT(pending_offline_award, void, seconds, stage, exp, gold);
+TAVU_REFLECT(pending_offline_award, void, seconds, stage, exp, gold, minutes, earned_exp, earned_gold);
 
 /// What a stretch of campaign fighting brings.
 struct Earnings {
@@ -43,13 +47,10 @@ const stage_config& CurrentStage(Request& request, Player me) {
   return *Require(request.tables.dict_stage_config.Get(me.Info().stage), "You stand on no stage.");
 }
 
-/// The stage's income over that many minutes, given at once: a minute pays what the stage card shows a minute brings,
-/// one group's pay. A drop that is sold brings its gold.
-Earnings Fight(Request& request, Player me, const stage_config& stage, const GroupPay& pay, int minutes,
-               IncomeSource source) {
-  Earnings earned;
-  earned.exp = minutes * pay.exp;
-  earned.gold = minutes * pay.gold;
+/// Gives what a stretch of fighting on that stage earned, and a drop for each of its intervals; a drop that is sold
+/// brings its gold.
+Earnings Collect(Request& request, Player me, const stage_config& stage, Earnings earned, int minutes,
+                 IncomeSource source) {
   me.Give(ENUM_CONDITION_EXP, earned.exp, source);
   me.Give(ENUM_CONDITION_GOLD, earned.gold, source);
   const int drops = std::min(minutes / std::max(stage.interval, 1), kMostDrops);
@@ -62,6 +63,13 @@ Earnings Fight(Request& request, Player me, const stage_config& stage, const Gro
     }
   }
   return earned;
+}
+
+/// The stage's income over that many minutes, given at once: a minute pays what the stage card shows a minute brings,
+/// one group's pay.
+Earnings Fight(Request& request, Player me, const stage_config& stage, const GroupPay& pay, int minutes,
+               IncomeSource source) {
+  return Collect(request, me, stage, {.exp = minutes * pay.exp, .gold = minutes * pay.gold}, minutes, source);
 }
 
 /// A cleared stage: below the current one, or reached before, or the last one once reached.
@@ -117,15 +125,46 @@ void QuickBattle(Request& request) {
   march.end_time = request.now.AddSeconds(buff->last_time).ToString();
 }
 
-/// The campaign went on while the player was away, on that stage at that pay, with the VIP level's bonus.
-void GiveOfflineAward(Request& request, Player me, const stage_config& stage, const GroupPay& pay, int seconds) {
-  seconds = std::min(seconds, kMostAwaySeconds);
+/// Adds a stretch away to what is unpaid: the campaign went on on that stage at that pay, with the VIP level's bonus.
+/// Half a day at most counts, over every stretch together.
+void AddStretch(Request& request, Player me, pending_offline_award& away, const stage_config& stage,
+                const GroupPay& pay, int seconds) {
+  seconds = std::clamp(seconds, 0, std::max(kMostAwaySeconds - away.seconds, 0));
   const Ref<vip_config> vip = request.tables.dict_vip_config.Get(me.Info().is_vip);
   const int bonus = vip ? vip->offline_award : 0;
-  const Earnings earned = Fight(request, me, stage, pay, seconds / 60 * (100 + bonus) / 100, {});
+  const int minutes = seconds / 60 * (100 + bonus) / 100;
+  away.seconds += seconds;
+  away.stage = stage.id;
+  away.exp = pay.exp;
+  away.gold = pay.gold;
+  away.minutes += minutes;
+  away.earned_exp += minutes * pay.exp;
+  away.earned_gold += minutes * pay.gold;
+}
+
+/// A record of older builds holds only the time, with the stage and a minute's pay of then, or none (stage 0): the
+/// stage and pay of now.
+void PriceOlderRecord(Request& request, Player me, pending_offline_award& away) {
+  if (away.seconds <= 0 || away.minutes > 0 || away.earned_exp > 0 || away.earned_gold > 0) return;
+  const int seconds = std::exchange(away.seconds, 0);
+  if (away.stage == 0) {
+    if (const Ref<stage_config> stage = request.tables.dict_stage_config.Get(me.Info().stage)) {
+      AddStretch(request, me, away, *stage, StageGroupPay(request, me, *stage), seconds);
+    }
+  } else if (const Ref<stage_config> stage = request.tables.dict_stage_config.Get(away.stage)) {
+    AddStretch(request, me, away, *stage, {.exp = away.exp, .gold = away.gold}, seconds);
+  }
+}
+
+/// Pays what is unpaid, and shows it in the award's record.
+void GiveOfflineAward(Request& request, Player me, const pending_offline_award& away) {
+  const Ref<stage_config> stage = request.tables.dict_stage_config.Get(away.stage);
+  if (!stage) return;
+  const Earnings earned =
+      Collect(request, me, *stage, {.exp = away.earned_exp, .gold = away.earned_gold}, away.minutes, {});
   battle_offline_info& award = me.One<battle_offline_info>();
-  award.offline_time = seconds;
-  award.start_time = request.now.AddSeconds(-seconds).ToString();
+  award.offline_time = away.seconds;
+  award.start_time = request.now.AddSeconds(-away.seconds).ToString();
   award.equip_total = earned.equipment;
   award.equip_sold = earned.sold;
   award.gold = earned.gold;
@@ -141,12 +180,9 @@ void NoteAbsence(Request& request, Player me) {
   if (!stage) return;
   auto pending = request.store.Shared<pending_offline_award>(me.Id());
   if (pending.empty()) pending.Add(MakeRef<pending_offline_award>());
-  const GroupPay pay = StageGroupPay(request, me, *stage);
   pending_offline_award& away = *pending.First();
-  away.seconds = seconds;
-  away.stage = stage->id;
-  away.exp = pay.exp;
-  away.gold = pay.gold;
+  PriceOlderRecord(request, me, away);
+  AddStretch(request, me, away, *stage, StageGroupPay(request, me, *stage), seconds);
 }
 
 /// Never refuses: the battle's own result stands whatever becomes of the award.
@@ -154,21 +190,18 @@ void DeliverPendingAward(Request& request, Player me) {
   auto pending = request.store.Shared<pending_offline_award>(me.Id());
   if (pending.empty() || pending.First()->seconds <= 0) return;
   pending_offline_award& away = *pending.First();
-  const int seconds = std::exchange(away.seconds, 0);
-  if (away.stage == 0) {  // noted by a server that kept only the time: the stage and pay of now
-    if (const Ref<stage_config> stage = request.tables.dict_stage_config.Get(me.Info().stage)) {
-      GiveOfflineAward(request, me, *stage, StageGroupPay(request, me, *stage), seconds);
-    }
-  } else if (const Ref<stage_config> stage = request.tables.dict_stage_config.Get(away.stage)) {
-    GiveOfflineAward(request, me, *stage, {.exp = away.exp, .gold = away.gold}, seconds);
-  }
+  PriceOlderRecord(request, me, away);
+  GiveOfflineAward(request, me, away);
+  away.seconds = away.minutes = away.earned_exp = away.earned_gold = 0;
 }
 
 void GMGetOfflineAward(Request& request, int seconds) {
   Require(seconds >= 0, "That is no time.", ErrorCode::BadRequest);
   const Player me = request.Me();
   const stage_config& stage = CurrentStage(request, me);
-  GiveOfflineAward(request, me, stage, StageGroupPay(request, me, stage), seconds);
+  pending_offline_award away;
+  AddStretch(request, me, away, stage, StageGroupPay(request, me, stage), seconds);
+  GiveOfflineAward(request, me, away);
 }
 
 }  // namespace
