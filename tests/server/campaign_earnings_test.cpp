@@ -1,8 +1,10 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
+#include "server/core/request.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -13,6 +15,17 @@ using server::Player;
 
 constexpr int kSweepTicket = 390001;
 constexpr int kChallengeAheadBuff = 22;
+
+/// An absence waiting for its campaign battle, as older builds saved it: the time, and the stage and a minute's pay of
+/// then, or no stage.
+struct pending_offline_award : Record {
+  TAVU_REFLECTED(pending_offline_award);
+  int seconds = 0;
+  int stage = 0;
+  int exp = 0;
+  int gold = 0;
+};
+TAVU_REFLECT(pending_offline_award, void, seconds, stage, exp, gold);
 
 ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
 DataStorage& Mine() { return DataStorage::Instance(); }
@@ -245,6 +258,53 @@ TEST_F(CampaignEarnings, AbsencesBeforeACampaignBattleAddUp) {
       me.Info().stage = 101012;
       me.Info().progress = 12;
     });
+    ++day;
+  }
+}
+
+// An absence saved by an older build pays at its own stage and pay, or at today's with no stage, and a return before
+// the campaign battle adds to it.
+TEST_F(CampaignEarnings, AnAbsenceSavedByOlderBuildsStillPays) {
+  const auto at = [](int day, int hour) {
+    Time::StepDateFrom(DateTime(2030, 1, day, hour, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  const int me = DataManager::my_character_id();
+  struct Case {
+    int stage;
+    int again;  // hours away before a second return, on 101012's card: 64 gold, 108 experience a minute
+    int gold;
+    int exp;
+  };
+  const Case cases[] = {
+      {101012, 0, 120 * 10, 120 * 20},
+      {0, 0, 120 * 64, 120 * 108},
+      {101012, 3, 120 * 10 + 180 * 64, 120 * 20 + 180 * 108},
+  };
+  int day = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stage << " " << c.again);
+    at(day, 0);
+    server_.Enter(me);
+    Protocol_character::EndBattle(101012, 1, 0, "", "");  // takes any earlier absence
+    ASSERT_EQ(AwaitReplies(), 0);
+    server_->Edit([&](server::Request& request) {
+      auto pending = request.store.Shared<pending_offline_award>(me);
+      pending.Clear();
+      auto saved = MakeRef<pending_offline_award>();
+      saved->seconds = 2 * 3600;
+      saved->stage = c.stage;
+      saved->exp = c.stage ? 20 : 0;
+      saved->gold = c.stage ? 10 : 0;
+      pending.Add(saved);
+    });
+    at(day, c.again);
+    server_.Enter(me);
+    Protocol_character::EndBattle(101012, 1, 0, "", "");
+    ASSERT_EQ(AwaitReplies(), 0);
+    const battle_offline_info& award = *Mine().my_battle_offline_info;
+    EXPECT_EQ(award.offline_time, (2 + c.again) * 3600);
+    EXPECT_EQ(award.gold, c.gold);
+    EXPECT_EQ(award.exp, c.exp);
     ++day;
   }
 }
