@@ -21,8 +21,6 @@ bool IsKnown(const std::string& key) {
       // settings' words cut along its foot.
       "GiftPack Window/Body/Btn_Close peeking",
       "GiftPack Window/TitleBar peeking",
-      // A shorter window whose ribbon meets the foot of the lower one's.
-      "DetailEquip_Chara_S_White Window/TitleBar peeking",
   };
   return known.contains(key);
 }
