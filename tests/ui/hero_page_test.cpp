@@ -43,7 +43,8 @@ TEST(HeroPage, TheSuitSlotsSpanTheirStrip) {
   EXPECT_LT(strip.max.x - right, 10);
 }
 
-// The wide dialogs of the hero, and the hunt's team chooser, keep their close and help buttons off the screen's edges.
+// The wide dialogs of the hero, and the hunt's team chooser, keep their close and help buttons off the screen's edges,
+// each within its window's rim.
 TEST(HeroPage, TheWideDialogsKeepTheirButtonsOffTheEdges) {
   StartUi();
   EnteredPlayer game;
@@ -61,6 +62,10 @@ TEST(HeroPage, TheWideDialogsKeepTheirButtonsOffTheEdges) {
       const Rect shown = OnScreen(*button);
       EXPECT_GE(shown.min.x, kEdgeRoom) << static_cast<int>(type) << " " << name;
       EXPECT_LE(shown.max.x, kScreenWidth - kEdgeRoom) << static_cast<int>(type) << " " << name;
+      const Rect window = OnScreen(*button->Parent());
+      EXPECT_TRUE(shown.min.x >= window.min.x && shown.max.x <= window.max.x && shown.min.y >= window.min.y &&
+                  shown.max.y <= window.max.y)
+          << static_cast<int>(type) << " " << name;
     }
     EXPECT_GT(found, 0) << static_cast<int>(type);
     UIHub::CloseUI(dialog.insID);
