@@ -15,12 +15,6 @@ bool IsKnown(const std::string& key) {
       // The narrow margins beside the lines, which go on as a tap on the lines does: one target with them.
       "Module_Cutscene slot 26 small",
       "Module_Cutscene slot 27 small",
-      // A window opened over another that is narrower or shorter than it by less than a close: the lower window's
-      // close or ribbon peeks out beside the upper one's. Each is mended by the sizes of the two windows.
-      // The award of a gift code, 398 tall, over the code's window, 442: as tall, the code's window would leave the
-      // settings' words cut along its foot.
-      "GiftPack Window/Body/Btn_Close peeking",
-      "GiftPack Window/TitleBar peeking",
   };
   return known.contains(key);
 }
