@@ -81,6 +81,29 @@ TEST_F(GuildRaidPanels, AChapterClearedBeforeThePlayerJoinedOffersNoChest) {
   EXPECT_FALSE(Shown(raid, Btn_ChapterAward));
 }
 
+// The chapters' window, as large as the raid's under it, covers the raid's close and help whole: neither peeks out
+// past its rim.
+TEST_F(GuildRaidPanels, TheChaptersWindowCoversTheRaidWindowsCornerButtons) {
+  ScriptedServer server;
+  PrototypeStorage::Instance().dict_server_config.Clear();
+  server.Answer({{"guild_chapter_info", R"([{"guild_id": 100001, "chapter": 1, "current_stage": 601001}])"}});
+  UIHolder& raid = OpenPanel(UIPanelType::GuildFn_CopyMain);
+  StepFrames(10);
+  UIHolder& chapters = OpenPanel(UIPanelType::GuildInfo_CopyChapter);
+  StepFrames(10);
+  const Handle<SceneObject> close = chapters.Object().FindInTree("Btn_Close");
+  ASSERT_TRUE(close);
+  const Rect window = OnScreen(*close->Parent());
+  for (const char* name : {"Btn_Close", "Btn_Tips"}) {
+    const Handle<SceneObject> button = raid.Object().FindInTree(name);
+    ASSERT_TRUE(button) << name;
+    const Rect shown = OnScreen(*button);
+    EXPECT_TRUE(shown.min.x >= window.min.x && shown.max.x <= window.max.x && shown.min.y >= window.min.y &&
+                shown.max.y <= window.max.y)
+        << name << " " << shown.min.x << ".." << shown.max.x << " x " << shown.min.y << ".." << shown.max.y;
+  }
+}
+
 TEST_F(GuildRaidPanels, ATierCellShowsAStarOnlyForAnIdEndingInOneToFourAndTwoRewardsAtMost) {
   AddTableRows("task_config", R"j([{"id": 18001, "type": 18, "award": "(1,100)&(2,5)&(310001,3)"},
       {"id": 18004, "type": 18, "award": "(1,400)"}, {"id": 18000, "type": 18, "award": "(1,1)"},
