@@ -533,6 +533,54 @@ TEST(FriendServer, LendingAPetEarnsTheLenderIncomeCollectedOnceAndResearchRaises
   EXPECT_EQ(result->friend_relation, 12);
 }
 
+TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterTheBorrowersDid) {
+  LiveServer server;
+  const int host = server.EnterNewCharacter("Host");
+  const int bee = server.CreateCharacter("Bee");
+  // Two kinds that the borrower has in no slot, so that borrowing them in turn lends a pet each time.
+  std::vector<int> kinds;
+  for (const Ref<pet_config>& kind : PrototypeStorage::Instance().dict_pet_config) {
+    if (kind != PrototypeStorage::Instance().dict_pet_config.First() && kinds.size() < 2) kinds.push_back(kind->id);
+  }
+  ASSERT_EQ(kinds.size(), 2u);
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(16);
+    BefriendClosely(me, bee);
+    for (const int kind : kinds) me.Add<pet_info>().pet_id = kind;
+  });
+  server.Enter(bee);
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(16);
+    BefriendClosely(me, host);
+  });
+  DataStorage& store = DataStorage::Instance();
+  const auto borrowSixTimes = [&] {
+    Protocol_utility::FriendGetPetsInfo(host);
+    ASSERT_EQ(AwaitReplies(), 0);
+    for (int borrowed = 0; borrowed < 6; ++borrowed) {
+      const Ref<pet_info> lent = store.dict_pet_info_arr.Get(host).Find(&pet_info::pet_id, kinds[borrowed % 2]);
+      ASSERT_NE(lent, nullptr);
+      Protocol_utility::FriendPetToSlot(lent->id);
+      ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
+    }
+  };
+  // The borrower's day turns first; the lender comes in on the same new day afterwards.
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  borrowSixTimes();
+  server.Enter(host);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Enter(bee);
+  borrowSixTimes();
+
+  server.Enter(host);
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(store.my_friends_help_info_arr.FindAll(&friends_help_info::target_character_id, bee).size(), 5u)
+      << "twelve borrows on one day earn the day's five";
+}
+
 TEST(FriendServer, ASearchFindsByNameOrNumberAndThePagesLeaveOutThoseAskedAlready) {
   Applied world;
   EnterOpen(world.server, world.bee);

@@ -571,6 +571,8 @@ void FriendPetToSlot(Request& request, int pet_uid) {
   borrowed.slot = kBorrowedSlot;
   borrowed.adventure = 0;
   borrowed.elite_stage_id = 0;
+  // The lender's count of the day may still be that of the last day they played.
+  request.features.CheckNewDay(request, lender);
   EarnHelpIncome(request, lender, me);
 }
 
