@@ -417,6 +417,47 @@ TEST_F(Guilds, TheLeaderWritesTheNoticesAndPicksAnEmblemOfTheGuildsOwn) {
   EXPECT_EQ(Mine().my_guild_info->icon, "Guild_Emblem_3");
 }
 
+TEST_F(Guilds, ADeletedCharacterLeavesNoApplicationOrFriendshipBehindAndLeavesItsGuildFirst) {
+  const int leader = Me();
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int guild = Mine().my_guild_info->id;
+  const int deputy = JoinWithSecondCharacter(leader);
+  const int drifter = server_.CreateCharacter("Drifter");
+  const auto befriend = [](int other) {
+    return [other](Player me) {
+      friends_info& row = me.FindOrAdd(&friends_info::target_character_id, other);
+      row.relationship = 2;
+    };
+  };
+  server_.Enter(drifter);
+  server_.Arrange([&](Player me) {
+    me.SetLevel(kGuildLevel);
+    befriend(leader)(me);
+  });
+  Protocol_guild::GuildJoin(guild);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  server_.Arrange(befriend(drifter));
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), deputy);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(DataManager::getLastError()->desc, "Leave your guild before you delete this character.");
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), drifter);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  server_.Enter(leader);
+  Protocol_guild::GuildApplicationGet(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_received_application_info_arr.Count(), 0) << "no application of one who is gone";
+  Protocol_guild::GuildMemberGetList();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(deputy), 1) << "the member kept";
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_FALSE(Mine().my_friends_info_arr.Find(&friends_info::target_character_id, drifter));
+}
+
 TEST_F(Guilds, AMemberLeavesAndMayJoinAgain) {
   const auto [a, b] = FoundWithTwo();
   Protocol_guild::GuildChangeLeader(a);
