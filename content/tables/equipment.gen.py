@@ -3,9 +3,11 @@ from collections import namedtuple
 
 import gear
 from gear import item, pairs
+from item_icons import DRAWN
 
-# `nouns` and `glyphs` go by profession. An item adds `share` of its strength to `stat`, and each level of the slot
-# adds `gain` to `slot_stat`, which the professions have in common.
+# `nouns` and `glyphs` go by profession (the icons that content/lib/item_icons.py draws stand in for their glyphs). An
+# item adds `share` of its strength to `stat`, and each level of the slot adds `gain` to `slot_stat`, which the
+# professions have in common.
 Part = namedtuple("Part", "id slot nouns glyphs stat share slot_stat gain")
 PARTS = [
     Part(1, "Weapon", "Sword Staff Daggers", "⚔️ 🪄 🗡", gear.ATTACK, 2, gear.CRITICAL, 8),
@@ -181,6 +183,7 @@ def generate():
 
     glyphs = {icon(part, career): part.glyphs.split()[career - 1] for part in PARTS for career in CAREERS}
     glyphs |= {f"Icon_Suit_{suit}": glyph for suit, _, glyph, _ in SUITS}
+    glyphs = {name: glyph for name, glyph in glyphs.items() if name not in DRAWN}
     yield "ui/icons/equipment.xml", gear.icon_library(glyphs | {"Icon_Recipe": "📜", "UI_Icon_Equip_Suit_L": "⚜"})
     for kind, tip in BLADE_TIPS.items():
         for quality in range(1, len(QUALITIES) + 1):

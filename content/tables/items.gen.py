@@ -1,6 +1,7 @@
 """Qualities, currencies, materials, jewels, portraits and costumes."""
 import gear
 from gear import item
+from item_icons import DRAWN
 
 QUALITIES = [("Common", "c9d1dc", 1), ("Fine", "6fdc5a", 1.2), ("Rare", "55b4ff", 1.4), ("Epic", "cd82ff", 1.7),
              ("Legendary", "ffb03a", 2), ("Mythic", "ff5f55", 2.4)]
@@ -25,7 +26,8 @@ COUNTERS = [
     (480, "Carnival Points", "🎏", 3, "Fill the seven-day carnival's bar for its great prizes."),
 ]
 
-# Each with its rarity, its diamond price (0: not for sale) and its sources.
+# Each with its rarity, its diamond price (0: not for sale) and its sources. Icons that content/lib/item_icons.py draws
+# stand in for their glyphs.
 FIELD = (gear.STAGES, gear.MARKET)
 # Starstones fall to the campaign's bosses, the first at stage 5, and on every floor of the tower.
 BOSSES, TOWER_FLOORS = (gear.STAGES[0], 5), (gear.SKY_TOWER[0], 1)
@@ -66,7 +68,8 @@ def generate():
     items, jewels, dresses, glyphs = [], [], [], {}
 
     def icon(name, glyph):
-        glyphs[f"Icon_{name}"] = glyph
+        if f"Icon_{name}" not in DRAWN:
+            glyphs[f"Icon_{name}"] = glyph
         return f"Icon_{name}"
 
     for id, name, glyph, rare, description in COUNTERS:

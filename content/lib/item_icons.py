@@ -1,0 +1,169 @@
+"""Item icons drawn as SVG pictures where no emoji shows the thing itself (a lone sword, a breastplate, a whetstone).
+They keep to the emoji's look: flat fills, a lit and a shaded half, no outline, on a square of `SIDE` pixels."""
+import math
+
+SIDE = 128
+STEEL_LIT, STEEL, STEEL_DARK = "#eef3f8", "#c3cfdb", "#8d9cad"
+GOLD_LIT, GOLD, GOLD_DARK = "#ffd25e", "#f0a92e", "#b8731f"
+LEATHER, LEATHER_DARK = "#8a5530", "#5e3519"
+
+
+def _points(points):
+    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+
+
+def _polygon(points, fill):
+    return f'<polygon points="{_points(points)}" fill="{fill}"/>'
+
+
+def _mirror(points):
+    """The right half of a shape symmetric about the picture's middle, from its left half."""
+    return [(SIDE - x, y) for x, y in reversed(points)]
+
+
+def _halves(left, lit, shaded):
+    """A shape symmetric about the picture's middle, from its left half (which starts and ends on the middle), lit on
+    the left and shaded on the right."""
+    return _polygon(left, lit) + _polygon(_mirror(left), shaded)
+
+
+def _picture(body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIDE}" height="{SIDE}" viewBox="0 0 {SIDE} {SIDE}">'
+            + body + "</svg>\n")
+
+
+def _grown(body, scale):
+    """The figure scaled about the picture's middle, so that it fills the square as a glyph does."""
+    return f'<g transform="translate(64 64) scale({scale}) translate(-64 -64)">{body}</g>'
+
+
+def _turned(body, scale):
+    """A figure drawn upright, laid from the lower left to the upper right as the emoji's tools and blades lie."""
+    return f'<g transform="translate(64 64) rotate(45) scale({scale}) translate(-64 -64)">{body}</g>'
+
+
+def sword():
+    """A single long sword."""
+    blade = (f'<polygon points="64,4 73,18 73,86 55,86 55,18" fill="{STEEL}"/>'
+             f'<polygon points="64,4 55,18 55,86 64,86" fill="{STEEL_LIT}"/>'
+             f'<polygon points="64,4 73,18 73,86 69,86 69,20" fill="{STEEL_DARK}"/>'
+             f'<rect x="62.5" y="24" width="3" height="56" fill="{STEEL_DARK}" opacity="0.55"/>')
+    guard = (f'<rect x="38" y="86" width="52" height="10" rx="4" fill="{GOLD}"/>'
+             f'<rect x="38" y="86" width="52" height="4.5" rx="2" fill="{GOLD_LIT}"/>'
+             f'<circle cx="40" cy="91" r="6" fill="{GOLD_DARK}"/><circle cx="88" cy="91" r="6" fill="{GOLD_DARK}"/>')
+    grip = (f'<rect x="59" y="96" width="10" height="20" fill="{LEATHER}"/>'
+            + "".join(f'<rect x="59" y="{y}" width="10" height="2.5" fill="{LEATHER_DARK}"/>' for y in (100, 105, 110)))
+    pommel = f'<circle cx="64" cy="120" r="7" fill="{GOLD}"/><circle cx="62" cy="118" r="3" fill="{GOLD_LIT}"/>'
+    return _picture(_turned(blade + guard + grip + pommel, 1.22))
+
+
+def chisel():
+    """A mason's chisel, for opening sockets."""
+    wood, wood_lit = "#b5773f", "#d69a5a"
+    handle = (f'<rect x="55" y="74" width="18" height="48" rx="8" fill="{wood}"/>'
+              f'<rect x="55" y="74" width="9" height="48" rx="4" fill="{wood_lit}"/>'
+              f'<rect x="53" y="68" width="22" height="9" rx="2" fill="{GOLD}"/>'
+              f'<rect x="53" y="68" width="22" height="4" rx="2" fill="{GOLD_LIT}"/>')
+    # A broad flat blade on a short neck, its edge ground to a bevel.
+    blade = (f'<polygon points="59,68 69,68 69,58 78,48 78,14 50,14 50,48 59,58" fill="{STEEL}"/>'
+             f'<polygon points="59,68 64,68 64,14 50,14 50,48 59,58" fill="{STEEL_LIT}"/>'
+             f'<polygon points="50,14 78,14 76,5 52,5" fill="{STEEL_DARK}"/>')
+    return _picture(_turned(handle + blade, 1.2))
+
+
+def helm():
+    """A knight's closed helm, a slit to see through and a gold band down its face."""
+    left = [(64, 8), (46, 12), (33, 24), (27, 44), (27, 100), (33, 112), (64, 118)]
+    band = (f'<rect x="59" y="8" width="10" height="48" fill="{GOLD}"/>'
+            f'<rect x="59" y="67" width="10" height="51" fill="{GOLD}"/>'
+            f'<rect x="59" y="8" width="5" height="48" fill="{GOLD_LIT}"/>'
+            f'<rect x="59" y="67" width="5" height="51" fill="{GOLD_LIT}"/>')
+    slit = '<rect x="33" y="56" width="62" height="11" rx="4" fill="#1d2230"/>'
+    breaths = "".join(f'<circle cx="{x}" cy="{y}" r="2.8" fill="#1d2230"/>' for x in (42, 86) for y in (84, 94, 104))
+    return _picture(_halves(left, STEEL_LIT, STEEL) + band + slit + breaths)
+
+
+def hat():
+    """A wizard's pointed hat with a starred band."""
+    cloth, cloth_lit, cloth_dark = "#6a4bc4", "#8c71e4", "#4a3290"
+    brim = (f'<ellipse cx="64" cy="102" rx="58" ry="16" fill="{cloth_dark}"/>'
+            f'<ellipse cx="64" cy="99" rx="52" ry="11" fill="{cloth}"/>')
+    cone = (f'<path d="M32 100 Q46 52 86 6 Q84 52 96 100 Z" fill="{cloth}"/>'
+            f'<path d="M32 100 Q46 52 86 6 Q70 52 64 100 Z" fill="{cloth_lit}"/>')
+    band = f'<path d="M35 88 Q64 96 93 88 L96 100 Q64 108 32 100 Z" fill="{GOLD}"/>'
+    star = ('<polygon points="66,44 69.5,53 79,53 71.5,59 74.5,68 66,62.5 57.5,68 60.5,59 53,53 62.5,53" '
+            f'fill="{GOLD_LIT}"/>')
+    return _picture(brim + cone + band + star)
+
+
+def cuirass():
+    """A steel breastplate with its neck and waist in gold."""
+    left = [(64, 30), (52, 24), (34, 20), (18, 30), (24, 40), (30, 58), (32, 84), (36, 104), (48, 112), (64, 114)]
+    plate = _halves(left, STEEL_LIT, STEEL)
+    neck = (f'<polygon points="52,24 64,30 76,24 80,28 64,36 48,28" fill="{GOLD}"/>'
+            f'<polygon points="34,20 18,30 24,40 30,30" fill="{STEEL_DARK}"/>'
+            f'<polygon points="94,20 110,30 104,40 98,30" fill="{STEEL_DARK}"/>')
+    ridge = f'<polygon points="64,36 67,40 67,104 64,110 61,104 61,40" fill="{STEEL_DARK}" opacity="0.6"/>'
+    rivets = "".join(f'<circle cx="{x}" cy="34" r="2.5" fill="{GOLD_DARK}"/>' for x in (30, 98))
+    waist = (f'<polygon points="34,94 64,100 94,94 93,102 64,108 35,102" fill="{GOLD}"/>'
+             f'<polygon points="34,94 64,100 64,104 34.5,98" fill="{GOLD_LIT}"/>')
+    return _picture(_grown(plate + neck + ridge + rivets + waist, 1.08))
+
+
+def greaves():
+    """A pair of steel shin guards with knee cops."""
+    def guard(dx, tilt):
+        shin = [(-12, -26), (12, -26), (14, 22), (20, 40), (-20, 40), (-14, 22)]
+        lit = [(-12, -26), (0, -26), (0, 40), (-20, 40), (-14, 22)]
+        turn = math.radians(tilt)
+
+        def place(points):
+            return [(64 + dx + x * math.cos(turn) - y * math.sin(turn), 66 + x * math.sin(turn) + y * math.cos(turn))
+                    for x, y in points]
+        knee_x, knee_y = place([(0, -30)])[0]
+        strap_a, strap_b = place([(-14, 8), (14, 8)]), place([(14, 14), (-14, 14)])
+        return (_polygon(place(shin), STEEL) + _polygon(place(lit), STEEL_LIT)
+                + _polygon(strap_a + strap_b, LEATHER)
+                + f'<circle cx="{knee_x:.1f}" cy="{knee_y:.1f}" r="13" fill="{STEEL_DARK}"/>'
+                + f'<circle cx="{knee_x - 3:.1f}" cy="{knee_y - 3:.1f}" r="8" fill="{STEEL_LIT}"/>'
+                + f'<circle cx="{knee_x:.1f}" cy="{knee_y:.1f}" r="3.5" fill="{GOLD}"/>')
+    return _picture(_grown(guard(-22, 8) + guard(22, -8), 1.1))
+
+
+def hood():
+    """A rogue's hood, its face in shadow."""
+    cloth, cloth_lit, cloth_dark = "#3f6a52", "#5a8c6d", "#2a4838"
+    left = [(64, 8), (44, 16), (28, 38), (22, 66), (18, 96), (30, 116), (64, 120)]
+    face = '<path d="M64 40 Q40 44 40 74 Q42 98 64 104 Q86 98 88 74 Q88 44 64 40Z" fill="#171a22"/>'
+    rim = f'<path d="M64 34 Q34 38 34 74 Q36 104 64 110 Q92 104 94 74 Q94 38 64 34Z" fill="{cloth_dark}"/>'
+    eyes = '<circle cx="54" cy="72" r="3.5" fill="#ffd25e"/><circle cx="74" cy="72" r="3.5" fill="#ffd25e"/>'
+    return _picture(_halves(left, cloth_lit, cloth) + rim + face + eyes)
+
+
+def whetstone():
+    """A two-grit sharpening bar, lying at a slant, with the glint of an edge just honed."""
+    def at(*steps):
+        return tuple(sum(axis) for axis in zip((6, 76), *steps))
+    length, half, width, depth = (82, -41), (41, -20.5), (30, 16), (0, 28)
+    top_coarse = [at(), at(half), at(half, width), at(width)]
+    top_fine = [at(half), at(length), at(length, width), at(half, width)]
+    front_coarse = [at(width), at(half, width), at(half, width, depth), at(width, depth)]
+    front_fine = [at(half, width), at(length, width), at(length, width, depth), at(half, width, depth)]
+    end = [at(), at(width), at(width, depth), at(depth)]
+    glint = ('<polygon points="100,2 105,18 121,23 105,28 100,44 95,28 79,23 95,18" fill="#ffffff"/>'
+             '<polygon points="100,11 102.5,20.5 112,23 102.5,25.5 100,35 97.5,25.5 88,23 97.5,20.5" fill="#bfe3ff"/>')
+    return _picture(_polygon(end, "#6e4f33") + _polygon(front_coarse, "#9a7048") + _polygon(front_fine, "#7d8b9b")
+                    + _polygon(top_coarse, "#cf9b63") + _polygon(top_fine, "#c4ceda") + glint)
+
+
+# Each icon's sprite name and how it is drawn. The tables that name these icons leave their glyphs out.
+DRAWN = {
+    "Icon_Equip_Sword": sword,
+    "Icon_Equip_Helm": helm,
+    "Icon_Equip_Hat": hat,
+    "Icon_Equip_Cuirass": cuirass,
+    "Icon_Equip_Greaves": greaves,
+    "Icon_Equip_Hood": hood,
+    "Icon_Item_310001": whetstone,
+    "Icon_Item_310003": chisel,
+}
