@@ -130,6 +130,34 @@ def greaves():
     return _picture(_grown(guard(-22, 8) + guard(22, -8), 1.1))
 
 
+def sabatons():
+    """An armoured boot, its foot in overlapping plates, seen from the side."""
+    boot = [(36, 14), (72, 14), (72, 60), (100, 78), (114, 94), (114, 108), (28, 108), (26, 92), (32, 60)]
+    lit = [(36, 14), (54, 14), (52, 60), (46, 92), (26, 92), (32, 60)]
+    lames = "".join(f'<polygon points="{x1},{y1} {x2},{y2} {x2},{y2 + 5} {x1},{y1 + 5}" fill="{STEEL_DARK}"/>'
+                    for x1, y1, x2, y2 in ((33, 34, 72, 34), (32, 52, 72, 52), (56, 64, 86, 74), (62, 80, 104, 86)))
+    cuff = (f'<rect x="32" y="10" width="44" height="10" rx="3" fill="{GOLD}"/>'
+            f'<rect x="32" y="10" width="44" height="4" rx="2" fill="{GOLD_LIT}"/>')
+    sole = f'<rect x="24" y="104" width="92" height="10" rx="4" fill="{LEATHER_DARK}"/>'
+    return _picture(_polygon(boot, STEEL) + _polygon(lit, STEEL_LIT) + lames + cuff + sole)
+
+
+def torc():
+    """A gold neck ring, open at the front, a jewel in each of its ends."""
+    ends = [(64 + 40 * math.cos(math.radians(angle)), 68 + 40 * math.sin(math.radians(angle))) for angle in (-60, -120)]
+    (x1, y1), (x2, y2) = ends
+
+    def arc(radius, width, colour):
+        (a1, b1), (a2, b2) = [(64 + radius * math.cos(math.radians(angle)), 68 + radius * math.sin(math.radians(angle)))
+                              for angle in (-60, -120)]
+        return (f'<path d="M{a1:.1f} {b1:.1f} A{radius} {radius} 0 1 1 {a2:.1f} {b2:.1f}" fill="none" '
+                f'stroke="{colour}" stroke-width="{width}"/>')
+    knobs = "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="11" fill="{GOLD}"/>'
+                    f'<circle cx="{x - 3:.1f}" cy="{y - 3:.1f}" r="4" fill="{GOLD_LIT}"/>'
+                    f'<circle cx="{x + 1:.1f}" cy="{y + 2:.1f}" r="4.5" fill="#d8344a"/>' for x, y in ((x1, y1), (x2, y2)))
+    return _picture(arc(40, 14, GOLD) + arc(45, 4, GOLD_DARK) + arc(36, 4, GOLD_LIT) + knobs)
+
+
 def hood():
     """A rogue's hood, its face in shadow."""
     cloth, cloth_lit, cloth_dark = "#3f6a52", "#5a8c6d", "#2a4838"
@@ -163,6 +191,8 @@ DRAWN = {
     "Icon_Equip_Hat": hat,
     "Icon_Equip_Cuirass": cuirass,
     "Icon_Equip_Greaves": greaves,
+    "Icon_Equip_Sabatons": sabatons,
+    "Icon_Equip_Torc": torc,
     "Icon_Equip_Hood": hood,
     "Icon_Item_310001": whetstone,
     "Icon_Item_310003": chisel,
