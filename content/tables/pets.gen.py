@@ -87,6 +87,10 @@ RARITIES = {2: "Fine", 3: "Rare", 4: "Epic", 5: "Legendary"}
 # The wish's token, and the experience that a treasure hunt lists for its pets.
 WISH_TOKEN, PET_EXP = 390010, 3201
 FOODS = [(600001, "Biscuit", "🍪", 2, 50), (600002, "Honeycomb", "🍯", 3, 250), (600003, "Feast", "🍗", 4, 1200)]
+# Where an item's sources lead: the pet wishes' exchange and wish boxes sell every shard and the feast, which the
+# market never offers.
+PET_WISHES = (47, 0)
+FOOD_SOURCES = {600001: (gear.MARKET,), 600002: (gear.MARKET,), 600003: (PET_WISHES,)}
 
 
 def battle_skills(pet):
@@ -197,7 +201,7 @@ def hunt_loot():
 def items():
     for pet in roster.PETS:
         yield gear.item(500000 + pet.id, f"{pet.name} Shard", roster.icon(pet), PET_PIECE, KINDS[pet.id][0],
-                        f"Enough of them summon a {pet.name}. More raise its stars.", (gear.MARKET,),
+                        f"Enough of them summon a {pet.name}. More raise its stars.", (PET_WISHES,),
                         diamond_cost=10 * KINDS[pet.id][0])
     for rare, name in RARITIES.items():
         yield gear.item(391000 + rare, f"{name} Wild Shard", f"Icon_Item_{391000 + rare}", PET_PIECE, rare,
@@ -206,7 +210,7 @@ def items():
                     "Left by the blossom after a wish. The pet exchange takes it.")
     yield gear.item(PET_EXP, "Pet Experience", f"Icon_Item_{PET_EXP}", 0, 2, "What pets learn on a treasure hunt.")
     for id, name, _, rare, exp in FOODS:
-        yield gear.item(id, name, f"Icon_Item_{id}", PET_FOOD, rare, f"Gives a pet {exp} experience.", (gear.MARKET,))
+        yield gear.item(id, name, f"Icon_Item_{id}", PET_FOOD, rare, f"Gives a pet {exp} experience.", FOOD_SOURCES[id])
 
 
 WISH_BOX_MARKET = 3
