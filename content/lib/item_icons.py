@@ -57,6 +57,20 @@ def sword():
     return _picture(_turned(blade + guard + grip + pommel, 1.22))
 
 
+def staff():
+    """A mage's staff, a crystal held in the claws at its head."""
+    wood, wood_lit = "#8a5530", "#b07442"
+    shaft = (f'<rect x="59" y="44" width="10" height="80" rx="4" fill="{wood}"/>'
+             f'<rect x="59" y="44" width="5" height="80" rx="2" fill="{wood_lit}"/>'
+             + "".join(f'<rect x="57" y="{y}" width="14" height="6" rx="2" fill="{GOLD}"/>' for y in (48, 94)))
+    claws = (f'<path d="M64 52 Q40 46 42 16 Q50 38 60 42 Z" fill="{GOLD_DARK}"/>'
+             f'<path d="M64 52 Q88 46 86 16 Q78 38 68 42 Z" fill="{GOLD_DARK}"/>')
+    crystal = ('<polygon points="64,2 80,22 64,48 48,22" fill="#3d8fe0"/>'
+               '<polygon points="64,2 64,48 48,22" fill="#7fd3ff"/>'
+               '<polygon points="58,14 61,22 55,24" fill="#ffffff" opacity="0.8"/>')
+    return _picture(_turned(shaft + claws + crystal, 1.28))
+
+
 def chisel():
     """A mason's chisel, for opening sockets."""
     wood, wood_lit = "#b5773f", "#d69a5a"
@@ -158,6 +172,19 @@ def torc():
     return _picture(arc(40, 14, GOLD) + arc(45, 4, GOLD_DARK) + arc(36, 4, GOLD_LIT) + knobs)
 
 
+def amulet():
+    """A pendant on a fine chain: a jewel in a gold setting."""
+    chain = f'<path d="M30 18 Q30 70 64 78 Q98 70 98 18" fill="none" stroke="{GOLD_DARK}" stroke-width="4"/>'
+    links = "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="{GOLD}"/>'
+                    for x, y in ((31, 30), (34, 48), (42, 62), (52, 72), (76, 72), (86, 62), (94, 48), (97, 30)))
+    setting = (f'<polygon points="64,70 88,90 64,122 40,90" fill="{GOLD}"/>'
+               f'<polygon points="64,70 64,122 40,90" fill="{GOLD_LIT}"/>')
+    gem = ('<polygon points="64,80 78,92 64,112 50,92" fill="#2fb37a"/>'
+           '<polygon points="64,80 64,112 50,92" fill="#6fe0a8"/>'
+           '<polygon points="58,88 61,92 56,94" fill="#ffffff" opacity="0.8"/>')
+    return _picture(chain + links + setting + gem)
+
+
 def hood():
     """A rogue's hood, its face in shadow."""
     cloth, cloth_lit, cloth_dark = "#3f6a52", "#5a8c6d", "#2a4838"
@@ -188,11 +215,14 @@ def whetstone():
 DRAWN = {
     "Icon_Equip_Sword": sword,
     "Icon_Equip_Helm": helm,
+    "Icon_Equip_Staff": staff,
     "Icon_Equip_Hat": hat,
     "Icon_Equip_Cuirass": cuirass,
     "Icon_Equip_Greaves": greaves,
     "Icon_Equip_Sabatons": sabatons,
     "Icon_Equip_Torc": torc,
+    "Icon_Equip_Amulet": amulet,
+    "Icon_Equip_Charm": amulet,
     "Icon_Equip_Hood": hood,
     "Icon_Item_310001": whetstone,
     "Icon_Item_310003": chisel,
