@@ -1114,6 +1114,62 @@ TEST_F(BattleScreenTest, ABubbleWithNoClearPlaceNearTakesTheLeastCoveredOffTheTo
   }
 }
 
+// A speaker drawn right under the top bar, so that its place lay farther under the bar than a bubble may stand lower,
+// found no row at all, and its bubble stood over it under the bar. Its rows start from the highest under the bar.
+TEST_F(BattleScreenTest, ABubbleWhosePlaceLiesDeepUnderTheTopBarStandsBelowTheBar) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "You go no further!", "duration": 9}])");
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  OpenPanel(UIPanelType::CommonTop);
+  StepSeconds(1);
+  std::optional<Rect> bar;
+  for (const NoticePlaces::Writing& writing : NoticePlaces::Read().writing) {
+    if (writing.foot) bar = writing.ink;
+  }
+  ASSERT_TRUE(bar);
+  const auto keep = Module_Bubble::keepClearOf;
+  ASSERT_TRUE(keep);
+  const ScopeExit restore([keep] { Module_Bubble::keepClearOf = keep; });
+  const Rect area = NoticePlaces::Read().area;
+  const Handle<SceneObject> speaker = SceneObject::Create();
+  const auto over = [&](Vec2 canvas) {
+    const Vec2 pixels = (canvas - area.min) * screen::Size() / area.Size();
+    speaker->GetTransform().SetPosition(Under(pixels, Hero().Position().y));
+    Module_Bubble::keepClearOf = [](std::vector<Rect>& drawn, std::vector<Rect>&) { drawn.clear(); };
+    Module_Bubble::Instance()->TurnSpeak(1, speaker);
+    StepSeconds(1);
+    const std::optional<Rect> paper = BubblePaper();
+    Module_Bubble::Instance()->ClearAll();
+    return paper;
+  };
+  // How far above the bar's foot the middle of its place over the speaker lies: on the bar's foot, and farther above
+  // it than the 160 units a bubble may stand lower.
+  for (const float above : {20.0f, 200.0f, 280.0f}) {
+    SCOPED_TRACE(testing::Message() << "its place " << above << " above the bar's foot");
+    const Vec2 aim = {area.Center().x, bar->min.y + above};
+    Vec2 feet = aim - Vec2(0, 250);
+    std::optional<Rect> wanted;
+    for (int pass = 0; pass < 3; ++pass) {
+      wanted = over(feet);
+      ASSERT_TRUE(wanted);
+      feet += aim - wanted->Center();
+    }
+    ASSERT_NEAR(wanted->Center().y, aim.y, 4);
+    Module_Bubble::keepClearOf = keep;
+    Module_Bubble::Instance()->TurnSpeak(1, speaker);
+    for (int frame = 0; frame < 40; ++frame) {
+      StepFrames();
+      const std::optional<Rect> paper = BubblePaper();
+      ASSERT_TRUE(paper);
+      if (frame < 20) continue;
+      ASSERT_LE(paper->max.y, bar->min.y + 1) << "frame " << frame << ": the paper from " << paper->min.y << " to "
+                                              << paper->max.y << ", the bar's foot at " << bar->min.y;
+    }
+    Module_Bubble::Instance()->ClearAll();
+  }
+}
+
 // A skill's name put up while a bubble closed lay on it: the bubble was left out of the papers once its line ended,
 // though it stays on the screen while it fades.
 TEST_F(BattleScreenTest, AClosingBubbleIsAmongThePapersUntilItHasFaded) {

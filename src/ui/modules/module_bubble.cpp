@@ -45,6 +45,8 @@ constexpr float kMostLift = 160;
 constexpr int kLiftSteps = 16;
 /// How many steps of its room it may stand lower.
 constexpr int kLowerSteps = 2;
+/// In the canvas's units: how far under the highest row that stays under the top bar its rows start, against rounding.
+constexpr float kUnderTop = 0.5f;
 /// How many frames apart bubbles read the interface again.
 constexpr int kInterfaceReadFrames = 15;
 /// The point under the paper, and how near the paper's ends it may come.
@@ -74,6 +76,10 @@ struct Reach {
   float left, right, top;
 };
 
+/// The highest place a bubble's point may stand at, at most `wanted`'s height, whose room (to `high` above it) stays
+/// under the top of its reach: a speaker right under the top bar has its place under the bar.
+float Highest(const Reach& reach, float wanted, float high) { return std::min(wanted, reach.top - high - kUnderTop); }
+
 /// How much of the rectangles a paper from `low` to `high` covers.
 float Covered(std::span<const Rect> drawn, Vec2 low, Vec2 high) {
   float covered = 0;
@@ -87,7 +93,8 @@ float Covered(std::span<const Rect> drawn, Vec2 low, Vec2 high) {
 /// Where nothing within reach is clear: the place within it, by the rows that are searched for a clear one, whose room
 /// (from `low` to `high` about it) stays on the screen and whose paper (from `paperLow` to `paperHigh`) covers least
 /// of `never`, then least of `drawn`, then lies nearest `wanted`. It lies beside what is in its way, at the end of
-/// its reach, or over its speaker. None where the screen has no such row.
+/// its reach, or over its speaker. The rows are counted from the highest under the top of the reach where its place
+/// lies above that. None where the screen has no such row.
 std::optional<Vec2> LeastCovered(std::span<const Rect> drawn, std::span<const Rect> never, Vec2 wanted,
                                  const Reach& reach, Vec2 low, Vec2 high, Vec2 paperLow, Vec2 paperHigh) {
   // Only what a row's paper can reach: a crowded fight's bars and the interface are mostly far from it.
@@ -100,8 +107,9 @@ std::optional<Vec2> LeastCovered(std::span<const Rect> drawn, std::span<const Re
   };
   std::optional<std::tuple<float, float, float>> least;
   std::optional<Vec2> best;
+  const float from = Highest(reach, wanted.y, high.y);
   const auto search = [&](float lift) {
-    const float y = wanted.y + lift;
+    const float y = from + lift;
     if (y + high.y > reach.top || y + low.y < 0) return;
     const auto reached = inRow(y, reach.left + low.x, reach.right + high.x);
     row.clear();
@@ -344,15 +352,16 @@ Vec2 Module_Bubble::FindPlace(BubbleActor& bubble) const {
              other.min.y < place.y + high.y;
     });
   };
-  if (clear(wanted)) {
-    bubble.aside = {0, 0};
-    bubble.coveredAt.reset();
-    return wanted;
-  }
   // Within the screen as its place is kept, and no farther aside than a bubble's width.
   const float screenWidth = screen::Size().x * UIAdaptScreen::Instance()->GetScaleValue();
   const float screenTop = std::min(screen::Size().y * UIAdaptScreen::Instance()->GetScaleValue(),
                                    topBarFoot_.value_or(std::numeric_limits<float>::max()));
+  // Over a speaker right under the top bar, its place may lie between the bar's words, under the bar all the same.
+  if (wanted.y + high.y <= screenTop && clear(wanted)) {
+    bubble.aside = {0, 0};
+    bubble.coveredAt.reset();
+    return wanted;
+  }
   const float left = std::max(bubbleWidth / 2, wanted.x - bubbleWidth);
   const float right = std::min(screenWidth - bubbleWidth / 2, wanted.x + bubbleWidth);
   // Where it stood last, while that stays clear, so that it doesn't hop from side to side as the fight moves.
@@ -395,14 +404,17 @@ Vec2 Module_Bubble::FindPlace(BubbleActor& bubble) const {
     if (step > 0 && step <= kLowerSteps) nearestAt(-kClearGap * static_cast<float>(step));
   }
   // A speaker under the top bar has no room above: there it stands lower, over its speaker's body, rather than
-  // under the bar or a card beneath it; the nearest such place, not the first row with any.
+  // under the bar or a card beneath it; the nearest such place, not the first row with any. One drawn so high that
+  // its place lies farther under the bar than it may stand lower starts from the highest row under the bar.
+  const Reach reach{left, right, screenTop};
+  const float from = Highest(reach, wanted.y, high.y) - wanted.y;
   const bool roomAbove = best.has_value();
-  for (int step = 1; !roomAbove && step <= kLiftSteps; ++step) {
-    nearestAt(-kMostLift * static_cast<float>(step) / kLiftSteps);
+  for (int step = from < 0 ? 0 : 1; !roomAbove && step <= kLiftSteps; ++step) {
+    nearestAt(from - kMostLift * static_cast<float>(step) / kLiftSteps);
   }
   bubble.coveredAt.reset();
   if (!best) {
-    best = LeastCovered(drawn, never, wanted, {left, right, screenTop}, low, high, at + local.min, at + local.max);
+    best = LeastCovered(drawn, never, wanted, reach, low, high, at + local.min, at + local.max);
     bubble.coveredAt = frame;
   }
   // Where the screen leaves it no room at all, it keeps over its speaker.
