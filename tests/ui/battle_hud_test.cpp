@@ -1170,6 +1170,38 @@ TEST_F(BattleScreenTest, ABubbleWhosePlaceLiesDeepUnderTheTopBarStandsBelowTheBa
   }
 }
 
+// A bubble with no clear place near took, every 15 frames, the place then covered least: as what was drawn moved a
+// little, it hopped from one side to the other. It keeps its place while that covers little more than the least.
+TEST_F(BattleScreenTest, ABubbleWithNoClearPlaceKeepsItsPlaceWhileThatCoversLittleMore) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "Here they come!", "duration": 9}])");
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const auto keep = Module_Bubble::keepClearOf;
+  const ScopeExit restore([keep] { Module_Bubble::keepClearOf = keep; });
+  const Rect area = NoticePlaces::Read().area;
+  // Nothing on the screen is clear, and a speck follows the paper, as a bar that a fighter carries a little.
+  std::optional<Rect> speck;
+  Module_Bubble::keepClearOf = [&](std::vector<Rect>& drawn, std::vector<Rect>& never) {
+    if (keep) keep(drawn, never);
+    drawn.push_back({Vec2(0), area.max - area.min});
+    if (speck) drawn.push_back({speck->min - area.min, speck->max - area.min});
+  };
+  Module_Bubble::Instance()->TurnSpeak(1, &Hero().OwnerActor->Object());
+  std::optional<Vec2> settled;
+  int hops = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    StepFrames();
+    const std::optional<Rect> paper = BubblePaper();
+    ASSERT_TRUE(paper);
+    speck = Rect{paper->Center() - 12.0f, paper->Center() + 12.0f};
+    // Once it has risen to its place, where it stands at the end of each search's 15 frames.
+    if (frame < 20 || frame % 15 != 14) continue;
+    if (settled && glm::distance(*settled, paper->Center()) > 8) ++hops;
+    settled = paper->Center();
+  }
+  EXPECT_EQ(hops, 0);
+}
+
 // A skill's name put up while a bubble closed lay on it: the bubble was left out of the papers once its line ended,
 // though it stays on the screen while it fades.
 TEST_F(BattleScreenTest, AClosingBubbleIsAmongThePapersUntilItHasFaded) {

@@ -45,6 +45,10 @@ constexpr float kMostLift = 160;
 constexpr int kLiftSteps = 16;
 /// How many steps of its room it may stand lower.
 constexpr int kLowerSteps = 2;
+/// Of its paper's area: how much more a place it stands at, with no clear place near, may cover than the least covered
+/// one before it moves there. A fight's bars move a little at each frame, and a bubble that took each new least covered
+/// place would hop to and fro.
+constexpr float kSettledShare = 0.25f;
 /// In the canvas's units: how far under the highest row that stays under the top bar its rows start, against rounding.
 constexpr float kUnderTop = 0.5f;
 /// How many frames apart bubbles read the interface again.
@@ -362,6 +366,8 @@ Vec2 Module_Bubble::FindPlace(BubbleActor& bubble) const {
     bubble.coveredAt.reset();
     return wanted;
   }
+  const bool wasCovered = bubble.coveredAt.has_value();
+  const Vec2 was = wanted + bubble.aside;
   const float left = std::max(bubbleWidth / 2, wanted.x - bubbleWidth);
   const float right = std::min(screenWidth - bubbleWidth / 2, wanted.x + bubbleWidth);
   // Where it stood last, while that stays clear, so that it doesn't hop from side to side as the fight moves.
@@ -415,6 +421,13 @@ Vec2 Module_Bubble::FindPlace(BubbleActor& bubble) const {
   bubble.coveredAt.reset();
   if (!best) {
     best = LeastCovered(drawn, never, wanted, reach, low, high, at + local.min, at + local.max);
+    // Where it stood, while that stays within reach, off what it never stands under, and covers little more.
+    const Vec2 paperLow = at + local.min, paperHigh = at + local.max;
+    if (best && wasCovered && within(was) && was.y + low.y >= 0 && !underNever(was) &&
+        Covered(drawn, was + paperLow, was + paperHigh) <=
+            Covered(drawn, *best + paperLow, *best + paperHigh) + kSettledShare * local.Width() * local.Height()) {
+      best = was;
+    }
     bubble.coveredAt = frame;
   }
   // Where the screen leaves it no room at all, it keeps over its speaker.

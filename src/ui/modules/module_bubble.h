@@ -62,8 +62,8 @@ class Module_Bubble final : public Component {
   Vec2 PlaceOver(const SceneObject& speaker) const;
   /// The same, or where its paper would cover what it keeps clear of, the nearest place up or beside it that covers
   /// none of that, and while it stays clear, the one last taken; where none near is clear, the one that covers least,
-  /// never under the top bar or what `keepClearOf` gives as `never`. A step to another place counts among the places
-  /// taken.
+  /// or while it covers little more, the one last taken, never under the top bar or what `keepClearOf` gives as
+  /// `never`. A step to another place counts among the places taken.
   Vec2 PlaceClear(BubbleActor& bubble) const;
   /// The same, uncounted.
   Vec2 FindPlace(BubbleActor& bubble) const;
