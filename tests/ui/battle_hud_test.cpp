@@ -1565,6 +1565,45 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfNoticesAndOfBubblesThatComeAfterThem)
   }
 }
 
+// A banner counted only once it came: slid or grown onto a number rising clear after its first frame, it lay over the
+// number for the rest of its rise. Whatever it covers that it didn't counts as come.
+TEST_F(BattleScreenTest, NumbersKeepClearOfABannerThatSlidesOntoThem) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Handle<StageFlagNew> banner = World::FindComponent<StageFlagNew>();
+  ASSERT_TRUE(banner);
+  banner->flagDurationNormal = 60;
+  banner->ShowStageBegin(GameModeType::Singleplay);
+  StepSeconds(1);
+  ASSERT_TRUE(banner->Showing());
+  Transform& slide = banner->container->GetTransform();
+  const Vec3 home = slide.LocalPosition();
+  const Rect ribbon = OnScreen(*banner->container);
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    // Under the banner's right end, with the banner up out of the way while the number is put up.
+    monster_->SetPosition(Under({ribbon.max.x, ribbon.Center().y}, Hero().Position().y));
+    slide.SetLocalPosition(home + Vec3(0, 500, 0));
+    StepFrames();
+    ASSERT_FALSE(Meet(OnScreen(*banner->container), ribbon));
+    Random::Seed(seed);
+    const Handle<UIFloatNumber> number = PutUpNumber(monster_, 231);
+    ASSERT_TRUE(number);
+    const Showing showing = ShownClearOf(
+        *number, 40, [&]() -> std::optional<Rect> { return OnScreen(*banner->container); },
+        [&](int frame) {
+          // Back down in two steps.
+          if (frame == 2) slide.SetLocalPosition(home + Vec3(0, 250, 0));
+          if (frame == 3) slide.SetLocalPosition(home);
+        });
+    EXPECT_GT(showing.shown, 10);
+    slide.SetLocalPosition(home);
+  }
+}
+
 // Under a box of gains or the notice board's lines, wider than the spread, a number over a fighter just beneath them
 // rose into them for most of its rise: no place beside them or over them was clear. It starts lower, under them.
 TEST_F(BattleScreenTest, NumbersStartUnderANoticeLyingAcrossTheirRise) {

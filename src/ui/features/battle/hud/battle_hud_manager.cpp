@@ -193,6 +193,9 @@ void AddBanners(std::vector<Rect>& drawn) {
   if (const Handle<BossFlag> boss = Singleton<BossFlag>::Registered(); boss && boss->Showing()) add(boss->gameObj);
 }
 
+/// In the screen's pixels: a banner that has moved or grown by less stands where it stood.
+constexpr float kBannerStill = 1;
+
 /// The same in the screen's pixels, y up.
 void AddBannersInPixels(std::vector<Rect>& drawn) {
   const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
@@ -659,11 +662,18 @@ void BattleHUDManager::KeepNumbersClear() {
     for (const Handle<UIFloatNumber>& text : shownTexts_) longest = std::max(longest, text->SecondsLeftInSight());
     AddPapers(longest, arrived);
   }
+  // A banner slides and grows in after it has come: what it covers now and did not when last looked counts too.
   static std::vector<Rect> banners;
   banners.clear();
   AddBannersInPixels(banners);
-  if (banners.size() > bannersSeen_) arrived.insert(arrived.end(), banners.begin(), banners.end());
-  bannersSeen_ = banners.size();
+  for (const Rect& banner : banners) {
+    const auto within = [&](const Rect& seen) {
+      return seen.min.x <= banner.min.x + kBannerStill && seen.min.y <= banner.min.y + kBannerStill &&
+             banner.max.x <= seen.max.x + kBannerStill && banner.max.y <= seen.max.y + kBannerStill;
+    };
+    if (std::ranges::none_of(bannersSeen_, within)) arrived.push_back(banner);
+  }
+  bannersSeen_.assign(banners.begin(), banners.end());
   if (arrived.empty() && bars.empty() && barsWalked.empty()) return;
   static std::vector<Rect> met;
   // Another fighter's bars count only where they come onto a number placed clear: in a crowded fight they walk over
@@ -708,10 +718,8 @@ void BattleHUDManager::Remember(const Handle<UIFloatNumber>& text) {
     fightersSeen_.clear();
     const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
     placesSeen_ = bubbles ? bubbles->PlacesTaken() : 0;
-    static std::vector<Rect> banners;
-    banners.clear();
-    AddBannersInPixels(banners);
-    bannersSeen_ = banners.size();
+    bannersSeen_.clear();
+    AddBannersInPixels(bannersSeen_);
   }
   shownTexts_.push_back(text);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -43,9 +42,9 @@ class BattleHUDManager : public Tracked {
 
   void SpawnDamageText(const Ref<Damage>& damage, SkillResultType type, const Ref<Character>& character);
   void SpwanSkillText(const Skill& skill);
-  /// Once a frame, while numbers rise: places again those that a notice, a window, a speech bubble, a banner or a
-  /// fighter's bar which has come since would cover, or a fighter's bars once the fighter has carried them onto one;
-  /// and the skill names that any but the bars would cover.
+  /// Once a frame, while numbers rise: places again those that a notice, a window, a speech bubble, a banner (or
+  /// where it has slid or grown) or a fighter's bar which has come since would cover, or a fighter's bars once the
+  /// fighter has carried them onto one; and the skill names that any but the bars would cover.
   void KeepNumbersClear();
 
   /// Whether hit results are shown. Skill names and coins always are.
@@ -76,9 +75,9 @@ class BattleHUDManager : public Tracked {
   std::vector<Rect> noticesSeen_;
   /// Put up while no camera showed the fight: they are placed once one does.
   std::vector<Handle<UIFloatNumber>> unplaced_;
-  /// How many places the bubbles had taken, and how many banners showed, when last looked.
+  /// How many places the bubbles had taken, and where the banners stood, in the screen's pixels, when last looked.
   std::uint64_t placesSeen_ = 0;
-  std::size_t bannersSeen_ = 0;
+  std::vector<Rect> bannersSeen_;
   int lookedAt_ = -1;
 };
 
