@@ -2236,6 +2236,58 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomBesideTakesTheNearestClearHeight) 
   }
 }
 
+// A skill's name placed clear of the interface was then lifted over a number it would meet, back under what it had
+// kept off. Lifted over the texts, it still keeps off that; where no lift does, it keeps its clear place.
+TEST_F(BattleScreenTest, ASkillsNameLiftedOverANumberStaysOffWhatItKeptOff) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ActorManager& actors = ActorManager::Instance();
+  const Rect screen = Camera::Main()->PixelRect();
+  // The name alone first, for how high its letters rise; then with the number, and a band across the screen just
+  // over that.
+  std::optional<float> top;
+  for (const bool withNumber : {false, true}) {
+    SCOPED_TRACE(withNumber ? "with the number" : "alone");
+    actors.StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    monster_->SetPosition(Hero().Position());
+    Random::Seed(1);
+    const Handle<UIFloatNumber> number = PutUpNumber(monster_, 247);
+    ASSERT_TRUE(number);
+    StepSeconds(0.3f);
+    StepFrames();
+    const Rect at = LettersOnScreen(*number);
+    pet_->SetPosition(Under(at.Center(), Hero().Position().y));
+    if (!withNumber) number->Recycle();
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    Handle<UIFloatNumber> name;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) name = text;
+    }
+    ASSERT_TRUE(name);
+    if (!withNumber) {
+      for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
+        StepFrames();
+        if (Posed(*name)) top = std::max(top.value_or(screen.min.y), LettersOnScreen(*name).max.y);
+      }
+      continue;
+    }
+    ASSERT_TRUE(top);
+    const Rect band{{screen.min.x, *top + 4}, {screen.max.x, *top + 64}};
+    name->KeepInView({band}, {number, name});
+    int shown = 0;
+    for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
+      StepFrames();
+      if (!Posed(*name)) continue;
+      ++shown;
+      const Rect letters = LettersOnScreen(*name);
+      ASSERT_FALSE(Meet(letters, band)) << "frame " << frame << ", letters from " << letters.min.y << " to "
+                                        << letters.max.y << ", the band from " << band.min.y;
+    }
+    EXPECT_GT(shown, 20);
+  }
+}
+
 /// As `ShownClearOf` something standing at `kept`, while the camera moves by `pan` over the frames, and the text's
 /// object stays where it was put in the world. The camera goes back after.
 Showing ShownClearWhilePanning(const UIFloatNumber& text, int frames, const Rect& kept, Vec3 pan) {

@@ -577,7 +577,8 @@ const std::vector<Rect>& BattleHUDManager::SideColumnsDrawn() { return SideColum
 
 void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   // Aside or a little higher or lower, off the interface, the notices and the bubbles where its reach leaves room, then
-  // over the texts it would meet. The bars over the fighters it may pass over: its own caster's stand under its rise.
+  // over the texts it would meet, while that keeps it off them too. The bars over the fighters it may pass over: its
+  // own caster's stand under its rise.
   static std::vector<Rect> drawn;
   drawn.clear();
   AddPapers(name.SecondsLeftInSight(), drawn);
@@ -587,9 +588,8 @@ void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   const std::vector<Rect>& notices = NoticesStanding();
   drawn.insert(drawn.end(), notices.begin(), notices.end());
   AddBannersInPixels(drawn);
-  name.KeepInView(drawn);
   Remember(&name);
-  name.StandClearOf(shownTexts_);
+  name.KeepInView(drawn, shownTexts_);
 }
 
 void BattleHUDManager::KeepNumbersClear() {

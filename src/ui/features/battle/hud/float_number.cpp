@@ -304,7 +304,7 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
   }
 }
 
-void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn) {
+void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || !showsSkillName_) return;
   // Judged from over its caster: placed again, it may come back down.
@@ -337,23 +337,46 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn) {
     float covered, place, lift;
   };
   std::optional<Least> least;
+  // The first clear place, should each one's lift over the texts take it onto what it keeps off.
+  struct Clear {
+    float place, lift;
+    std::optional<std::pair<float, float>> across;
+  };
+  std::optional<Clear> first;
+  // Placing moves the letters, and the moments with them.
+  const float start = aside_;
   for (const float lift : heights) {
     blocked.clear();
-    BlockOnScreen(moments, drawn, aside_, lift, kNameReach,
+    BlockOnScreen(moments, drawn, start, lift, kNameReach,
                   [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
-    if (const std::optional<float> clear = NearestClear(blocked, low, high, aside_)) {
+    if (const std::optional<float> clear = NearestClear(blocked, low, high, start)) {
       const auto [from, to] = ClearAround(blocked, low, high, *clear);
-      keptAcross_ = Across(moments, aside_, from, to);
+      const std::optional<std::pair<float, float>> across = Across(moments, start, from, to);
+      if (!first) first = Clear{*clear, lift, across};
+      if (texts.empty()) break;
       Offset(*clear, lift);
-      return;
+      StandClearOf(texts);
+      keptAcross_ = across;
+      if (lift_ == lift || !RunsInto(drawn)) return;
+      // Judged again from over its caster: the moments are those of where it stands.
+      Offset(start, 0);
+      MomentsOnScreen(*camera, 1);
     }
     // Where it is covered anyway, it keeps on the screen, at the height and place covered least, the nearest of those.
-    const auto [cover, place] = LeastCovered(blocked, low, high, aside_);
+    const auto [cover, place] = LeastCovered(blocked, low, high, start);
     const float covered = std::get<2>(cover);
     if (!least || covered < least->covered - kCoverTolerance) least = Least{covered, place, lift};
   }
-  keptAcross_ = Across(moments, aside_, low, high);
+  // Clear of what it keeps off, though it may pass over a text: that lasts a moment, and under the interface it would
+  // be hidden for its whole rise.
+  if (first) {
+    keptAcross_ = first->across;
+    Offset(first->place, first->lift);
+    return;
+  }
+  keptAcross_ = Across(moments, start, low, high);
   Offset(least->place, least->lift);
+  StandClearOf(texts);
 }
 
 std::optional<std::pair<float, float>> UIFloatNumber::Across(const std::vector<Moment>& moments, float at, float from,

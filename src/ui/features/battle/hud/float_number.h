@@ -40,8 +40,10 @@ class UIFloatNumber final : public Component {
   /// that they stay on the screen and off the rectangles of `drawn` (the screen's pixels, y up) while they rise, where
   /// they can; where that has no room at the height they start at, a little higher or lower, the nearest height that
   /// has; where none has, at the height and place that `drawn` covers least. The object stays where it was put; while
-  /// the camera moves, the letters keep within the clear stretch of the screen they were put in.
-  void KeepInView(const std::vector<Rect>& drawn);
+  /// the camera moves, the letters keep within the clear stretch of the screen they were put in. Then, as
+  /// `StandClearOf`, over the texts of `texts` it would run into, where that keeps them off `drawn` too; where no clear
+  /// place's lift does, at the first clear place, unlifted.
+  void KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts = {});
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
   /// of `texts` still in sight and the rectangles (the screen's pixels, y up) that it would run into while it rises,
   /// those of `moving`, which move with the fight, and of `still`, which stand still on the screen: to the nearest
