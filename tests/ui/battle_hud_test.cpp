@@ -178,6 +178,8 @@ class BattleScreenTest : public CampaignTest {
   /// Starts the fight and holds it, with a monster, the hero's pet and each one's first cast skill at hand for the
   /// floating texts.
   void HoldForTexts();
+  /// Holds the fighters still until no floating text is left in sight.
+  static void AwaitNoTexts();
 
   Ref<Character> monster_, pet_;
   Ref<Skill> heroSkill_, petSkill_;
@@ -452,6 +454,12 @@ std::vector<Rect> NamesOnScreen(bool numbers = false) {
     names.push_back(LettersOnScreen(*name));
   }
   return names;
+}
+
+void BattleScreenTest::AwaitNoTexts() {
+  ActorManager::Instance().StopAllAI();
+  StepSeconds(2);
+  ASSERT_TRUE(NamesOnScreen(true).empty());
 }
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -1039,6 +1047,27 @@ TEST_F(BattleScreenTest, ABubbleWithNoRoomAboveTakesTheNearestPlaceLower) {
   EXPECT_NEAR(paper.Center().y, over.Center().y + firstLower - kStep, 2);
 }
 
+/// Puts `speaker` where the paper of a bubble over it, with nothing to keep clear of, not even the interface, stands
+/// with its middle about `aim`, on the screen's canvas from its middle, on the ground at that height, and returns that
+/// paper; none where no bubble shows. It leaves bubbles keeping clear of nothing.
+std::optional<Rect> PaperOver(SceneObject& speaker, Vec2 aim, float ground) {
+  const Rect area = NoticePlaces::Read().area;
+  Module_Bubble::keepClearOf = [](std::vector<Rect>& drawn, std::vector<Rect>&) { drawn.clear(); };
+  // Below the point by about its offset, then moved by how far from the point it stood.
+  Vec2 feet = aim - Vec2(0, 250);
+  std::optional<Rect> paper;
+  for (int pass = 0; pass < 3; ++pass) {
+    speaker.GetTransform().SetPosition(Under((feet - area.min) * screen::Size() / area.Size(), ground));
+    Module_Bubble::Instance()->TurnSpeak(1, &speaker);
+    StepSeconds(1);
+    paper = BubblePaper();
+    Module_Bubble::Instance()->ClearAll();
+    if (!paper) return std::nullopt;
+    feet += aim - paper->Center();
+  }
+  return paper;
+}
+
 // Where no place near its speaker was clear, a bubble stood right over it, though that was under the top bar or the
 // stage's banner. It takes the place within its reach that covers least, never under either.
 TEST_F(BattleScreenTest, ABubbleWithNoClearPlaceNearTakesTheLeastCoveredOffTheTopBarAndTheBanner) {
@@ -1055,17 +1084,6 @@ TEST_F(BattleScreenTest, ABubbleWithNoClearPlaceNearTakesTheLeastCoveredOffTheTo
   const ScopeExit restore([keep] { Module_Bubble::keepClearOf = keep; });
   const Rect area = NoticePlaces::Read().area;
   const Handle<SceneObject> speaker = SceneObject::Create();
-  // Where it stands over a speaker at a point of the canvas with nothing to keep clear of, not even the interface.
-  const auto over = [&](Vec2 canvas) {
-    const Vec2 pixels = (canvas - area.min) * screen::Size() / area.Size();
-    speaker->GetTransform().SetPosition(Under(pixels, Hero().Position().y));
-    Module_Bubble::keepClearOf = [](std::vector<Rect>& drawn, std::vector<Rect>&) { drawn.clear(); };
-    Module_Bubble::Instance()->TurnSpeak(1, speaker);
-    StepSeconds(1);
-    const std::optional<Rect> paper = BubblePaper();
-    Module_Bubble::Instance()->ClearAll();
-    return paper;
-  };
   // The banner first: the top bar, opened alone, leaves the battle's panel behind it.
   for (const bool underBanner : {true, false}) {
     SCOPED_TRACE(underBanner ? "the stage's banner" : "the top bar");
@@ -1087,14 +1105,8 @@ TEST_F(BattleScreenTest, ABubbleWithNoClearPlaceNearTakesTheLeastCoveredOffTheTo
     ASSERT_TRUE(never);
     // Its place over the speaker put on the middle of what it must not stand under: its speaker below the point by
     // about its offset, then moved by how far from the point it stood.
-    const Vec2 aim = {area.Center().x, never->Center().y};
-    Vec2 feet = aim - Vec2(0, 250);
-    std::optional<Rect> wanted;
-    for (int pass = 0; pass < 3; ++pass) {
-      wanted = over(feet);
-      ASSERT_TRUE(wanted);
-      feet += aim - wanted->Center();
-    }
+    const std::optional<Rect> wanted = PaperOver(*speaker, {area.Center().x, never->Center().y}, Hero().Position().y);
+    ASSERT_TRUE(wanted);
     ASSERT_TRUE(Meet(*wanted, *never));
     // Nothing on the screen is clear, and its left half is covered twice.
     const Rect left{area.min, {area.Center().x, area.max.y}};
@@ -1133,29 +1145,14 @@ TEST_F(BattleScreenTest, ABubbleWhosePlaceLiesDeepUnderTheTopBarStandsBelowTheBa
   const ScopeExit restore([keep] { Module_Bubble::keepClearOf = keep; });
   const Rect area = NoticePlaces::Read().area;
   const Handle<SceneObject> speaker = SceneObject::Create();
-  const auto over = [&](Vec2 canvas) {
-    const Vec2 pixels = (canvas - area.min) * screen::Size() / area.Size();
-    speaker->GetTransform().SetPosition(Under(pixels, Hero().Position().y));
-    Module_Bubble::keepClearOf = [](std::vector<Rect>& drawn, std::vector<Rect>&) { drawn.clear(); };
-    Module_Bubble::Instance()->TurnSpeak(1, speaker);
-    StepSeconds(1);
-    const std::optional<Rect> paper = BubblePaper();
-    Module_Bubble::Instance()->ClearAll();
-    return paper;
-  };
   // How far above the bar's foot the middle of its place over the speaker lies: on the bar's foot, and farther above
   // it than the 160 units a bubble may stand lower.
   for (const float above : {20.0f, 200.0f, 280.0f}) {
     SCOPED_TRACE(testing::Message() << "its place " << above << " above the bar's foot");
-    const Vec2 aim = {area.Center().x, bar->min.y + above};
-    Vec2 feet = aim - Vec2(0, 250);
-    std::optional<Rect> wanted;
-    for (int pass = 0; pass < 3; ++pass) {
-      wanted = over(feet);
-      ASSERT_TRUE(wanted);
-      feet += aim - wanted->Center();
-    }
-    ASSERT_NEAR(wanted->Center().y, aim.y, 4);
+    const float aim = bar->min.y + above;
+    const std::optional<Rect> wanted = PaperOver(*speaker, {area.Center().x, aim}, Hero().Position().y);
+    ASSERT_TRUE(wanted);
+    ASSERT_NEAR(wanted->Center().y, aim, 4);
     Module_Bubble::keepClearOf = keep;
     Module_Bubble::Instance()->TurnSpeak(1, speaker);
     for (int frame = 0; frame < 40; ++frame) {
@@ -1565,25 +1562,29 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfNoticesAndOfBubblesThatComeAfterThem)
   }
 }
 
+/// The stage's banner, shown for so many seconds and come in; none where it doesn't show.
+Handle<StageFlagNew> ShowStageBanner(float seconds) {
+  const Handle<StageFlagNew> banner = World::FindComponent<StageFlagNew>();
+  if (!banner) return nullptr;
+  banner->flagDurationNormal = seconds;
+  banner->ShowStageBegin(GameModeType::Singleplay);
+  StepSeconds(1);
+  return banner->Showing() ? banner : nullptr;
+}
+
 // A banner counted only once it came: slid or grown onto a number rising clear after its first frame, it lay over the
 // number for the rest of its rise. Whatever it covers that it didn't counts as come.
 TEST_F(BattleScreenTest, NumbersKeepClearOfABannerThatSlidesOntoThem) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
-  const Handle<StageFlagNew> banner = World::FindComponent<StageFlagNew>();
+  const Handle<StageFlagNew> banner = ShowStageBanner(60);
   ASSERT_TRUE(banner);
-  banner->flagDurationNormal = 60;
-  banner->ShowStageBegin(GameModeType::Singleplay);
-  StepSeconds(1);
-  ASSERT_TRUE(banner->Showing());
   Transform& slide = banner->container->GetTransform();
   const Vec3 home = slide.LocalPosition();
   const Rect ribbon = OnScreen(*banner->container);
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    ActorManager::Instance().StopAllAI();
-    StepSeconds(2);
-    ASSERT_TRUE(NamesOnScreen(true).empty());
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
     // Under the banner's right end, with the banner up out of the way while the number is put up.
     monster_->SetPosition(Under({ribbon.max.x, ribbon.Center().y}, Hero().Position().y));
     slide.SetLocalPosition(home + Vec3(0, 500, 0));
@@ -2030,6 +2031,22 @@ TEST_F(BattleScreenTest, NumbersUnderABubbleWiderThanTheSpreadShowForMostOfTheir
   }
 }
 
+/// Has `caster` cast `skill`, stood nearer or farther than the fighter under `number` so that its name rises through
+/// the point so far above the number's letters on the screen, with the number taken away first unless `kept`; returns
+/// the name.
+Handle<UIFloatNumber> CastThrough(Character& caster, const Ref<Skill>& skill, UIFloatNumber& number, float above,
+                                  bool kept) {
+  const Rect at = LettersOnScreen(number);
+  caster.SetPosition(Under({at.Center().x, at.Center().y + above}, caster.Position().y));
+  if (!kept) number.Recycle();
+  NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, skill);
+  Handle<UIFloatNumber> name;
+  for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+    if (text->ShowsSkillName()) name = text;
+  }
+  return name;
+}
+
 // A name put up over a number rising over a fighter nearer or farther than its caster was lifted by how far apart the
 // two stood in the world: it passed a pixel over the number, or a line higher than it had to. It passes just over
 // it, a line's gap above, however far apart the two fighters stand in depth.
@@ -2058,15 +2075,7 @@ TEST_F(BattleScreenTest, SkillNamesPassJustOverNumbersAtOtherDepths) {
       ASSERT_TRUE(number);
       StepSeconds(c.after);
       StepFrames();
-      // The pet stands nearer or farther than the monster, so that its name rises through that point.
-      const Rect at = LettersOnScreen(*number);
-      pet.SetPosition(Under({at.Center().x, at.Center().y + c.above}, Hero().Position().y));
-      if (!withNumber) number->Recycle();
-      NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill);
-      Handle<UIFloatNumber> name;
-      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-        if (text->ShowsSkillName()) name = text;
-      }
+      const Handle<UIFloatNumber> name = CastThrough(pet, petSkill, *number, c.above, withNumber);
       ASSERT_TRUE(name);
       // How near they come one over the other, where they stand side by side.
       std::optional<float> nearest;
@@ -2180,12 +2189,8 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomBesideTakesTheNearestClearHeight) 
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Camera& camera = *Camera::Main();
   const Rect screen = camera.PixelRect();
-  const Handle<StageFlagNew> banner = World::FindComponent<StageFlagNew>();
+  const Handle<StageFlagNew> banner = ShowStageBanner(30);
   ASSERT_TRUE(banner);
-  banner->flagDurationNormal = 30;
-  banner->ShowStageBegin(GameModeType::Singleplay);
-  StepSeconds(1);
-  ASSERT_TRUE(banner->Showing());
   const Rect ribbon = OnScreen(*banner->container);
   // Across the whole screen, as the banner and a strip are on a narrow one, at the height the name's letters start at,
   // or at their top or their foot.
@@ -2240,30 +2245,20 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomBesideTakesTheNearestClearHeight) 
 // kept off. Lifted over the texts, it still keeps off that; where no lift does, it keeps its clear place.
 TEST_F(BattleScreenTest, ASkillsNameLiftedOverANumberStaysOffWhatItKeptOff) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
-  ActorManager& actors = ActorManager::Instance();
   const Rect screen = Camera::Main()->PixelRect();
   // The name alone first, for how high its letters rise; then with the number, and a band across the screen just
   // over that.
   std::optional<float> top;
   for (const bool withNumber : {false, true}) {
     SCOPED_TRACE(withNumber ? "with the number" : "alone");
-    actors.StopAllAI();
-    StepSeconds(2);
-    ASSERT_TRUE(NamesOnScreen(true).empty());
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
     monster_->SetPosition(Hero().Position());
     Random::Seed(1);
     const Handle<UIFloatNumber> number = PutUpNumber(monster_, 247);
     ASSERT_TRUE(number);
     StepSeconds(0.3f);
     StepFrames();
-    const Rect at = LettersOnScreen(*number);
-    pet_->SetPosition(Under(at.Center(), Hero().Position().y));
-    if (!withNumber) number->Recycle();
-    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
-    Handle<UIFloatNumber> name;
-    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-      if (text->ShowsSkillName()) name = text;
-    }
+    const Handle<UIFloatNumber> name = CastThrough(*pet_, petSkill_, *number, 0, withNumber);
     ASSERT_TRUE(name);
     if (!withNumber) {
       for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
@@ -2275,16 +2270,7 @@ TEST_F(BattleScreenTest, ASkillsNameLiftedOverANumberStaysOffWhatItKeptOff) {
     ASSERT_TRUE(top);
     const Rect band{{screen.min.x, *top + 4}, {screen.max.x, *top + 64}};
     name->KeepInView({band}, {number, name});
-    int shown = 0;
-    for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
-      StepFrames();
-      if (!Posed(*name)) continue;
-      ++shown;
-      const Rect letters = LettersOnScreen(*name);
-      ASSERT_FALSE(Meet(letters, band)) << "frame " << frame << ", letters from " << letters.min.y << " to "
-                                        << letters.max.y << ", the band from " << band.min.y;
-    }
-    EXPECT_GT(shown, 20);
+    EXPECT_GT(ShownClearOf(*name, 60, [&] { return std::optional(band); }).shown, 20);
   }
 }
 
