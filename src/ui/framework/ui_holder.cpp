@@ -1,5 +1,7 @@
 #include "ui/framework/ui_holder.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
@@ -18,6 +20,11 @@ namespace tavu {
 namespace {
 
 constexpr int kMaxHolderInsID = 2147438647;
+
+void CollectTagged(SceneObject& object, std::string_view tag, std::vector<SceneObject*>& found) {
+  if (object.Tag() == tag) found.push_back(&object);
+  for (SceneObject* child : object.ChildList()) CollectTagged(*child, tag, found);
+}
 
 int GetUIInstanceID() {
   static int last = 0;
@@ -257,6 +264,7 @@ void UIHolder::CloseDialogBg() {
 
 void UIHolder::OnEnd() {
   CloseDialogBg();
+  SetCornersCovered(false);
   if (UseObjectPool()) {
     ScenePool::ReturnObjectToPool(&Object());
     return;
@@ -264,6 +272,28 @@ void UIHolder::OnEnd() {
   if (std::exchange(parking_, false) && CellPark::Park(*this)) return;
   DestroyWebView();
   Object().Destroy();
+}
+
+void UIHolder::SetCornersCovered(bool covered) {
+  if (std::exchange(cornersCovered_, covered) == covered) return;
+  if (!covered) {
+    for (const auto& [object, shown] : std::exchange(coveredCorners_, {})) {
+      if (object) object->SetActive(shown);
+    }
+    return;
+  }
+  std::vector<SceneObject*> corners;
+  CollectTagged(Object(), kCornerTag, corners);
+  for (SceneObject* corner : corners) {
+    coveredCorners_.push_back({corner, corner->ActiveSelf()});
+    corner->SetActive(false);
+  }
+}
+
+UIHolder::CoveredCorner* UIHolder::CoveredCornerOf(const SceneObject& object) {
+  const auto found =
+      std::ranges::find(coveredCorners_, &object, [](const CoveredCorner& corner) { return corner.object.Get(); });
+  return found == coveredCorners_.end() ? nullptr : &*found;
 }
 
 void UIHolder::ToggleDialogBg(bool isShow) { isShow ? UIHub::ShowPanel(dialogBg) : UIHub::HidePanel(dialogBg); }

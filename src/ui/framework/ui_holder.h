@@ -20,6 +20,9 @@ class PooledObject;
 class UIActionBase;
 class UIBinder;
 
+/// Marks a window's close and help in its corners, which a dialog opened over the window hides.
+inline constexpr std::string_view kCornerTag = "WindowCorner";
+
 /// A numbered object of a view.
 struct UIObject {
   TAVU_REFLECTED_STRUCT(UIObject);
@@ -82,6 +85,10 @@ class UIHolder : public Component {
   UIStateType animState() const { return animType_; }
   bool IsPlayingAnim() const;
   void ToggleDialogBg(bool isShow);
+  /// Hides the buttons in its window's corners, tagged `kCornerTag`, while a dialog's dimmed screen lies over the
+  /// view, as they would stand beside the dialog's own; they come back as it goes, as the view-model has shown or
+  /// hidden them meanwhile.
+  void SetCornersCovered(bool covered);
   void SetInScreen(bool inScreen);
   void OnListInited(int objId);
   /// Hands a widget's event to the owning list and then to the panel's handler.
@@ -188,6 +195,14 @@ class UIHolder : public Component {
     Handle<IStateAnimator> animator;
   };
   const SlotPlayers& PlayersOf(int slot, const SceneObject& object);
+
+  struct CoveredCorner {
+    Handle<SceneObject> object;
+    bool shown = false;
+  };
+  std::vector<CoveredCorner> coveredCorners_;
+  bool cornersCovered_ = false;
+  CoveredCorner* CoveredCornerOf(const SceneObject& object);
 
   std::map<int, Handle<SceneObject>> objDict_;
   /// `objDict_` by index, for the usual small slot numbers: a cell asks for its slots many times each fill.

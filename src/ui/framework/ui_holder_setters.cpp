@@ -155,7 +155,12 @@ Handle<SceneObject> UIHolder::SetStateEff(int slot, UIStateType state) {
   const Handle<SceneObject> object = quiet ? GetObj(slot) : SlotToSet(slot);
   if (!object) return {};
   if (state == UIStateType::Show || state == UIStateType::Hide) {
-    UIHub::ToggleItem(object, state == UIStateType::Show);
+    // A corner that a dialog covers shows as the dialog goes, if it is still meant to.
+    if (CoveredCorner* corner = CoveredCornerOf(*object)) {
+      corner->shown = state == UIStateType::Show;
+    } else {
+      UIHub::ToggleItem(object, state == UIStateType::Show);
+    }
   } else if (object->ActiveSelf()) {
     const SlotPlayers& players = PlayersOf(slot, *object);
     if (players.widget) {

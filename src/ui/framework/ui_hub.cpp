@@ -56,6 +56,30 @@ void BindCloseEvtToDarkBg(const UIHolder& dialog) {
   }
 }
 
+/// Where the object is drawn in the one canvas: its and its ancestors' places among their siblings, from the root.
+std::vector<int> DrawPlace(const SceneObject& object) {
+  std::vector<int> place;
+  for (const SceneObject* each = &object; each; each = each->Parent().Get()) place.push_back(each->SiblingIndex());
+  std::ranges::reverse(place);
+  return place;
+}
+
+/// A window drawn under a dialog's dimmed screen keeps its close and help hidden, which would otherwise stand beside
+/// the dialog's own, unless the dialog covered them whole.
+void CoverCorners() {
+  std::optional<std::vector<int>> topDim;
+  for (const auto& [insID, holder] : UILinker::uiHolderDict()) {
+    if (!IsLiveTopLevel(holder) || holder->typeID != Type::DialogBG || !holder->Object().ActiveInHierarchy()) continue;
+    std::vector<int> place = DrawPlace(holder->Object());
+    if (!topDim || place > *topDim) topDim = std::move(place);
+  }
+  const auto snapshot = UILinker::uiHolderDict().values_container();
+  for (const auto& [insID, holder] : snapshot) {
+    if (!IsLiveTopLevel(holder) || holder->typeID == Type::DialogBG) continue;
+    holder->SetCornersCovered(topDim && DrawPlace(holder->Object()) < *topDim);
+  }
+}
+
 void RemoveUI(int instanceID, bool inHistory) {
   const Handle<UIHolder> holder = GetHolder(instanceID);
   if (!holder) return;
@@ -65,6 +89,7 @@ void RemoveUI(int instanceID, bool inHistory) {
   UILinker::RemoveHolderDictElement(instanceID);
   if (inHistory) Browsing().Backup4BrowseUI(*holder, false);
   holder->OnClose();
+  CoverCorners();
   UINotifyMgr::Broadcast(Events::UIUnloadUIPanel4MainTown, instanceID);
 }
 
@@ -83,6 +108,7 @@ void TogglePanel(int insID, bool show) {
   if (const Ref<UIBinder> binder = holder->GetBinder()) binder->Toggle3DModel(show);
   holder->ToggleDialogBg(show);
   ToggleItem(&holder->Object(), show);
+  CoverCorners();
 }
 
 void ToggleAll(const UILinker::HolderDict& holders, bool isActive) {
@@ -90,6 +116,7 @@ void ToggleAll(const UILinker::HolderDict& holders, bool isActive) {
   for (const auto& [insID, holder] : snapshot) {
     if (IsLiveTopLevel(holder)) ToggleItem(&holder->Object(), isActive);
   }
+  CoverCorners();
 }
 
 }  // namespace
@@ -116,6 +143,7 @@ Handle<SceneObject> LoadUI(Type type, std::string_view prefabName) {
   Browsing().Backup4BrowseUI(*holder, true);
   holder->dialogBg = background;
   if (background != kNoId && layer != Enum_UIAsset::UI_CheckDlg) BindCloseEvtToDarkBg(*holder);
+  CoverCorners();
   UINotifyMgr::Broadcast(Events::UILoadUIPanel4MainTown, type);
   UINotifyMgr::Broadcast(Events::UILoadUIPanel, type);
   return panel;

@@ -52,11 +52,14 @@ class Hub : public testing::Test {
 
   /// Stands a plain panel in for the type.
   Handle<UIHolder> Open(UIPanelType type) {
+    return Open(type, R"(<Box panel="{}"><Text slot="1"/><Image slot="2"/><Box slot="3" size="400 300"/></Box>)");
+  }
+  /// Stands a panel of that template in for the type; "{}" in it is the type's name.
+  Handle<UIHolder> Open(UIPanelType type, std::string_view body) {
     static int count = 0;
     const std::string name = fmt::format("Probe{}", ++count);
-    gui::AddLibrary(fmt::format(R"(<Library><Template name="{}"><Box panel="{}">
-        <Text slot="1"/><Image slot="2"/><Box slot="3" size="400 300"/></Box></Template></Library>)",
-                                name, EnumName(type)));
+    gui::AddLibrary(fmt::format(R"(<Library><Template name="{}">{}</Template></Library>)", name,
+                                fmt::format(fmt::runtime(body), EnumName(type))));
     standIns_.Put<Probe>(type).On(1, &Probe::Note);
     return &OpenPanel(type, name);
   }
@@ -78,6 +81,43 @@ TEST_F(Hub, ADialogLivesAboveItsBackgroundAndEndsWithIt) {
   StepSeconds(1);
   EXPECT_THAT(probe->calls, ElementsAre("start", "open", "unbind", "end"));
   EXPECT_FALSE(dialog || background);
+}
+
+// A window's close and help would stand beside those of a dialog over it: they hide while any dialog's dimmed screen
+// lies over the window, and come back as the last one goes, as its view-model has shown or hidden them meanwhile.
+TEST_F(Hub, AWindowUnderADialogHidesItsCornersUntilTheLastDialogOverItGoes) {
+  constexpr std::string_view kWindow = R"(<Dialog panel="{}"><Text slot="1"/>
+      <WindowClose slot="5" event="1"/><WindowHelp slot="6" event="2"/></Dialog>)";
+  const auto corners = [](const Handle<UIHolder>& view) {
+    return std::pair(view->GetObj(5)->ActiveInHierarchy(), view->GetObj(6)->ActiveInHierarchy());
+  };
+  const auto lower = Open(MailMain, kWindow);
+  const auto probe = lower->GetBinder<Probe>();
+  probe->onUpdateState_ShowOrHide(6, false);
+  StepSeconds(1);
+  EXPECT_EQ(corners(lower), std::pair(true, false));
+
+  const auto upper = Open(Rule, kWindow);
+  StepFrames();
+  EXPECT_EQ(corners(lower), std::pair(false, false));
+  EXPECT_EQ(corners(upper), std::pair(true, true)) << "a dialog's own dim lies under it";
+  // What the view-model shows or hides meanwhile waits for the dialog to go.
+  probe->onUpdateState_ShowOrHide(6, true);
+  probe->onUpdateState_ShowOrHide(5, false);
+  StepFrames();
+  EXPECT_EQ(corners(lower), std::pair(false, false));
+
+  const auto top = Open(ShowItemDetail, kWindow);
+  StepFrames();
+  EXPECT_EQ(corners(upper), std::pair(false, false));
+  UIHub::CloseUI(top->insID);
+  StepSeconds(1);
+  EXPECT_EQ(corners(upper), std::pair(true, true));
+  EXPECT_EQ(corners(lower), std::pair(false, false)) << "a dialog still stands over it";
+
+  UIHub::CloseUI(upper->insID);
+  StepSeconds(1);
+  EXPECT_EQ(corners(lower), std::pair(false, true));
 }
 
 TEST_F(Hub, ADialogThatFailsToLoadLeavesNoBackground) {

@@ -6,8 +6,6 @@
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/framework/panel.h"
-#include "ui/framework/panel_catalogue.h"
-#include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/module_guide.h"
 
 namespace tavu {
@@ -15,7 +13,7 @@ namespace {
 
 class UIBinderPetDetail final : public ClosableBinder {
  public:
-  enum Slot { Con_SonUnLockedPetDetail = 1, Con_SonLockedPetDetail = 2, Btn_Right = 3, Btn_Left = 4, Btn_Closer = 5 };
+  enum Slot { Con_SonUnLockedPetDetail = 1, Con_SonLockedPetDetail = 2, Btn_Right = 3, Btn_Left = 4 };
   enum Event { DoRight_ItemMedicinal = 1, DoLeft_PetDetail = 2, Btn_Close = 3 };
 
   void OnStart() override {
@@ -59,16 +57,6 @@ class UIBinderPetDetail final : public ClosableBinder {
     }
   }
 
-  // The close stands past the window's corner, where a narrower dialog over the detail would leave it peeking beside
-  // that one's own: it goes while one stands over it.
-  void OnUpdate() override {
-    const UIPanelType top = UIHub::GetHolderToppestIgnoreTipStrsChange();
-    const bool covered = top != typID && UICatalogue::CheckPanelIsDialog(top);
-    if (covered == closeHidden_) return;
-    closeHidden_ = covered;
-    onUpdateState_ShowOrHide(Btn_Closer, !covered);
-  }
-
   void DoLeft() { Step(-1); }
   void DoRight() { Step(1); }
 
@@ -88,7 +76,6 @@ class UIBinderPetDetail final : public ClosableBinder {
   int petId_ = 0;
   std::vector<int> ids_;
   int index_ = 0;
-  bool closeHidden_ = false;
 };
 
 }  // namespace
