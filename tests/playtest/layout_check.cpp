@@ -174,6 +174,8 @@ float ShareCovered(const Rect& area, const std::vector<const Piece*>& covers) {
   return static_cast<float>(covered) / (kSteps * kSteps);
 }
 
+bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen, float shade);
+
 /// A window's close or ribbon that another panel's window (its rim, ribbon or close), opened over it, covers in part:
 /// it peeks out beside the upper window's own, as the Found a Guild window's did round the cost question. Covered
 /// whole, or left whole, it reads as one window over another.
@@ -209,6 +211,8 @@ void CheckPeeking(const std::vector<Piece>& pieces, const std::vector<const Piec
     for (const Piece* cover : covers) {
       if (Overlap(Visible(*cover), shown) && (!upper || (cover->rim && !upper->rim))) upper = cover;
     }
+    // A ribbon under the dimmed screen of a dialog reads as the background the dialog stands on.
+    if (ribbon && upper && HiddenBelow(lower, *upper, seen, kDimming)) continue;
     const auto where = [](const Rect& rect) {
       return fmt::format("{:.0f}..{:.0f} x {:.0f}..{:.0f}", rect.min.x, rect.max.x, rect.min.y, rect.max.y);
     };
