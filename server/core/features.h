@@ -62,6 +62,9 @@ class Features {
 
   /// Adds a new character's starting records.
   std::vector<PlayerHook> on_new_character;
+  /// During `DeleteCharacter`, before the character's own records go: takes it from the lists of others that the
+  /// feature keeps, or refuses the deletion.
+  std::vector<PlayerHook> on_delete_character;
   /// After a rebirth has raised `character_info::reborn`: starts what each life has of its own over.
   std::vector<PlayerHook> on_reborn;
   /// Before a character's first request of a game day, its first ever included. The daily counters are reset by then.

@@ -595,6 +595,11 @@ void RegisterGuilds(Features& features) {
   features.on_enter.push_back([](Request& request, Player me) {
     if (me.Info().guild_id > 0 && Guilds(request).Find(&guild_info::id, me.Info().guild_id)) SendMyGuild(request);
   });
+  // A member nobody can reach could be neither managed nor counted, so one leaves first; an application just goes.
+  features.on_delete_character.push_back([](Request& request, Player gone) {
+    Require(gone.Info().guild_id <= 0, "Leave your guild before you delete this character.");
+    WithdrawApplications(request, gone.Id());
+  });
 }
 
 }  // namespace tavu::server

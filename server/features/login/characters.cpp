@@ -72,21 +72,11 @@ void CreateCharacter(Request& request, const std::string& token, const std::stri
   request.SendProfile(created.Id());
 }
 
-/// A character goes from the lists of others too: its applications from the guilds', its friendships and requests from
-/// the other players'. Its guild it leaves first, as a member nobody can reach could be neither managed nor counted.
+/// A character goes from the lists of others too, each feature taking it from its own, or refusing.
 void DeleteCharacter(Request& request, const std::string& token, int character_id) {
   const account_info& account = AccountOf(request, token);
   const Player deleted = OwnCharacter(request, account, character_id);
-  Require(deleted.Info().guild_id <= 0, "Leave your guild before you delete this character.");
-  for (const Ref<guild_application_info>& applied : deleted.Rows<guild_application_info>()) {
-    request.store.Shared<guild_received_application_info>(applied->guild_id)
-        .RemoveIf([&](const guild_received_application_info& row) { return row.character_id == character_id; });
-  }
-  for (const int id : request.CharacterIds()) {
-    if (id == character_id) continue;
-    request.Character(id).Rows<friends_info>().RemoveIf(
-        [&](const friends_info& row) { return row.target_character_id == character_id; });
-  }
+  for (const Features::PlayerHook& hook : request.features.on_delete_character) hook(request, deleted);
   for (const StoreSlot& slot : DataStorage::Instance().Slots()) deleted.Rows(slot.RowType()).Clear();
   SendAccount(request, account, token);
   SendCharacters(request, account);

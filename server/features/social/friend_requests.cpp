@@ -622,6 +622,15 @@ void GiveSampleFriends(Request& request, Player player) {
   }
 }
 
+/// A deleted character is no one's friend, applicant or blocked player any more.
+void ForgetCharacter(Request& request, Player gone) {
+  for (const int id : request.CharacterIds()) {
+    if (id == gone.Id()) continue;
+    request.Character(id).Rows<friends_info>().RemoveIf(
+        [&](const friends_info& row) { return row.target_character_id == gone.Id(); });
+  }
+}
+
 }  // namespace
 
 /// With no text, a page of the players of the player's server whom the player has not asked, befriended or blocked,
@@ -678,6 +687,7 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendPetToSlot", FriendPetToSlot);
   features.On("FriendReceiveAssistIncome", FriendReceiveAssistIncome);
   features.on_new_character.push_back(GiveSampleFriends);
+  features.on_delete_character.push_back(ForgetCharacter);
 }
 
 }  // namespace tavu::server
