@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/prototype_storage.h"
+#include "engine/core/text.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/sprite_source.h"
 #include "engine/scene/prefab.h"
 #include "game/player/items/currency_manager.h"
 #include "game/player/items/daily_cost.h"
@@ -57,6 +61,20 @@ TEST_F(Items, EveryItemHasItsIconFrameAndModel) {
     }
     item->Recycle();
   }
+}
+
+TEST_F(Items, EveryDrawnIconIsTheIconOfAnItem) {
+  // The item tables leave out the glyph of a drawn icon by its name, so a drawing whose name no item bears means an
+  // item quietly shows its glyph in its place.
+  std::set<std::string> icons;
+  for (const Ref<item_config>& row : PrototypeStorage::Instance().dict_item_config) icons.insert(ToLower(row->icon));
+  int drawn = 0;
+  for (const std::string& name : gui::SpriteNames()) {
+    if (!gui::SpriteAttribute(name, "file").starts_with("items_drawn/")) continue;
+    ++drawn;
+    EXPECT_TRUE(icons.contains(ToLower(name))) << name;
+  }
+  EXPECT_GT(drawn, 0);
 }
 
 TEST_F(Items, TheRowPicksTheKind) {
