@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/conditions/enum_short.h"
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
@@ -213,6 +214,34 @@ TEST(RankingArena, TheBoardListsThePlacesAndTheHeroesAreAdmiredOnceADay) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(store.my_character_daily_info->prestige_admire, "2,1");
   EXPECT_EQ(store.my_character_info->diamond, diamonds + 10);
+}
+
+TEST(RankingArena, ADeletedCharacterLeavesTheLadderSoTheCardsAndTheBoardStillServe) {
+  LiveServer server;
+  const int stays = server.EnterNewCharacter();
+  const int goes = server.CreateCharacter("Goes");
+  server.Enter(goes);
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Enter(stays);
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(Prestige().rank, 14);
+  ASSERT_EQ(Cards()[4], goes);
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
+  EXPECT_EQ(Prestige().rank, 13) << "the places below the deleted one move up";
+  EXPECT_THAT(Cards(), testing::Not(testing::Contains(goes)));
+  Protocol_utility::PrestigeGetTop(0);
+  ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
+  EXPECT_FALSE(DataStorage::Instance().dict_lb_prestige_info.Get(goes));
+  Protocol_utility::GetTopLeaderBoard(20003, 0, 50);
+  EXPECT_EQ(AwaitReplies(), 0) << "the other boards leave it out";
 }
 
 }  // namespace

@@ -395,6 +395,23 @@ void PrestigeGetLog(Request& request) {
   request.SendMine<prestige_battle_log_info>();
 }
 
+/// A deleted character leaves the ladder, those below it moving up, and the day's heroes: the cards and the boards
+/// describe every character they name.
+void LeaveLadder(Request& request, Player gone) {
+  const int server_id = gone.Info().server_id;
+  RecordList<prestige_place> ladder = Ladder(request, server_id);
+  const int place = IndexOf(ladder, gone.Id());
+  if (place >= 0) {
+    ladder.RemoveIf([&](const prestige_place& row) { return row.character_id == gone.Id(); });
+    for (int below = place; below < ladder.Count(); ++below) SyncRank(request, ladder, below);
+  }
+  for (const Ref<prestige_heroes>& heroes : request.store.Shared<prestige_heroes>(server_id)) {
+    for (int* hero : {&heroes->first, &heroes->second, &heroes->third}) {
+      if (*hero == gone.Id()) *hero = 0;
+    }
+  }
+}
+
 }  // namespace
 
 void RegisterPrestige(Features& features) {
@@ -408,6 +425,7 @@ void RegisterPrestige(Features& features) {
   ladder.sweep = AutoChallenge;
   ladder.ends_follow_start = true;
   features.on_new_day.push_back(RivalReturns);
+  features.on_delete_character.push_back(LeaveLadder);
 }
 
 }  // namespace tavu::server
