@@ -10,7 +10,7 @@ GOLD, DIAMOND = 1, 2
 WHETSTONE, STARSTONE, SOCKET_CHISEL, RUNIC_THREAD, SUIT_ESSENCE = 310001, 310002, 310003, 320001, 320002
 
 # The panels that an item's sources lead to.
-MELTING_SHOP, STAGES, SKY_TOWER, ARENA, MARKET = (1, 0), (5, 0), (6, 0), (10, 0), (21, 0)
+MELTING_SHOP, STAGES, SKY_TOWER, ARENA, MARKET, GUILD_SHOP = (1, 0), (5, 0), (6, 0), (10, 0), (21, 0), (34, 0)
 
 # By profession.
 WEAPONS = {1: "Sword", 2: "Staff", 3: "Dagger"}

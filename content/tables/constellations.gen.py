@@ -51,5 +51,5 @@ def generate():
     yield "tables/task_config/constellations.json", [task(number) for number in numbers]
     yield "tables/item_config/constellations.json", [
         gear.item(STARDUST, "Stardust", f"Icon_Item_{STARDUST}", gear.MATERIAL, 3, "Lights a constellation's star.",
-                  (gear.STAGES, gear.MARKET), diamond_cost=5)]
+                  diamond_cost=5)]
     yield "ui/icons/constellations.xml", gear.icon_library({f"Icon_Item_{STARDUST}": "✨"})

@@ -27,7 +27,8 @@ COUNTERS = [
 ]
 
 # Each with its rarity, its diamond price (0: not for sale) and its sources. Icons that content/lib/item_icons.py draws
-# stand in for their glyphs.
+# stand in for their glyphs. A source names only a place that gives the item: the market's goods, a shop's, or the
+# campaign bosses' loot.
 FIELD = (gear.STAGES, gear.MARKET)
 # Starstones fall to the campaign's bosses, the first at stage 5, and on every floor of the tower.
 BOSSES, TOWER_FLOORS = (gear.STAGES[0], 5), (gear.SKY_TOWER[0], 1)
@@ -35,16 +36,17 @@ MATERIALS = [
     (gear.WHETSTONE, "Whetstone", "🪨", 2, 2, FIELD, "Raises the level of an equipment slot."),
     (gear.STARSTONE, "Starstone", "🌠", 4, 10, (BOSSES, TOWER_FLOORS, gear.MARKET),
      "Adds a star to an equipment slot."),
-    (gear.SOCKET_CHISEL, "Socket Chisel", "⛏", 3, 20, FIELD, "Opens a jewel socket."),
-    (gear.RUNIC_THREAD, "Runic Thread", "🧵", 3, 5, FIELD, "Binds the parts of a suit, and strengthens them."),
-    (gear.SUIT_ESSENCE, "Suit Essence", "🧿", 4, 15, (gear.ARENA, gear.MARKET), "The heart of every suit part."),
+    (gear.SOCKET_CHISEL, "Socket Chisel", "⛏", 3, 20, (gear.MARKET,), "Opens a jewel socket."),
+    (gear.RUNIC_THREAD, "Runic Thread", "🧵", 3, 5, (gear.MARKET,),
+     "Binds the parts of a suit, and strengthens them."),
+    (gear.SUIT_ESSENCE, "Suit Essence", "🧿", 4, 15, (gear.MARKET,), "The heart of every suit part."),
 ]
 TOKENS = [
-    (350098, "Training Voucher", "📯", 3, 0, ((34, 0),), "Claims a reward at the guild's training ground."),
-    (350099, "Wishing Slip", "🎋", 3, 0, ((34, 0), (14, 0)), "Blesses your guild's raid fights for a day."),
-    (360001, "Rune Dust", "✨", 3, 5, (gear.ARENA,), "Strengthens the runes of your skills."),
+    (350098, "Training Voucher", "📯", 3, 0, (gear.GUILD_SHOP,), "Claims a reward at the guild's training ground."),
+    (350099, "Wishing Slip", "🎋", 3, 0, (gear.GUILD_SHOP, (14, 0)), "Blesses your guild's raid fights for a day."),
+    (360001, "Rune Dust", "✨", 3, 5, (), "Strengthens the runes of your skills."),
     (380001, "Seer's Lantern", "🏮", 4, 30, (), "Shows which rooms of the maze hide a rival."),
-    (390001, "Sweep Ticket", "🎫", 3, 10, FIELD, "Wins a battle that you have won before, at once."),
+    (390001, "Sweep Ticket", "🎫", 3, 10, (gear.MARKET,), "Wins a battle that you have won before, at once."),
     (390002, "Soul Fragment", "🧩", 4, 0, (), "Left behind by a pet that has moved on."),
     (390003, "Blank Scroll", "📃", 3, 0, (gear.ARENA,), "Waits for a rune to be written on it."),
 ]
@@ -84,7 +86,7 @@ def generate():
         for level, cut in enumerate(JEWEL_CUTS, 1):
             amount = first * level * (level + 1) // 2
             items.append(item(line + level, f"{cut} {gem}", icon(gem, glyph), gear.JEWEL, 1 + level // 2,
-                              f"{stat_name} +{amount} when set in a socket.", FIELD, level=level,
+                              f"{stat_name} +{amount} when set in a socket.", level=level,
                               sold_price=50 * 2 ** level))
             jewels.append({"id": line + level, "type": stat, "level": level, "num": amount, "combine": 3,
                            "gold": 100 * level * level})

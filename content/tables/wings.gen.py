@@ -48,7 +48,7 @@ def items():
         yield gear.item(WING_ITEM + kind, name, f"Icon_Item_{WING_ITEM + kind}", gear.OTHER, 3,
                         "Gives its wings and the elf that comes with them.")
     yield gear.item(FEATHER, "Elf Feather", f"Icon_Item_{FEATHER}", gear.MATERIAL, 2, "Raises a wing by a step.",
-                    (gear.STAGES, gear.MARKET), diamond_cost=2)
+                    diamond_cost=2)
 
 
 def generate():

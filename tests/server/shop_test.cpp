@@ -453,5 +453,22 @@ TEST_F(Shop, SellsACostumeOnceForItsPriceAndWearsOnlyWhatThePlayerOwns) {
   EXPECT_EQ(Mine().my_item_info_arr.Find(&item_info::item_id, kDuskWings)->part, part);
 }
 
+// Nothing else gives a potion: its diamond price is the way to one, and a potion bought is one the player can drink.
+TEST_F(Shop, SellsAPotionForItsDiamondPrice) {
+  constexpr int kGiantsBrew = 791005;  // 120 diamonds.
+  GiveDiamonds(200);
+  Protocol_character::ItemBuy(kGiantsBrew, 2);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  EXPECT_EQ(Held(kGiantsBrew), 0);
+  Protocol_character::ItemBuy(kGiantsBrew, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kGiantsBrew), 1);
+  EXPECT_EQ(Diamonds(), 80);
+  server_.Arrange([](Player me) { me.SetLevel(20); });  // The potions open at level 20.
+  Protocol_character::UseItem(kGiantsBrew, 1, "", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kGiantsBrew), 0);
+}
+
 }  // namespace
 }  // namespace tavu
