@@ -5,7 +5,10 @@ import math
 SIDE = 128
 STEEL_LIT, STEEL, STEEL_DARK = "#eef3f8", "#c3cfdb", "#8d9cad"
 GOLD_LIT, GOLD, GOLD_DARK = "#ffd25e", "#f0a92e", "#b8731f"
-LEATHER, LEATHER_DARK = "#8a5530", "#5e3519"
+LEATHER_LIT, LEATHER, LEATHER_DARK = "#b07442", "#8a5530", "#5e3519"
+# The mage's cloth and the assassin's, so that each class's pieces are of one cloth with its hat or hood.
+CLOTH_LIT, CLOTH, CLOTH_DARK = "#8c71e4", "#6a4bc4", "#4a3290"
+GREEN_LIT, GREEN, GREEN_DARK = "#5a8c6d", "#3f6a52", "#2a4838"
 
 
 def _points(points):
@@ -59,7 +62,7 @@ def sword():
 
 def staff():
     """A mage's staff, a crystal held in the claws at its head."""
-    wood, wood_lit = "#8a5530", "#b07442"
+    wood, wood_lit = LEATHER, LEATHER_LIT
     shaft = (f'<rect x="59" y="44" width="10" height="80" rx="4" fill="{wood}"/>'
              f'<rect x="59" y="44" width="5" height="80" rx="2" fill="{wood_lit}"/>'
              + "".join(f'<rect x="57" y="{y}" width="14" height="6" rx="2" fill="{GOLD}"/>' for y in (48, 94)))
@@ -82,7 +85,8 @@ def chisel():
     blade = (f'<polygon points="59,68 69,68 69,58 78,48 78,14 50,14 50,48 59,58" fill="{STEEL}"/>'
              f'<polygon points="59,68 64,68 64,14 50,14 50,48 59,58" fill="{STEEL_LIT}"/>'
              f'<polygon points="50,14 78,14 76,5 52,5" fill="{STEEL_DARK}"/>')
-    return _picture(_turned(handle + blade, 1.2))
+    # Upright and leaning a little, not laid corner to corner: a cell's discount badge sits on its top right corner.
+    return _picture(f'<g transform="translate(64 64) rotate(-12) scale(1.3 1) translate(-64 -64)">{handle + blade}</g>')
 
 
 def helm():
@@ -99,7 +103,7 @@ def helm():
 
 def hat():
     """A wizard's pointed hat with a starred band."""
-    cloth, cloth_lit, cloth_dark = "#6a4bc4", "#8c71e4", "#4a3290"
+    cloth, cloth_lit, cloth_dark = CLOTH, CLOTH_LIT, CLOTH_DARK
     brim = (f'<ellipse cx="64" cy="102" rx="58" ry="16" fill="{cloth_dark}"/>'
             f'<ellipse cx="64" cy="99" rx="52" ry="11" fill="{cloth}"/>')
     cone = (f'<path d="M32 100 Q46 52 86 6 Q84 52 96 100 Z" fill="{cloth}"/>'
@@ -111,17 +115,22 @@ def hat():
 
 
 def cuirass():
-    """A steel breastplate with its neck and waist in gold."""
+    """A steel breastplate with its neck and waist in gold, a raised ridge down its middle."""
+    # Darker than the other pieces' steel: a pale plate on a light frame reads as a white vest.
+    lit, shaded, dark = "#a9b7c6", "#72859b", "#4b5b6e"
     left = [(64, 30), (52, 24), (34, 20), (18, 30), (24, 40), (30, 58), (32, 84), (36, 104), (48, 112), (64, 114)]
-    plate = _halves(left, STEEL_LIT, STEEL)
+    plate = _halves(left, lit, shaded)
     neck = (f'<polygon points="52,24 64,30 76,24 80,28 64,36 48,28" fill="{GOLD}"/>'
-            f'<polygon points="34,20 18,30 24,40 30,30" fill="{STEEL_DARK}"/>'
-            f'<polygon points="94,20 110,30 104,40 98,30" fill="{STEEL_DARK}"/>')
-    ridge = f'<polygon points="64,36 67,40 67,104 64,110 61,104 61,40" fill="{STEEL_DARK}" opacity="0.6"/>'
+            f'<polygon points="34,20 18,30 24,40 30,30" fill="{dark}"/>'
+            f'<polygon points="94,20 110,30 104,40 98,30" fill="{dark}"/>')
+    # The chest's curve, as a line that meets the ridge.
+    chest = f'<path d="M30 52 Q46 64 64 58 Q82 64 98 52" fill="none" stroke="{dark}" stroke-width="3.5"/>'
+    ridge = (f'<polygon points="64,34 70,40 70,100 64,108 58,100 58,40" fill="{dark}"/>'
+             f'<polygon points="64,34 58,40 58,100 64,108" fill="{STEEL_LIT}"/>')
     rivets = "".join(f'<circle cx="{x}" cy="34" r="2.5" fill="{GOLD_DARK}"/>' for x in (30, 98))
     waist = (f'<polygon points="34,94 64,100 94,94 93,102 64,108 35,102" fill="{GOLD}"/>'
              f'<polygon points="34,94 64,100 64,104 34.5,98" fill="{GOLD_LIT}"/>')
-    return _picture(_grown(plate + neck + ridge + rivets + waist, 1.08))
+    return _picture(_grown(plate + neck + chest + ridge + rivets + waist, 1.08))
 
 
 def greaves():
@@ -187,7 +196,7 @@ def amulet():
 
 def hood():
     """A rogue's hood, its face in shadow."""
-    cloth, cloth_lit, cloth_dark = "#3f6a52", "#5a8c6d", "#2a4838"
+    cloth, cloth_lit, cloth_dark = GREEN, GREEN_LIT, GREEN_DARK
     left = [(64, 8), (44, 16), (28, 38), (22, 66), (18, 96), (30, 116), (64, 120)]
     face = '<path d="M64 40 Q40 44 40 74 Q42 98 64 104 Q86 98 88 74 Q88 44 64 40Z" fill="#171a22"/>'
     rim = f'<path d="M64 34 Q34 38 34 74 Q36 104 64 110 Q92 104 94 74 Q94 38 64 34Z" fill="{cloth_dark}"/>'
@@ -211,6 +220,125 @@ def whetstone():
                     + _polygon(top_coarse, "#cf9b63") + _polygon(top_fine, "#c4ceda") + glint)
 
 
+def robe():
+    """A mage's long robe with wide sleeves, a gold-edged neck and a sash."""
+    left = [(64, 18), (50, 14), (36, 18), (22, 30), (8, 76), (30, 84), (38, 58), (36, 84), (28, 120), (64, 122)]
+    neck = (f'<polygon points="50,14 64,50 78,14 72,12 64,34 56,12" fill="{GOLD}"/>'
+            f'<polygon points="56,12 64,34 72,12" fill="{CLOTH_DARK}"/>')
+    seam = (f'<rect x="60" y="50" width="8" height="72" fill="{GOLD}"/>'
+            f'<rect x="60" y="50" width="4" height="72" fill="{GOLD_LIT}"/>')
+    cuffs = (f'<polygon points="8,76 30,84 28,92 5,84" fill="{GOLD}"/>'
+             f'<polygon points="120,76 98,84 100,92 123,84" fill="{GOLD_DARK}"/>')
+    sash = (f'<polygon points="37,62 64,66 91,62 91,72 64,76 37,72" fill="{CLOTH_DARK}"/>'
+            f'<polygon points="60,66 68,66 72,92 64,88 56,92" fill="{GOLD_DARK}"/>')
+    return _picture(_halves(left, CLOTH_LIT, CLOTH) + sash + seam + neck + cuffs)
+
+
+def leggings():
+    """A mage's loose cloth trousers, gold at the cuffs and a sash at the waist."""
+    leg = [(64, 20), (30, 20), (26, 60), (20, 108), (52, 108), (60, 56), (64, 44)]
+    waist = (f'<rect x="28" y="10" width="72" height="14" rx="3" fill="{GOLD_DARK}"/>'
+             f'<rect x="28" y="10" width="36" height="6" rx="2" fill="{GOLD}"/>'
+             f'<polygon points="60,22 68,22 74,44 64,40 56,44" fill="{GOLD}"/>')
+    cuffs = (f'<polygon points="20,104 52,104 53,118 18,118" fill="{GOLD}"/>'
+             f'<polygon points="76,104 108,104 110,118 75,118" fill="{GOLD_DARK}"/>')
+    # A shade deeper than the robe's cloth, so that they stand out of a purple frame.
+    return _picture(_polygon(leg, CLOTH) + _polygon(_mirror(leg), CLOTH_DARK) + waist + cuffs)
+
+
+def slippers():
+    """A mage's cloth slipper, its long toe curled up to a gold bead."""
+    shoe = ('M10 104 L10 80 Q10 66 24 66 L46 70 Q66 74 86 68 Q104 60 108 42 Q118 44 114 60 Q108 84 90 96 '
+            'Q80 104 60 104 Z')
+    lit = 'M10 84 L10 80 Q10 66 24 66 L46 70 Q66 74 86 68 Q104 60 108 42 Q112 50 106 62 Q92 80 60 84 Z'
+    sole = f'<path d="M8 100 L62 100 Q84 100 96 92 L100 98 Q86 110 60 110 L8 110 Z" fill="{CLOTH_DARK}"/>'
+    trim = (f'<path d="M14 68 Q30 60 48 70 L46 76 Q30 68 16 76 Z" fill="{GOLD}"/>'
+            f'<circle cx="110" cy="38" r="7" fill="{GOLD}"/><circle cx="108" cy="36" r="3" fill="{GOLD_LIT}"/>')
+    star = ('<polygon points="60,80 62.5,86 69,86 64,90 66,96 60,92 54,96 56,90 51,86 57.5,86" '
+            f'fill="{GOLD_LIT}"/>')
+    return _picture(f'<path d="{shoe}" fill="{CLOTH}"/><path d="{lit}" fill="{CLOTH_LIT}"/>' + sole + trim + star)
+
+
+def jerkin():
+    """An assassin's sleeveless leather jerkin, laced down the front, belted."""
+    left = [(64, 28), (54, 18), (38, 16), (28, 26), (40, 50), (34, 74), (32, 106), (40, 114), (64, 116)]
+    collar = (f'<polygon points="54,18 64,28 74,18 78,8 64,16 50,8" fill="{LEATHER_DARK}"/>'
+              f'<polygon points="50,8 64,16 64,28 54,18" fill="{LEATHER}"/>')
+    opening = '<polygon points="64,28 70,36 68,96 64,100 60,96 58,36" fill="#2a1a10"/>'
+    laces = "".join(f'<polygon points="56,{y} 72,{y + 8} 72,{y + 11} 56,{y + 3}" fill="#e2c08a"/>'
+                    f'<polygon points="72,{y} 56,{y + 8} 56,{y + 11} 72,{y + 3}" fill="#c9a26a"/>'
+                    for y in (38, 54, 70))
+    pads = (f'<polygon points="38,16 28,26 34,38 46,22" fill="{GREEN}"/>'
+            f'<polygon points="90,16 100,26 94,38 82,22" fill="{GREEN_DARK}"/>')
+    belt = (f'<polygon points="33,90 95,90 95,102 33,102" fill="{GREEN_DARK}"/>'
+            f'<rect x="56" y="88" width="16" height="16" rx="2" fill="{STEEL}"/>'
+            f'<rect x="60" y="92" width="8" height="8" fill="{GREEN_DARK}"/>'
+            f'<rect x="76" y="100" width="14" height="14" rx="3" fill="{LEATHER_DARK}"/>')
+    return _picture(_halves(left, LEATHER_LIT, LEATHER) + opening + laces + pads + belt + collar)
+
+
+def breeches():
+    """An assassin's close breeches, the shins bound in leather straps."""
+    leg = [(64, 22), (30, 22), (28, 62), (32, 116), (56, 116), (60, 60), (64, 46)]
+    belt = (f'<rect x="28" y="10" width="72" height="14" rx="3" fill="{LEATHER_DARK}"/>'
+            f'<rect x="58" y="9" width="12" height="16" rx="2" fill="{STEEL}"/>'
+            f'<rect x="61" y="12" width="6" height="10" fill="{LEATHER_DARK}"/>')
+    wraps = "".join(f'<polygon points="{30 + dx},{y} {58 + dx},{y - 7} {58 + dx},{y - 1} {30 + dx},{y + 6}" '
+                    f'fill="{fill}"/>'
+                    for dx, fill in ((0, LEATHER_LIT), (40, LEATHER)) for y in (80, 94, 108))
+    return _picture(_polygon(leg, GREEN_LIT) + _polygon(_mirror(leg), GREEN) + wraps + belt)
+
+
+def boots():
+    """An assassin's soft, flat-soled leather boot, buckled at the shin."""
+    boot = [(34, 10), (70, 10), (70, 64), (96, 80), (112, 94), (112, 108), (28, 108), (28, 64)]
+    lit = [(34, 10), (52, 10), (50, 64), (44, 96), (28, 96), (28, 64)]
+    cuff = (f'<polygon points="30,8 74,8 72,26 32,26" fill="{LEATHER_DARK}"/>'
+            f'<polygon points="30,8 52,8 51,26 32,26" fill="{LEATHER}"/>')
+    straps = "".join(f'<rect x="27" y="{y}" width="45" height="7" fill="{GREEN_DARK}"/>'
+                     f'<rect x="56" y="{y - 2}" width="10" height="11" rx="1.5" fill="{STEEL}"/>'
+                     f'<rect x="59" y="{y + 1}" width="4" height="5" fill="{GREEN_DARK}"/>' for y in (38, 56))
+    sole = f'<rect x="24" y="106" width="92" height="8" rx="3" fill="#3a2212"/>'
+    return _picture(_polygon(boot, LEATHER) + _polygon(lit, LEATHER_LIT) + cuff + straps + sole)
+
+
+def _hoop(colour_lit, colour, colour_dark, width=14):
+    """A finger ring seen a little from above, held high in the square, clear of a cell's count in its foot: its far
+    side shows the inside in shade, its near side is lit on the left."""
+    return (f'<ellipse cx="64" cy="66" rx="42" ry="32" fill="none" stroke="{colour}" stroke-width="{width}"/>'
+            f'<path d="M22 66 A42 32 0 0 1 106 66" fill="none" stroke="{colour_dark}" stroke-width="{width * 0.6}"/>'
+            f'<path d="M64 98 A42 32 0 0 1 22 66" fill="none" stroke="{colour_lit}" stroke-width="{width}"/>')
+
+
+def signet():
+    """A warrior's gold signet ring, a crest cut in its flat face."""
+    face = (f'<rect x="38" y="10" width="52" height="44" rx="10" fill="{GOLD_DARK}"/>'
+            f'<rect x="40" y="6" width="48" height="42" rx="10" fill="{GOLD}"/>'
+            f'<path d="M40 16 Q40 6 50 6 L64 6 L64 48 L50 48 Q40 48 40 38 Z" fill="{GOLD_LIT}"/>'
+            f'<path d="M52 14 L76 14 L76 28 Q76 40 64 44 Q52 40 52 28 Z" fill="#7a4a12"/>'
+            f'<rect x="62" y="18" width="4" height="20" fill="{GOLD_LIT}"/><rect x="56" y="23" width="16" height="4" '
+            f'fill="{GOLD_LIT}"/>')
+    return _picture(_hoop(GOLD_LIT, GOLD, GOLD_DARK) + face)
+
+
+def ring():
+    """A mage's ring: a blue crystal held in silver claws."""
+    claws = (f'<polygon points="44,36 52,20 58,40" fill="{STEEL_DARK}"/>'
+             f'<polygon points="84,36 76,20 70,40" fill="{STEEL_DARK}"/>')
+    crystal = ('<polygon points="64,2 86,22 64,48 42,22" fill="#3d8fe0"/>'
+               '<polygon points="64,2 64,48 42,22" fill="#7fd3ff"/>'
+               '<polygon points="56,14 59,22 52,23" fill="#ffffff" opacity="0.8"/>')
+    return _picture(_hoop(STEEL_LIT, STEEL, STEEL_DARK, 11) + claws + crystal)
+
+
+def band():
+    """An assassin's broad band of dark steel, a green stone set in its near side."""
+    stone = ('<ellipse cx="42" cy="91" rx="14" ry="11" fill="#c3cfdb"/>'
+             '<ellipse cx="42" cy="91" rx="10" ry="7.5" fill="#1f8a5a"/>'
+             '<path d="M32 91 A10 7.5 0 0 1 42 83.5 L42 91 Z" fill="#6fe0a8"/>'
+             '<ellipse cx="39" cy="88" rx="2.5" ry="1.8" fill="#ffffff" opacity="0.8"/>')
+    return _picture(_hoop("#9aa6b5", "#667282", "#3b434f", 22) + stone)
+
 # Each icon's sprite name and how it is drawn. The tables that name these icons leave their glyphs out.
 DRAWN = {
     "Icon_Equip_Sword": sword,
@@ -224,6 +352,15 @@ DRAWN = {
     "Icon_Equip_Amulet": amulet,
     "Icon_Equip_Charm": amulet,
     "Icon_Equip_Hood": hood,
+    "Icon_Equip_Robe": robe,
+    "Icon_Equip_Leggings": leggings,
+    "Icon_Equip_Slippers": slippers,
+    "Icon_Equip_Jerkin": jerkin,
+    "Icon_Equip_Breeches": breeches,
+    "Icon_Equip_Boots": boots,
+    "Icon_Equip_Signet": signet,
+    "Icon_Equip_Ring": ring,
+    "Icon_Equip_Band": band,
     "Icon_Item_310001": whetstone,
     "Icon_Item_310003": chisel,
 }
