@@ -219,6 +219,20 @@ def whetstone():
     return _picture(_polygon(end, "#6e4f33") + _polygon(front_coarse, "#9a7048") + _polygon(front_fine, "#7d8b9b")
                     + _polygon(top_coarse, "#cf9b63") + _polygon(top_fine, "#c4ceda") + glint)
 
+def daggers():
+    """An assassin's pair of daggers, crossed."""
+    blade = (f'<polygon points="64,10 74,26 74,76 54,76 54,26" fill="{STEEL}"/>'
+             f'<polygon points="64,10 54,26 54,76 64,76" fill="{STEEL_LIT}"/>'
+             f'<rect x="62.5" y="30" width="3" height="42" fill="{STEEL_DARK}" opacity="0.6"/>')
+    guard = (f'<path d="M42 74 Q64 84 86 74 L86 84 Q64 92 42 84 Z" fill="{STEEL_DARK}"/>'
+             f'<circle cx="42" cy="79" r="5" fill="{GREEN_DARK}"/><circle cx="86" cy="79" r="5" fill="{GREEN_DARK}"/>')
+    grip = (f'<rect x="59" y="86" width="10" height="22" fill="{GREEN_DARK}"/>'
+            + "".join(f'<rect x="59" y="{y}" width="10" height="2.5" fill="{GREEN}"/>' for y in (90, 96, 102)))
+    pommel = f'<circle cx="64" cy="112" r="6" fill="{STEEL_DARK}"/><circle cx="62" cy="110" r="2.5" fill="{STEEL_LIT}"/>'
+    dagger = blade + guard + grip + pommel
+    crossed = f'<g transform="rotate(-40 64 64)">{dagger}</g><g transform="rotate(40 64 64)">{dagger}</g>'
+    return _picture(_grown(crossed, 1.22))
+
 
 def robe():
     """A mage's long robe with wide sleeves, a gold-edged neck and a sash."""
@@ -352,6 +366,7 @@ DRAWN = {
     "Icon_Equip_Amulet": amulet,
     "Icon_Equip_Charm": amulet,
     "Icon_Equip_Hood": hood,
+    "Icon_Equip_Daggers": daggers,
     "Icon_Equip_Robe": robe,
     "Icon_Equip_Leggings": leggings,
     "Icon_Equip_Slippers": slippers,
