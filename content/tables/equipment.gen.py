@@ -3,20 +3,19 @@ from collections import namedtuple
 
 import gear
 from gear import item, pairs
-from item_icons import DRAWN
 
-# `nouns` and `glyphs` go by profession (the icons that content/lib/item_icons.py draws stand in for their glyphs). An
-# item adds `share` of its strength to `stat`, and each level of the slot adds `gain` to `slot_stat`, which the
-# professions have in common.
-Part = namedtuple("Part", "id slot nouns glyphs stat share slot_stat gain")
+# `nouns` go by profession; each piece's icon, `Icon_Equip_NOUN`, is drawn by content/lib/item_icons.py. An item adds
+# `share` of its strength to `stat`, and each level of the slot adds `gain` to `slot_stat`, which the professions have
+# in common.
+Part = namedtuple("Part", "id slot nouns stat share slot_stat gain")
 PARTS = [
-    Part(1, "Weapon", "Sword Staff Daggers", "⚔️ 🪄 🗡", gear.ATTACK, 2, gear.CRITICAL, 8),
-    Part(2, "Head", "Helm Hat Hood", "🪖 🎩 🎭", gear.WARD, 1, gear.WARD, 4),
-    Part(3, "Torso", "Cuirass Robe Jerkin", "🛡 👘 🧥", gear.HEALTH, 10, gear.HEALTH, 40),
-    Part(4, "Legs", "Greaves Leggings Breeches", "👖 👖 👖", gear.ARMOUR, 1, gear.ARMOUR, 4),
-    Part(5, "Feets", "Sabatons Slippers Boots", "🥾 🥿 👢", gear.DODGE, 1, gear.DODGE, 3),
-    Part(6, "Finger", "Signet Ring Band", "💍 💍 💍", gear.CRITICAL, 1, gear.HIT, 4),
-    Part(7, "Neck", "Torc Amulet Charm", "📿 📿 📿", gear.TOUGHNESS, 1, gear.ENDURANCE, 2),
+    Part(1, "Weapon", "Sword Staff Daggers", gear.ATTACK, 2, gear.CRITICAL, 8),
+    Part(2, "Head", "Helm Hat Hood", gear.WARD, 1, gear.WARD, 4),
+    Part(3, "Torso", "Cuirass Robe Jerkin", gear.HEALTH, 10, gear.HEALTH, 40),
+    Part(4, "Legs", "Greaves Leggings Breeches", gear.ARMOUR, 1, gear.ARMOUR, 4),
+    Part(5, "Feets", "Sabatons Slippers Boots", gear.DODGE, 1, gear.DODGE, 3),
+    Part(6, "Finger", "Signet Ring Band", gear.CRITICAL, 1, gear.HIT, 4),
+    Part(7, "Neck", "Torc Amulet Charm", gear.TOUGHNESS, 1, gear.ENDURANCE, 2),
 ]
 COSTUME_SLOTS = {8: "Wings", 11: "Tail", 12: "Aura", 13: "Shifting"}
 CAREERS = {1: "str_range", 2: "int_range", 3: "agi_range"}
@@ -181,9 +180,7 @@ def generate():
     slots = {part.id: part.slot for part in PARTS} | COSTUME_SLOTS
     yield "databases/EquipmentSlot.json", [{"id": id, "Name": name} for id, name in slots.items()]
 
-    glyphs = {icon(part, career): part.glyphs.split()[career - 1] for part in PARTS for career in CAREERS}
-    glyphs |= {f"Icon_Suit_{suit}": glyph for suit, _, glyph, _ in SUITS}
-    glyphs = {name: glyph for name, glyph in glyphs.items() if name not in DRAWN}
+    glyphs = {f"Icon_Suit_{suit}": glyph for suit, _, glyph, _ in SUITS}
     yield "ui/icons/equipment.xml", gear.icon_library(glyphs | {"Icon_Recipe": "📜", "UI_Icon_Equip_Suit_L": "⚜"})
     for kind, tip in BLADE_TIPS.items():
         for quality in range(1, len(QUALITIES) + 1):
