@@ -3,13 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/gui/graphic.h"
+#include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/sprite.h"
 #include "engine/gui/text.h"
 #include "tests/playtest/screen_reader.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_hub.h"
@@ -127,23 +134,42 @@ Piece Tap(Rect reach) {
   return {.kind = Kind::Tap, .lineage = {5, 100}, .panel = "Shop", .slot = "slot 5", .box = reach, .ink = reach};
 }
 
-/// A window with its close at its top right, and another panel's window opened over it at `upper`.
-std::vector<Piece> WindowUnder(Rect upper) {
+/// A window at 60..660 x 300..900 with its close (or its help) at `corner`, and another panel's window opened over it
+/// at `upper`, if any.
+std::vector<Piece> WindowUnder(std::optional<Rect> upper, Rect corner = At(604, 844, 56, 56), bool help = false) {
   Piece lower = Frame(At(60, 300, 600, 600), 1, {20, 200});
   lower.rim = true;
   lower.view = 200;
   Piece close = {.kind = Kind::Kept,
                  .lineage = {21, 20, 200},
                  .panel = "Lower",
-                 .slot = "Btn_Close",
+                 .slot = help ? "Btn_Tips" : "Btn_Close",
                  .view = 200,
-                 .box = At(606, 846, 68, 68),
-                 .ink = At(606, 846, 68, 68),
-                 .closer = true};
-  Piece over = Frame(upper, 1, {30, 300});
-  over.rim = true;
-  over.view = 300;
-  return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, lower, close, over};
+                 .box = corner,
+                 .ink = corner,
+                 .closer = true,
+                 .help = help};
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, lower, close};
+  if (upper) {
+    Piece over = Frame(*upper, 1, {30, 300});
+    over.rim = true;
+    over.view = 300;
+    screen.push_back(over);
+  }
+  return screen;
+}
+
+/// Two controls of a panel side by side, each drawn as a button 100 x 60 with a gap of 10 between, the right one drawn
+/// later, whose tap areas are `left` and `right`.
+std::vector<Piece> Neighbours(Rect left, Rect right, std::vector<int> rightLineage = {61, 100}) {
+  Piece first = Tap(left);
+  first.lineage = {60, 100};
+  first.pictures = {At(100, 100, 100, 60)};
+  Piece second = Tap(right);
+  second.lineage = std::move(rightLineage);
+  second.slot = "slot 6";
+  second.pictures = {At(210, 100, 100, 60)};
+  return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, first, second};
 }
 
 /// Part of the developer's own windows.
@@ -645,6 +671,28 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"a window over another covering half its close", WindowUnder(At(80, 320, 560, 560)), {"peeking"}},
         Screen{"a window over another covering its close whole", WindowUnder(At(40, 280, 640, 640)), {}},
         Screen{"a small window over another, its close whole above", WindowUnder(At(160, 500, 400, 300)), {}},
+        Screen{"a window over another covering half its help, which stood past its rim",
+               WindowUnder(At(60, 300, 600, 580), At(50, 846, 58, 58), true),
+               {"peeking", "past-rim"}},
+        Screen{"a window over another as large, which covers its help in the corner within the rim whole",
+               WindowUnder(At(60, 300, 600, 600), At(60, 844, 56, 56), true),
+               {}},
+        Screen{"a close reaching 14 past its window's right edge and top",
+               WindowUnder({}, At(606, 846, 68, 68)),
+               {"past-rim"}},
+        Screen{"a close in its window's corner, within the rim", WindowUnder({}, At(604, 844, 56, 56)), {}},
+        Screen{"a tap area reaching 16 past its picture over its left neighbour's right edge",
+               Neighbours(At(100, 100, 100, 60), At(184, 100, 126, 60)),
+               {"tap-over"}},
+        Screen{"tap areas meeting in the gap between two buttons",
+               Neighbours(At(95, 95, 110, 70), At(205, 95, 110, 70)),
+               {}},
+        Screen{"a tap area reaching over its right neighbour's picture, which lies over it and takes those taps",
+               Neighbours(At(100, 100, 126, 60), At(210, 100, 100, 60)),
+               {}},
+        Screen{"a button within a card whose tap area reaches over the card's picture",
+               Neighbours(At(100, 100, 100, 60), At(184, 100, 126, 60), {61, 60, 100}),
+               {}},
         Screen{"a badge drawn whole over its picture", PictureUnder(At(100, 100, 104, 104)), {"hidden"}},
         Screen{"a badge in its picture's corner", PictureUnder(At(104, 172, 31, 31)), {}},
         Screen{"a stand-in a unit wide under another",
@@ -700,6 +748,45 @@ TEST(LayoutRules, OnlyTheTopBarsStripOfAnnouncementsExcusesWhatItsMaskClips) {
     EXPECT_EQ(piece->announced, announcements);
   }
   strip.SetName(name);
+  UIHub::CloseUI(UIPanelType::CommonTop);
+}
+
+// The top bar's VIP mark stands over the power line, closer than a finger, and each is tapped over more than it draws:
+// as laid out, their rooms meet in the gap between them; the line's room moved up over the mark's foot takes its taps.
+TEST(LayoutRules, ATapAreaOverANeighboursPictureIsReadFromTheControlsAsDrawn) {
+  StartUi();
+  LoadContentTables();
+  InstallLocalPlayer();
+  BindReply({{"character_info", R"({"id": 1, "career": 1, "profession": 101, "avatar": "Icon_Power"})"}});
+  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  StepFrames(1);
+  const Handle<SceneObject> vip = top.Object().FindInTree("Btn_Vip");
+  const Handle<SceneObject> power = top.Object().FindInTree("Btn_PowerShow");
+  ASSERT_TRUE(vip && power);
+  // A VIP level's mark.
+  vip->SetActive(true);
+  vip->GetComponent<gui::Image>()->SetSprite(gui::FindSprite("Icon_Power"));
+  const auto taps = [] {
+    std::vector<std::string> over;
+    for (const Finding& finding : Check(ReadScreen())) {
+      if (finding.kind == "tap-over") over.push_back(finding.slot);
+    }
+    return over;
+  };
+  StepFrames(1);
+  EXPECT_THAT(taps(), testing::IsEmpty());
+  // The line's room, the bare hit area among its children, reaching up from the line as far as down.
+  gui::RectTransform* room = nullptr;
+  for (SceneObject* child : power->ChildList()) {
+    if (!child->GetComponent<gui::Text>() && !child->GetComponent<gui::Image>() &&
+        child->GetComponent<gui::Graphic>()) {
+      room = child->GetComponent<gui::RectTransform>().Get();
+    }
+  }
+  ASSERT_TRUE(room);
+  room->SetAnchoredPosition(room->AnchoredPosition() + Vec2(0, 10));
+  StepFrames(1);
+  EXPECT_THAT(taps(), testing::ElementsAre(testing::HasSubstr("Btn_PowerShow")));
   UIHub::CloseUI(UIPanelType::CommonTop);
 }
 

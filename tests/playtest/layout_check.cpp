@@ -61,12 +61,17 @@ constexpr float kSmallestFit = 0.6f, kFitStep = 0.05f, kFitTolerance = 1;
 
 /// A window's close button, as the theme names it.
 constexpr std::string_view kCloseName = "Btn_Close";
+/// The mark of a window's help button, the close's match in the other corner.
+constexpr std::string_view kHelpSprite = "help";
 /// Of a window's close or ribbon, a window over it may cover no more than this share and no less than the rest: less
 /// shows as a second close or ribbon beside the upper window's.
 constexpr float kPeekShare = 0.05f;
 /// The least a fingertip hits without missing, on a phone held upright, in units of the layout's 720 across: under
 /// the 60 that is comfortable, over the 44 that the arena's stacked buttons had.
 constexpr float kFingertip = 48, kLayoutWidth = 720;
+/// Of a neighbour's picture, so much under a control's tap area past its own picture takes that edge's taps: a strip a
+/// sliver deep along half a fingertip.
+constexpr float kStrayArea = kSliver * kFingertip / 2;
 
 /// A fingertip's target on the screen, which a phone held either way has as wide as its shorter side.
 float Finger(const Rect& screen) { return kFingertip * std::min(screen.Width(), screen.Height()) / kLayoutWidth; }
@@ -176,15 +181,50 @@ float ShareCovered(const Rect& area, const std::vector<const Piece*>& covers) {
 
 bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen, float shade);
 
-/// A window's close or ribbon that another panel's window (its rim, ribbon or close), opened over it, covers in part:
-/// it peeks out beside the upper window's own, as the Found a Guild window's did round the cost question. Covered
-/// whole, or left whole, it reads as one window over another.
+std::string Where(const Rect& rect) {
+  return fmt::format("{:.0f}..{:.0f} x {:.0f}..{:.0f}", rect.min.x, rect.max.x, rect.min.y, rect.max.y);
+}
+
+/// The windows' rims that show, by the object that draws them.
+std::map<int, const Piece*> Rims(const std::vector<const Piece*>& seen) {
+  std::map<int, const Piece*> rims;
+  for (const Piece* piece : seen) {
+    if (piece->kind == Piece::Kind::Frame && piece->rim) rims.emplace(piece->lineage.front(), piece);
+  }
+  return rims;
+}
+
+/// A window's close or help that reaches past the rim of the window it stands in, as the award window's close did past
+/// its right edge: a window opened over it as large as it then leaves that part showing, and it reads as off its
+/// window. Its corner, within the rim, is where it belongs.
+void CheckCorners(const std::vector<Piece>& pieces, const std::vector<const Piece*>& seen,
+                  std::vector<Finding>& found) {
+  const std::map<int, const Piece*> rims = Rims(seen);
+  for (const Piece& corner : pieces) {
+    const Rect shown = Visible(corner);
+    if (corner.kind != Piece::Kind::Kept || !corner.closer || corner.quiet || corner.passing || shown.IsEmpty()) {
+      continue;
+    }
+    const auto own = std::ranges::find_if(corner.lineage, [&](int id) { return rims.contains(id); });
+    if (own == corner.lineage.end()) continue;
+    const Rect rim = Visible(*rims.at(*own));
+    if (Contains(rim, shown)) continue;
+    const float past =
+        std::max({rim.min.x - shown.min.x, rim.min.y - shown.min.y, shown.max.x - rim.max.x, shown.max.y - rim.max.y});
+    found.push_back(Found(corner, "past-rim",
+                          fmt::format("the window's {} at {} reaches {:.0f} past the rim of its window at {}",
+                                      corner.help ? "help" : "close", Where(shown), past, Where(rim))));
+  }
+}
+
+/// A window's close, help or ribbon that another panel's window (its rim, ribbon or close), opened over it, covers in
+/// part: it peeks out beside the upper window's own, as the Found a Guild window's close did round the cost question,
+/// and the guild raid's help beside the chapters' window. Covered whole, or left whole, it reads as one window over
+/// another.
 void CheckPeeking(const std::vector<Piece>& pieces, const std::vector<const Piece*>& seen,
                   std::vector<Finding>& found) {
-  std::set<int> windows, bars;
-  for (const Piece* piece : seen) {
-    if (piece->kind == Piece::Kind::Frame && piece->rim) windows.insert(piece->lineage.front());
-  }
+  const std::map<int, const Piece*> windows = Rims(seen);
+  std::set<int> bars;
   for (const Piece& bar : pieces) {
     if (bar.kind == Piece::Kind::Bar && !bar.lineage.empty()) bars.insert(bar.lineage.front());
   }
@@ -213,13 +253,64 @@ void CheckPeeking(const std::vector<Piece>& pieces, const std::vector<const Piec
     }
     // A ribbon under the dimmed screen of a dialog reads as the background the dialog stands on.
     if (ribbon && upper && HiddenBelow(lower, *upper, seen, kDimming)) continue;
-    const auto where = [](const Rect& rect) {
-      return fmt::format("{:.0f}..{:.0f} x {:.0f}..{:.0f}", rect.min.x, rect.max.x, rect.min.y, rect.max.y);
-    };
     found.push_back(Found(lower, "peeking",
                           fmt::format("the window's {} at {} shows {:.0f}% beside {} of {} over it",
-                                      closer ? "close" : "ribbon", where(shown), 100 * (1 - share),
-                                      upper ? where(Visible(*upper)) : "a window", upper ? upper->panel : "another")));
+                                      !closer      ? "ribbon"
+                                      : lower.help ? "help"
+                                                   : "close",
+                                      Where(shown), 100 * (1 - share), upper ? Where(Visible(*upper)) : "a window",
+                                      upper ? upper->panel : "another")));
+  }
+}
+
+/// A control whose tap area reaches past its own picture over part of a neighbour's, and lies over the neighbour there:
+/// a finger aimed at the neighbour's edge takes the wrong one, as the carnival's points pill took its prize's foot.
+/// Tap areas that meet in the gap between the pictures take nothing from either, and where another picture lies over
+/// the neighbour's a player sees that one instead.
+void CheckTapOver(const std::vector<Piece>& pieces, const std::vector<const Piece*>& seen,
+                  std::vector<Finding>& found) {
+  std::vector<const Piece*> taps;
+  for (const Piece& tap : pieces) {
+    if (tap.kind == Piece::Kind::Tap && !tap.quiet && !tap.lineage.empty()) taps.push_back(&tap);
+  }
+  const auto in = [](const std::vector<Rect>& rects, Vec2 point) {
+    return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Contains(point); });
+  };
+  for (const Piece* upper : taps) {
+    for (const Piece* lower : taps) {
+      // A control within another is no neighbour: the inner one takes what lies on it.
+      if (lower->order >= upper->order || lower->view != upper->view || Inherits(*upper, lower->lineage.front()) ||
+          Inherits(*lower, upper->lineage.front())) {
+        continue;
+      }
+      std::optional<Rect> reached;
+      for (const Rect& picture : lower->pictures) {
+        if (!Overlap(picture, upper->box)) continue;
+        const Rect both = picture.Intersection(upper->box);
+        reached = reached ? Rect{glm::min(reached->min, both.min), glm::max(reached->max, both.max)} : both;
+      }
+      if (!reached) continue;
+      const auto hidden = [&](Vec2 point) {
+        return std::ranges::any_of(seen, [&](const Piece* cover) {
+          return cover->kind == Piece::Kind::Frame && cover->shade >= kOpaque && cover->order > lower->order &&
+                 !Inherits(*cover, lower->lineage.front()) && Visible(*cover).Contains(point);
+        });
+      };
+      constexpr int kSteps = 16;
+      int stray = 0;
+      for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+          const Vec2 point = reached->min + reached->Size() * Vec2((i + 0.5f) / kSteps, (j + 0.5f) / kSteps);
+          stray +=
+              upper->box.Contains(point) && in(lower->pictures, point) && !in(upper->pictures, point) && !hidden(point);
+        }
+      }
+      const float area = Area(*reached) * static_cast<float>(stray) / (kSteps * kSteps);
+      if (area < kStrayArea) continue;
+      found.push_back(Found(*upper, "tap-over",
+                            fmt::format("its tap area at {} takes {:.0f} square units of the picture of {} at {}",
+                                        Where(upper->box), area, Named(*lower), Where(*reached))));
+    }
   }
 }
 
@@ -871,6 +962,8 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
     if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
   }
   CheckPeeking(pieces, seen, found);
+  CheckCorners(pieces, seen, found);
+  CheckTapOver(pieces, seen, found);
   for (const Piece* band : seen) {
     if (band->band && !band->quiet) CheckBand(*band, pieces, found);
   }
@@ -1146,8 +1239,21 @@ class Reader {
     face.kind = Piece::Kind::Kept;
     face.face = button->Enabled();
     face.fixed = face.face && !face.clip;
-    face.closer = object.Name() == kCloseName;
+    face.help = IsHelp(object);
+    face.closer = object.Name() == kCloseName || face.help;
     pieces_.push_back(std::move(face));
+  }
+
+  /// A help button: one whose face or icon is the help's mark, whatever it is named. A card that holds a help among
+  /// its parts is no help.
+  static bool IsHelp(const SceneObject& object) {
+    const auto mark = [](const SceneObject& each) {
+      const auto image = each.GetComponent<gui::Image>();
+      return image && image->Enabled() && image->ShownSprite() && image->ShownSprite()->name == kHelpSprite;
+    };
+    return mark(object) || std::ranges::any_of(object.ChildList(), [&](const SceneObject* child) {
+             return child->ActiveSelf() && mark(*child);
+           });
   }
 
   /// Where a finger reaches a control that takes taps now: what of its subtree takes hits, up to a control of its own.
@@ -1160,7 +1266,36 @@ class Reader {
     Piece tap = Begin(&view, object, rect, inherited);
     tap.kind = Piece::Kind::Tap;
     tap.box = tap.ink = *reach;
+    Pictures(object, inherited.clip, inherited.alpha, tap.pictures);
     pieces_.push_back(std::move(tap));
+  }
+
+  /// What is drawn of the object and of what beneath it sends its presses to it: pictures and letters, each within its
+  /// masks. `clip` and `alpha` are the object's own, its masks and groups applied.
+  void Pictures(const SceneObject& object, const std::optional<Rect>& clip, float alpha,
+                std::vector<Rect>& pictures) const {
+    for (const Handle<gui::Graphic>& graphic : object.GetComponents<gui::Graphic>()) {
+      if (!graphic->Enabled() || graphic->GetColor().a * alpha <= kUnseen) continue;
+      Rect area = OnScreen(graphic->GetRect(), graphic->GetRect().LocalRect());
+      if (const auto* text = dynamic_cast<const gui::Text*>(graphic.Get())) {
+        if (Trim(text->PlainText()).empty()) continue;
+        area = OnScreen(text->GetRect(), NoticePlaces::Letters(*text));
+      } else if (const auto* image = dynamic_cast<const gui::Image*>(graphic.Get())) {
+        const Ref<gui::Sprite>& sprite = image->ShownSprite();
+        if ((!sprite && !FieldOf(*image, "plain", true)) || (sprite && IsDecoration(*sprite))) continue;
+      } else if (const auto* model = dynamic_cast<const gui::RawImage*>(graphic.Get());
+                 !model || !model->GetTexture()) {
+        continue;  // A bare hit area.
+      }
+      if (clip) area = area.Intersection(*clip);
+      if (!area.IsEmpty()) pictures.push_back(area);
+    }
+    for (const SceneObject* child : object.ChildList()) {
+      if (!child->ActiveSelf() || child->GetComponent<gui::Canvas>() || Handles(*child)) continue;
+      Inherited own{.alpha = alpha, .clip = clip};
+      Apply(*child, own);
+      if (own.alpha > kUnseen && !(own.clip && own.clip->IsEmpty())) Pictures(*child, own.clip, own.alpha, pictures);
+    }
   }
 
   /// A handler of presses or clicks that is on: a button or toggle that may be pressed, a cell's listener. A greyed

@@ -11,8 +11,9 @@
 
 /// Finds what a player would mind in the shown panels' layout: a text cut or past its box, a text over another text
 /// or an icon, two notices over each other, a badge over most of its picture, a panel's frame over the top or the
-/// bottom bar, a title's ribbon with no words on it, a button past the screen's edge, and a placeholder or id shown as
-/// text.
+/// bottom bar, a title's ribbon with no words on it, a button past the screen's edge, a window's close or help past its
+/// rim or peeking beside a window over it, a control's tap area over a neighbour's picture, and a placeholder or id
+/// shown as text.
 namespace tavu::playtest::layout {
 
 /// One drawn thing, in the units of its screen canvas (720 x 1280 on the phone).
@@ -70,8 +71,11 @@ struct Piece {
   bool gauge = false;
   /// Kept only: a value's bar in a window, as the wish's progress, kept clear of as a text is, and dimmed as one is.
   bool progress = false;
-  /// Kept only: a window's close button, which a window over it covers whole or leaves whole.
+  /// Kept only: a window's close or help button, which a window over it covers whole or leaves whole, and which stands
+  /// within the window's rim.
   bool closer = false;
+  /// Kept only: of those, the help, the close's match in the other corner.
+  bool help = false;
   /// Kept and icons: a button's face, not a model's picture or an icon that only shows.
   bool face = false;
   /// Icons only: the picture of what the window is about, which a notice keeps clear of as of a word.
@@ -97,6 +101,9 @@ struct Piece {
   bool outlined = false;
   /// Words a player wrote, as a chat line or a name: whatever they look like, they are no placeholder or id.
   bool playerWritten = false;
+
+  /// Taps only: what of the control is drawn, its pictures and letters, where a player aims at it.
+  std::vector<Rect> pictures;
 };
 
 struct Finding {
@@ -104,7 +111,7 @@ struct Finding {
   std::string slot;
   std::string made;
   /// "cut", "taller", "clipped", "outside", "overlap", "touch", "over-bar", "off-screen", "covered", "untitled",
-  /// "scattered", "hidden", "placeholder", "small" or "peeking".
+  /// "scattered", "hidden", "placeholder", "small", "peeking", "past-rim" or "tap-over".
   std::string kind;
   std::string detail;
   /// Of where a notice stands (`covered`, and `overlap` of two notices): notices move in the frame after what they keep
