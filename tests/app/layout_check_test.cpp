@@ -16,7 +16,6 @@
 #include "tests/playtest/screen_reader.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
-#include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_hub.h"
@@ -756,10 +755,7 @@ TEST(LayoutRules, OnlyTheTopBarsStripOfAnnouncementsExcusesWhatItsMaskClips) {
 TEST(LayoutRules, ATapAreaOverANeighboursPictureIsReadFromTheControlsAsDrawn) {
   StartUi();
   LoadContentTables();
-  InstallLocalPlayer();
-  BindReply({{"character_info", R"({"id": 1, "career": 1, "profession": 101, "avatar": "Icon_Power"})"}});
-  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
-  StepFrames(1);
+  UIHolder& top = OpenTopBar();
   const Handle<SceneObject> vip = top.Object().FindInTree("Btn_Vip");
   const Handle<SceneObject> power = top.Object().FindInTree("Btn_PowerShow");
   ASSERT_TRUE(vip && power);

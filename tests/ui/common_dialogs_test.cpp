@@ -17,7 +17,6 @@
 #include "protocol/requests.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
-#include "tests/support/game/entered_player.h"
 #include "tests/support/server/live_server.h"
 #include "tests/support/ui/covered_screen.h"
 #include "tests/support/ui/running_ui.h"
@@ -154,10 +153,7 @@ TEST_F(CommonDialogs, NoticesAndTipsKeepClearOfAPagesTitleTabsAndButtonsAndOfEac
 // unlock lines rest. Here a window's ribbon lies right below the bar, and rows of words beneath it leave room for one
 // line between them, not for two: the lines keep off both bars and the ribbon, apart, the upper still above the lower.
 TEST_F(CommonDialogs, TheUnlockLinesKeepOffTheHerosBarsAndARibbonRightBelowThem) {
-  InstallLocalPlayer();
-  BindReply({{"character_info", R"({"id": 1, "career": 1, "profession": 101, "avatar": "Icon_Power"})"}});
-  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
-  StepFrames(1);
+  UIHolder& top = OpenTopBar();
   std::vector<Rect> bars;
   for (const auto& bar : top.Object().GetComponentsInChildren<UIProgBar>()) {
     bars.push_back(NoticePlaces::OnScreen(bar->Object()));
@@ -670,10 +666,7 @@ TEST_F(CommonDialogs, TheTopBarsMaskedAnnouncementIsReadAsARowNotAFigure) {
 // The top bar's VIP mark and power line stand one over the other, closer than a finger: each is tapped over more than
 // it is drawn, and each takes every tap on what it draws.
 TEST_F(CommonDialogs, TheTopBarsVipMarkAndPowerLineEachTakeTheTapsOnWhatTheyDraw) {
-  InstallLocalPlayer();
-  BindReply({{"character_info", R"({"id": 1, "career": 1, "profession": 101, "avatar": "Icon_Power"})"}});
-  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
-  StepFrames(1);
+  UIHolder& top = OpenTopBar();
   const Handle<SceneObject> vip = top.Object().FindInTree("Btn_Vip");
   const Handle<SceneObject> power = top.Object().FindInTree("Btn_PowerShow");
   ASSERT_TRUE(vip && power);

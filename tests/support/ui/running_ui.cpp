@@ -11,7 +11,9 @@
 #include "engine/gui/text.h"
 #include "game/game.h"
 #include "shell/shell.h"
+#include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/ui/bare_ui.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/ui.h"
@@ -31,6 +33,14 @@ UIHolder& OpenPanel(UIPanelType type, std::string_view prefabName) {
   StepFrames();
   if (!StepUntil([&] { return view->animState() == UIStateType::None; })) throw std::runtime_error("it never opened");
   return *view;
+}
+
+UIHolder& OpenTopBar() {
+  InstallLocalPlayer();
+  BindReply({{"character_info", R"({"id": 1, "career": 1, "profession": 101, "avatar": "Icon_Power"})"}});
+  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  StepFrames(1);
+  return top;
 }
 
 std::string TextOf(const UIHolder& view, int slot) {

@@ -18,6 +18,8 @@ void StartUi();
 
 /// Opens a panel and steps until it has opened. Throws if it can't be loaded.
 UIHolder& OpenPanel(UIPanelType type, std::string_view prefabName = {});
+/// Opens the top bar of an entered character, its line of name, VIP mark and power built.
+UIHolder& OpenTopBar();
 /// What a slot's text reads, without tags.
 std::string TextOf(const UIHolder& view, int slot);
 /// What a player sees of an object and those under it, a line for each shown one: its place, size, text, picture
