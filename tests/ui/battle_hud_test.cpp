@@ -1177,11 +1177,13 @@ TEST_F(BattleScreenTest, ABubbleWithNoClearPlaceKeepsItsPlaceWhileThatCoversLitt
   const ScopeExit restore([keep] { Module_Bubble::keepClearOf = keep; });
   const Rect area = NoticePlaces::Read().area;
   // Nothing on the screen is clear, and a speck follows the paper, as a bar that a fighter carries a little.
-  std::optional<Rect> speck;
+  std::optional<Rect> speck, block;
   Module_Bubble::keepClearOf = [&](std::vector<Rect>& drawn, std::vector<Rect>& never) {
     if (keep) keep(drawn, never);
     drawn.push_back({Vec2(0), area.max - area.min});
-    if (speck) drawn.push_back({speck->min - area.min, speck->max - area.min});
+    for (const std::optional<Rect>& rect : {speck, block}) {
+      if (rect) drawn.push_back({rect->min - area.min, rect->max - area.min});
+    }
   };
   Module_Bubble::Instance()->TurnSpeak(1, &Hero().OwnerActor->Object());
   std::optional<Vec2> settled;
@@ -1197,6 +1199,15 @@ TEST_F(BattleScreenTest, ABubbleWithNoClearPlaceKeepsItsPlaceWhileThatCoversLitt
     settled = paper->Center();
   }
   EXPECT_EQ(hops, 0);
+  // Where it stands comes to be covered by far more than a quarter of its paper: it moves off that all the same.
+  const Rect stood = *BubblePaper();
+  block = Rect{stood.min - 40.0f, stood.max + 40.0f};
+  for (int frame = 0; frame < 30; ++frame) StepFrames();
+  const std::optional<Rect> paper = BubblePaper();
+  ASSERT_TRUE(paper);
+  const Vec2 under = glm::max(glm::min(paper->max, block->max) - glm::max(paper->min, block->min), Vec2(0));
+  EXPECT_LT(under.x * under.y, paper->Width() * paper->Height() / 4)
+      << "the paper from " << paper->min.x << ", " << paper->min.y << " to " << paper->max.x << ", " << paper->max.y;
 }
 
 // A skill's name put up while a bubble closed lay on it: the bubble was left out of the papers once its line ended,
