@@ -407,6 +407,27 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   UIHub::CloseUI(UIPanelType::Test);
 }
 
+// A text is read as letters, whose line a one-line tip keeps off; a frame's rims are not.
+TEST_F(CommonDialogs, AShownTextIsReadAsLetters) {
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+  const auto band = gui::CreateRect("Foot", &page.Object(), Vec2(600, 120));
+  band->Object().AddComponent<gui::Image>()->SetSprite(gui::FindSprite("band"));
+  const auto label = gui::CreateRect("Runs", &page.Object(), Vec2(300, 40));
+  label->SetAnchoredPosition({0, 200});
+  label->Object().AddComponent<gui::Text>()->SetText("Runs left today: 3");
+  StepFrames(1);
+  const Rect drawn = NoticePlaces::OnScreen(band->Object()), said = NoticePlaces::OnScreen(label->Object());
+  int letters = 0, rims = 0;
+  for (const NoticePlaces::Writing& writing : NoticePlaces::ReadAfresh().writing) {
+    if (!writing.ink.Intersection(drawn).IsEmpty()) rims += writing.letters ? 0 : 1;
+    if (!writing.ink.Intersection(said).IsEmpty()) letters += writing.letters ? 1 : 0;
+  }
+  EXPECT_EQ(rims, 2);
+  EXPECT_EQ(letters, 1);
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
 // Where nothing is clear, a box goes over what holds no words before it hides what a player reads: a list's words and
 // its Buy button in a room over rows, the picture of what the window is about in a room over buttons. A greyed
 // button's face is read, not its word alone, though it takes no taps; a box covers it before a live one.
@@ -490,8 +511,8 @@ TEST_F(CommonDialogs, ABoxKeepsOffARoomsRowWordsTheWindowsSubjectAndAGreyedButto
 
 // A title's ribbon, a page's title bar and a red dot are read whole as frames, their ends as much as their words; a
 // window's frame by its rim, as wide as its trim, a card's and an inset's by the edge drawn, not their middles, and a
-// list's own inset too, though it clips what lies within it, and a card that is a list's row, within the list; a frame
-// of another kind not at all.
+// list's own inset too, though it clips what lies within it, and a card that is a list's row, within the list; a page's
+// band by the gold rims drawn along it, not its buttons' room; a frame of another kind not at all.
 TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
   for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
@@ -511,7 +532,7 @@ TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
                {"Card", "card", false, true, false, In::Page, true},
                {"Parchment", "parchment", false, true, false, In::Page, true},
                {"Inset", "inset", false, true, false, In::Page, true},
-               {"Band", "band", false, false, false},
+               {"Band", "band", false, true, false, In::Page, true},
                {"Divider", "divider", false, false, false},
                {"ListsInset", "inset", false, true, false, In::ItsOwnMask, true},
                {"RowsCard", "card", false, true, false, In::List, true}};

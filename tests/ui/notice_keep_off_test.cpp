@@ -66,6 +66,48 @@ TEST(NoticePlaces, OnlyTheBoardsLinesKeepOffTheFightersBars) {
             (std::vector<Vec2>{{0, 0}}));
 }
 
+// A wide screen's window: a line of words between its buttons and the rest of its words, and a one-line tip resting
+// on that line. The nearest clear place is right after the line's letters, where the tip reads as part of it ("Runs
+// left today: 3 Reach VIP 3"): a tip goes on further, to where it shares no line, unless only that line is clear or it
+// rests clear there. A box of values, a plain box and a dimmed text's line are as before.
+TEST(NoticePlaces, AOneLineTipStandsOffATextsLineWhereAnotherPlaceIsClear) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 1280, 720), tip = At(540, 88, 200, 44);
+  const Writing line{.ink = At(500, 95, 140, 30), .letters = true};
+  const std::vector<Writing> window = {{At(440, 0, 400, 80)}, {At(440, 140, 400, 580)}};
+  const struct {
+    const char* what;
+    Rect rest;
+    std::vector<Writing> more;
+    std::size_t values, tips;
+    Vec2 moved;
+  } cases[] = {
+      {"a tip: as far from the line as it is wide", tip, {line}, 0, 1, {308, 0}},
+      {"a box of values: the nearest clear place", tip, {line}, 1, 0, {116, 0}},
+      {"a plain box: the nearest clear place", tip, {line}, 0, 0, {116, 0}},
+      {"a tip resting clear beside the line: where it rests", At(656, 88, 200, 44), {line}, 0, 1, {0, 0}},
+      {"a tip where only the line is clear: on it, rather than over words",
+       tip,
+       {line, {At(0, 0, 432, 720)}, {At(864, 0, 416, 720)}},
+       0,
+       1,
+       {116, 0}},
+      {"a tip by a dimmed text's line: the nearest clear place",
+       tip,
+       {{.ink = line.ink, .kind = Writing::Kind::Dimmed, .letters = true}},
+       0,
+       1,
+       {116, 0}},
+  };
+  for (const auto& each : cases) {
+    NoticePlaces::Screen screen{.area = area, .writing = window};
+    screen.writing.insert(screen.writing.end(), each.more.begin(), each.more.end());
+    EXPECT_EQ(NoticePlaces::PlaceWithLines({each.rest}, {}, screen, each.values, each.tips),
+              (std::vector<Vec2>{each.moved}))
+        << each.what;
+  }
+}
+
 // A tall page full of cards from its top bar to its foot, whose box of values takes the only band clear above them:
 // the line fell onto the rims between the cards, though the page's foot had room beside its Back button. It stands
 // there, where no other place is clear; a place clear among the cards still comes first; a box of values doesn't go

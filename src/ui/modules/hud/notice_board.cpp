@@ -103,11 +103,11 @@ void UIHudText_CacheTwo::LateUpdate() {
   // whenever the hero walks.
   if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_) {
     if (lines.empty()) {
-      moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values);
+      moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values, rests_.size() - values);
     } else {
       fought_ = screen;
       NoticePlaces::AddFightersBars(fought_);
-      moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, fought_, values);
+      moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, fought_, values, rests_.size() - values);
     }
     placedOn_ = screen.version;
     std::swap(rests_, placedRests_);

@@ -80,6 +80,9 @@ constexpr std::string_view kWindowFrame = "frames/window.svg";
 /// The frames that a window's panels are drawn on, cards and insets, whose edge is drawn as a window's is: a notice
 /// keeps clear of their rims too, so that it doesn't straddle a box's edge.
 constexpr std::string_view kPanelFrames[] = {"frames/card.svg", "frames/plate.svg"};
+/// A band that a page lays across the screen, as under its foot's buttons, is drawn with a gold rim along its top and
+/// its foot.
+constexpr std::string_view kBandFrame = "frames/band.svg";
 /// Their edge is drawn so wide, its stroke and the shade beneath it: thinner than a window's trim.
 constexpr float kEdge = 4;
 /// Where the theme's libraries lie, which declare the frames and shapes that windows are drawn with.
@@ -458,7 +461,9 @@ class Reader {
     std::vector<Writing>& writing = parts_[part_].writing;
     const std::size_t before = writing.size();
     Add(ToCanvas(root_, text.GetRect(), Letters(text)), clip, KindIn(clip), false, false, true);
-    if (writing.size() > before) writing.back().figure = NoticeRules::IsTopBarFigure(inTopBar_, announced_);
+    if (writing.size() == before) return;
+    writing.back().figure = NoticeRules::IsTopBarFigure(inTopBar_, announced_);
+    writing.back().letters = true;
   }
 
   void AddControl(const gui::RectTransform& rect, const std::optional<Rect>& clip, bool greyed) {
@@ -536,6 +541,12 @@ class Reader {
     if (sprite && image.GetColor().a * alpha > kUnseen) {
       if (file == kWindowFrame) {
         AddRim(image, clip, FrameIn(clip), false);
+      } else if (file == kBandFrame && !inBar_) {
+        // Its rims are lines that a notice keeps off where it can, not a whole band: its buttons are read as they are.
+        const Rect band = ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect());
+        const float rim = std::min(kEdge, band.Height() / 2);
+        Add({band.min, {band.max.x, band.min.y + rim}}, clip, FrameIn(clip), false, true);
+        Add({{band.min.x, band.max.y - rim}, band.max}, clip, FrameIn(clip), false, true);
       } else if (std::ranges::count(kPanelFrames, file) > 0 && !inBar_) {
         // A list's own inset by what clips it from without, and a row's card by its edge within the list, which holds
         // no words: a notice keeps off it where it can, and crosses it before it hides a word.
@@ -841,7 +852,8 @@ using Kept = std::pmr::vector<T>;
 /// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window;
 /// and a bar beneath a dialog's dimmed screen right after what a player reads, so that it stands over one only where
 /// every other place hides a word or a picture. Of the fixed texts, the top bar's figures weigh first, so that a notice
-/// covers the gold or the hero's power only where every other place does.
+/// covers the gold or the hero's power only where every other place does. Last, a one-line tip clear of all weighs
+/// standing beside a text's letters, on their line.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -852,6 +864,7 @@ struct Cost {
   float barred = 0;
   int framed = 0;
   float rest = 0;
+  int beside = 0;
   auto operator<=>(const Cost&) const = default;
   Cost& operator+=(const Cost& other) {
     framing += other.framing;
@@ -863,6 +876,7 @@ struct Cost {
     barred += other.barred;
     framed += other.framed;
     rest += other.rest;
+    beside += other.beside;
     return *this;
   }
 };
@@ -892,13 +906,15 @@ struct Candidate {
   /// What frames the screen and its window, for a box of values, and of it the bars beneath a dialog's dimmed screen.
   float framing = 0;
   float barred = 0;
+  /// A one-line tip's, clear of all but beside a text's letters, on their line.
+  bool beside = false;
   bool Clear() const {
     return fixed == 0 && figures == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 &&
            barred == 0;
   }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
-    if (Clear()) return {by, {}, away};
+    if (Clear()) return {by, {.beside = beside ? 1 : 0}, away};
     const float all = read + framed + dimmed + yielded + cost;
     const float framing = this->framing > 0 ? this->framing + cost : 0;
     const float barred = this->barred > 0 ? this->barred + cost : 0;
@@ -1154,15 +1170,28 @@ bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
   return std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); });
 }
 
+/// It shares a line with a text's letters: it meets their height, and stands nearer them across than it is wide; a gap
+/// narrower than the box itself doesn't part it from them.
+bool BesideLetters(const Rect& box, const Screen& screen) {
+  return std::ranges::any_of(screen.writing, [&](const Writing& writing) {
+    if (!writing.letters || (writing.kind != Writing::Kind::Fixed && writing.kind != Writing::Kind::Row)) return false;
+    const Rect& ink = writing.ink;
+    const float shared = std::min(box.max.y, ink.max.y) - std::max(box.min.y, ink.min.y);
+    const float gap = std::max(ink.min.x - box.max.x, box.min.x - ink.max.x);
+    return shared > 0 && gap < box.Width();
+  });
+}
+
 /// A box's places to try, in the order made, each weighed when it is first asked for: the places chosen in turn and
 /// the ranking weigh each once between them. The places made one after another at the same distance across share a
 /// column, whose words are found once, when the first of them is weighed; they are weighed `kLanes` at a time, those
 /// made next to the one asked for with it.
 class Places {
  public:
-  Places(const Rect& rest, const Screen& screen, bool values = false)
+  Places(const Rect& rest, const Screen& screen, bool values = false, bool oneLine = false)
       : rest_(rest),
         values_(values),
+        oneLine_(oneLine),
         screen_(screen),
         candidates_(Candidates(rest, screen, values)),
         weighed_(candidates_.size(), false, Scratch::Memory()) {
@@ -1201,6 +1230,8 @@ class Places {
   Rect rest_;
   /// A box of values.
   bool values_;
+  /// A one-line tip.
+  bool oneLine_;
   const Screen& screen_;
   Kept<Candidate> candidates_;
   Kept<bool> weighed_;
@@ -1231,13 +1262,25 @@ class Places {
     const std::size_t to = std::min(run.end, from + kLanes);
     weighed_[each] = true;
     // A place alone in its column, as across a wide screen, reads each word once rather than finding them first.
-    if (run.end - run.begin == 1) return WeighAlone(candidates_[each], Box(each));
+    if (run.end - run.begin == 1) {
+      WeighAlone(candidates_[each], Box(each));
+      return MarkBeside(each);
+    }
     if (!run.column) {
       const Rect box = Box(each);
       run.column.emplace(screen_, box.min.x, box.max.x, values_);
     }
     run.column->Weigh(std::span(candidates_).subspan(from, to - from), rest_.min.y, rest_.max.y);
-    for (std::size_t lane = from; lane < to; ++lane) weighed_[lane] = true;
+    for (std::size_t lane = from; lane < to; ++lane) {
+      weighed_[lane] = true;
+      MarkBeside(lane);
+    }
+  }
+
+  /// A one-line tip moved clear of all is still read with a text's line that it stands on.
+  void MarkBeside(std::size_t each) {
+    Candidate& place = candidates_[each];
+    if (oneLine_ && place.by != Vec2{0} && place.Clear()) place.beside = BesideLetters(Box(each), screen_);
   }
 };
 
@@ -1272,9 +1315,9 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   std::ranges::nth_element(nearest, front);
   std::sort(nearest.begin(), front);
   std::optional<Ranked> best;
-  // Whether it covers nothing; else it may be the one that covers least.
+  // Whether it covers nothing and stands on no text's line; else it may be the one that weighs least.
   const auto clear = [&](const Candidate& place, std::size_t each) {
-    if (place.Clear()) return true;
+    if (place.Clear() && !place.beside) return true;
     const Ranked weighed{place.Weighed(), each};
     if (!best || weighed < *best) best = weighed;
     return false;
@@ -1310,12 +1353,13 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 11;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 12;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
     return std::array<std::uint32_t, kParts>{place.made,
                                              Ordered(place.away),
+                                             Ordered(place.cost.beside),
                                              Ordered(place.cost.rest),
                                              Ordered(place.cost.framed),
                                              Ordered(place.cost.barred),
@@ -1544,7 +1588,8 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
 
 namespace {
 
-Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search, std::size_t values) {
+Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search, std::size_t values,
+              std::size_t tips = 0) {
   if (work) *work = {};
   const Scratch scratch;
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
@@ -1553,7 +1598,9 @@ Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, 
   Choice given;
   std::vector<Rect> taken;
   for (const Rect& rest : rests) {
-    const Placed placed = Best(places.emplace_back(rest, screen, places.size() < values), taken);
+    const std::size_t each = places.size();
+    const Placed placed =
+        Best(places.emplace_back(rest, screen, each < values, each >= values && each < values + tips), taken);
     given.moves.push_back(placed.by);
     given.cost += placed.cost;
     given.away += placed.away;
@@ -1587,18 +1634,18 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
 namespace {
 
 Choice WithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                 std::size_t values) {
+                 std::size_t values, std::size_t tips) {
   std::vector<Rect> boxes = rests;
-  if (lines.empty()) return Choose(boxes, screen, nullptr, Search::Quick, values);
+  if (lines.empty()) return Choose(boxes, screen, nullptr, Search::Quick, values, tips);
   Rect board = lines.front();
   for (const Rect& line : lines) board = {glm::min(board.min, line.min), glm::max(board.max, line.max)};
   boxes.push_back(board);
-  Choice choice = Choose(boxes, screen, nullptr, Search::Quick, values);
+  Choice choice = Choose(boxes, screen, nullptr, Search::Quick, values, tips);
   choice.moves.insert(choice.moves.end(), lines.size() - 1, choice.moves.back());
   if (lines.size() < 2 || choice.cost == Cost{}) return choice;
   boxes.pop_back();
   boxes.insert(boxes.end(), lines.begin(), lines.end());
-  Choice apart = Choose(boxes, screen, nullptr, Search::Quick, values);
+  Choice apart = Choose(boxes, screen, nullptr, Search::Quick, values, tips);
   // The lower line moves up when the upper ends: apart, each still stands below the one before it, and the lines read
   // as one column, each right beneath the one before, no further from it than the two are tall.
   const auto line = [&](std::size_t each) { return Moved(lines[each], apart.moves[rests.size() + each]); };
@@ -1614,15 +1661,16 @@ Choice WithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines,
 }  // namespace
 
 std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                                 std::size_t values) {
-  Choice placed = WithLines(rests, lines, screen, values);
+                                 std::size_t values, std::size_t tips) {
+  Choice placed = WithLines(rests, lines, screen, values, tips);
   // A tall screen tries no places across it but in rooms: where a box of values takes the only band clear above a
   // page's cards, the lines fell onto the rims between them, though the page's foot had room beside its buttons.
   if (!lines.empty() && placed.cost != Cost{} && screen.area.Height() > screen.area.Width()) {
     Screen footed = screen;
     footed.rooms.push_back(
         {.area = {screen.area.min, {screen.area.max.x, screen.area.min.y + kFootRow}}, .linesOnly = true});
-    if (Choice there = WithLines(rests, lines, footed, values); there.cost < placed.cost) placed = std::move(there);
+    if (Choice there = WithLines(rests, lines, footed, values, tips); there.cost < placed.cost)
+      placed = std::move(there);
   }
   return placed.moves;
 }

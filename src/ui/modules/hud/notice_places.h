@@ -86,6 +86,8 @@ struct Writing {
   /// moment the lines are placed: only the board's lines weigh it, as a fixed text, so that they don't settle over the
   /// hero.
   bool fighter = false;
+  /// A text's letters: a one-line tip beside them, at their height, would read as part of their line.
+  bool letters = false;
   bool operator==(const Writing&) const = default;
 };
 
@@ -185,9 +187,10 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
 /// of all and cover less apart, in one column, each right below the one before it (no further than the two are tall),
 /// as the lower moves up when the upper ends. On a screen taller than wide, where that still covers something, the
 /// lines may also stand across the screen's foot (`kFootRow`), beside a page's buttons there, if that covers less. A
-/// move for each of the boxes, then for each line.
+/// move for each of the boxes, then for each line. The `tips` boxes after the boxes of values are one-line tips, which
+/// a place clear of all keeps off a text's line where another is clear too, but where they rest.
 std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                                 std::size_t values = 0);
+                                 std::size_t values = 0, std::size_t tips = 0);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
