@@ -28,6 +28,17 @@ bool StagesGive(const item_config& item, int fromStage) {
   return false;
 }
 
+// The tower's floors from floor N on (every floor for 0) give their layers' loot as it stands.
+bool FloorsGive(int itemId, int fromFloor) {
+  for (const Ref<sky_tower_config>& layer : PrototypeStorage::Instance().dict_sky_tower_config) {
+    if (layer->tower_level < fromFloor) continue;
+    for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(layer->loot)) {
+      if (id == itemId && num > 0) return true;
+    }
+  }
+  return false;
+}
+
 template <typename Row>
 bool Holds(const RecordMap<Row>& goods, int itemId) {
   for (const Ref<Row>& good : goods) {
@@ -47,6 +58,9 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
       switch (kind) {
         case ENUM_UI_PANEL_UI_STAGE:
           gives = StagesGive(*item, value);
+          break;
+        case ENUM_UI_PANEL_UI_SKY_TOWER:
+          gives = FloorsGive(item->id, value);
           break;
         case ENUM_UI_PANEL_UI_MARKET:
           gives = false;

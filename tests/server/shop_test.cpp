@@ -460,6 +460,7 @@ TEST_F(Shop, SellsAPotionForItsDiamondPrice) {
   Protocol_character::ItemBuy(kGiantsBrew, 2);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
   EXPECT_EQ(Held(kGiantsBrew), 0);
+  EXPECT_EQ(Diamonds(), 200);
   Protocol_character::ItemBuy(kGiantsBrew, 1);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Held(kGiantsBrew), 1);
