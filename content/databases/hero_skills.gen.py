@@ -170,7 +170,9 @@ def generate():
     yield "databases/skillRuneDatabase/heroes.json", [record(entry) for entry in entries]
     yield "tables/rune_config/heroes.json", list(rows)
     yield "tables/rune_levelup_config/heroes.json", list(rune_levels())
+    # A scroll shows its class's scroll rather than its rune, so that the bag reads it as a scroll.
     yield "tables/item_config/rune_scrolls.json", [
-        gear.item(SCROLLS + entry.id, f"Scroll: {entry.name}", icon(entry.id), gear.OTHER, 4,
-                  f"Teaches the rune {entry.name}, or raises its grade.", (gear.ARENA,)) for entry in entries]
+        gear.item(SCROLLS + entry.id, f"Scroll: {entry.name}", f"Icon_Scroll_{entry.fields['RelatedSkillId'] // 1000}",
+                  gear.OTHER, 4, f"Teaches the rune {entry.name}, or raises its grade.", (gear.ARENA,))
+        for entry in entries]
     yield "ui/icons/runes.xml", gear.icon_library({icon(entry.id): entry.glyph for entry in entries})

@@ -1,4 +1,5 @@
 """What the item generators share: stat ids, common materials and the form of an item row (docs/items.md)."""
+from item_icons import DRAWN
 
 HEALTH, STRENGTH, AGILITY, ENDURANCE, INTELLIGENCE, ATTACK, SPELL, ARMOUR, WARD = 1, 3, 4, 5, 6, 7, 8, 9, 10
 CRITICAL, HIT, DODGE, TOUGHNESS = 20, 21, 22, 26
@@ -26,5 +27,6 @@ def item(id, name, icon, kind, rare, description, sources=(), **fields):
 
 
 def icon_library(glyphs):
-    """A sprite library for a dictionary of names and emoji."""
-    return "<Library><Icons>" + " ".join(f"{name} {glyph}" for name, glyph in glyphs.items()) + "</Icons></Library>"
+    """A sprite library for a dictionary of names and emoji, but for the icons drawn in their place."""
+    return "<Library><Icons>" + " ".join(f"{name} {glyph}" for name, glyph in glyphs.items()
+                                         if name not in DRAWN) + "</Icons></Library>"

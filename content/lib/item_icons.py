@@ -1,6 +1,8 @@
 """Item icons drawn as SVG pictures where no emoji shows the thing itself (a lone sword, a breastplate, a whetstone).
-They keep to the emoji's look: flat fills, a lit and a shaded half, no outline, on a square of `SIDE` pixels."""
+They keep to the emoji's look: flat fills, a lit and a shaded half, on a square of `SIDE` pixels, each ringed by one
+dark outline so that it reads on a quality frame of its own colour."""
 import math
+import re
 
 SIDE = 128
 STEEL_LIT, STEEL, STEEL_DARK = "#eef3f8", "#c3cfdb", "#8d9cad"
@@ -30,9 +32,25 @@ def _halves(left, lit, shaded):
     return _polygon(left, lit) + _polygon(_mirror(left), shaded)
 
 
+OUTLINE, OUTLINE_WIDTH = "#1d2230", 5
+_SHAPE = re.compile(r'<(polygon|rect|circle|ellipse|path)\b([^>]*?)/>')
+
+
+def _outlined(match):
+    """The shape in the outline's colour, grown by the outline's width all round."""
+    tag, attributes = match.groups()
+    attributes = re.sub(r'\s(opacity|stroke|stroke-width|fill)="[^"]*"', "", attributes)
+    if 'fill="none"' in match.group(0):
+        width = float(re.search(r'stroke-width="([^"]*)"', match.group(0)).group(1)) + 2 * OUTLINE_WIDTH
+        return f'<{tag}{attributes} fill="none" stroke="{OUTLINE}" stroke-width="{width:g}"/>'
+    return (f'<{tag}{attributes} fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="{2 * OUTLINE_WIDTH:g}" '
+            'stroke-linejoin="round"/>')
+
+
 def _picture(body):
+    # The outline is the figure's own shapes, darkened and grown, laid under it.
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIDE}" height="{SIDE}" viewBox="0 0 {SIDE} {SIDE}">'
-            + body + "</svg>\n")
+            + _SHAPE.sub(_outlined, body) + body + "</svg>\n")
 
 
 def _grown(body, scale):
@@ -220,18 +238,20 @@ def whetstone():
                     + _polygon(top_coarse, "#cf9b63") + _polygon(top_fine, "#c4ceda") + glint)
 
 def daggers():
-    """An assassin's pair of daggers, crossed."""
-    blade = (f'<polygon points="64,10 74,26 74,76 54,76 54,26" fill="{STEEL}"/>'
-             f'<polygon points="64,10 54,26 54,76 64,76" fill="{STEEL_LIT}"/>'
-             f'<rect x="62.5" y="30" width="3" height="42" fill="{STEEL_DARK}" opacity="0.6"/>')
-    guard = (f'<path d="M42 74 Q64 84 86 74 L86 84 Q64 92 42 84 Z" fill="{STEEL_DARK}"/>'
-             f'<circle cx="42" cy="79" r="5" fill="{GREEN_DARK}"/><circle cx="86" cy="79" r="5" fill="{GREEN_DARK}"/>')
-    grip = (f'<rect x="59" y="86" width="10" height="22" fill="{GREEN_DARK}"/>'
-            + "".join(f'<rect x="59" y="{y}" width="10" height="2.5" fill="{GREEN}"/>' for y in (90, 96, 102)))
-    pommel = f'<circle cx="64" cy="112" r="6" fill="{STEEL_DARK}"/><circle cx="62" cy="110" r="2.5" fill="{STEEL_LIT}"/>'
+    """An assassin's pair of daggers, crossed at the middle of their blades, their hilts apart at the foot, as crossed
+    swords are: crossed at the hilts they read as open scissors."""
+    blade = (f'<polygon points="64,2 72,16 71,70 57,70 56,16" fill="{STEEL}"/>'
+             f'<polygon points="64,2 56,16 57,70 64,70" fill="{STEEL_LIT}"/>'
+             f'<rect x="62.5" y="20" width="3" height="44" fill="{STEEL_DARK}" opacity="0.6"/>')
+    guard = (f'<rect x="44" y="69" width="40" height="9" rx="3" fill="{STEEL_DARK}"/>'
+             f'<circle cx="64" cy="73.5" r="4" fill="{GREEN}"/>')
+    grip = (f'<rect x="59" y="78" width="10" height="24" fill="{GREEN_DARK}"/>'
+            + "".join(f'<rect x="59" y="{y}" width="10" height="2.5" fill="{GREEN}"/>' for y in (83, 89, 95)))
+    pommel = f'<polygon points="64,100 70,106 64,112 58,106" fill="{STEEL_DARK}"/>'
     dagger = blade + guard + grip + pommel
-    crossed = f'<g transform="rotate(-40 64 64)">{dagger}</g><g transform="rotate(40 64 64)">{dagger}</g>'
-    return _picture(_grown(crossed, 1.22))
+    crossed = (f'<g transform="translate(0 10) rotate(-36 64 40)">{dagger}</g>'
+               f'<g transform="translate(0 10) rotate(36 64 40)">{dagger}</g>')
+    return _picture(_grown(crossed, 1.08))
 
 
 def robe():
@@ -353,6 +373,202 @@ def band():
              '<ellipse cx="39" cy="88" rx="2.5" ry="1.8" fill="#ffffff" opacity="0.8"/>')
     return _picture(_hoop("#9aa6b5", "#667282", "#3b434f", 22) + stone)
 
+
+def _sparkle(x, y, r, fill="#ffffff"):
+    """A four-pointed glint."""
+    q = r * 0.28
+    return _polygon([(x, y - r), (x + q, y - q), (x + r, y), (x + q, y + q), (x, y + r), (x - q, y + q), (x - r, y),
+                     (x - q, y - q)], fill)
+
+
+def _heap(lit, shaded, dark):
+    """A low heap of powder on the square's floor, lit on its left."""
+    return (f'<path d="M10 112 Q24 78 50 70 Q64 56 80 68 Q106 76 118 112 Z" fill="{shaded}"/>'
+            f'<path d="M10 112 Q24 78 50 70 Q64 56 72 62 Q60 84 58 112 Z" fill="{lit}"/>'
+            f'<rect x="8" y="108" width="112" height="8" rx="4" fill="{dark}"/>')
+
+
+def stardust():
+    """A heap of pale gold dust, stars rising out of it."""
+    stars = "".join(_polygon([(x + r * 0.95 * math.sin(math.radians(36 * i)) * (1 if i % 2 == 0 else 0.45),
+                               y - r * math.cos(math.radians(36 * i)) * (1 if i % 2 == 0 else 0.45))
+                              for i in range(10)], fill) for x, y, r, fill in
+                    ((40, 40, 15, GOLD_LIT), (84, 24, 19, GOLD_LIT), (100, 58, 10, "#fff1b8")))
+    motes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff1b8"/>' for x, y, r in
+                    ((30, 98, 3), (46, 90, 2.5), (66, 84, 3.5), (86, 94, 3), (100, 102, 2.5), (58, 100, 2)))
+    return _picture(_heap("#ffe9a0", GOLD, GOLD_DARK) + motes + stars + _sparkle(62, 50, 9))
+
+
+def rune_dust():
+    """A heap of violet dust, a rune glowing in it."""
+    rune = ('<path d="M54 28 L54 64 M54 36 L74 24 M54 46 L74 58" fill="none" stroke="#7fe8ff" stroke-width="7" '
+            'stroke-linecap="round"/>')
+    motes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#c9b8ff"/>' for x, y, r in
+                    ((30, 100, 3), (48, 92, 2.5), (70, 88, 3.5), (90, 96, 3), (104, 104, 2.5)))
+    return _picture(_heap(CLOTH_LIT, CLOTH, CLOTH_DARK) + motes + rune + _sparkle(92, 30, 11, "#dff8ff")
+                    + _sparkle(28, 48, 7, "#dff8ff"))
+
+
+def cinders():
+    """A heap of coals, glowing through their cracks, a flame licking up from them."""
+    flame = ('<path d="M64 8 Q84 34 82 56 Q80 74 64 76 Q46 74 46 56 Q46 40 58 30 Q58 44 66 46 Q70 30 64 8 Z" '
+             'fill="#ff8a1f"/>'
+             '<path d="M64 40 Q76 54 72 66 Q68 74 62 74 Q52 72 54 60 Q56 52 64 40 Z" fill="#ffd25e"/>')
+    coals = [((18, 112), (22, 88), (42, 80), (52, 98), (46, 112)), ((40, 112), (46, 88), (64, 74), (86, 86), (88, 112)),
+             ((80, 112), (82, 90), (100, 82), (112, 96), (112, 112))]
+    lumps = "".join(_polygon(coal, "#3a2c2a") + _polygon(coal[:3] + ((coal[2][0], 112),), "#574341") for coal in coals)
+    cracks = ('<path d="M28 100 L38 92 L44 100 M56 104 L64 88 L74 98 L82 92 M92 104 L100 94 L106 100" fill="none" '
+              'stroke="#ff7a1a" stroke-width="4" stroke-linecap="round"/>')
+    return _picture(flame + lumps + cracks)
+
+
+def _profile(shape):
+    """A bottle's half widths down its height, (half width, y), from the neck's top to the foot."""
+    def bulb(cy, r, neck, top):
+        rise = math.degrees(math.asin(neck / r))
+        return [(neck, top)] + [(r * math.sin(math.radians(a)), cy - r * math.cos(math.radians(a)))
+                                for a in range(int(rise) + 1, 181, 12)]
+    if shape == "round":
+        return bulb(84, 38, 9, 16)
+    if shape == "jug":
+        return bulb(78, 44, 13, 14)
+    if shape == "tall":
+        return [(8, 12), (8, 36), (30, 54), (32, 62), (32, 112), (28, 120)]
+    if shape == "cone":
+        return [(9, 14), (9, 46), (44, 110), (44, 116), (40, 120)]
+    if shape == "vial":
+        return [(10, 12), (10, 22), (19, 30), (19, 106), (16, 115), (8, 120)]
+    return [(10, 14), (10, 32), (40, 46), (40, 116), (36, 120)]
+
+
+def _cut(profile, level):
+    """The part of a profile below a level."""
+    below = []
+    for (w1, y1), (w2, y2) in zip(profile, profile[1:]):
+        if y1 < level <= y2:
+            below.append((w1 + (w2 - w1) * (level - y1) / (y2 - y1), level))
+        if y2 >= level:
+            below.append((w2, y2))
+    return below
+
+
+def _filled(profile, lit, shaded):
+    left = [(64, profile[0][1])] + [(64 - w, y) for w, y in profile] + [(64, profile[-1][1])]
+    return _halves(left, lit, shaded)
+
+
+def _flask(shape, level, liquid_lit, liquid, mark=""):
+    """A stoppered glass bottle of a draught, filled up to `level`, a glint on the glass; a mark may sit on it."""
+    profile = _profile(shape)
+    top = profile[0][1]
+    cork = (f'<rect x="52" y="{top - 12}" width="24" height="16" rx="4" fill="{LEATHER}"/>'
+            f'<rect x="52" y="{top - 12}" width="11" height="16" rx="3" fill="{LEATHER_LIT}"/>')
+    surface = _cut(profile, level)[0][0]
+    meniscus = (f'<ellipse cx="64" cy="{level}" rx="{surface:.1f}" ry="{max(2.0, surface / 7):.1f}" '
+                f'fill="{liquid_lit}"/>')
+    shine = (f'<path d="M{64 - surface * 0.62:.1f} {level + 8} L{64 - surface * 0.62:.1f} {level + 24}" fill="none" '
+             'stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.85"/>')
+    return _picture(_filled(profile, "#e4f2fa", "#b9d3e2") + _filled(_cut(profile, level), liquid_lit, liquid)
+                    + meniscus + shine + cork + mark)
+
+
+def might():
+    """A round flask of red draught, a fist's strength in it."""
+    return _flask("round", 70, "#ff6a5e", "#d02c32", '<path d="M56 88 L64 80 L72 88 L68 88 L68 104 L60 104 L60 88 Z" '
+                  'fill="#ffe1d8"/>')
+
+
+def vigour():
+    """A tall bottle of crimson elixir, a heart on its label."""
+    heart = ('<rect x="46" y="78" width="36" height="30" rx="4" fill="#f4e4c1"/>'
+             '<path d="M64 102 L52 90 Q48 84 54 81 Q60 79 64 85 Q68 79 74 81 Q80 84 76 90 Z" fill="#e03a5a"/>')
+    return _flask("tall", 62, "#e8466e", "#a3163f", heart)
+
+
+def sage():
+    """A cone-shaped flask of blue tonic, a glint of wisdom rising from it."""
+    return _flask("cone", 72, "#6fc3ff", "#2a78d0", _sparkle(94, 34, 12, "#dff4ff"))
+
+
+def duellist():
+    """A slim vial of violet draught, two small blades crossed on it."""
+    blades = ('<path d="M52 66 L76 100 M76 66 L52 100" fill="none" stroke="#f4fbff" stroke-width="4" '
+              'stroke-linecap="round"/>')
+    return _flask("vial", 48, "#b88cff", "#7340c8", blades)
+
+
+def brew():
+    """A great round jug of golden brew, a handle at its shoulder."""
+    handle = f'<path d="M90 36 Q124 30 116 70" fill="none" stroke="{LEATHER}" stroke-width="8" stroke-linecap="round"/>'
+    return _flask("jug", 56, "#ffcf55", "#d8901c", handle)
+
+
+def fury():
+    """A square bottle of fiery draught, a flame on it."""
+    flame = ('<path d="M64 76 Q80 90 76 104 Q72 112 64 112 Q54 112 52 104 Q50 94 60 86 Q60 96 66 98 Q70 88 64 76 Z" '
+             'fill="#ffd25e"/>')
+    return _flask("square", 60, "#ff8a3a", "#d24a14", flame)
+
+
+def ironbark():
+    """A squat green tonic, a band of bark round its bottle."""
+    bark = (f'<rect x="24" y="84" width="80" height="14" fill="{LEATHER}"/>'
+            f'<rect x="24" y="84" width="40" height="14" fill="{LEATHER_LIT}"/>'
+            + "".join(f'<rect x="{x}" y="86" width="3" height="10" fill="{LEATHER_DARK}"/>' for x in (34, 52, 76, 92)))
+    return _flask("square", 58, "#7bc96a", "#3f8a3a", bark)
+
+
+def _parchment(roll_lit, roll):
+    """A sheet of parchment hung from a rod rolled at its head and foot, its lines written."""
+    sheet = _polygon([(28, 20), (100, 20), (100, 108), (28, 108)], "#f1dfb4") + _polygon(
+        [(64, 20), (100, 20), (100, 108), (64, 108)], "#e2c98f")
+    rolls = "".join(f'<rect x="18" y="{y}" width="92" height="14" rx="7" fill="{roll}"/>'
+                    f'<rect x="18" y="{y}" width="92" height="6" rx="3" fill="{roll_lit}"/>' for y in (10, 102))
+    return sheet + rolls
+
+
+def recipe():
+    """A smith's recipe: parchment with a hammer drawn on it and its lines written."""
+    lines = "".join(f'<rect x="38" y="{y}" width="52" height="4" rx="2" fill="#a88a5a"/>' for y in (30, 40))
+    hammer = (f'<g transform="rotate(-35 64 74)"><rect x="61" y="58" width="6" height="40" rx="2" fill="{LEATHER}"/>'
+              f'<rect x="48" y="50" width="32" height="14" rx="3" fill="{STEEL_DARK}"/>'
+              f'<rect x="48" y="50" width="16" height="14" rx="3" fill="{STEEL}"/></g>')
+    return _picture(_parchment(LEATHER_LIT, LEATHER) + lines + hammer)
+
+
+def blank_scroll():
+    """A blank scroll, rolled open, waiting for its rune."""
+    return _picture(_parchment("#e8d3a4", "#c6a870"))
+
+
+def _scroll(seal_lit, seal):
+    """A rune scroll, rolled and tied, sealed in its class's colour."""
+    roll = (_polygon([(12, 84), (92, 16), (116, 44), (36, 112)], "#e2c98f")
+            + _polygon([(12, 84), (92, 16), (104, 30), (24, 98)], "#f1dfb4")
+            + '<ellipse cx="104" cy="30" rx="14" ry="18" transform="rotate(-40 104 30)" fill="#c6a870"/>'
+            + '<ellipse cx="104" cy="30" rx="6" ry="9" transform="rotate(-40 104 30)" fill="#8a6d3b"/>')
+    ribbon = (f'<polygon points="50,52 60,44 86,82 76,90" fill="{seal}"/>'
+              f'<polygon points="58,60 64,68 46,104 38,96" fill="{seal}"/>')
+    wax = (f'<circle cx="60" cy="62" r="16" fill="{seal}"/><circle cx="57" cy="59" r="10" fill="{seal_lit}"/>'
+           '<path d="M54 64 L60 52 L66 64 Z" fill="none" stroke="#fff3d6" stroke-width="3" stroke-linejoin="round"/>')
+    return _picture(roll + ribbon + wax)
+
+
+def warrior_scroll():
+    """A warrior's rune scroll, sealed in red."""
+    return _scroll("#ff6a5e", "#c42a30")
+
+
+def mage_scroll():
+    """A mage's rune scroll, sealed in violet."""
+    return _scroll(CLOTH_LIT, CLOTH)
+
+
+def assassin_scroll():
+    """An assassin's rune scroll, sealed in green."""
+    return _scroll(GREEN_LIT, GREEN)
+
+
 # Each icon's sprite name and how it is drawn. The tables that name these icons leave their glyphs out.
 DRAWN = {
     "Icon_Equip_Sword": sword,
@@ -378,4 +594,19 @@ DRAWN = {
     "Icon_Equip_Band": band,
     "Icon_Item_310001": whetstone,
     "Icon_Item_310003": chisel,
+    "Icon_Item_332001": stardust,
+    "Icon_Item_360001": rune_dust,
+    "Icon_Item_3": cinders,
+    "Icon_Potion_791001": might,
+    "Icon_Potion_791002": vigour,
+    "Icon_Potion_791003": sage,
+    "Icon_Potion_791004": duellist,
+    "Icon_Potion_791005": brew,
+    "Icon_Item_380201": fury,
+    "Icon_Item_380202": ironbark,
+    "Icon_Recipe": recipe,
+    "Icon_Item_390003": blank_scroll,
+    "Icon_Scroll_1": warrior_scroll,
+    "Icon_Scroll_2": mage_scroll,
+    "Icon_Scroll_3": assassin_scroll,
 }

@@ -1,7 +1,6 @@
 """Qualities, currencies, materials, jewels, portraits and costumes."""
 import gear
 from gear import item
-from item_icons import DRAWN
 
 QUALITIES = [("Common", "c9d1dc", 1), ("Fine", "6fdc5a", 1.2), ("Rare", "55b4ff", 1.4), ("Epic", "cd82ff", 1.7),
              ("Legendary", "ffb03a", 2), ("Mythic", "ff5f55", 2.4)]
@@ -70,8 +69,7 @@ def generate():
     items, jewels, dresses, glyphs = [], [], [], {}
 
     def icon(name, glyph):
-        if f"Icon_{name}" not in DRAWN:
-            glyphs[f"Icon_{name}"] = glyph
+        glyphs[f"Icon_{name}"] = glyph
         return f"Icon_{name}"
 
     for id, name, glyph, rare, description in COUNTERS:
