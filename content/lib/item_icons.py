@@ -416,9 +416,10 @@ def cinders():
              '<path d="M64 40 Q76 54 72 66 Q68 74 62 74 Q52 72 54 60 Q56 52 64 40 Z" fill="#ffd25e"/>')
     coals = [((18, 112), (22, 88), (42, 80), (52, 98), (46, 112)), ((40, 112), (46, 88), (64, 74), (86, 86), (88, 112)),
              ((80, 112), (82, 90), (100, 82), (112, 96), (112, 112))]
-    lumps = "".join(_polygon(coal, "#3a2c2a") + _polygon(coal[:3] + ((coal[2][0], 112),), "#574341") for coal in coals)
+    # Grey-brown rather than black, so that the heap still shows on a dark panel.
+    lumps = "".join(_polygon(coal, "#5e4843") + _polygon(coal[:3] + ((coal[2][0], 112),), "#856a61") for coal in coals)
     cracks = ('<path d="M28 100 L38 92 L44 100 M56 104 L64 88 L74 98 L82 92 M92 104 L100 94 L106 100" fill="none" '
-              'stroke="#ff7a1a" stroke-width="4" stroke-linecap="round"/>')
+              'stroke="#ff9a2a" stroke-width="5" stroke-linecap="round"/>')
     return _picture(flame + lumps + cracks)
 
 
