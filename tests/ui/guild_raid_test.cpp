@@ -81,27 +81,27 @@ TEST_F(GuildRaidPanels, AChapterClearedBeforeThePlayerJoinedOffersNoChest) {
   EXPECT_FALSE(Shown(raid, Btn_ChapterAward));
 }
 
-// The chapters' window, as large as the raid's under it, covers the raid's close and help whole: neither peeks out
-// past its rim.
-TEST_F(GuildRaidPanels, TheChaptersWindowCoversTheRaidWindowsCornerButtons) {
+// The chapters' window stands over the raid's, smaller than it: the raid's close and help hide while it stands, so
+// that no second close peeks beside the chapters', and come back as it goes.
+TEST_F(GuildRaidPanels, TheRaidWindowsCornerButtonsHideWhileTheChaptersStandOverIt) {
   ScriptedServer server;
   PrototypeStorage::Instance().dict_server_config.Clear();
   server.Answer({{"guild_chapter_info", R"([{"guild_id": 100001, "chapter": 1, "current_stage": 601001}])"}});
   UIHolder& raid = OpenPanel(UIPanelType::GuildFn_CopyMain);
   StepFrames(10);
+  const auto shown = [&raid](const char* name) {
+    const Handle<SceneObject> button = raid.Object().FindInTree(name);
+    return button && button->ActiveInHierarchy();
+  };
+  ASSERT_TRUE(shown("Btn_Close") && shown("Btn_Tips"));
   UIHolder& chapters = OpenPanel(UIPanelType::GuildInfo_CopyChapter);
   StepFrames(10);
-  const Handle<SceneObject> close = chapters.Object().FindInTree("Btn_Close");
-  ASSERT_TRUE(close);
-  const Rect window = OnScreen(*close->Parent());
-  for (const char* name : {"Btn_Close", "Btn_Tips"}) {
-    const Handle<SceneObject> button = raid.Object().FindInTree(name);
-    ASSERT_TRUE(button) << name;
-    const Rect shown = OnScreen(*button);
-    EXPECT_TRUE(shown.min.x >= window.min.x && shown.max.x <= window.max.x && shown.min.y >= window.min.y &&
-                shown.max.y <= window.max.y)
-        << name << " " << shown.min.x << ".." << shown.max.x << " x " << shown.min.y << ".." << shown.max.y;
-  }
+  EXPECT_FALSE(shown("Btn_Close"));
+  EXPECT_FALSE(shown("Btn_Tips"));
+  UIHub::CloseUI(chapters.insID);
+  StepFrames(60);
+  EXPECT_TRUE(shown("Btn_Close"));
+  EXPECT_TRUE(shown("Btn_Tips"));
 }
 
 TEST_F(GuildRaidPanels, ATierCellShowsAStarOnlyForAnIdEndingInOneToFourAndTwoRewardsAtMost) {
