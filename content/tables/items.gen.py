@@ -84,7 +84,8 @@ def generate():
         for level, cut in enumerate(JEWEL_CUTS, 1):
             amount = first * level * (level + 1) // 2
             items.append(item(line + level, f"{cut} {gem}", icon(gem, glyph), gear.JEWEL, 1 + level // 2,
-                              f"{stat_name} +{amount} when set in a socket.", level=level,
+                              f"{stat_name} +{amount} when set in a socket.",
+                              (gear.ACHIEVEMENTS,) if line + level in gear.FIRST_JEWELS else (), level=level,
                               sold_price=50 * 2 ** level))
             jewels.append({"id": line + level, "type": stat, "level": level, "num": amount, "combine": 3,
                            "gold": 100 * level * level})

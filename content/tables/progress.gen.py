@@ -25,6 +25,10 @@ ACHIEVEMENTS = [
     ("Force to Reckon With", "💪", "Reach {} power.", POWER, (1000, 3000, 10000, 30000), 4),
 ]
 
+# The first steps of clearing stages each give the first cut of one jewel line, a fixed award with no draw: nothing
+# else gives a topaz or an emerald.
+JEWEL_STEPS = dict(enumerate(gear.FIRST_JEWELS))
+
 # By the level that opens them. A system that is not listed is open from the start.
 # A name is what the buttons it locks say: the town's Rankings and Exchange carry 36 and 37. A speed-up of a kind of
 # fight, and a chapter of the campaign, open with what leads to them: the chapter's stages still wait for the stage
@@ -92,8 +96,9 @@ def tasks():
     for chain, (name, _, text, condition, targets, panel) in enumerate(ACHIEVEMENTS):
         for step, target in enumerate(targets):
             id = 2001 + 100 * chain + step
+            jewel = [(JEWEL_STEPS[step], 1)] if condition == STAGE_PROGRESS and step in JEWEL_STEPS else []
             yield task(id, ACHIEVEMENT, condition, f"{name} {step + 1}", text.format(target), condition, target, panel,
-                       [(gear.DIAMOND, 20 * (step + 1))], pre_task_id=id - 1 if step else 0)
+                       [(gear.DIAMOND, 20 * (step + 1)), *jewel], pre_task_id=id - 1 if step else 0)
 
 
 def opening(level):

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
 #include "data/wire/ui_panel.h"
@@ -11,6 +14,7 @@ namespace {
 constexpr int kCampaignStage = 1;
 constexpr int kEquipmentType = 1;
 constexpr int kMarket = 1;
+constexpr int kAchievement = 2;
 
 // Stages drop equipment from their loot rows, and their bosses give what their loot names.
 bool StagesGive(const item_config& item, int fromStage) {
@@ -28,13 +32,26 @@ bool StagesGive(const item_config& item, int fromStage) {
   return false;
 }
 
+// A fixed award: it gives what it names, with no draw.
+bool Pays(std::string_view award, int itemId) {
+  for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(award)) {
+    if (id == itemId && num > 0) return true;
+  }
+  return false;
+}
+
 // The tower's floors from floor N on (every floor for 0) give their layers' loot as it stands.
 bool FloorsGive(int itemId, int fromFloor) {
   for (const Ref<sky_tower_config>& layer : PrototypeStorage::Instance().dict_sky_tower_config) {
-    if (layer->tower_level < fromFloor) continue;
-    for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(layer->loot)) {
-      if (id == itemId && num > 0) return true;
-    }
+    if (layer->tower_level >= fromFloor && Pays(layer->loot, itemId)) return true;
+  }
+  return false;
+}
+
+// An achievement pays its award once.
+bool AchievementsGive(int itemId) {
+  for (const Ref<task_config>& task : PrototypeStorage::Instance().dict_task_config) {
+    if (task->type == kAchievement && Pays(task->award, itemId)) return true;
   }
   return false;
 }
@@ -77,6 +94,9 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
         case ENUM_UI_PANEL_UI_GUILD_SHOP:
           gives = Holds(tables.dict_guild_shop_config, item->id);
           break;
+        case ENUM_UI_PANEL_UI_TASK:
+          gives = AchievementsGive(item->id);
+          break;
         default:
           continue;
       }
@@ -86,6 +106,21 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// The Power Up page asks the player to set the jewels found: each line's first cut names a place that gives it, which
+// the test above holds to.
+TEST(ItemSourceContent, EveryJewelLinesFirstCutCanBeFound) {
+  LoadContentTables();
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  std::set<int> lines, found;
+  for (const Ref<jewel_config>& jewel : tables.dict_jewel_config) {
+    lines.insert(jewel->type);
+    const Ref<item_config> item = tables.dict_item_config.Get(jewel->id);
+    if (jewel->level == 1 && item && !item->source.empty()) found.insert(jewel->type);
+  }
+  EXPECT_FALSE(lines.empty());
+  EXPECT_EQ(found, lines) << "a jewel line whose first cut names no source";
 }
 
 }  // namespace
