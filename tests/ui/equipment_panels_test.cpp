@@ -12,11 +12,9 @@
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
-#include "ui/features/common/helpers/guild_resources.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
-#include "ui/widgets/ui_button.h"
 
 namespace tavu {
 namespace {
@@ -181,41 +179,6 @@ TEST_F(EquipmentPanels, RefusalsAtTheTopShortOfGoldAndBeforeAFormationOpensSendN
   EXPECT_THAT(Tips(), testing::HasSubstr("Not yet."));
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(sent, 0);
-}
-
-// A source's Go is live only where its jump would open something: the guild shop turns a player without a guild away,
-// while the guild's prayers lead that player to the guild list; a feature still locked opens nothing.
-TEST_F(EquipmentPanels, ASourcesGoIsDisabledWhereItsJumpWouldOpenNothing) {
-  constexpr int kCandle = 350097;  // From the guild's prayers, then its shop.
-  struct Case {
-    const char* who;
-    int level, guild;
-    bool prayers, shop;
-  };
-  for (const Case& c : {Case{"without a guild", 20, 0, true, false}, Case{"a member", 20, 100001, true, true},
-                        Case{"before guilds open", 12, 0, false, false}}) {
-    game_.Arrange([&](server::Player me) { me.SetLevel(c.level); });
-    DataStorage::Instance().my_character_info->guild_id = c.guild;
-    UIFeatureGuild::ShowGuildShopItemResources(kCandle);
-    StepFrames(2);
-    const auto cells = UIHub::GetHolders(UIPanelType::ItemSource);
-    ASSERT_EQ(cells.size(), 2u) << c.who;
-    const std::pair<bool, std::string> want[] = {{c.prayers, "Guild prayers"}, {c.shop, "The guild shop"}};
-    for (size_t row = 0; row < cells.size(); ++row) {
-      EXPECT_EQ(TextOf(*cells[row], 1), want[row].second) << c.who;
-      EXPECT_EQ(cells[row]->GetObj(2)->GetComponent<UIButton>()->IsEnable(), want[row].first)
-          << c.who << ": " << want[row].second;
-    }
-    // A disabled Go leaves the panel where it is.
-    if (!c.shop) {
-      Click(*cells[1], 1);
-      StepFrames(2);
-      EXPECT_EQ(UIHub::GetHolders(UIPanelType::EquipLevelupMeterial).size(), 1u) << c.who;
-      EXPECT_TRUE(UIHub::GetHolders(UIPanelType::GuildFn_ShopMain).empty()) << c.who;
-    }
-    for (const auto& panel : UIHub::GetHolders(UIPanelType::EquipLevelupMeterial)) panel->GetBinder()->Close();
-    StepFrames(2);
-  }
 }
 
 }  // namespace

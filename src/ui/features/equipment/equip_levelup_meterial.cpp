@@ -1,12 +1,9 @@
 // EquipLevelupMeterial, ItemLevelupMeterial and ItemSource: what a cost item is and where it is had.
-#include <utility>
-
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
-#include "data/wire/system_unlock.h"
 #include "data/wire/ui_panel.h"
 #include "game/events.h"
 #include "game/player/items/item.h"
@@ -22,7 +19,6 @@
 #include "ui/events.h"
 #include "ui/features/common/helpers/buy_item_info.h"
 #include "ui/features/common/helpers/item_sources.h"
-#include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -46,12 +42,6 @@ constexpr int kBuyableSlip = 310001;
 constexpr int kNoJumpBeyond = 100;
 constexpr int kTowerUnlock = 12, kEliteUnlock = 50;
 constexpr int kEliteStageType = 8;
-/// The places that a feature's lock alone keeps shut, as their jumps check it.
-constexpr std::pair<int, int> kPlaceLocks[] = {
-    {ENUM_UI_PANEL_UI_ARENA, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA},
-    {ENUM_UI_PANEL_UI_MARKET, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MARKET},
-    {ENUM_UI_PANEL_UI_PET_WISH, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_WISH},
-};
 
 class UIBinderEquipLvUpMat final : public ClosableBinder {
  public:
@@ -172,24 +162,7 @@ bool CanGo(const IncomeSource& source) {
       }
       return true;
     }
-    // The guild's rooms lead a player without a guild to the guild list; its shop turns such a player away.
-    case ENUM_UI_PANEL_UI_GUILD_SHOP:
-      return Unlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD) && UIFeatureCommon::InGuild();
-    case ENUM_UI_PANEL_UI_GUILD_STAGE:
-    case ENUM_UI_PANEL_UI_GUILD_PRAY: {
-      const int room = source.Source == ENUM_UI_PANEL_UI_GUILD_STAGE ? ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_STAGE
-                                                                     : ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_PRAY;
-      return Unlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD) && (!UIFeatureCommon::InGuild() || Unlocked(room));
-    }
-    // Its value is the melting shop's tab plus one; no value opens the melting tab.
-    case ENUM_UI_PANEL_UI_MELTING_SHOP:
-      return Unlocked(source.Value <= 1   ? ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING
-                      : source.Value == 2 ? ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING_SHOP
-                                          : ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT);
     default:
-      for (const auto [kind, unlock] : kPlaceLocks) {
-        if (kind == source.Source) return Unlocked(unlock);
-      }
       return true;
   }
 }
