@@ -31,6 +31,7 @@
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/main_menu.h"
@@ -190,6 +191,23 @@ TEST_F(CommonUi, AWornSuitPieceNamesItsSuitAndOnlyTheBonusesItHas) {
       EXPECT_LE(DataParserHelper::getIdAndNumsFromString(EffectColumn(*row, tier)).size(), 1u)
           << "suit row " << row->id << ", " << tier << " pieces";
     }
+  }
+}
+
+// A recipe's name carries its tier in brackets right after it, in the item cell and in the detail pop-up alike; the
+// suit piece it forges, outside the recipes' ids, is named bare.
+TEST_F(CommonUi, ARecipeIsNamedWithItsTierAndItsPieceBare) {
+  const struct {
+    int id;
+    std::string name;
+  } cases[] = {{411011, "Recipe: Emberforged Sword(1 tier)"}, {421011, "Emberforged Sword"}};
+  for (const auto& [id, name] : cases) {
+    const UIHolder& cell = Cell(UIPanelType::ItemCommonItem, "UI_ItemCommonItem_Bag", ItemManager::CreateItem(id));
+    EXPECT_EQ(TextOf(cell, 2), name) << id;
+    TD::val.Set(kItemDetailKey, id);
+    const UIHolder& detail = OpenPanel(UIPanelType::ShowItemDetail);
+    EXPECT_EQ(TextOf(detail, 1), name) << id;
+    UIHub::CloseUI(detail.insID);
   }
 }
 
