@@ -72,7 +72,15 @@ def piece(id, career, part, tier, quality):
     if quality > 1:
         row[CAREERS[career]] = row["sta_range"] = f"({round(strength * 0.1)}~{round(strength * 0.25)})"
     return item(id, f"{word} {family} {noun(part, career)}", icon(part, career), gear.EQUIP, quality, description,
-                (gear.STAGES, gear.MELTING_SHOP), level=level, sold_price=price), row
+                piece_sources(quality), level=level, sold_price=price), row
+
+
+def piece_sources(quality):
+    """The places that give a piece of that quality: the stages' drops draw up to Fabled, and the melting shop stocks
+    the qualities its bands draw."""
+    stages = (gear.STAGES,) if quality <= len(QUALITIES) - 1 else ()
+    shop = (gear.MELTING_SHOP,) if any(f"({quality}," in rares for _, _, rares in SHOP_BANDS) else ()
+    return stages + shop
 
 
 def pieces():

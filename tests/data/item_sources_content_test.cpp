@@ -15,19 +15,57 @@ constexpr int kCampaignStage = 1;
 constexpr int kEquipmentType = 1;
 constexpr int kMarket = 1;
 constexpr int kAchievement = 2;
+constexpr int kPrayChest = 5;
+constexpr int kRaidChapter = 7, kRaidTier = 18;
+constexpr int kPurple = 4, kOrange = 5;
+constexpr int kWishBox = 3;
+constexpr int kGoldWishLoot = 270001, kDiamondWishLoot = 270002;
+constexpr int kWildShards = 391005;
+constexpr int kPetShardBase = 500000;
+
+// An equipment loot row draws a rarity, then the player's best piece of that rarity: a piece comes from it when its
+// rarity can be drawn.
+bool DrawsRarity(std::string_view rolls, int rare) {
+  for (const id_and_float& weight : DataParserHelper::getIdAndFloatsFromString(rolls)) {
+    if (weight.id == rare && weight.value > 0) return true;
+  }
+  return false;
+}
+
+bool EquipLootGives(int lootId, const item_config& item) {
+  const Ref<equip_loot_config> loot = PrototypeStorage::Instance().dict_equip_loot_config.Get(lootId);
+  return loot && DrawsRarity(loot->rare_roll, item.rare);
+}
+
+bool Rolls(std::string_view loot, int itemId) {
+  for (const auto [id, num] :
+       DataParserHelper::getIdAndNumsFromRollString(loot, DataParserHelper::RollResult::Possible)) {
+    if (id == itemId && num > 0) return true;
+  }
+  return false;
+}
 
 // Stages drop equipment from their loot rows, and their bosses give what their loot names.
 bool StagesGive(const item_config& item, int fromStage) {
   const PrototypeStorage& tables = PrototypeStorage::Instance();
+  const bool isEquipment = item.item_type == kEquipmentType && tables.dict_equip_config.Get(item.id);
   for (const Ref<stage_config>& stage : tables.dict_stage_config) {
     if (stage->type_enum != kCampaignStage || stage->progress < fromStage) continue;
-    if (item.item_type == kEquipmentType && stage->equip_loot > 0) return true;
+    if (isEquipment && EquipLootGives(stage->equip_loot, item)) return true;
     const Ref<boss_config> boss = tables.dict_boss_config.Get(stage->bossid);
     if (!boss) continue;
-    for (const auto [id, num] :
-         DataParserHelper::getIdAndNumsFromRollString(boss->loot, DataParserHelper::RollResult::Possible)) {
-      if (id == item.id && num > 0) return true;
-    }
+    if (isEquipment && EquipLootGives(boss->equip_loot, item)) return true;
+    if (Rolls(boss->loot, item.id)) return true;
+  }
+  return false;
+}
+
+// The melting shop stocks the best purple or orange piece a player of the band's level can wear.
+bool MeltingShopGives(const item_config& item) {
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  if (!tables.dict_equip_config.Get(item.id) || item.rare < kPurple || item.rare > kOrange) return false;
+  for (const Ref<melting_shop_roll_config>& band : tables.dict_melting_shop_roll_config) {
+    if (item.level <= band->maxlevel && DrawsRarity(band->rare_roll, item.rare)) return true;
   }
   return false;
 }
@@ -48,12 +86,35 @@ bool FloorsGive(int itemId, int fromFloor) {
   return false;
 }
 
-// An achievement pays its award once.
-bool AchievementsGive(int itemId) {
+// A task of that type pays its award once: achievements, and the guild prayer bar's chests.
+bool TasksGive(int type, int itemId) {
   for (const Ref<task_config>& task : PrototypeStorage::Instance().dict_task_config) {
-    if (task->type == kAchievement && Pays(task->award, itemId)) return true;
+    if (task->type == type && Pays(task->award, itemId)) return true;
   }
   return false;
+}
+
+// A raid fight gives its stage's loot, a clear its mail; a cleared chapter and the day's tiers pay their tasks.
+bool GuildStagesGive(int itemId) {
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  for (const Ref<guild_stage_config>& stage : tables.dict_guild_stage_config) {
+    const Ref<mail_config> mail = tables.dict_mail_config.Get(stage->mail);
+    if (Pays(stage->loot, itemId) || (mail && Pays(mail->attachment, itemId))) return true;
+  }
+  return TasksGive(kRaidChapter, itemId) || TasksGive(kRaidTier, itemId);
+}
+
+// A wish rolls its chest and opens a box of wish goods; a full bar buys wild shards or a pet's shards.
+bool WishesGive(int itemId) {
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  for (const int chest : {kGoldWishLoot, kDiamondWishLoot}) {
+    const Ref<chest_config> loot = tables.dict_chest_config.Get(chest);
+    if (loot && Rolls(loot->loot, itemId)) return true;
+  }
+  for (const Ref<market_config>& good : tables.dict_market_config) {
+    if (good->market_type == kWishBox && good->weight > 0 && good->item_id == itemId) return true;
+  }
+  return itemId == kWildShards || tables.dict_pet_config.Get(itemId - kPetShardBase) != nullptr;
 }
 
 template <typename Row>
@@ -95,9 +156,22 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
           gives = Holds(tables.dict_guild_shop_config, item->id);
           break;
         case ENUM_UI_PANEL_UI_TASK:
-          gives = AchievementsGive(item->id);
+          gives = TasksGive(kAchievement, item->id);
+          break;
+        case ENUM_UI_PANEL_UI_MELTING_SHOP:
+          gives = MeltingShopGives(*item);
+          break;
+        case ENUM_UI_PANEL_UI_GUILD_STAGE:
+          gives = GuildStagesGive(item->id);
+          break;
+        case ENUM_UI_PANEL_UI_GUILD_PRAY:
+          gives = TasksGive(kPrayChest, item->id);
+          break;
+        case ENUM_UI_PANEL_UI_PET_WISH:
+          gives = WishesGive(item->id);
           break;
         default:
+          ADD_FAILURE() << item->name << " (" << item->id << ") names source kind " << kind << ", which no check knows";
           continue;
       }
       ++checked;
