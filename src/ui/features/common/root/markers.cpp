@@ -1,6 +1,7 @@
 #include "ui/features/common/root/markers.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
@@ -241,6 +242,14 @@ void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional) {
 
 void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt) {
   if (const auto status = FindUnlock(key, subKey)) UIUpdater(holderInsID).onUpdateTxt(objID_Txt, status->locked_text);
+}
+
+std::string ConditionAfterName(std::string_view locked) {
+  const std::size_t named = locked.find(": ");
+  if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
+  std::string rest(locked.substr(named + 2));
+  rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+  return rest;
 }
 
 void ShowUnlockType(int key, int subKey, int holderInsID, int objID_Con) {
