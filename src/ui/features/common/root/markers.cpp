@@ -245,7 +245,8 @@ void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt) {
 }
 
 std::string ConditionAfterName(std::string_view locked) {
-  const std::size_t named = locked.find(": ");
+  // A name may hold ": " itself; the condition after it never does.
+  const std::size_t named = locked.rfind(": ");
   if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
   std::string rest(locked.substr(named + 2));
   rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
