@@ -382,19 +382,6 @@ TEST_F(CommonUi, ALockMarkerBoundAgainIsKeptOnce) {
   EXPECT_EQ(UIFeatureUnlock::Bound(kArenaSpeed), before);
 }
 
-TEST_F(CommonUi, APlaceNamingTheFeatureKeepsOnlyTheLocksCondition) {
-  const struct {
-    std::string_view locked, shown;
-  } cases[] = {
-      {"Pet Wishes: opens at level 16.", "Opens at level 16."},
-      {"Guild: Raids: not open yet.", "Not open yet."},
-      {"Join a guild from level 15.", "Join a guild from level 15."},
-      {"Suits: ", "Suits: "},
-      {"", ""},
-  };
-  for (const auto& [locked, shown] : cases) EXPECT_EQ(UIFeatureUnlock::ConditionAfterName(locked), shown) << locked;
-}
-
 TEST_F(CommonUi, AnAnnouncementFillsOnlyAMessage) {
   AddTableRows("message_config", R"([{"id": 990001, "chs": "%p1%>%p2%"}])");
   QueueRuns(R"({"msgid": 990001, "p1": "a", "p2": "b"})");

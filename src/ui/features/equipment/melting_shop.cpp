@@ -16,7 +16,6 @@
 #include "game/player/items/inventory_manager.h"
 #include "game/player/items/item.h"
 #include "game/player/items/shop.h"
-#include "game/player/system_unlock_manager.h"
 #include "game/rules/bag/melting.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/equipment/slots.h"
@@ -142,7 +141,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
     Txt_Title = 36,
     // The exchange list's word while it offers nothing.
     Txt_NoOffers = 37,
-    // The suit level tab's name on its lock, over the suits' condition.
+    // The suit level tab's name on its lock, which reads as the suits' tab's.
     Txt_SuitLevelUpLockName = 38,
   };
   enum Event {
@@ -158,10 +157,6 @@ class UIBinderMeltingShop final : public ClosableBinder {
     UIFeatureUnlock::Add(20, insID, Unlock_MeltMake_Con, Unlock_MeltMake_Desc);
     UIFeatureUnlock::Add(23, insID, Unlock_MeltSuit_Con, Unlock_MeltSuit_Desc);
     UIFeatureUnlock::Add(23, insID, Unlock_MeltSuitLevelUp_Con, Unlock_MeltSuitLevelUp_Desc);
-    // The suit level tab's cover names the tab itself, so its lock keeps only the suits' condition.
-    if (const Ref<SystemUnlockStatus> unlock = SystemUnlockManager::GetUnlock(23)) {
-      onUpdateTxt(Unlock_MeltSuitLevelUp_Desc, UIFeatureUnlock::ConditionAfterName(unlock->locked_text));
-    }
     UIFeatureNew::Instance().Add(_MakeEquipkey, insID, Img_MakeEquipNew);
     UIFeatureNew::Instance().Add(_MakeSuitKey, insID, Img_MakeSuitNew);
     _SuitLevelUpKey = "100_" + ToText(UIFeatureSuit::GetSuitLevel());

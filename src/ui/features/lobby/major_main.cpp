@@ -1,6 +1,7 @@
 // MajorMain, the town's menu of features, with its buttons ItemMajorBtn.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "data/data_storage.h"
@@ -48,6 +49,17 @@ struct FeatureButton {
   int unlockId;
   Panel panel;
 };
+
+/// A round button's picture carries its feature's name, so the lock under it gives what follows the name: "Pet Wishes:
+/// opens at level 16." reads "Opens at level 16.", which the two lines under the ring hold whole. Elsewhere, as in a
+/// jump's dialog, the whole text names the feature.
+std::string RingCondition(std::string_view locked) {
+  const std::size_t named = locked.find(": ");
+  if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
+  std::string rest(locked.substr(named + 2));
+  rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+  return rest;
+}
 
 constexpr const char* kWorldBossIcon = "UI_Button_Icon_worldBOSS";
 constexpr std::array kFeatureButtons{
@@ -203,9 +215,8 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     if (!button_->tipKey.empty()) UIFeatureNew::Instance().Add(std::string(button_->tipKey), insID, Obj_Dot, false);
     if (button_->unlockId != 0) {
       UIFeatureUnlock::Add(button_->unlockId, insID, Obj_Lock, Txt_Locked);
-      // The ring's picture names the feature, so the two lines under it hold only the condition.
       if (const Ref<SystemUnlockStatus> unlock = SystemUnlockManager::GetUnlock(button_->unlockId)) {
-        onUpdateTxt(Txt_Locked, UIFeatureUnlock::ConditionAfterName(unlock->locked_text));
+        onUpdateTxt(Txt_Locked, RingCondition(unlock->locked_text));
       }
     }
 

@@ -1,7 +1,6 @@
 #include "ui/features/common/root/markers.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
@@ -242,15 +241,6 @@ void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional) {
 
 void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt) {
   if (const auto status = FindUnlock(key, subKey)) UIUpdater(holderInsID).onUpdateTxt(objID_Txt, status->locked_text);
-}
-
-std::string ConditionAfterName(std::string_view locked) {
-  // A name may hold ": " itself; the condition after it never does.
-  const std::size_t named = locked.rfind(": ");
-  if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
-  std::string rest(locked.substr(named + 2));
-  rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
-  return rest;
 }
 
 void ShowUnlockType(int key, int subKey, int holderInsID, int objID_Con) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -73,9 +72,6 @@ void OnEnd();
 /// `objID_Txt` gets the condition. `optional` is the sub id of the entry to describe.
 void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional = -1);
 void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt);
-/// What a lock says after its feature's name, for a place that names the feature itself (a round button's picture, a
-/// tab's own name): "Pet Wishes: opens at level 16." reads "Opens at level 16."; a text without a name stays whole.
-std::string ConditionAfterName(std::string_view locked);
 void ShowUnlockType(int key, int subKey, int holderInsID, int objID_Con);
 void Remove(int insID);
 /// Stops one marker following the feature; it keeps its look.
