@@ -129,18 +129,6 @@ enum Objs_ItemFriend {
   Txt_HaveSayed = 9,
 };
 enum Evts_ItemFriend { SendGift_ItemFriend = 1, SayHello_ItemFriend = 2 };
-enum Objs_ItemReceivedGift {
-  Txt_Received = 2,
-  Txt_InReturn = 3,
-  Btn_GetNormalGift = 4,
-  Btn_GetDiamondGift = 5,
-  Btn_InReturn = 6,
-  Img_GiftNew = 7,
-  Img_HaveReceived = 8,
-  Img_HaveReturned = 9,
-  // A taken gift hides both take buttons, so the row keeps the gift's kind in a mark of its own.
-  Img_GiftKind = 10,
-};
 enum Evts_ItemReceivedGift {
   ReceivedNormalGift_ItemReceivedGift = 1,
   ReceivedDiamondGift_ItemReceivedGift = 2,
@@ -740,6 +728,21 @@ class UIBinderItemFriend final : public UIBinder {
 
 /// One gift received: taken here, and answered with a gift of its kind.
 class UIBinderItemReceivedGift final : public UIBinder {
+  // In the class, since other cells' slots of these names stand at other numbers.
+  enum Objs_ItemReceivedGift {
+    Con_SonFriendCharaInfo = 1,
+    Txt_Received = 2,
+    Txt_InReturn = 3,
+    Btn_GetNormalGift = 4,
+    Btn_GetDiamondGift = 5,
+    Btn_InReturn = 6,
+    Img_New = 7,
+    Img_HaveReceived = 8,
+    Img_HaveSend = 9,
+    // A taken gift hides both take buttons, so the row keeps the gift's kind in a mark of its own.
+    Img_GiftKind = 10,
+  };
+
  public:
   void OnStart(const AnyValue& info) override {
     _friendInfo = info.Object<friends_info>();
@@ -758,12 +761,12 @@ class UIBinderItemReceivedGift final : public UIBinder {
     UpdateReceivedStatus();
     UpdateSendStatus();
     _RecieveGiftKey = "20_" + ToText(Sender()) + (_IsNormalGift ? "_1" : "_2");
-    UIFeatureNew::Instance().Add(_RecieveGiftKey, insID, Img_GiftNew, false);
+    UIFeatureNew::Instance().Add(_RecieveGiftKey, insID, Img_New, false);
   }
 
   void OnEnd() override {
     UIBinder::OnEnd();
-    if (!_RecieveGiftKey.empty()) UIFeatureNew::Instance().Remove(_RecieveGiftKey, insID, Img_GiftNew, false);
+    if (!_RecieveGiftKey.empty()) UIFeatureNew::Instance().Remove(_RecieveGiftKey, insID, Img_New, false);
   }
 
   /// The server holds to the day's limits; the button stays until the reply says the gift was taken.
@@ -797,7 +800,7 @@ class UIBinderItemReceivedGift final : public UIBinder {
     if (!_friendInfo) return;
     const bool returned = _IsNormalGift ? UIFeatureFriend::CheckSendNormalGift(Sender())
                                         : UIFeatureFriend::CheckSendDiamondGift(Sender());
-    onUpdateState(Img_HaveReturned, returned ? UIStateType::Show : UIStateType::Hide);
+    onUpdateState(Img_HaveSend, returned ? UIStateType::Show : UIStateType::Hide);
     onUpdateState(Btn_InReturn, returned ? UIStateType::Hide : UIStateType::Show);
   }
 
