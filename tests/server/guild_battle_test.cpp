@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
@@ -102,6 +104,24 @@ class GuildBattle : public testing::Test {
     Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
     EXPECT_EQ(Outcome(), ErrorCode{});
     return opponent;
+  }
+
+  /// A new character of the player's, who joins the guild and is accepted by its leader, who is entered again.
+  int Join(const std::string& name, int guild, int leader) {
+    const int joining = server_.CreateCharacter(name);
+    server_.Enter(joining);
+    server_.Arrange([](Player me) { me.SetLevel(kBattleLevel); });
+    Protocol_guild::GuildJoin(guild);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    server_.Enter(leader);
+    Protocol_guild::GuildApplicationGet(0, 0);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    const Ref<guild_received_application_info> applicant = Mine().my_guild_received_application_info_arr.First();
+    EXPECT_TRUE(applicant);
+    if (!applicant) return 0;
+    Protocol_guild::GuildApplicationAccept(ToText(applicant->id));
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return joining;
   }
 
   void SetStage(int stage) {
@@ -495,6 +515,41 @@ TEST_F(GuildBattle, TheBattleShopSellsForPrestige) {
   Protocol_character::ShopBuy(kBattleShopGood, 1);
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Mine().my_character_info->prestige_money, 60);
+}
+
+TEST_F(GuildBattle, APlacesRewardsGoToWhoeverWasAMemberWhenTheScoresWereCountedAndNotToWhoJoinedAfter) {
+  Found();
+  const int leader = Mine().my_character_info->id;
+  const int guild = Mine().my_character_info->guild_id;
+  Protocol_gm::GMGuildBattlePointSet(kTemple, 100000);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  struct Case {
+    const char* name;
+    int hour, minute;
+    bool rewarded;
+  };
+  const Case cases[] = {{"Early", 21, 59, true}, {"Latecomer", 22, 10, false}, {"Tardy", 22, 29, false}};
+  std::vector<std::pair<int, const Case*>> joined;
+  for (const Case& each : cases) {
+    SetClock(2, each.hour, each.minute);
+    joined.emplace_back(Join(each.name, guild, leader), &each);
+  }
+  SetClock(2, 22, 30);
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->value, 3);
+  const std::string& reward = PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(kTemple)->rank_award_1;
+  const auto rewarded = [&] {
+    Protocol_utility::GetAllEmail(0, 20);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return static_cast<bool>(
+        Mine().my_mail_info_arr.Find([&](const mail_info& mail) { return mail.attachment == reward; }));
+  };
+  EXPECT_TRUE(rewarded()) << "the leader";
+  for (const auto& [character, each] : joined) {
+    server_.Enter(character);
+    EXPECT_EQ(rewarded(), each->rewarded) << each->name;
+  }
 }
 
 }  // namespace

@@ -100,8 +100,13 @@ DateTime PhaseEnd(DateTime time, int stage) {
   return NextAt(time, kRound[(PhaseOf(stage) + 1) % kRound.size()].starts);
 }
 
-void HandOutRewards(Request& request);
+void HandOutRewards(Request& request, DateTime counted);
 void StartNewRound(Request& request);
+
+/// When the round's scores were counted, for a round whose rewards are handed out at `award`.
+DateTime CountedAt(DateTime award) {
+  return award.AddMinutes(kRound[PhaseOf(kResult)].starts - kRound[PhaseOf(kAward)].starts);
+}
 
 /// The battle's stage, walked on through the calendar to now: the round's end hands out its rewards, and the next
 /// day's start clears the temples for the next round. A GM may set any stage, which then lasts as the calendar has
@@ -122,7 +127,7 @@ world_global_info& BattleStage(Request& request) {
     const int stage = kRound[(PhaseOf(row->value) + 1) % kRound.size()].stage;
     row->value = stage;
     row->expire_time = PhaseEnd(end, stage).ToString();
-    if (stage == kAward) HandOutRewards(request);
+    if (stage == kAward) HandOutRewards(request, CountedAt(end));
     if (stage != kReady) continue;
     StartNewRound(request);
     // Whole days with the server away held no fights: the calendar takes up where it is now.
@@ -497,17 +502,21 @@ void MailReward(Request& request, int character_id, int mail_id, std::string_vie
   mail.date = request.now.ToString("yyyy-MM-dd HH:mm");
 }
 
-void MailGuild(Request& request, int guild_id, int mail_id, std::string_view temple, int place,
+/// A guild's place is its members' who could fight for it: whoever joined once the scores were counted gets nothing.
+void MailGuild(Request& request, int guild_id, DateTime counted, int mail_id, std::string_view temple, int place,
                const std::string& reward) {
   for (const Ref<guild_member_info>& member : Members(request, guild_id)) {
+    const std::optional<DateTime> joined = DateTime::TryParse(member->enter_time);
+    if (joined && *joined >= counted) continue;
     MailReward(request, member->character_id, mail_id, temple, place, reward);
   }
 }
 
-/// The round's end. On each temple of each server, every member of the k-th guild gets the temple's `rank_award_k`,
-/// and of the guilds after the third that made the settings' lucky points one drawn by lot gets `rank_award_lucky`;
+/// The round's end. On each temple of each server, every member of the k-th guild who had joined before the scores
+/// were counted gets the temple's `rank_award_k`, and of the guilds after the third that made the settings' lucky
+/// points one drawn by lot gets `rank_award_lucky`, for the same members;
 /// and every player whose own points made the settings' join points gets the join reward.
-void HandOutRewards(Request& request) {
+void HandOutRewards(Request& request, DateTime counted) {
   static const guild_setting defaults;
   const guild_setting& settings = request.tables.s_guild_setting ? *request.tables.s_guild_setting : defaults;
   std::vector<int> servers;
@@ -520,7 +529,8 @@ void HandOutRewards(Request& request) {
       const std::vector<Ref<guild_battle_guild_info>> ranked = TempleRanking(request, server_id, temple->id);
       const std::string* awards[] = {&temple->rank_award_1, &temple->rank_award_2, &temple->rank_award_3};
       for (std::size_t place = 0; place < std::size(awards) && place < ranked.size(); ++place) {
-        MailGuild(request, ranked[place]->id, kPlaceMail, temple->name, static_cast<int>(place) + 1, *awards[place]);
+        MailGuild(request, ranked[place]->id, counted, kPlaceMail, temple->name, static_cast<int>(place) + 1,
+                  *awards[place]);
       }
       std::vector<int> lucky;
       for (std::size_t place = std::size(awards); place < ranked.size(); ++place) {
@@ -530,7 +540,7 @@ void HandOutRewards(Request& request) {
       }
       if (lucky.empty()) continue;
       const int drawn = lucky[Random::Range(0, static_cast<int>(lucky.size()))];
-      MailGuild(request, drawn, kLuckyMail, temple->name, 0, temple->rank_award_lucky);
+      MailGuild(request, drawn, counted, kLuckyMail, temple->name, 0, temple->rank_award_lucky);
     }
   }
   for (const int id : request.CharacterIds()) {
