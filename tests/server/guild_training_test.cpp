@@ -150,33 +150,40 @@ TEST_F(GuildTraining, ATrainingBegunInAnotherGuildPaysItsTraineeButNotTheNewGuil
   });
 }
 
-TEST_F(GuildTraining, APartnerCollectsOwnAwardsOneAtATimeOrTwoWithAVoucher) {
-  for (int i = 0; i < 3; ++i) {
-    Protocol_gm::GMAskGuildTrainingAward(1 + i % 3);
-    ASSERT_EQ(Outcome(), ErrorCode{});
-  }
-  ASSERT_EQ(Mine().my_guild_train_award_info_arr.Count(), 3);
-  const int a = Mine().my_guild_train_award_info_arr[0]->id, b = Mine().my_guild_train_award_info_arr[1]->id,
-            c = Mine().my_guild_train_award_info_arr[2]->id;
-  Protocol_guild::GuildTrainGetAward(a, b);
-  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);  // No voucher.
-  Protocol_guild::GuildTrainGetAward(a, a);
-  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
-  Protocol_guild::GuildTrainGetAward(a + c + 1000, 0);
-  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
-  EXPECT_EQ(Mine().my_guild_train_award_info_arr.Count(), 3);
+TEST_F(GuildTraining, APartnerChoosesOneWaitingAwardOrTwoWithAVoucherAndTheOthersGo) {
+  struct Case {
+    const char* name;
+    bool voucher;
+  };
+  for (const Case& each : {Case{"one", false}, Case{"two with a voucher", true}}) {
+    SCOPED_TRACE(each.name);
+    for (int i = 0; i < 3; ++i) {
+      Protocol_gm::GMAskGuildTrainingAward(1 + i % 3);
+      ASSERT_EQ(Outcome(), ErrorCode{});
+    }
+    ASSERT_EQ(Mine().my_guild_train_award_info_arr.Count(), 3);
+    const int a = Mine().my_guild_train_award_info_arr[0]->id, b = Mine().my_guild_train_award_info_arr[1]->id,
+              c = Mine().my_guild_train_award_info_arr[2]->id;
+    Protocol_guild::GuildTrainGetAward(a, b);
+    EXPECT_EQ(Outcome(), ErrorCode::NotEnough);  // No voucher.
+    Protocol_guild::GuildTrainGetAward(a, a);
+    EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+    Protocol_guild::GuildTrainGetAward(a + c + 1000, 0);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+    EXPECT_EQ(Mine().my_guild_train_award_info_arr.Count(), 3);
 
-  const int gold = Mine().my_character_info->gold;
-  Protocol_guild::GuildTrainGetAward(a, 0);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  EXPECT_GT(Mine().my_character_info->gold, gold);
-  EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->source, ENUM_INCOME_SOURCE_GUILD_TRAIN_FRIEND_INCOME);
-  server_.Arrange([](Player me) { me.Give(kVoucher, 1); });
-  Protocol_guild::GuildTrainGetAward(b, c);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  EXPECT_TRUE(Mine().my_guild_train_award_info_arr.empty());
-  Protocol_guild::GuildTrainGetAward(b, 0);
-  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Once.
+    if (each.voucher) server_.Arrange([](Player me) { me.Give(kVoucher, 1); });
+    const int gold = Mine().my_character_info->gold;
+    Protocol_guild::GuildTrainGetAward(a, each.voucher ? b : 0);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_GT(Mine().my_character_info->gold, gold);
+    EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->source, ENUM_INCOME_SOURCE_GUILD_TRAIN_FRIEND_INCOME);
+    EXPECT_TRUE(Mine().my_guild_train_award_info_arr.empty()) << "the awards not chosen go";
+    Protocol_guild::GuildTrainGetAward(c, 0);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+    Protocol_guild::GuildTrainGetAward(a, 0);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Once.
+  }
 }
 
 }  // namespace

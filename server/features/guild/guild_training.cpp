@@ -147,6 +147,7 @@ void GiveAward(Request& request, Player me, const guild_train_award_info& award)
   }
 }
 
+/// The chosen award, and with a voucher a second one; the others waiting go.
 void GuildTrainGetAward(Request& request, int train_award_id, int extra_train_award_id) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TRAIN);
@@ -163,9 +164,9 @@ void GuildTrainGetAward(Request& request, int train_award_id, int extra_train_aw
     me.Pay(settings ? settings->guild_train_award_ticket : kDefaultVoucher, 1);
     GiveAward(request, me, *extra);
   }
-  awards.RemoveIf([&](const guild_train_award_info& row) {
-    return row.id == train_award_id || (extra_train_award_id != 0 && row.id == extra_train_award_id);
-  });
+  // The player chooses among the awards waiting, so the ones not chosen go: else the voucher's extra award would
+  // be worth nothing.
+  awards.Clear();
   SendTraining(request);
 }
 
