@@ -152,6 +152,14 @@ bool TakeGuidedStep(Request& request, Player player, int step, bool asked) {
   return ahead && FirstGrant(request, player, row->group);
 }
 
+bool TakeReportedStep(Request& request, Player player, int step, bool asked) {
+  const Ref<guide_config> row = request.tables.dict_guide_config.Get(step);
+  if (!asked || !row || !GuideReached(request, player, row->group)) return false;
+  const Ref<guide_step_told> told =
+      request.store.Shared<guide_step_told>(player.Id()).Find(&guide_step_told::group, row->group);
+  return told && told->index == row->index && FirstGrant(request, player, row->group);
+}
+
 void RegisterGuide(Features& features) { features.On("GuideComplete", GuideComplete); }
 
 }  // namespace tavu::server

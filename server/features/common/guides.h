@@ -15,5 +15,8 @@ bool TakeGuidedGrant(Request& request, Player player, int group, bool asked);
 /// The same for a guide's step: its group may have started, and the player's client has reported none of the group's
 /// steps from this one on.
 bool TakeGuidedStep(Request& request, Player player, int step, bool asked);
+/// The same for a step that the guide reports as it moves on, just before the client sends the step's action: its
+/// group may have started, and the furthest step of the group that the client has reported is this one.
+bool TakeReportedStep(Request& request, Player player, int step, bool asked);
 
 }  // namespace tavu::server

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/guides.h"
 #include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 #include "server/features/pet/pets.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kAttribute = 1;
 constexpr int kSkill = 2;
+/// The tutorials' steps of a fight skill's level-up and of the special's.
+constexpr int kSkillGuideStep = 1476, kSpecialGuideStep = 1466;
 
 /// The pet has passed a star step that opens this slot of a family: a slot stays open once opened.
 bool Opened(const Request& request, const pet_info& pet, int pet_star_upgrade_config::* opens, int slot) {
@@ -110,8 +113,9 @@ void PetAwake(Request& request, int pet_proto_id) {
   pet.small_awaken = step->small_awaken;
 }
 
-/// The tutorial's mark earns nothing here either: the server charges every level.
-void PetBattleSkillLevelUp(Request& request, int pet_id, int slot, int /*is_guide*/) {
+/// The tutorial's level-up is free, once: while its step plays the panel counts each cost as held, so a player who
+/// holds nothing may press it. The guide reports its step before the level-up is sent.
+void PetBattleSkillLevelUp(Request& request, int pet_id, int slot, int is_guide) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_id);
@@ -126,11 +130,12 @@ void PetBattleSkillLevelUp(Request& request, int pet_id, int slot, int /*is_guid
         return row.skill_id == skill && row.skill_level == level + 1;
       }),
               "This skill is at its highest level.");
-  me.Pay(next->cost);
+  if (!TakeReportedStep(request, me, kSkillGuideStep, is_guide == 1)) me.Pay(next->cost);
   ++level;
 }
 
-void PetSpecialLevelUp(Request& request, int pet_id, int /*is_guide*/) {
+/// The same for the special's tutorial.
+void PetSpecialLevelUp(Request& request, int pet_id, int is_guide) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_id);
@@ -141,7 +146,7 @@ void PetSpecialLevelUp(Request& request, int pet_id, int /*is_guide*/) {
         return row.skill_id == special && row.skill_level == pet.battle_special_level + 1;
       }),
               "This special is at its highest level.");
-  me.Pay(next->cost);
+  if (!TakeReportedStep(request, me, kSpecialGuideStep, is_guide == 1)) me.Pay(next->cost);
   ++pet.battle_special_level;
 }
 

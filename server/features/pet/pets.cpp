@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/wire/system_unlock.h"
+#include "server/features/common/guides.h"
 #include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 
@@ -11,6 +12,8 @@ namespace tavu::server {
 namespace {
 
 constexpr int kFightSlot = 3;
+/// The tutorial's step of a pet's first star-up.
+constexpr int kStarGuideStep = 1385;
 constexpr int kSlots = 5;
 
 /// The character level that opens a slot.
@@ -62,23 +65,27 @@ void PetCombine(Request& request, int pet_piece_id) {
   me.Pay(piece->id, CombineCost(request, *piece));
 }
 
-/// The next star step, for the kind's pieces, then the universal ones of its rarity, and gold.
-// The tutorial's mark earns nothing: its pieces and gold are the client's to show, not the server's to waive.
-void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
+/// The next star step, for the kind's pieces, then the universal ones of its rarity, and gold. The tutorial's star-up
+/// is free, once: while its step plays the panel counts the step's pieces and gold as held, and it sends the star-up
+/// before the guide reports the step. What is not paid is not given back at a rebirth.
+void PetAddStar(Request& request, int pet_proto_id, int is_guide) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_star_upgrade_config> step =
       Require(request.tables.dict_pet_star_upgrade_config.Get(pet.star + 1), "This pet has all its stars.");
-  const Ref<pet_piece_config> piece = request.tables.dict_pet_piece_config.Find(&pet_piece_config::pet_id, pet.pet_id);
-  const int universal = kUniversalPiece + pet.rare;
-  const int own = piece ? std::min(me.Amount(piece->id), step->segment_need) : 0;
-  Require(own + me.Amount(universal) >= step->segment_need, "You don't have enough pieces.");
-  if (own > 0) me.Pay(piece->id, own);
-  if (step->segment_need > own) me.Pay(universal, step->segment_need - own);
-  if (own > 0) Spent(pet.piece_arr, piece->id, own);
-  Spent(pet.piece_arr, universal, step->segment_need - own);
-  me.Pay(ENUM_CONDITION_GOLD, step->gold);
+  if (!TakeGuidedStep(request, me, kStarGuideStep, is_guide == 1)) {
+    const Ref<pet_piece_config> piece =
+        request.tables.dict_pet_piece_config.Find(&pet_piece_config::pet_id, pet.pet_id);
+    const int universal = kUniversalPiece + pet.rare;
+    const int own = piece ? std::min(me.Amount(piece->id), step->segment_need) : 0;
+    Require(own + me.Amount(universal) >= step->segment_need, "You don't have enough pieces.");
+    if (own > 0) me.Pay(piece->id, own);
+    if (step->segment_need > own) me.Pay(universal, step->segment_need - own);
+    if (own > 0) Spent(pet.piece_arr, piece->id, own);
+    Spent(pet.piece_arr, universal, step->segment_need - own);
+    me.Pay(ENUM_CONDITION_GOLD, step->gold);
+  }
   pet.star = step->id;
   pet.big_star = step->big_star;
   pet.small_star = step->small_star;

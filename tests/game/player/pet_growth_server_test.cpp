@@ -63,7 +63,7 @@ TEST(PetGrowthServer, SkillsAndTheSpecialLevelOnlyInOpenSlotsAndUpToTheirTop) {
     EXPECT_NE(AwaitReplies(), 0) << slot;
   }
   Protocol_character::PetBattleSkillLevelUp(kFox, 1, 1);
-  EXPECT_NE(AwaitReplies(), 0) << "level 2 costs 3200 gold, guided or not";
+  EXPECT_NE(AwaitReplies(), 0) << "level 2 costs 3200 gold, guided too before the guide reports its step";
   server.Arrange([](server::Player me) { me.Info().gold = 3200 + 3200; });
   Protocol_character::PetBattleSkillLevelUp(kFox, 1, 0);
   EXPECT_EQ(AwaitReplies(), 0);

@@ -165,7 +165,8 @@ TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {
   const Ref<pet_info> fox = DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, kFox);
   EXPECT_EQ(std::tuple(fox->star, fox->big_star, fox->small_star), std::tuple(2, 1, 1));
   EXPECT_EQ(std::pair(Held(kFoxShard), Held(kFineWildShard)), std::pair(0, 2)) << "five pieces, its own first";
-  EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 2000) << "the tutorial's mark waives nothing";
+  EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 2000)
+      << "the sample has no star-up tutorial, so its mark waives nothing";
   Protocol_character::PetAddStar(kFox, 0);
   EXPECT_NE(AwaitReplies(), 0) << "two pieces are short of five";
 }

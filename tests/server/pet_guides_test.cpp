@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
+
+// While the tutorial's step plays, the level-up panel counts each cost as held, and the guide reports its step before
+// the level-up goes: so the level-up it asks for is free, once, and only after that report.
+TEST(PetGuides, TheTutorialsLevelUpOfAFightSkillOrOfTheSpecialIsFreeOnceItsStepIsReported) {
+  struct Case {
+    const char* name;
+    int step;
+    std::function<void(int pet, int guided)> send;
+    std::function<int(const pet_info&)> level;
+  };
+  const Case cases[] = {
+      {"fight skill", 1476, [](int pet, int guided) { Protocol_character::PetBattleSkillLevelUp(pet, 1, guided); },
+       [](const pet_info& pet) { return pet.battle_skill_1_level; }},
+      {"special", 1466, [](int pet, int guided) { Protocol_character::PetSpecialLevelUp(pet, guided); },
+       [](const pet_info& pet) { return pet.battle_special_level; }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    LiveServer server;
+    server.EnterNewCharacter();
+    server.Arrange([](Player me) {
+      me.SetLevel(10);
+      me.Info().gold = 0;
+    });
+    const Ref<pet_info> first = Mine().my_pet_info_arr.First();
+    ASSERT_TRUE(first);
+    const int pet = first->pet_id;
+    const auto level = [&] { return each.level(*Mine().my_pet_info_arr.Find(&pet_info::pet_id, pet)); };
+    const int before = level();
+
+    each.send(pet, 1);
+    EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "the guide has reported no step";
+    Protocol_character::GuideComplete(each.step);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    each.send(pet, 0);
+    EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "unguided";
+    each.send(pet, 1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_EQ(level(), before + 1);
+    EXPECT_EQ(Mine().my_character_info->gold, 0);
+    each.send(pet, 1);
+    EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "once";
+    EXPECT_EQ(level(), before + 1);
+  }
+}
+
+// The star-up's tutorial step counts the step's pieces and gold as held, and the star-up goes before the step is
+// reported: it is free, once, while the guide may be at that step, and a rebirth gives back nothing for it.
+TEST(PetGuides, TheTutorialsStarUpIsFreeOnceAndARebirthGivesNothingBackForIt) {
+  server::ServerOptions options;
+  options.tables.emplace("guide_config", R"json([{"id": 1385, "group": 58, "index": 1, "complete": 1}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) {
+    me.SetLevel(10);
+    me.Info().gold = 0;
+  });
+  const int pet = Mine().my_pet_info_arr.First()->pet_id;
+  const auto star = [&] { return Mine().my_pet_info_arr.Find(&pet_info::pet_id, pet)->star; };
+  const int before = star();
+  Protocol_character::PetAddStar(pet, 0);
+  EXPECT_NE(Outcome(), ErrorCode{}) << "unguided, it costs what the player lacks";
+  Protocol_character::PetAddStar(pet, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(star(), before + 1);
+  EXPECT_EQ(Mine().my_character_info->gold, 0);
+  EXPECT_TRUE(Mine().my_pet_info_arr.Find(&pet_info::pet_id, pet)->piece_arr.empty());
+  Protocol_character::GuideComplete(1385);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::PetAddStar(pet, 1);
+  EXPECT_NE(Outcome(), ErrorCode{}) << "once";
+  EXPECT_EQ(star(), before + 1);
+}
+
+}  // namespace
+}  // namespace tavu
