@@ -19,6 +19,18 @@ FIRST_JEWELS = (200101, 200201, 200301, 200401)
 
 # By profession.
 WEAPONS = {1: "Sword", 2: "Staff", 3: "Dagger"}
+CAREERS = (1, 2, 3)
+MYTHIC = 6
+
+# The pieces that the market keeps for each profession, as their part, tier and quality, with their price in gold,
+# diamonds and hearts and the currency it is asked in: a Fine Recruit weapon, and a Mythic Recruit cuirass, which
+# nothing else gives.
+MARKET_PIECES = [((1, 1, 3), (6000, 60, 120), GOLD), ((3, 1, MYTHIC), (60000, 600, 1200), DIAMOND)]
+
+
+def piece_id(career, part, tier, quality):
+    """An equipment piece's id is made of its profession, part, tier and quality."""
+    return 100000 + career * 10000 + part * 1000 + tier * 100 + quality
 
 
 def pairs(*entries):

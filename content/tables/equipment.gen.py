@@ -18,7 +18,7 @@ PARTS = [
     Part(7, "Neck", "Torc Amulet Charm", gear.TOUGHNESS, 1, gear.ENDURANCE, 2),
 ]
 COSTUME_SLOTS = {8: "Wings", 11: "Tail", 12: "Aura", 13: "Shifting"}
-CAREERS = {1: "str_range", 2: "int_range", 3: "agi_range"}
+CAREERS = dict(zip(gear.CAREERS, ("str_range", "int_range", "agi_range")))
 MAGE = 2
 
 TIERS = [(1, "Recruit", "Plain, honest work from the village forge."),
@@ -72,15 +72,16 @@ def piece(id, career, part, tier, quality):
     if quality > 1:
         row[CAREERS[career]] = row["sta_range"] = f"({round(strength * 0.1)}~{round(strength * 0.25)})"
     return item(id, f"{word} {family} {noun(part, career)}", icon(part, career), gear.EQUIP, quality, description,
-                piece_sources(quality), level=level, sold_price=price), row
+                piece_sources(part.id, tier, quality), level=level, sold_price=price), row
 
 
-def piece_sources(quality):
-    """The places that give a piece of that quality: the stages' drops draw up to Fabled, and the melting shop stocks
-    the qualities its bands draw."""
-    stages = (gear.STAGES,) if quality <= len(QUALITIES) - 1 else ()
+def piece_sources(part, tier, quality):
+    """The places that give a piece: the stages' drops draw up to Fabled, the melting shop stocks the qualities its
+    bands draw, and the market keeps a few pieces for every profession."""
+    stages = (gear.STAGES,) if quality < gear.MYTHIC else ()
     shop = (gear.MELTING_SHOP,) if any(f"({quality}," in rares for _, _, rares in SHOP_BANDS) else ()
-    return stages + shop
+    market = (gear.MARKET,) if any(kept == (part, tier, quality) for kept, _, _ in gear.MARKET_PIECES) else ()
+    return stages + shop + market
 
 
 def pieces():
@@ -88,8 +89,7 @@ def pieces():
         for part in PARTS:
             for tier in range(1, len(TIERS) + 1):
                 for quality in range(1, len(QUALITIES) + 1):
-                    id = 100000 + career * 10000 + part.id * 1000 + tier * 100 + quality
-                    yield piece(id, career, part, tier, quality)
+                    yield piece(gear.piece_id(career, part.id, tier, quality), career, part, tier, quality)
     yield piece(SAMPLE_BOOTS, 1, PARTS[4], 3, 5)
 
 

@@ -64,9 +64,9 @@ MARKET_GOODS = [
     (8, (gear.SUIT_ESSENCE, 2), 2, (10000, 100, 200)),
 ]
 
-# Kept through every refresh, each offered to its own profession alone: a Fine Recruit weapon (a piece's id is made of
-# its profession, part, tier and quality), in gold.
-KEPT_GOODS = [(100 + career, (100000 + career * 10000 + 1103, 1), (6000, 60, 120)) for career in (1, 2, 3)]
+# Kept through every refresh, each offered to its own profession alone, in the currency it names.
+KEPT_GOODS = [(100 + 10 * number + career, (gear.piece_id(career, *piece), 1), prices, currency)
+              for number, (piece, prices, currency) in enumerate(gear.MARKET_PIECES) for career in gear.CAREERS]
 
 
 # The wings, for invitation points.
@@ -85,8 +85,8 @@ def market_goods():
         yield market_good(id, ROLLED, item, num, weight, prices, "1:6,0.8:3,0.5:1",
                           f"{gear.GOLD}:6,{gear.DIAMOND}:2,{FRIEND_HEARTS}:2")
     # A kept good takes the first of its choices.
-    for id, (item, num), prices in KEPT_GOODS:
-        yield market_good(id, KEPT, item, num, 0, prices, "1:1", f"{gear.GOLD}:1")
+    for id, (item, num), prices, currency in KEPT_GOODS:
+        yield market_good(id, KEPT, item, num, 0, prices, "1:1", f"{currency}:1")
 
 
 def loot(draw, draws):

@@ -197,5 +197,23 @@ TEST(ItemSourceContent, EveryJewelLinesFirstCutCanBeFound) {
   EXPECT_EQ(found, lines) << "a jewel line whose first cut names no source";
 }
 
+// Each profession can come by a piece of every quality that its equipment has, from a place that the piece names.
+TEST(ItemSourceContent, EveryProfessionCanComeByEachQualityOfEquipment) {
+  LoadContentTables();
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  std::set<std::pair<int, int>> qualities, found;
+  for (const Ref<equip_config>& piece : tables.dict_equip_config) {
+    const Ref<item_config> item = tables.dict_item_config.Get(piece->id);
+    if (!item || item->item_type != kEquipmentType) continue;
+    qualities.emplace(piece->career, item->rare);
+    if (!item->source.empty()) found.emplace(piece->career, item->rare);
+  }
+  EXPECT_FALSE(qualities.empty());
+  for (const auto& [career, rare] : qualities) {
+    EXPECT_TRUE(found.contains({career, rare}))
+        << "no piece of quality " << rare << " for profession " << career << " names a place that gives it";
+  }
+}
+
 }  // namespace
 }  // namespace tavu

@@ -188,11 +188,16 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
   Protocol_utility::MarketRefresh(0, 1, 0);
   ASSERT_EQ(AwaitReplies(), 0);
   const auto goods = Market();
-  ASSERT_EQ(goods.size(), 7u);  // Six rolled, and the weapon kept for the player's profession.
+  // Six rolled, and the two pieces kept for the player's profession: a weapon for gold, and a Mythic cuirass for 600
+  // diamonds, the one place that gives it.
+  ASSERT_EQ(goods.size(), 8u);
+  const Ref<market_info> mythic = goods.back();
+  EXPECT_EQ(mythic->price_type, ENUM_CONDITION_DIAMOND);
+  EXPECT_EQ(mythic->price, 600);
   // Not due yet: a free refresh changes nothing.
   Protocol_utility::MarketRefresh(0, 1, 0);
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(Market().size(), 7u);
+  EXPECT_EQ(Market().size(), 8u);
 
   server_.Arrange([](Player me) {
     me.Give(ENUM_CONDITION_GOLD, 1000000);
@@ -227,10 +232,11 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
     Protocol_utility::MarketBuy(good->slot, 1, 0);
     ASSERT_EQ(AwaitReplies(), 0);
   }
-  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 7);
+  EXPECT_EQ(Held(mythic->item_id), 1);
+  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 8);
   Protocol_utility::MarketChestOpen();
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 2);
+  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 3);
   Protocol_utility::MarketChestOpen();
   EXPECT_NE(AwaitReplies(), 0);
 }
@@ -267,7 +273,7 @@ TEST(MarketGuide, TheTutorialsFirstRefreshIsFreeOnlyToAPlayerWhoseGuideCanBeAtIt
     Protocol_utility::MarketRefresh(1, 1, 1);
     ASSERT_EQ(AwaitReplies(), 0) << each.what;
     EXPECT_EQ(gold - Mine().my_character_info->gold, each.paid) << each.what;
-    EXPECT_EQ(Market().size(), 7u) << each.what;
+    EXPECT_EQ(Market().size(), 8u) << each.what;
   }
 }
 
@@ -359,28 +365,34 @@ TEST(ChestGuide, TheTutorialsFreeDrawGoesOnlyToAPlayerWhoseGuideCanBeAtItsStepAn
   }
 }
 
-TEST_F(Shop, TheMarketKeepsAWeaponForEachProfessionAndSellsEquipmentOnlyToOneWhoCanUseIt) {
-  // Fine Recruit weapons: a sword, a staff and daggers.
+TEST_F(Shop, TheMarketKeepsTwoPiecesForEachProfessionAndSellsEquipmentOnlyToOneWhoCanUseIt) {
+  // Fine Recruit weapons, a sword, a staff and daggers, for gold; and Mythic Recruit torso pieces for diamonds.
   static constexpr int kSword = 111103, kStaff = 121103, kDaggers = 131103, kPrice = 6000;
-  const auto kept_good = [](int weapon) {
+  static constexpr int kCuirass = 113106, kRobe = 123106, kJerkin = 133106, kMythicPrice = 600;
+  const auto kept_goods = [](int weapon, int mythic) {
     Protocol_utility::MarketRefresh(0, 1, 0);
     ASSERT_EQ(AwaitReplies(), 0);
     const auto goods = Market();
-    ASSERT_EQ(goods.size(), 7u) << weapon;
-    for (const Ref<market_info>& good : goods) EXPECT_EQ(good->group_type == 2, good->slot == 7);
-    EXPECT_EQ(goods.back()->item_id, weapon);
-    EXPECT_EQ(goods.back()->price_type, ENUM_CONDITION_GOLD);
-    EXPECT_EQ(goods.back()->price, kPrice);
+    ASSERT_EQ(goods.size(), 8u) << weapon;
+    for (const Ref<market_info>& good : goods) EXPECT_EQ(good->group_type == 2, good->slot >= 7);
+    for (const auto& [good, piece, currency, price] : {std::tuple(goods[6], weapon, ENUM_CONDITION_GOLD, kPrice),
+                                                       {goods[7], mythic, ENUM_CONDITION_DIAMOND, kMythicPrice}}) {
+      EXPECT_EQ(good->item_id, piece);
+      EXPECT_EQ(good->price_type, currency) << piece;
+      EXPECT_EQ(good->price, price) << piece;
+    }
   };
   const int warrior = Mine().my_character_info->id;
-  for (const auto& [name, career, weapon] : {std::tuple("Mage", 2, kStaff), {"Rogue", 3, kDaggers}}) {
+  for (const auto& [name, career, weapon, mythic] :
+       {std::tuple("Mage", 2, kStaff, kRobe), {"Rogue", 3, kDaggers, kJerkin}}) {
     server_.Enter(server_.CreateCharacter(name, career));
     server_.Arrange([](Player me) { me.SetLevel(6); });
-    kept_good(weapon);
+    kept_goods(weapon, mythic);
   }
   server_.Enter(warrior);
   server_.Arrange([](Player me) { me.SetLevel(6); });
-  kept_good(kSword);
+  kept_goods(kSword, kCuirass);
+  const auto weapon_good = [] { return Market()[6]; };
   // Short of its price by one, then with a bag that has no room, then a piece of another profession in its place:
   // each refused, and nothing taken.
   server_.Arrange([](Player me) { me.Info().gold = kPrice - 1; });
@@ -404,7 +416,7 @@ TEST_F(Shop, TheMarketKeepsAWeaponForEachProfessionAndSellsEquipmentOnlyToOneWho
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
   EXPECT_EQ(Mine().my_character_info->gold, kPrice);
   EXPECT_EQ(Held(kStaff), 0);
-  EXPECT_EQ(Market().back()->sold, 0);
+  EXPECT_EQ(weapon_good()->sold, 0);
 
   // Its own piece is bought once, for its price, and fills the chest as any good does.
   server_.Arrange([](Player me) {
@@ -416,11 +428,22 @@ TEST_F(Shop, TheMarketKeepsAWeaponForEachProfessionAndSellsEquipmentOnlyToOneWho
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Mine().my_character_info->gold, 0);
   EXPECT_EQ(Held(kSword), 1);
-  EXPECT_EQ(Market().back()->sold, 1);
+  EXPECT_EQ(weapon_good()->sold, 1);
   EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 1);
   Protocol_utility::MarketBuy(7, 1, 0);
   EXPECT_NE(AwaitReplies(), 0);
   EXPECT_EQ(Held(kSword), 1);
+
+  // The Mythic piece, for its diamonds: refused one short, then bought.
+  server_.Arrange([](Player me) { me.Info().diamond = kMythicPrice - 1; });
+  Protocol_utility::MarketBuy(8, 1, 0);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  EXPECT_EQ(Held(kCuirass), 0);
+  server_.Arrange([](Player me) { me.Info().diamond = kMythicPrice; });
+  Protocol_utility::MarketBuy(8, 1, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_EQ(Held(kCuirass), 1);
 }
 
 TEST_F(Shop, SellsACostumeOnceForItsPriceAndWearsOnlyWhatThePlayerOwns) {
