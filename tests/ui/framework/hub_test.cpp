@@ -98,6 +98,7 @@ TEST_F(Hub, AWindowUnderADialogHidesItsCornersUntilTheLastDialogOverItGoes) {
   EXPECT_EQ(corners(lower), std::pair(true, false));
 
   const auto upper = Open(Rule, kWindow);
+  EXPECT_EQ(corners(lower), std::pair(false, false)) << "hidden as the dialog opens, before a frame draws them";
   StepFrames();
   EXPECT_EQ(corners(lower), std::pair(false, false));
   EXPECT_EQ(corners(upper), std::pair(true, true)) << "a dialog's own dim lies under it";
