@@ -7,6 +7,9 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/date_time.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -579,6 +582,47 @@ TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterThe
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(store.my_friends_help_info_arr.FindAll(&friends_help_info::target_character_id, bee).size(), 5u)
       << "twelve borrows on one day earn the day's five";
+}
+
+TEST(FriendServer, ALenderWhoseClientStaysOpenIntoTheNextDayIsSentThatDayAndItsHelpsWithTheirNextReply) {
+  const auto setClock = [](int day, int hour) {
+    Time::StepDateFrom(DateTime(2030, 1, day, hour, 0, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  setClock(2, 12);
+  LiveServer server;
+  const int host = server.EnterNewCharacter("Host");
+  const int bee = server.CreateCharacter("Bee");
+  const auto& kinds = PrototypeStorage::Instance().dict_pet_config;
+  const int kind = kinds.Find([&](const pet_config& row) { return row.id != kinds.First()->id; })->id;
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(16);
+    BefriendClosely(me, bee);
+    me.Add<pet_info>().pet_id = kind;
+  });
+  server.Enter(bee);
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(16);
+    BefriendClosely(me, host);
+  });
+  DataStorage& store = DataStorage::Instance();
+  Protocol_utility::FriendGetPetsInfo(host);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int lent = store.dict_pet_info_arr.Get(host).Find(&pet_info::pet_id, kind)->id;
+  const auto bees = MakeRef<character_info>(*store.my_character_info);
+
+  server.Enter(host);
+  ASSERT_TRUE(store.my_character_daily_info->last_refersh_time.starts_with("2030-01-02"));
+  // The next morning, before the lender's client sends anything, the friend borrows from another client.
+  setClock(3, 6);
+  const Ref<character_info> hosts = store.my_character_info;
+  store.my_character_info = bees;
+  EXPECT_EQ(server.SendAtOnce(1, "FriendPetToSlot", {ToText(lent)}), 1);
+  store.my_character_info = hosts;
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(store.my_character_daily_info->last_refersh_time.starts_with("2030-01-03"))
+      << store.my_character_daily_info->last_refersh_time;
+  EXPECT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, 1);
 }
 
 TEST(FriendServer, ASearchFindsByNameOrNumberAndThePagesLeaveOutThoseAskedAlready) {

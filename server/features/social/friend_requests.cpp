@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/daily_rules.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -506,10 +507,50 @@ void FriendGetPetsInfo(Request& request, int friend_id) {
   request.reply.SendOthers(own);
 }
 
+constexpr int kHelpLimit = ENUM_CONDITION_DAILY_NORMAL_FRIEND_BE_HELPED;
+
+/// Helps that borrows earned a lender on a game day that the lender's own requests had not begun yet. The lender's
+/// day begins only with their own request, whose reply then carries the new day and this count: begun by another's
+/// request, it would reach the lender's open client only when they enter again.
+struct help_counted_ahead : Record {
+  TAVU_REFLECTED(help_counted_ahead);
+  std::string day;
+  int count = 0;
+};
+TAVU_REFLECT(help_counted_ahead, Record, day, count);
+
+/// Counts one help against the lender's daily limit, on the lender's own day or, before it begins, aside.
+bool CountHelpWithinLimit(Request& request, Player lender) {
+  const DateTime last = DateTime::Parse(lender.One<character_daily_info>().last_refersh_time);
+  if (GameDay(last) >= GameDay(request.now)) return CountWithinLimit(request, lender, kHelpLimit);
+  RecordList<help_counted_ahead> ahead = request.store.Shared<help_counted_ahead>(lender.Id());
+  const std::string today = GameDay(request.now).ToString();
+  if (ahead.empty() || ahead.First()->day != today) {
+    ahead.Clear();
+    ahead.Add(MakeRef<help_counted_ahead>());
+    ahead.Last()->day = today;
+  }
+  help_counted_ahead& counted = *ahead.First();
+  const auto allowances = DailyRules::Allowances(request.tables, kHelpLimit, lender.Info().is_vip);
+  const bool within = !allowances.empty() && (allowances.front()->num < 0 || counted.count < allowances.front()->num);
+  ++counted.count;
+  return within;
+}
+
+/// The lender's own new day takes over the helps counted aside for it.
+void TakeHelpsCountedAhead(Request& request, Player me) {
+  RecordList<help_counted_ahead> ahead = request.store.Shared<help_counted_ahead>(me.Id());
+  if (ahead.empty()) return;
+  if (ahead.First()->day == GameDay(request.now).ToString() && ahead.First()->count > 0) {
+    me.Give(kHelpLimit, ahead.First()->count);
+  }
+  ahead.Clear();
+}
+
 /// What lending a pet earns the lender: friend coins to collect, while the day's help income lasts.
 void EarnHelpIncome(Request& request, Player lender, Player borrower) {
   const Ref<friend_setting>& setting = request.tables.s_friend_setting;
-  if (!setting || !CountWithinLimit(request, lender, ENUM_CONDITION_DAILY_NORMAL_FRIEND_BE_HELPED)) return;
+  if (!setting || !CountHelpWithinLimit(request, lender)) return;
   // Collected income of earlier days is of no more use; the list shows the oldest rows first.
   lender.Rows<friends_help_info>().RemoveIf(
       [&](const friends_help_info& help) { return help.status == kCollected && !Today(request, help.start_time); });
@@ -571,8 +612,6 @@ void FriendPetToSlot(Request& request, int pet_uid) {
   borrowed.slot = kBorrowedSlot;
   borrowed.adventure = 0;
   borrowed.elite_stage_id = 0;
-  // The lender's count of the day may still be that of the last day they played.
-  request.features.CheckNewDay(request, lender);
   EarnHelpIncome(request, lender, me);
 }
 
@@ -681,6 +720,7 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendDelete", FriendDelete);
   features.On("FriendSendGift", FriendSendGift);
   features.on_new_day.push_back(ForgetGiftsSent);
+  features.on_new_day.push_back(TakeHelpsCountedAhead);
   features.On("FriendReceiveGift", FriendReceiveGift);
   features.On("FriendReceiveBuff", FriendReceiveBuff);
   features.On("FriendGetPetsInfo", FriendGetPetsInfo);
