@@ -5,6 +5,7 @@
 #include "data/daily_rules.h"
 #include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
+#include "data/wire/task_type.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 #include "server/features/guild/guild_store.h"
@@ -12,7 +13,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kPrayChestTask = 5;
 constexpr int kFullBar = 100;
 /// The day's counter keeps the free prayers in its last two digits and those with a ticket above them.
 constexpr int kTicketPrayStep = 100;
@@ -95,7 +95,7 @@ int PrayProgress(Request& request, Player player) {
 void ForgetPrayChests(Request& request, Player player) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-    return task && task->type == kPrayChestTask;
+    return task && task->type == ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS;
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/system_unlock.h"
+#include "data/wire/task_type.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -19,7 +20,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kChapterTask = 7, kDailyTierTask = 18;
 /// What a claimed daily tier writes into its task record, and what the client reads as today's claim.
 constexpr int kDailyTierClaimed = 18;
 constexpr int kStageProgressTech = 4;
@@ -432,7 +432,7 @@ void CheckDailyTier(Request& request, Player me, const task_config& task) {
   const int reached = me.Amount(ENUM_CONDITION_GUILD_STAGE_PROGRESSS_YESTERDAY);
   Ref<task_config> tier;
   for (const Ref<task_config>& row : request.tables.dict_task_config) {
-    if (row->type == kDailyTierTask && row->condition_num <= reached) tier = row;
+    if (row->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK && row->condition_num <= reached) tier = row;
   }
   Require(tier && tier->id == task.id, "Your guild's raid of yesterday didn't reach that award.");
   me.FindOrAdd(&task_info::task_id, task.id).status = kDailyTierClaimed;
@@ -481,8 +481,8 @@ void RegisterGuildRaid(Features& features) {
   features.battles[StageKind::GuildRaid] = {StartRaid, EndRaid, SweepRaid};
   features.On("GuildStageGetProgress", GuildStageGetProgress);
   features.On("GMGuildStageProgressAdd", GMGuildStageProgressAdd);
-  features.task_rules[kChapterTask] = CheckChapterTask;
-  features.task_rules[kDailyTierTask] = CheckDailyTier;
+  features.task_rules[ENUM_TASK_TYPE_GUILD_STAGE_CHAPTER] = CheckChapterTask;
+  features.task_rules[ENUM_TASK_TYPE_GUILD_STAGE_TASK] = CheckDailyTier;
   features.item_uses.push_back(MakeWish);
   features.values[ENUM_CONDITION_GUILD_STAGE_PROGRESSS_YESTERDAY] = [](Request& request, Player player) {
     return GuildProgressOn(request, player, 1);
@@ -493,7 +493,7 @@ void RegisterGuildRaid(Features& features) {
   features.on_new_day.push_back([](Request& request, Player player) {
     player.Rows<task_info>().RemoveIf([&](const task_info& record) {
       const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-      return task && task->type == kDailyTierTask;
+      return task && task->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK;
     });
   });
   features.on_enter.push_back([](Request& request, Player me) {

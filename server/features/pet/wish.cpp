@@ -21,7 +21,6 @@ namespace {
 constexpr int kFreeWishes = 1038;
 constexpr int kBoughtWishes = 1238;
 constexpr int kFree = 0, kGold = 1, kDiamond = 2;
-constexpr int kGoldWishLoot = 270001, kDiamondWishLoot = 270002;
 constexpr int kGoldWishTokens = 1, kDiamondWishTokens = 3;
 constexpr int kWishTech = 11;
 /// Boxes open at once, their goods each, and how long one stays open.
@@ -29,9 +28,7 @@ constexpr int kMostBoxes = 3;
 constexpr int kBoxGoods = 6;
 constexpr int kBoxSlotsPerPos = 100000;
 constexpr int kBoxSeconds = 2 * 3600;
-constexpr int kWildShards = 391005;
 constexpr int kPetCardBase = 510000;
-constexpr int kPetShardBase = 500000;
 constexpr const char* kSource = "pet_wish";
 
 const pet_setting& Setting(const Request& request) {

@@ -19,7 +19,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kMarket = 1;
 constexpr int kSlots = 6;
 // `market_config::type`: rolled into the market's slots by weight, or kept in slots after them.
 constexpr int kRolled = 1, kKept = 2;

@@ -1,9 +1,9 @@
 // Notices, timed activities and their quests.
 #include <algorithm>
 
+#include "data/wire/task_type.h"
 #include "engine/core/math.h"
 #include "game/player/quests/quest.h"
-#include "game/player/quests/task_types.h"
 #include "game/rules/activity/activity_quests.h"
 #include "game/rules/activity/activity_rules.h"
 #include "game/rules/activity/task_rules.h"

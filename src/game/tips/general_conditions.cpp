@@ -1,7 +1,7 @@
 // Unlock announcements, tasks, mail and daily counters.
 #include <algorithm>
 
-#include "game/player/quests/task_types.h"
+#include "data/wire/task_type.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/activity/activity_rules.h"
 #include "game/rules/arena/arena_rules.h"

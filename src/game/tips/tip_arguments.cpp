@@ -3,9 +3,9 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "data/wire/task_type.h"
 #include "engine/core/text.h"
 #include "game/player/quests/quest.h"
-#include "game/player/quests/task_types.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/activity/activity_quests.h"
 #include "game/rules/activity/activity_rules.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/wire/task_type.h"
 #include "engine/core/text.h"
-#include "game/player/quests/task_types.h"
 #include "game/rules/guild/guild_raid_rules.h"
 #include "shell/time_manager.h"
 #include "tests/support/data/stores.h"

@@ -2,12 +2,12 @@
 
 #include "data/data_manager.h"
 #include "data/special_notify.h"
+#include "data/wire/task_type.h"
 #include "engine/core/text.h"
 #include "game/events.h"
 #include "game/player/items/item_types.h"
 #include "game/player/player_manager.h"
 #include "game/player/quests/quest_manager.h"
-#include "game/player/quests/task_types.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/activity/task_rules.h"
 #include "game/rules/guide_state.h"

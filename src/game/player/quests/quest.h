@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "data/wire/task_type.h"
 #include "engine/core/enum_names.h"
 #include "game/character/character_types.h"
 #include "game/events.h"
 #include "game/player/items/cost.h"
 #include "game/player/items/reward.h"
 #include "game/player/quests/objective.h"
-#include "game/player/quests/task_types.h"
 #include "shell/bus_event.h"
 
 namespace tavu {

@@ -5,10 +5,10 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/task_type.h"
 #include "game/player/player_manager.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/quest_manager.h"
-#include "game/player/quests/task_types.h"
 #include "game/rules/activity/activity_rules.h"
 #include "shell/time_manager.h"
 

@@ -4,10 +4,10 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/task_type.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/quests/quest.h"
-#include "game/player/quests/task_types.h"
 #include "game/rules/activity/task_rules.h"
 #include "game/rules/common/amount_text.h"
 

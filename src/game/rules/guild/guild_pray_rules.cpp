@@ -7,7 +7,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/wire/daily_buy.h"
-#include "game/player/quests/task_types.h"
+#include "data/wire/task_type.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/guild/guild_raid_rules.h"
 #include "game/rules/guild/guild_rules.h"

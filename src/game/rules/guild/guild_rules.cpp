@@ -7,8 +7,8 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/guild_battle_rules.h"
 #include "data/temp_data.h"
+#include "data/wire/task_type.h"
 #include "engine/core/text.h"
-#include "game/player/quests/task_types.h"
 #include "shell/time_manager.h"
 
 namespace tavu::UIFeatureGuild {

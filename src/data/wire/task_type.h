@@ -2,7 +2,7 @@
 
 namespace tavu {
 
-/// The `type` of a `task_config` row.
+/// The `type` of a `task_config` row, by which the practice server pays a task.
 enum ENUM_TASK_TYPE : int {
   ENUM_TASK_TYPE_DAILY = 1,
   ENUM_TASK_TYPE_ACHIEVEMENT = 2,

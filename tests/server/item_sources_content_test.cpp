@@ -5,23 +5,27 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
+#include "data/wire/item_type.h"
+#include "data/wire/stage_kind.h"
+#include "data/wire/task_type.h"
 #include "data/wire/ui_panel.h"
+#include "server/features/common/equipment.h"
+#include "server/features/common/market.h"
+#include "server/features/common/wish_box.h"
 #include "tests/support/data/stores.h"
 
+// Each place is checked by the table and the constants that the practice server grants from.
 namespace tavu {
 namespace {
 
-constexpr int kCampaignStage = 1;
-constexpr int kEquipmentType = 1;
-constexpr int kMarket = 1;
-constexpr int kAchievement = 2;
-constexpr int kPrayChest = 5;
-constexpr int kRaidChapter = 7, kRaidTier = 18;
-constexpr int kPurple = 4, kOrange = 5;
-constexpr int kWishBox = 3;
-constexpr int kGoldWishLoot = 270001, kDiamondWishLoot = 270002;
-constexpr int kWildShards = 391005;
-constexpr int kPetShardBase = 500000;
+using server::kDiamondWishLoot;
+using server::kGoldWishLoot;
+using server::kMarket;
+using server::kOrange;
+using server::kPetShardBase;
+using server::kPurple;
+using server::kWildShards;
+using server::kWishBoxMarketType;
 
 // An equipment loot row draws a rarity, then the player's best piece of that rarity: a piece comes from it when its
 // rarity can be drawn.
@@ -48,9 +52,9 @@ bool Rolls(std::string_view loot, int itemId) {
 // Stages drop equipment from their loot rows, and their bosses give what their loot names.
 bool StagesGive(const item_config& item, int fromStage) {
   const PrototypeStorage& tables = PrototypeStorage::Instance();
-  const bool isEquipment = item.item_type == kEquipmentType && tables.dict_equip_config.Get(item.id);
+  const bool isEquipment = item.item_type == ENUM_ITEM_TYPE_EQUIP && tables.dict_equip_config.Get(item.id);
   for (const Ref<stage_config>& stage : tables.dict_stage_config) {
-    if (stage->type_enum != kCampaignStage || stage->progress < fromStage) continue;
+    if (stage->type_enum != static_cast<int>(StageKind::Singleplay) || stage->progress < fromStage) continue;
     if (isEquipment && EquipLootGives(stage->equip_loot, item)) return true;
     const Ref<boss_config> boss = tables.dict_boss_config.Get(stage->bossid);
     if (!boss) continue;
@@ -101,7 +105,7 @@ bool GuildStagesGive(int itemId) {
     const Ref<mail_config> mail = tables.dict_mail_config.Get(stage->mail);
     if (Pays(stage->loot, itemId) || (mail && Pays(mail->attachment, itemId))) return true;
   }
-  return TasksGive(kRaidChapter, itemId) || TasksGive(kRaidTier, itemId);
+  return TasksGive(ENUM_TASK_TYPE_GUILD_STAGE_CHAPTER, itemId) || TasksGive(ENUM_TASK_TYPE_GUILD_STAGE_TASK, itemId);
 }
 
 // A wish rolls its chest and opens a box of wish goods; a full bar buys wild shards or a pet's shards.
@@ -112,7 +116,7 @@ bool WishesGive(int itemId) {
     if (loot && Rolls(loot->loot, itemId)) return true;
   }
   for (const Ref<market_config>& good : tables.dict_market_config) {
-    if (good->market_type == kWishBox && good->weight > 0 && good->item_id == itemId) return true;
+    if (good->market_type == kWishBoxMarketType && good->weight > 0 && good->item_id == itemId) return true;
   }
   return itemId == kWildShards || tables.dict_pet_config.Get(itemId - kPetShardBase) != nullptr;
 }
@@ -156,7 +160,7 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
           gives = Holds(tables.dict_guild_shop_config, item->id);
           break;
         case ENUM_UI_PANEL_UI_TASK:
-          gives = TasksGive(kAchievement, item->id);
+          gives = TasksGive(ENUM_TASK_TYPE_ACHIEVEMENT, item->id);
           break;
         case ENUM_UI_PANEL_UI_MELTING_SHOP:
           gives = MeltingShopGives(*item);
@@ -165,7 +169,7 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
           gives = GuildStagesGive(item->id);
           break;
         case ENUM_UI_PANEL_UI_GUILD_PRAY:
-          gives = TasksGive(kPrayChest, item->id);
+          gives = TasksGive(ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS, item->id);
           break;
         case ENUM_UI_PANEL_UI_PET_WISH:
           gives = WishesGive(item->id);
@@ -204,7 +208,7 @@ TEST(ItemSourceContent, EveryProfessionCanComeByEachQualityOfEquipment) {
   std::set<std::pair<int, int>> qualities, found;
   for (const Ref<equip_config>& piece : tables.dict_equip_config) {
     const Ref<item_config> item = tables.dict_item_config.Get(piece->id);
-    if (!item || item->item_type != kEquipmentType) continue;
+    if (!item || item->item_type != ENUM_ITEM_TYPE_EQUIP) continue;
     qualities.emplace(piece->career, item->rare);
     if (!item->source.empty()) found.emplace(piece->career, item->rare);
   }
