@@ -128,7 +128,10 @@ class UIBinderItemStageInfo final : public UIBinder {
       }
       onUpdateState(Img_Pve, UIStateType::Show);
       onUpdateState(Img_Maze, UIStateType::Hide);
-      SetStageDesc(row.unlock_message);
+      // A boss ahead fought by quick march names its own stage, so the goal is that stage's, not the one left.
+      const Ref<stage_config> fought =
+          stage->Id == row.id ? _StageConfig : PrototypeStorage::Instance().dict_stage_config.Get(stage->Id);
+      SetStageDesc(fought ? fought->unlock_message : row.unlock_message);
       return;
     }
     onUpdateState(Img_Pve, UIStateType::Hide);
