@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/conditions/enum_short.h"
 #include "data/data_manager.h"
@@ -465,6 +466,20 @@ void BefriendClosely(server::Player me, int other) {
   row.friend_help_level = 3;
 }
 
+/// The lender has pets of those kinds and the borrower, who is entered then, is a friend of the lending level.
+void MakeLenderAndBorrower(LiveServer& server, int lender, int borrower, const std::vector<int>& kinds) {
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(16);
+    BefriendClosely(me, borrower);
+    for (const int kind : kinds) me.Add<pet_info>().pet_id = kind;
+  });
+  server.Enter(borrower);
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(16);
+    BefriendClosely(me, lender);
+  });
+}
+
 TEST(FriendServer, LendingAPetEarnsTheLenderIncomeCollectedOnceAndResearchRaisesWhatGiftsBring) {
   LiveServer server;
   const int host = server.EnterNewCharacter("Host");
@@ -477,16 +492,7 @@ TEST(FriendServer, LendingAPetEarnsTheLenderIncomeCollectedOnceAndResearchRaises
     }
   }
   ASSERT_NE(secondKind, 0);
-  server.Arrange([&](server::Player me) {
-    me.SetLevel(16);
-    BefriendClosely(me, bee);
-    me.Add<pet_info>().pet_id = secondKind;
-  });
-  server.Enter(bee);
-  server.Arrange([&](server::Player me) {
-    me.SetLevel(16);
-    BefriendClosely(me, host);
-  });
+  MakeLenderAndBorrower(server, host, bee, {secondKind});
   DataStorage& store = DataStorage::Instance();
   Protocol_utility::FriendGetPetsInfo(host);
   ASSERT_EQ(AwaitReplies(), 0);
@@ -546,16 +552,7 @@ TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterThe
     if (kind != PrototypeStorage::Instance().dict_pet_config.First() && kinds.size() < 2) kinds.push_back(kind->id);
   }
   ASSERT_EQ(kinds.size(), 2u);
-  server.Arrange([&](server::Player me) {
-    me.SetLevel(16);
-    BefriendClosely(me, bee);
-    for (const int kind : kinds) me.Add<pet_info>().pet_id = kind;
-  });
-  server.Enter(bee);
-  server.Arrange([&](server::Player me) {
-    me.SetLevel(16);
-    BefriendClosely(me, host);
-  });
+  MakeLenderAndBorrower(server, host, bee, kinds);
   DataStorage& store = DataStorage::Instance();
   const auto borrowSixTimes = [&] {
     Protocol_utility::FriendGetPetsInfo(host);
@@ -594,16 +591,7 @@ TEST(FriendServer, ALenderWhoseClientStaysOpenIntoTheNextDayIsSentThatDayAndItsH
   const int bee = server.CreateCharacter("Bee");
   const auto& kinds = PrototypeStorage::Instance().dict_pet_config;
   const int kind = kinds.Find([&](const pet_config& row) { return row.id != kinds.First()->id; })->id;
-  server.Arrange([&](server::Player me) {
-    me.SetLevel(16);
-    BefriendClosely(me, bee);
-    me.Add<pet_info>().pet_id = kind;
-  });
-  server.Enter(bee);
-  server.Arrange([&](server::Player me) {
-    me.SetLevel(16);
-    BefriendClosely(me, host);
-  });
+  MakeLenderAndBorrower(server, host, bee, {kind});
   DataStorage& store = DataStorage::Instance();
   Protocol_utility::FriendGetPetsInfo(host);
   ASSERT_EQ(AwaitReplies(), 0);
