@@ -88,5 +88,30 @@ TEST(PetGuides, TheTutorialsStarUpIsFreeOnceAndARebirthGivesNothingBackForIt) {
   EXPECT_EQ(star(), before + 1);
 }
 
+// The feed's tutorial step shows one more of its own food than the bag holds and sends that one: it is free, once.
+TEST(PetGuides, TheTutorialsFeedOfItsOwnFoodIsFreeOnceAndComesBackAtNoRebirth) {
+  constexpr int kGuideFood = 600005;
+  server::ServerOptions options;
+  options.tables.emplace("guide_config", R"json([{"id": 1372, "group": 50, "index": 1},
+      {"id": 1373, "group": 50, "index": 2, "complete": 1}])json");
+  options.tables.emplace("pet_food_config", R"json([{"id": 600005, "exp": 30}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.SetLevel(10); });
+  const int pet = Mine().my_pet_info_arr.First()->pet_id;
+  const auto fed = [&] { return *Mine().my_pet_info_arr.Find(&pet_info::pet_id, pet); };
+  const int exp = fed().exp, level = fed().level;
+  for (const int count : {2, 1}) {
+    Protocol_character::PetFeed(pet, kGuideFood, count, count == 2 ? 1 : 0);
+    EXPECT_NE(Outcome(), ErrorCode{}) << count << (count == 2 ? ", guided" : ", unguided");
+  }
+  Protocol_character::PetFeed(pet, kGuideFood, 1, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_TRUE(fed().exp > exp || fed().level > level);
+  EXPECT_TRUE(fed().food_arr.empty());
+  Protocol_character::PetFeed(pet, kGuideFood, 1, 1);
+  EXPECT_NE(Outcome(), ErrorCode{}) << "once";
+}
+
 }  // namespace
 }  // namespace tavu

@@ -12,8 +12,9 @@ namespace tavu::server {
 namespace {
 
 constexpr int kFightSlot = 3;
-/// The tutorial's step of a pet's first star-up.
-constexpr int kStarGuideStep = 1385;
+/// The tutorial's steps of a pet's first star-up and first feed, and the food that feed gives.
+constexpr int kStarGuideStep = 1385, kFeedGuideStep = 1373;
+constexpr int kGuideFood = 600005;
 constexpr int kSlots = 5;
 
 /// The character level that opens a slot.
@@ -109,15 +110,20 @@ int LevelCap(const Request& request, Player player) {
   return player.Info().reborn == 0 ? std::min(player.Info().level, max) : max;
 }
 
-void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int /*is_guide*/) {
+/// The tutorial's feed is one of its own food, which the panel counts as held once more: that one is free, once, and
+/// comes back at no rebirth. The guide reports its step after the feed is sent.
+void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int is_guide) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_food_config> food = Require(request.tables.dict_pet_food_config.Get(pet_food_id), "That is no food.");
   Require(num >= 1, "Feed it something.");
   Require(CanGrow(request, me, pet), "Your pet can grow no further yet.");
-  me.Pay(food->id, num);
-  Spent(pet.food_arr, food->id, num);
+  const bool guided = is_guide == 1 && pet_food_id == kGuideFood && num == 1;
+  if (!TakeGuidedStep(request, me, kFeedGuideStep, guided)) {
+    me.Pay(food->id, num);
+    Spent(pet.food_arr, food->id, num);
+  }
   Grow(request, me, pet, food->exp * num);
 }
 
