@@ -234,21 +234,26 @@ TEST_F(BattleScreenTest, TheStageBannerKeepsWhatItShows) {
   }
 }
 
-// Slid in, the banner stands under the time rush's box at the top, whose time and count it covered; the boss's
-// banner, once grown to its size, rests in the same place.
-TEST_F(BattleScreenTest, TheStageBannerStandsUnderTheTimeRushBox) {
+// Slid in, the banner stands under the time rush's box at the top, whose time and count it covered, and above the
+// quick battle's tip beside its button, which it covered as it slid in; the boss's banner, once grown to its size,
+// rests in the same place.
+TEST_F(BattleScreenTest, TheStageBannerStandsUnderTheTimeRushBoxAndAboveTheQuickBattlesTip) {
   StartUi();
   Play();
   const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  const UIHolder& left = OpenPanel(UIPanelType::CommonLeft);
   const Handle<StageFlagNew> banner = panel.GetComponentInChildren<StageFlagNew>(Inactive::Include);
   ASSERT_TRUE(banner);
-  constexpr int kTimeRushBox = 71;
+  constexpr int kTimeRushBox = 71, kQuickBattleTip = 3;
   panel.GetObj(kTimeRushBox)->SetActive(true);
+  left.GetObj(kQuickBattleTip)->SetActive(true);
   banner->ShowStageBegin(GameModeType::Singleplay);
   StepSeconds(0.5f);
   ASSERT_TRUE(banner->container->ActiveSelf());
   const Rect shown = OnScreen(*banner->container), box = OnScreen(*panel.GetObj(kTimeRushBox));
   EXPECT_LT(shown.max.y, box.min.y) << "banner " << shown.min.y << "-" << shown.max.y << ", box from " << box.min.y;
+  const Rect tip = OnScreen(*left.GetObj(kQuickBattleTip));
+  EXPECT_GT(shown.min.y, tip.max.y) << "banner " << shown.min.y << "-" << shown.max.y << ", tip to " << tip.max.y;
 
   const Handle<BossFlag> boss = panel.GetComponentInChildren<BossFlag>(Inactive::Include);
   ASSERT_TRUE(boss);
@@ -1596,8 +1601,8 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfABannerThatSlidesOntoThem) {
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
-    // Under the banner's right end, with the banner up out of the way while the number is put up.
-    monster_->SetPosition(Under({ribbon.max.x, ribbon.Center().y}, Hero().Position().y));
+    // Under the banner's right end, low on it, with the banner up out of the way while the number is put up.
+    monster_->SetPosition(Under({ribbon.max.x, ribbon.min.y + ribbon.Height() / 4}, Hero().Position().y));
     slide.SetLocalPosition(home + Vec3(0, 500, 0));
     StepFrames();
     ASSERT_FALSE(Meet(OnScreen(*banner->container), ribbon));
