@@ -108,6 +108,32 @@ TEST(NoticePlaces, AOneLineTipStandsOffATextsLineWhereAnotherPlaceIsClear) {
   }
 }
 
+// A page of full cards, where the one-line tip's clear places are on a card's row, between its label and its value,
+// where it reads as the row's value ("Score Not enough Cinders. 444"), and over a card's rim: it takes the rim. Beside
+// a label alone it still stands on the row rather than over the rim.
+TEST(NoticePlaces, AOneLineTipStandsOverACardsRimRatherThanBetweenALabelAndItsValue) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), tip = At(260, 100, 200, 44), rowBand = At(0, 560, 720, 120);
+  const Writing label{.ink = At(40, 605, 100, 30), .letters = true},
+      value{.ink = At(580, 605, 100, 30), .letters = true};
+  Writing rim{.ink = At(20, 338, 680, 4), .kind = Writing::Kind::Frame};
+  rim.edge = true;
+  // Words everywhere but the row's band and a band across the rim.
+  const std::vector<Writing> words = {{At(0, 0, 720, 300)}, {At(0, 380, 720, 180)}, {At(0, 680, 720, 600)}};
+  for (const bool both : {true, false}) {
+    SCOPED_TRACE(both ? "between a label and its value" : "beside a label alone");
+    NoticePlaces::Screen screen{.area = area, .writing = words};
+    screen.writing.push_back(rim);
+    screen.writing.push_back(label);
+    if (both) screen.writing.push_back(value);
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(tip, moves[0]);
+    EXPECT_EQ(Meet(placed, rim.ink), both) << placed.min.y;
+    EXPECT_EQ(Meet(placed, rowBand), !both) << placed.min.y;
+  }
+}
+
 // A tall page full of cards from its top bar to its foot, whose box of values takes the only band clear above them:
 // the line fell onto the rims between the cards, though the page's foot had room beside its Back button. It stands
 // there, where no other place is clear; a place clear among the cards still comes first; a box of values doesn't go

@@ -852,8 +852,10 @@ using Kept = std::pmr::vector<T>;
 /// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window;
 /// and a bar beneath a dialog's dimmed screen right after what a player reads, so that it stands over one only where
 /// every other place hides a word or a picture. Of the fixed texts, the top bar's figures weigh first, so that a notice
-/// covers the gold or the hero's power only where every other place does. Last, a one-line tip clear of all weighs
-/// standing beside a text's letters, on their line.
+/// covers the gold or the hero's power only where every other place does. A one-line tip clear of all but between two
+/// texts' letters on their line, as a row's label and its value, weighs more than a place that covers only frames and
+/// bars: it reads as part of the row, where over a card's edge it reads as a notice. Last, a one-line tip clear of all
+/// weighs standing beside a text's letters, on their line.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -862,6 +864,7 @@ struct Cost {
   int cut = 0;
   float read = 0;
   float barred = 0;
+  int between = 0;
   int framed = 0;
   float rest = 0;
   int beside = 0;
@@ -874,6 +877,7 @@ struct Cost {
     cut += other.cut;
     read += other.read;
     barred += other.barred;
+    between += other.between;
     framed += other.framed;
     rest += other.rest;
     beside += other.beside;
@@ -906,15 +910,16 @@ struct Candidate {
   /// What frames the screen and its window, for a box of values, and of it the bars beneath a dialog's dimmed screen.
   float framing = 0;
   float barred = 0;
-  /// A one-line tip's, clear of all but beside a text's letters, on their line.
-  bool beside = false;
+  /// A one-line tip's, clear of all but beside a text's letters, on their line; and between two of them, one on each
+  /// side, where it reads as a row's value, or its label.
+  bool beside = false, between = false;
   bool Clear() const {
     return fixed == 0 && figures == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 &&
            barred == 0;
   }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
-    if (Clear()) return {by, {.beside = beside ? 1 : 0}, away};
+    if (Clear()) return {by, {.between = between ? 1 : 0, .beside = beside ? 1 : 0}, away};
     const float all = read + framed + dimmed + yielded + cost;
     const float framing = this->framing > 0 ? this->framing + cost : 0;
     const float barred = this->barred > 0 ? this->barred + cost : 0;
@@ -1170,16 +1175,26 @@ bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
   return std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); });
 }
 
-/// It shares a line with a text's letters: it meets their height, and stands nearer them across than it is wide; a gap
-/// narrower than the box itself doesn't part it from them.
-bool BesideLetters(const Rect& box, const Screen& screen) {
-  return std::ranges::any_of(screen.writing, [&](const Writing& writing) {
-    if (!writing.letters || (writing.kind != Writing::Kind::Fixed && writing.kind != Writing::Kind::Row)) return false;
+/// On which sides it shares a line with texts' letters.
+struct OnLine {
+  bool left = false, right = false;
+};
+
+/// It shares a line with a text's letters where it meets their height and stands nearer them across than it is wide;
+/// a gap narrower than the box itself doesn't part it from them.
+OnLine LettersOnLine(const Rect& box, const Screen& screen) {
+  OnLine line;
+  for (const Writing& writing : screen.writing) {
+    if (!writing.letters || (writing.kind != Writing::Kind::Fixed && writing.kind != Writing::Kind::Row)) continue;
     const Rect& ink = writing.ink;
     const float shared = std::min(box.max.y, ink.max.y) - std::max(box.min.y, ink.min.y);
     const float gap = std::max(ink.min.x - box.max.x, box.min.x - ink.max.x);
-    return shared > 0 && gap < box.Width();
-  });
+    if (shared <= 0 || gap >= box.Width()) continue;
+    if (ink.max.x <= box.min.x) line.left = true;
+    if (ink.min.x >= box.max.x) line.right = true;
+    if (line.left && line.right) break;
+  }
+  return line;
 }
 
 /// A box's places to try, in the order made, each weighed when it is first asked for: the places chosen in turn and
@@ -1280,7 +1295,10 @@ class Places {
   /// A one-line tip moved clear of all is still read with a text's line that it stands on.
   void MarkBeside(std::size_t each) {
     Candidate& place = candidates_[each];
-    if (oneLine_ && place.by != Vec2{0} && place.Clear()) place.beside = BesideLetters(Box(each), screen_);
+    if (!oneLine_ || place.by == Vec2{0} || !place.Clear()) return;
+    const OnLine line = LettersOnLine(Box(each), screen_);
+    place.beside = line.left || line.right;
+    place.between = line.left && line.right;
   }
 };
 
@@ -1353,7 +1371,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 12;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 13;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1362,6 +1380,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.beside),
                                              Ordered(place.cost.rest),
                                              Ordered(place.cost.framed),
+                                             Ordered(place.cost.between),
                                              Ordered(place.cost.barred),
                                              Ordered(place.cost.read),
                                              Ordered(place.cost.cut),
