@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/task_type.h"
 #include "engine/core/date_time.h"
 #include "server/core/features.h"
 #include "server/features/activity/activity.h"
@@ -11,7 +12,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kDailyTask = 1, kFirstWeekGift = 4, kLuckyCatDraw = 14, kEveningTask = 16, kGuildBattleDailyTask = 24;
 constexpr int kLuckyCatLogLines = 20;
 constexpr int kLuckyCatMode = 7;
 constexpr int kCreateDays = 2209, kNewbieInterval = 2012, kIsEvening = 2208;
@@ -43,7 +43,7 @@ void RequireFirstWeekGiftDue(Request& request, Player me) {
   int claimed = 0;
   for (const Ref<task_info>& record : me.Rows<task_info>()) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record->task_id);
-    if (task && task->type == kFirstWeekGift && !record->commit_time.empty()) ++claimed;
+    if (task && task->type == ENUM_TASK_TYPE_SIGNIN_ONCE && !record->commit_time.empty()) ++claimed;
   }
   Require(claimed < DaysSinceCreation(request, me) && claimed < kFirstWeekGiftsAtMost,
           "Come back tomorrow for the next gift.");
@@ -51,7 +51,8 @@ void RequireFirstWeekGiftDue(Request& request, Player me) {
 
 /// A lucky-cat draw costs its goal in diamonds, paid here rather than held, and is written into the log.
 void DrawLuckyCat(Request& request, Player me, const task_config& task) {
-  Require(IsTaskActivityRunning(request, me, kLuckyCatMode, kLuckyCatDraw), "The lucky cat isn't here now.");
+  Require(IsTaskActivityRunning(request, me, kLuckyCatMode, ENUM_TASK_TYPE_LUCKCAT_TASK),
+          "The lucky cat isn't here now.");
   me.Pay(ENUM_CONDITION_DIAMOND, task.condition_num);
   AddDiamondsSpent(request, me, task.condition_num);
   int won = 0;
@@ -83,7 +84,7 @@ void CompleteTask(Request& request, int task_id, int /*task_type*/) {
   Require(!IsTurnedIn(me, task_id), "You have already claimed this reward.");
   Require(me.Info().reborn * kLevelsPerRebirth + me.Info().level >= task->level, "Your level is too low.");
   Require(task->pre_condition_task_id <= 0 || IsTurnedIn(me, task->pre_condition_task_id), "Another task comes first.");
-  if (task->type == kFirstWeekGift) RequireFirstWeekGiftDue(request, me);
+  if (task->type == ENUM_TASK_TYPE_SIGNIN_ONCE) RequireFirstWeekGiftDue(request, me);
   if (const auto rule = request.features.task_rules.find(task->type); rule != request.features.task_rules.end()) {
     rule->second(request, me, *task);
   } else {
@@ -96,13 +97,14 @@ void CompleteTask(Request& request, int task_id, int /*task_type*/) {
     me.One<character_statistic_info>().last_newbie_task_time = request.now.ToString();
   if (task->item_id != 0 && task->item_num != 0) me.Give(task->item_id, task->item_num, "task_commit");
   me.Give(task->award, "task_commit");
-  if (task->type == kDailyTask) me.One<character_daily_info>().task_point_count += task->point;
+  if (task->type == ENUM_TASK_TYPE_DAILY) me.One<character_daily_info>().task_point_count += task->point;
 }
 
 void ForgetDailyTasks(Request& request, Player player) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-    return task && (task->type == kDailyTask || task->type == kEveningTask || task->type == kGuildBattleDailyTask);
+    return task && (task->type == ENUM_TASK_TYPE_DAILY || task->type == ENUM_TASK_TYPE_EVENING_TASK ||
+                    task->type == ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK);
   });
 }
 
@@ -132,7 +134,7 @@ void SignIn(Request& request, int type) {
 void RegisterTasks(Features& features) {
   features.On("CompleteTask", CompleteTask);
   features.On("SignIn", SignIn);
-  features.task_rules[kLuckyCatDraw] = DrawLuckyCat;
+  features.task_rules[ENUM_TASK_TYPE_LUCKCAT_TASK] = DrawLuckyCat;
   features.on_new_day.push_back(ForgetDailyTasks);
   features.values[kCreateDays] = DaysSinceCreation;
   features.values[kNewbieInterval] = NewbieInterval;

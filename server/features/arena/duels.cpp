@@ -5,6 +5,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/system_unlock.h"
+#include "data/wire/task_type.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
@@ -19,7 +20,6 @@ constexpr int kLadderScore = 116, kTopLeague = 5;
 constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerLevel = 15;
 constexpr int kInstantWinSystems = 80, kInstantWinSlots = 2;
 constexpr int kDailyArena = 1016, kArenaTickets = 443, kTodaysLadderPoints = 1114;
-constexpr int kArenaTask = 8;
 constexpr int kMostAtOnce = 99;
 /// The one rune-shop item that is bought in quantities.
 constexpr int kBlankScroll = 390003;
@@ -213,7 +213,7 @@ void RegisterDuels(Features& features) {
   features.on_new_day.push_back([](Request& request, Player me) {
     me.Rows<task_info>().RemoveIf([&](const task_info& record) {
       const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-      return task && task->type == kArenaTask;
+      return task && task->type == ENUM_TASK_TYPE_STAGE_ARENA_TASK;
     });
   });
   features.battles[StageKind::Arena] = {.start = StartArena, .end = EndArena, .ends_follow_start = true};

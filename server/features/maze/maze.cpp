@@ -11,6 +11,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/maze_move_rules.h"
 #include "data/wire/system_unlock.h"
+#include "data/wire/task_type.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -33,7 +34,6 @@ constexpr int kWin = 1;
 constexpr float kWinChance = 0.4f, kDrawChance = 0.2f;
 constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
 constexpr int kFreeResets = 1064, kPaidResets = 1264;
-constexpr int kMazeRoomTask = 17;
 constexpr int kMazeBuffType = 5;
 constexpr int kBuffsOffered = 2;
 constexpr int kHandGameRoom = 5, kDiceRoom = 6, kQuizRoom = 7;
@@ -152,7 +152,7 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
   // The exploration chests are earned afresh on each floor.
   me.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-    return task && task->type == kMazeRoomTask;
+    return task && task->type == ENUM_TASK_TYPE_MAZE_ROOM_TASK;
   });
   maze.current_index = floor.start_point;
   maze.current_enter = kCentre;
