@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/time.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kFirstBoss = 1;
 constexpr int kWorldBossLevel = 25;
 enum Slot {
+  Btn_Challenge = 4,
   Txt_HealthRate = 10,
   Txt_AliveRank = 12,
   Btn_PayChallenge = 15,
@@ -26,7 +29,9 @@ enum Slot {
   Con_Killed = 22,
   Con_Escaped = 23,
   Txt_IdleRank = 24,
+  Lst_Ranking = 28,
   Txt_Cooldown = 29,
+  Con_FindBack = 36,
 };
 
 void At(int hour, int minute) {
@@ -34,6 +39,12 @@ void At(int hour, int minute) {
 }
 
 bool Shown(const UIHolder& view, int slot) { return view.GetObj(slot)->ActiveSelf(); }
+
+/// The room between two objects, one above the other, in pixels.
+float GapBetween(const SceneObject& one, const SceneObject& other) {
+  const Rect a = OnScreen(one), b = OnScreen(other);
+  return std::max(a.min.y - b.max.y, b.min.y - a.max.y);
+}
 
 /// The world boss panel over a boss whose state the test writes into the store, as a reply would.
 class WorldBossPanelTest : public ModeTest {
@@ -107,6 +118,34 @@ TEST_F(WorldBossPanelTest, DuringTheCooldownThePaidButtonsShowAndAFightUnderWayI
   TD::val.Set(kWorldBossChallengingKey, 1);
   StepFrames(1);
   EXPECT_EQ(TextOf(view, Txt_Cooldown), "A fight is already under way.");
+}
+
+TEST_F(WorldBossPanelTest, ALongRankingReachesAsNearTheButtonsBesideTheFindBackCardAsAlone) {
+  // Others fought the boss, and its hour is over; the player missed it, so the find-back card shows.
+  boss_->hp_left = 5000;
+  for (int i = 1; i <= 9; ++i) {
+    const Ref<world_boss_rank_info> row = MakeRef<world_boss_rank_info>();
+    row->id = row->character_id = 900 + i;
+    row->character_name = "Rival";
+    row->avatar = "Icon_Avatar_2_1";
+    row->rank = i;
+    row->total_damage = 1000 - i;
+    DataStorage::Instance().dict_world_boss_rank_info.Set(row->id, row);
+  }
+  At(13, 5);
+  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+  StepFrames(10);
+  ASSERT_TRUE(Shown(view, Con_FindBack));
+  ASSERT_FALSE(Shown(view, Txt_IdleRank));
+  const float besideCard = GapBetween(*view.GetObj(Con_FindBack), *view.GetObj(Btn_Challenge));
+
+  Tell(5000, 10);  // Had the player fought, the line of its damage would stand above the ranking, and no card.
+  StepFrames(10);
+  ASSERT_FALSE(Shown(view, Con_FindBack));
+  ASSERT_TRUE(Shown(view, Txt_IdleRank));
+  Handle<SceneObject> rankingBox = view.GetObj(Lst_Ranking);
+  while (rankingBox->Name() != "Box") rankingBox = rankingBox->Parent();
+  EXPECT_NEAR(besideCard, GapBetween(*rankingBox, *view.GetObj(Btn_Challenge)), 1);
 }
 
 }  // namespace
