@@ -581,36 +581,49 @@ TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterThe
       << "twelve borrows on one day earn the day's five";
 }
 
-TEST(FriendServer, ALenderWhoseClientStaysOpenIntoTheNextDayIsSentThatDayAndItsHelpsWithTheirNextReply) {
+// A friend's borrow changes the lender's records from the friend's request, whose reply the lender never sees.
+TEST(FriendServer, ALendersOpenClientIsSentTheDaysHelpCountWithTheFriendListLaterThatDayOrTheNextMorning) {
   const auto setClock = [](int day, int hour) {
     Time::StepDateFrom(DateTime(2030, 1, day, hour, 0, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
   };
-  setClock(2, 12);
-  LiveServer server;
-  const int host = server.EnterNewCharacter("Host");
-  const int bee = server.CreateCharacter("Bee");
-  const auto& kinds = PrototypeStorage::Instance().dict_pet_config;
-  const int kind = kinds.Find([&](const pet_config& row) { return row.id != kinds.First()->id; })->id;
-  MakeLenderAndBorrower(server, host, bee, {kind});
-  DataStorage& store = DataStorage::Instance();
-  Protocol_utility::FriendGetPetsInfo(host);
-  ASSERT_EQ(AwaitReplies(), 0);
-  const int lent = store.dict_pet_info_arr.Get(host).Find(&pet_info::pet_id, kind)->id;
-  const auto bees = MakeRef<character_info>(*store.my_character_info);
+  struct Case {
+    const char* name;
+    int entered_on, borrowed_on, borrowed_at;
+    const char* lenders_day;
+    int helps;
+  };
+  // The game's friend has borrowed once as the lender's character was made.
+  for (const Case& each :
+       {Case{"later the same day", 2, 2, 18, "2030-01-02", 2}, Case{"the next morning", 4, 5, 6, "2030-01-05", 1}}) {
+    SCOPED_TRACE(each.name);
+    setClock(each.entered_on, 12);
+    LiveServer server;
+    const int host = server.EnterNewCharacter("Host");
+    const int bee = server.CreateCharacter("Bee");
+    const auto& kinds = PrototypeStorage::Instance().dict_pet_config;
+    const int kind = kinds.Find([&](const pet_config& row) { return row.id != kinds.First()->id; })->id;
+    MakeLenderAndBorrower(server, host, bee, {kind});
+    DataStorage& store = DataStorage::Instance();
+    Protocol_utility::FriendGetPetsInfo(host);
+    ASSERT_EQ(AwaitReplies(), 0);
+    const int lent = store.dict_pet_info_arr.Get(host).Find(&pet_info::pet_id, kind)->id;
+    const auto bees = MakeRef<character_info>(*store.my_character_info);
 
-  server.Enter(host);
-  ASSERT_TRUE(store.my_character_daily_info->last_refersh_time.starts_with("2030-01-02"));
-  // The next morning, before the lender's client sends anything, the friend borrows from another client.
-  setClock(3, 6);
-  const Ref<character_info> hosts = store.my_character_info;
-  store.my_character_info = bees;
-  EXPECT_EQ(server.SendAtOnce(1, "FriendPetToSlot", {ToText(lent)}), 1);
-  store.my_character_info = hosts;
-  Protocol_utility::FriendGetMyFriends();
-  ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_TRUE(store.my_character_daily_info->last_refersh_time.starts_with("2030-01-03"))
-      << store.my_character_daily_info->last_refersh_time;
-  EXPECT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, 1);
+    server.Enter(host);
+    ASSERT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, 1);
+    // Before the lender's client sends anything, the friend borrows from another client.
+    setClock(each.borrowed_on, each.borrowed_at);
+    const Ref<character_info> hosts = store.my_character_info;
+    store.my_character_info = bees;
+    EXPECT_EQ(server.SendAtOnce(1, "FriendPetToSlot", {ToText(lent)}), 1);
+    store.my_character_info = hosts;
+    Protocol_utility::FriendGetMyFriends();
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_TRUE(store.my_character_daily_info->last_refersh_time.starts_with(each.lenders_day))
+        << store.my_character_daily_info->last_refersh_time;
+    EXPECT_EQ(store.my_friends_help_info_arr.FindAll(&friends_help_info::target_character_id, bee).size(), 1u);
+    EXPECT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, each.helps);
+  }
 }
 
 TEST(FriendServer, ASearchFindsByNameOrNumberAndThePagesLeaveOutThoseAskedAlready) {

@@ -203,7 +203,8 @@ void BlockCharacter(Request& request, int character_id) {
 
 /// The player's rows, also under the owner's key where the block list reads them, the friends' rows toward the player,
 /// the gifts received, and the cards of friends and of blocked players. The chat's block list reads them before friends
-/// open, as blocking is open from the start.
+/// open, as blocking is open from the start. The help rows go with the day's count of helps, as friends' borrows
+/// raise both from their own requests, whose replies the player never sees.
 void FriendGetMyFriends(Request& request) {
   const Player me = request.Me();
   Require(SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND) ||
@@ -211,6 +212,7 @@ void FriendGetMyFriends(Request& request) {
           "Friends and chat are not open to you yet.");
   request.SendMine<friends_info>();
   request.SendMine<friends_help_info>();
+  request.SendMine<character_daily_info>();
   SendGiftLog(request);
   const RecordList<friends_info> mine = me.Rows<friends_info>();
   request.reply.SendOthers(mine);
