@@ -28,6 +28,22 @@ void WaitForObject(Driver& driver, const Step& step, bool present) {
                    name + (present ? " to appear" : " to go"), step.Number(1, Driver::kDefaultTimeout));
 }
 
+/// For what stands outside any panel, as the guide's box.
+void ExpectObjectText(Driver& driver, const Step& step) {
+  const auto shown = [&] {
+    const Handle<SceneObject> object = World::Find(step.Word(0));
+    return object ? std::optional(TextOn(*object)) : std::nullopt;
+  };
+  try {
+    driver.WaitUntil([&] { return shown().value_or("").find(step.Rest(1)) != std::string::npos; },
+                     step.Word(0) + " to read \"" + step.Rest(1) + "\"", driver.patience);
+  } catch (const std::runtime_error& error) {
+    const std::optional<std::string> reads = shown();
+    throw std::runtime_error(std::string(error.what()) +
+                             (reads ? ": it reads \"" + *reads + "\"" : ": no active object has that name"));
+  }
+}
+
 /// A press on a widget that raises no event of its panel, such as a folding list's switch.
 void TapObject(Driver& driver, const Step& step) {
   const std::string& name = step.Word(0);
@@ -66,6 +82,7 @@ void AddBasicCommands(CommandTable& commands) {
                [](Driver& driver, const Step& step) { WaitForObject(driver, step, true); });
   commands.Add("wait-object-gone NAME [SECONDS]",
                [](Driver& driver, const Step& step) { WaitForObject(driver, step, false); });
+  commands.Add("expect-object-text NAME TEXT", ExpectObjectText);
   commands.Add("shot FILE", Shot);
   commands.Add("back", [](Driver& driver, const Step&) { driver.TypeKey(Key::Escape); });
   commands.Add("tap-at X Y [SECONDS]",

@@ -106,6 +106,42 @@ TEST_F(GuideTest, NothingBlocksTheScreenAfterASkipOrAReset) {
   EXPECT_FALSE(ScreenIsBlocked());
 }
 
+TEST_F(GuideTest, AStepsBoxSaysItsOwnWordsOrIsNotShown) {
+  // Only the first step gives the box a place; the others keep it there.
+  Module_Guide& guide = Load(R"([
+    {"id": 1011, "group": 1, "content": "First words.", "content_position": "0;-100", "content_confirm": 0,
+     "hollow_size": "100x100"},
+    {"id": 1012, "group": 1, "index": 2, "content": "Second words."},
+    {"id": 1081, "group": 8, "pre_guide": 1, "content": "Third words.", "content_confirm": 0, "hollow_size": "100x100"},
+    {"id": 1091, "group": 9, "pre_guide": 8, "content_confirm": 0, "hollow_size": "100x100"}])");
+  const GuideDesc& box = *guide.DescDialog();
+  const auto reads = [&]() -> std::string {
+    if (!box.Object().ActiveInHierarchy()) return "(hidden)";
+    const bool canGoOn = box.Object().FindChild("Btn_Know")->ActiveSelf();
+    return box.Object().FindChild("Text")->GetComponent<gui::Text>()->GetText() + (canGoOn ? " [Got it]" : "");
+  };
+  const auto startNext = [&] {
+    EXPECT_TRUE(guide.GoNext());
+    EXPECT_EQ(AwaitReplies(), 0);
+    guide.StartGuide();
+    StepFrames();
+  };
+  guide.StartGuide();
+  StepFrames();
+  EXPECT_EQ(reads(), "First words.");
+  const Vec2 place = box.GetRect().AnchoredPosition();
+  EXPECT_TRUE(guide.GoNext());
+  EXPECT_EQ(reads(), "Second words. [Got it]");
+  startNext();
+  ASSERT_EQ(guide.curGroupId(), 8);
+  EXPECT_EQ(reads(), "Third words.");
+  EXPECT_EQ(box.GetRect().AnchoredPosition(), place);
+  startNext();
+  ASSERT_EQ(guide.curGroupId(), 9);
+  EXPECT_EQ(reads(), "(hidden)");
+  EXPECT_TRUE(guide.Hollow()->Object().ActiveSelf());
+}
+
 TEST_F(GuideTest, ResetForgetsTheConditionsItFollowed) {
   const int before = Messenger::ListenerCount();
   Module_Guide& guide = Load(R"j([{"id": 1081, "group": 8, "panel_limit": "401", "condition": "(113>=1)"}])j");

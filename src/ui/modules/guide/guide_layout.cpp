@@ -101,8 +101,13 @@ float SizeCorrection(const SceneObject& button) {
 
 void Module_Guide::LayOutDescription() {
   const std::optional<Vec2> position = ParsePair(gc_->content_position, ';');
-  if (!position) return LogInfo(" gc.content_position is null ,GUideId ={}", gc_->id);
-  guideDesc_->SetInfo(gc_->content, gc_->content_confirm, *position, gc_->content_style, gc_->content_button);
+  if (position) {
+    return guideDesc_->SetInfo(gc_->content, gc_->content_confirm, *position, gc_->content_style, gc_->content_button);
+  }
+  LogInfo(" gc.content_position is null ,GUideId ={}", gc_->id);
+  // The box stays where it stood, but with this step's words and button: another step's would name another button,
+  // or leave a text-only step with no way on.
+  guideDesc_->Fill(gc_->content, gc_->content_confirm, gc_->content_style, gc_->content_button);
 }
 
 bool Module_Guide::LayOutHollow() {

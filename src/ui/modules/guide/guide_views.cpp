@@ -51,9 +51,13 @@ void GuideDesc::OnKnowBtn() {
 
 void GuideDesc::SetInfo(const std::string& text, int confirm, Vec2 position, const std::string& style,
                         const std::string& buttonLabel) {
+  GetRect().SetAnchoredPosition(position / ScaleRate());
+  Fill(text, confirm, style, buttonLabel);
+}
+
+void GuideDesc::Fill(const std::string& text, int confirm, const std::string& style, const std::string& buttonLabel) {
   const bool hasButton = confirm == 1;
   desc_->SetText(text);
-  GetRect().SetAnchoredPosition(position / ScaleRate());
   knowBtn_->Object().SetActive(hasButton);
   knowBtn_->GetComponentInChildren<gui::Text>(Inactive::Include)
       ->SetText(buttonLabel.empty() ? DataParserHelper::getMessage(kGotIt) : buttonLabel);

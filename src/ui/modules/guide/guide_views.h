@@ -16,6 +16,8 @@ class GuideDesc final : public gui::RectComponent {
   /// `confirm` 1 shows the button and blocks the screen, which `style` "1" also darkens.
   void SetInfo(const std::string& text, int confirm, Vec2 position, const std::string& style,
                const std::string& buttonLabel);
+  /// The same, where the box already stands.
+  void Fill(const std::string& text, int confirm, const std::string& style, const std::string& buttonLabel);
   void NextStep() { onNextStep.Raise(); }
   void HideAllUI();
   /// The backdrop that blocks the screen.

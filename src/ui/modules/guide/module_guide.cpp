@@ -133,9 +133,11 @@ void Module_Guide::ShowStep() {
   CancelTimer(kDescTimer);
   CancelTimer(kHollowTimer);
   const float delay = gc_->delay_time;
-  if (SceneObject& box = guideDesc_->Object(); !box.ActiveSelf()) {
-    box.SetActive(delay <= 0);
-    StartTimer(kDescTimer, delay, [this] { guideDesc_->Object().SetActive(true); });
+  // A step with nothing to say shows no box, rather than an empty one.
+  const bool saysSomething = !gc_->content.empty() || gc_->content_confirm == 1;
+  if (SceneObject& box = guideDesc_->Object(); !saysSomething || !box.ActiveSelf()) {
+    box.SetActive(saysSomething && delay <= 0);
+    if (saysSomething) StartTimer(kDescTimer, delay, [this] { guideDesc_->Object().SetActive(true); });
   }
   LayOutDescription();
   if (!LayOutHollow() || delay <= 0) return;
