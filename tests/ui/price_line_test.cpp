@@ -7,6 +7,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/temp_data.h"
+#include "engine/core/enum_names.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
 #include "game/rules/guild/guild_rules.h"
@@ -164,6 +165,44 @@ TEST(PriceLines, AFullPriceOnSaleIsStruckThrough) {
       ++struck;
     }
     EXPECT_GT(struck, 0) << name << " shows a price on sale";
+    UIHub::CloseUI(panel);
+    StepFrames(3);
+  }
+}
+
+// The prestige shops' cards have room for the lines their goods show and no more: a card's price follows its lowest
+// line, at most a line's room below it where a neighbour shows one more; and the window is as tall as its cards.
+TEST(PriceLines, APrestigeCardsPriceFollowsItsLines) {
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(60); });
+  StartUi();
+  constexpr int kLines[] = {15, 16, 12, 11};
+  constexpr int kPrice = 10, kList = 5;
+  // The card's gaps above and below the room that keeps its price at its foot, and one more line with its gap.
+  constexpr float kGaps = 2 * 3, kLineRoom = 20 + 3;
+  for (const UIPanelType panel : {UIPanelType::RankingArenaShop, UIPanelType::GuildBattleShop}) {
+    SCOPED_TRACE(EnumName(panel));
+    const UIHolder& shop = OpenPanel(panel);
+    ASSERT_TRUE(StepUntil([&] { return UIHub::GetHolders(UIPanelType::ItemPropGood_InRMBShop).size() == 6; }, 5));
+    StepFrames(5);
+    float least = 1e9f, most = -1e9f, top = 1e9f, foot = -1e9f;
+    for (const Handle<UIHolder>& good : UIHub::GetHolders(UIPanelType::ItemPropGood_InRMBShop)) {
+      Rect lowest = OnScreen(*good->Object().FindInTree("Btn_Icon"));
+      for (const int slot : kLines) {
+        const SceneObject& line = *good->GetObj(slot);
+        if (line.ActiveInHierarchy()) lowest = OnScreen(line);
+      }
+      const Rect price = OnScreen(*good->GetObj(kPrice)->Parent());
+      const float room = std::max(price.min.y - lowest.max.y, lowest.min.y - price.max.y);
+      least = std::min(least, room);
+      most = std::max(most, room);
+      top = std::min(top, OnScreen(good->Object()).min.y);
+      foot = std::max(foot, OnScreen(good->Object()).max.y);
+    }
+    EXPECT_LE(least, kGaps + 1);
+    EXPECT_LE(most, kGaps + kLineRoom + 1);
+    constexpr float kInsetPadding = 2 * 10;
+    EXPECT_LE(OnScreen(*shop.GetObj(kList)->Parent()).Height() - (foot - top), kInsetPadding + 1);
     UIHub::CloseUI(panel);
     StepFrames(3);
   }
