@@ -74,10 +74,7 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
   /// Shown again after being hidden.
   void OnEnable() override { HideStarEffects(); }
 
-  void OnEnd() override {
-    TimeWatcher::Instance().RemoveWatcher(TimerName("SuitLevelUpFxHide"));
-    TimeWatcher::Instance().RemoveWatcher(TimerName("SuitLevelUpMesDelay"));
-  }
+  void OnEnd() override { StopTimers(); }
 
   void UpdateSuitLst() {
     const std::vector<int> suits = UIFeatureSuit::GetAllSuitIds();
@@ -156,6 +153,11 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
  private:
   std::string TimerName(std::string_view name) const { return std::string(name) + ToText(insID); }
 
+  void StopTimers() const {
+    TimeWatcher::Instance().RemoveWatcher(TimerName("SuitLevelUpFxHide"));
+    TimeWatcher::Instance().RemoveWatcher(TimerName("SuitLevelUpMesDelay"));
+  }
+
   void HideStarEffects() {
     for (int each = 0; each < kStars; ++each) onUpdateState_ShowOrHide(Img_SuitStar1fx + each, false);
   }
@@ -191,6 +193,8 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
     if (taught && !GuideState::HasCompleted(kLevelGuideGroup)) Protocol_character::GuideComplete(kLevelGuideStep);
     onUpdateState_ShowOrHide(Fx_LevelUp, false);
     onUpdateState_ShowOrHide(Fx_LevelUp, true);
+    // A raise while the last one's effect still plays starts its times over: one message tells of both.
+    StopTimers();
     TimeWatcher& timers = TimeWatcher::Instance();
     timers.AddWatcher(TimerName("SuitLevelUpFxHide"), kFxHideMs, false,
                       WhileAlive(this, [this] { onUpdateState_ShowOrHide(Fx_LevelUp, false); }));
