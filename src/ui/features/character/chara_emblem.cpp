@@ -12,7 +12,6 @@
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/character/emblems_and_stamps.h"
-#include "game/rules/common/amount_text.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/equipment/slots.h"
 #include "protocol/requests.h"
@@ -153,8 +152,8 @@ class UIBinderCharaEmblem final : public ClosableBinder {
 
   void UpdateCostProgress() {
     const int held = DataGetHelper::GetConditionValue(costId_);
-    // A large purse reads as the top bar shows it, so the count stays inside its bar.
-    const std::string own = UIFeatureCommon::HeldOfNeed(held, costNum_);
+    // Exact at every rank, so the count reads alike from one rank to the next.
+    const std::string own = ToText(held) + "/" + ToText(costNum_);
     onUpdateTxt(Txt_CostOwnPer1, own);
     onUpdateTxt(Txt_CostOwnPer2, own);
     onUpdateProgress(Pro_Cost, held, costNum_);
