@@ -1589,7 +1589,9 @@ Handle<StageFlagNew> ShowStageBanner(float seconds) {
 }
 
 // A banner counted only once it came: slid or grown onto a number rising clear after its first frame, it lay over the
-// number for the rest of its rise. Whatever it covers that it didn't counts as come.
+// number for the rest of its rise. Whatever it covers that it didn't counts as come. Placed again over it, a number's
+// letters ended on its top edge: the placer followed their rise from when the number was put up, two frames before its
+// animation started it.
 TEST_F(BattleScreenTest, NumbersKeepClearOfABannerThatSlidesOntoThem) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
@@ -1598,11 +1600,13 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfABannerThatSlidesOntoThem) {
   Transform& slide = banner->container->GetTransform();
   const Vec3 home = slide.LocalPosition();
   const Rect ribbon = OnScreen(*banner->container);
-  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    // Under the banner's right end, low on it or at its middle, with the banner up out of the way while the number
+    // is put up.
+    const float up = seed % 2 == 0 ? 0.25f : 0.5f;
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << up << " up the banner");
     ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
-    // Under the banner's right end, low on it, with the banner up out of the way while the number is put up.
-    monster_->SetPosition(Under({ribbon.max.x, ribbon.min.y + ribbon.Height() / 4}, Hero().Position().y));
+    monster_->SetPosition(Under({ribbon.max.x, ribbon.min.y + ribbon.Height() * up}, Hero().Position().y));
     slide.SetLocalPosition(home + Vec3(0, 500, 0));
     StepFrames();
     ASSERT_FALSE(Meet(OnScreen(*banner->container), ribbon));

@@ -332,17 +332,18 @@ void ForEachBar(Each each) {
 constexpr float kBarCarried = 0.1f;
 
 /// Adds where a fighter's bar stands on the screen, in pixels, y up, wider by as far as its fighter may carry it before
-/// the numbers look again.
-void AddBarCarried(const Camera& camera, const Character& character, Handle<Component> bar, std::vector<Rect>& drawn) {
+/// the numbers look again; and returns by how much, none where it adds nothing.
+float AddBarCarried(const Camera& camera, const Character& character, Handle<Component> bar, std::vector<Rect>& drawn) {
   const std::size_t added = drawn.size();
   AddBar(camera, bar, drawn);
-  if (drawn.size() == added) return;
+  if (drawn.size() == added) return 0;
   const Vec3 feet = character.Position();
   const float carried =
       kBarCarried * glm::length(Vec2(camera.WorldToScreenPoint(feet + camera.GetTransform().Right())) -
                                 Vec2(camera.WorldToScreenPoint(feet)));
   drawn.back().min.x -= carried;
   drawn.back().max.x += carried;
+  return carried;
 }
 
 /// Adds where the bars over the fighters near a point stand on the screen, in pixels, y up, as their fighters may
@@ -406,8 +407,8 @@ void AddHeroBars(const Camera& camera, std::vector<std::pair<Vec3, Rect>>& bars)
   for (const Rect& rect : drawn) bars.emplace_back(hero->Position(), rect);
 }
 
-/// A bar over a fighter on the screen, in pixels, y up, where it stands now and where it stood when its fighter was
-/// last looked at, with where the fighter stands.
+/// A bar over a fighter on the screen, in pixels, y up, where it stands now as its fighter may carry it and where it
+/// stood itself when its fighter was last looked at, with where the fighter stands.
 struct BarWalked {
   Vec3 fighter;
   std::pair<Rect, Rect> drawn;
@@ -449,11 +450,17 @@ void AddBarsWalked(const Camera& camera, const std::vector<Handle<UIFloatNumber>
       if (!known) continue;
       // The bars follow their fighter across the screen.
       const Vec2 back = Vec2(camera.WorldToScreenPoint(was->second)) - Vec2(camera.WorldToScreenPoint(at));
-      drawn.clear();
+      // Where it stood, the bar itself: a number placed clear of it as carried stood beside that by the carry, and
+      // meets the carried one there only by rounding, or as the screen's perspective moves the bar and its fighter's
+      // feet by a little more or less than one another.
       ForEachBarOf(*character, [&](const Character& fighter, Handle<Component> bar) {
-        AddBarCarried(camera, fighter, bar, drawn);
+        drawn.clear();
+        const float carried = AddBarCarried(camera, fighter, bar, drawn);
+        for (const Rect& rect : drawn) {
+          const Vec2 bare(carried, 0);
+          walked.push_back({at, {rect, {rect.min + back + bare, rect.max + back - bare}}});
+        }
       });
-      for (const Rect& rect : drawn) walked.push_back({at, {rect, {rect.min + back, rect.max + back}}});
     }
   }
   seen.assign(now.begin(), now.end());

@@ -11,6 +11,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
+#include "engine/animation/state_hook.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -279,6 +280,14 @@ bool UIFloatNumber::InSight() const {
 
 float UIFloatNumber::SecondsLeftInSight() const { return InSight() ? clip_->length - (Time::Now() - shownAt_) : 0; }
 
+float UIFloatNumber::Played() const {
+  // The graph enters the clip's state two frames after it is asked to perform: timed from the asking, a number placed
+  // again as it rises was taken to stand higher than it is drawn, and came to rest on what it stepped over.
+  if (!clip_ || animator_->CurrentClip() != clip_) return 0;
+  const StateInfo played = animator_->CurrentState();
+  return played.normalized_time * played.length;
+}
+
 void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_) return;
@@ -406,7 +415,7 @@ void UIFloatNumber::LateUpdate() {
   if (!camera) return;
   const Vec3 right = camera->GetTransform().Right();
   const Vec3 up = camera->GetTransform().Up();
-  const Vec3 centre = Placed(right, up) + up * Rise(Time::Now() - shownAt_, Metres());
+  const Vec3 centre = Placed(right, up) + up * Rise(Played(), Metres());
   const Vec3 at = camera->WorldToScreenPoint(centre);
   const float pixels = glm::length(Vec2(camera->WorldToScreenPoint(centre + right)) - Vec2(at));
   if (at.z <= 0 || pixels < kClearance) return;
@@ -430,7 +439,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   const float across = glm::dot(Vec3{1, 0, 0}, right);
   if (std::abs(across) < kClearance) return;
   // Placed again while it rises, it is judged from where it stands now, as though its letters weren't lifted.
-  const float mine = Time::Now() - shownAt_;
+  const float mine = Played();
   Offset(0, 0);
   keptAcross_.reset();
   // For each text it could run into as it rises, at each moment both are in sight, as the screen shows them: texts
@@ -479,7 +488,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
         ((width + 2 * gap) * LargestSize() * startPixels + otherWidth * other->LargestSize() * otherPixels) / 2 +
         std::abs(across) * startPixels * (kNumberSpread + std::abs(spread_));
     if (start.z <= 0 || otherStart.z <= 0 || std::abs(otherStart.x - start.x) >= widest * kFarEnough) continue;
-    const float age = Time::Now() - other->shownAt_;
+    const float age = other->Played();
     const float together = std::min(clip_->length - mine, other->clip_->length - age);
     const std::size_t first = meetings.size();
     for (float t = 0; t <= together; t += kFollowStep) {
@@ -664,7 +673,7 @@ const std::vector<UIFloatNumber::Moment>& UIFloatNumber::MomentsOnScreen(const C
   const Vec3 up = camera.GetTransform().Up();
   const float metres = Metres();
   const float width = Width(metres), line = Line(metres), gap = kTextGap * metres;
-  for (float t = Time::Now() - shownAt_; t <= clip_->length; t += kFollowStep) {
+  for (float t = Played(); t <= clip_->length; t += kFollowStep) {
     const Vec3 centre = Placed(right, up) + up * Rise(t, metres);
     const Vec3 at = camera.WorldToScreenPoint(centre);
     // Behind the camera, nothing stands on the screen.
@@ -729,7 +738,7 @@ template <class Step>
 void UIFloatNumber::FollowOnScreen(const Camera& camera, const UIFloatNumber& other, Step step) const {
   // Each rises and swells by its own animation: numbers start lower than names and overtake them. Each is followed
   // from where it stands in its rise now.
-  const float mine = Time::Now() - shownAt_, age = Time::Now() - other.shownAt_;
+  const float mine = Played(), age = other.Played();
   const float together = std::min(clip_->length - mine, other.clip_->length - age);
   const Vec3 right = camera.GetTransform().Right();
   const Vec3 up = camera.GetTransform().Up();

@@ -94,6 +94,8 @@ class UIFloatNumber final : public Component {
   /// Where its letters rise from, with the offset.
   Vec3 Placed(Vec3 right, Vec3 up) const;
   void Play();
+  /// How far its animation has played its clip, in seconds, as its letters show it.
+  float Played() const;
   /// Numbers and words are drawn in the label's font without bold or italic, whatever its style gives it; a skill's
   /// name takes what the label's style gives it, whatever its pooled text showed before.
   void Plain();
