@@ -142,6 +142,33 @@ TEST_F(GuideTest, AStepsBoxSaysItsOwnWordsOrIsNotShown) {
   EXPECT_TRUE(guide.Hollow()->Object().ActiveSelf());
 }
 
+// Skip stands in the box, which a step with nothing to say doesn't show; a missing button must not leave the player
+// under the mask with no way out.
+TEST_F(GuideTest, SkipStaysWithinReachOfAStepWithNothingToSay) {
+  Module_Guide& guide = Load(R"([
+    {"id": 1011, "group": 1, "content_confirm": 0, "panel_type": "BattleMain", "panel_button": "Btn_Gone",
+     "content_position": "0;0"},
+    {"id": 1012, "group": 1, "index": 2, "content_confirm": 0, "hollow_size": "100x100", "content_position": "0;0"}])");
+  guide.StartGuide();
+  StepSeconds(6);
+  ASSERT_EQ(guide.curGroupId(), 1);
+  const Handle<SceneObject> skip = guide.DescDialog()->Object().FindChild("Btn_ForcePass");
+  ASSERT_TRUE(skip);
+  ASSERT_TRUE(skip->ActiveInHierarchy());
+  EXPECT_EQ(gui::HitTest(skip->GetComponent<gui::RectTransform>()->ScreenCenter()), skip);
+  // The recorded step hides Skip until the next one's time, and no empty box stands meanwhile.
+  EXPECT_TRUE(guide.GoNext());
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_FALSE(guide.DescDialog()->Object().ActiveSelf());
+  StepSeconds(6);
+  EXPECT_TRUE(skip->ActiveInHierarchy());
+  guide.ForcePass();
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(guide.CheckHasComplete(1));
+  StepFrames();
+  EXPECT_FALSE(ScreenIsBlocked());
+}
+
 TEST_F(GuideTest, ResetForgetsTheConditionsItFollowed) {
   const int before = Messenger::ListenerCount();
   Module_Guide& guide = Load(R"j([{"id": 1081, "group": 8, "panel_limit": "401", "condition": "(113>=1)"}])j");

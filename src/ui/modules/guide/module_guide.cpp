@@ -59,6 +59,8 @@ float TownCameraX(int menuItem) {
   return menuItem >= 1 && menuItem <= std::ssize(kByItem) ? kByItem[menuItem - 1] : 0;
 }
 
+bool SaysSomething(const guide_config& step) { return !step.content.empty() || step.content_confirm == 1; }
+
 void AllowOfflineResult(bool allow) {
   if (PlayerManager::Instance()) BattleManager::Instance().ShowOfflineResult = allow;
 }
@@ -133,10 +135,12 @@ void Module_Guide::ShowStep() {
   CancelTimer(kDescTimer);
   CancelTimer(kHollowTimer);
   const float delay = gc_->delay_time;
-  // A step with nothing to say shows no box, rather than an empty one.
-  const bool saysSomething = !gc_->content.empty() || gc_->content_confirm == 1;
+  // A step with nothing to say shows no box, rather than an empty one, but for the Skip it holds.
+  const bool saysSomething = SaysSomething(*gc_);
+  const bool holdsSkip =
+      forcePassBtn_ && forcePassBtn_->Object().ActiveSelf() && forcePassBtn_->Object().IsChildOf(guideDesc_->Object());
   if (SceneObject& box = guideDesc_->Object(); !saysSomething || !box.ActiveSelf()) {
-    box.SetActive(saysSomething && delay <= 0);
+    box.SetActive(saysSomething ? delay <= 0 : holdsSkip);
     if (saysSomething) StartTimer(kDescTimer, delay, [this] { guideDesc_->Object().SetActive(true); });
   }
   LayOutDescription();
@@ -207,6 +211,11 @@ void Module_Guide::ShowForcePassBtn(bool show) {
   CancelTimer(kSkipTimer);
   if (!forcePassBtn_) return LogError("====== TavuUN / Module / Guide ===> no force pass button find!");
   forcePassBtn_->Object().SetActive(show);
+  // Skip stands in the box, which a step with nothing to say shows only for Skip: a way out when the step's button
+  // is missing.
+  if (RunningStep() && !SaysSomething(*gc_) && forcePassBtn_->Object().IsChildOf(guideDesc_->Object())) {
+    guideDesc_->Object().SetActive(show);
+  }
 }
 
 void Module_Guide::StartTimer(const std::string& name, float seconds, std::function<void()> action) {
