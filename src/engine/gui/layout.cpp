@@ -49,15 +49,23 @@ bool IsMainAxis(const LayoutBox& box, int axis) { return box.flow == (axis == 0 
 
 bool IsLine(const LayoutBox& box) { return box.flow == Flow::Row || box.flow == Flow::Column; }
 
-/// Anchored children are out of the flow; so are hidden ones in a row or a column, while stacks and grids keep their
-/// places. A child without a rectangle has gone.
-bool Flows(const LayoutBox& box, const LayoutBox& child) {
-  return child.rect && !child.anchor && (!IsLine(box) || child.rect->Object().ActiveSelf());
+bool IsAuto(const LayoutBox& box, int axis) { return box.extent[axis].kind == Extent::Kind::Auto; }
+
+/// Whether a hidden child gives up its room along an axis: in a row or a column, and in a stack whose size there
+/// follows what it shows (`auto`), as tab pages sharing one box do. Other stacks and grids keep their places.
+bool HiddenGivesUpRoom(const LayoutBox& box, int axis) {
+  return IsLine(box) || (box.flow == Flow::Stack && IsAuto(box, axis));
 }
 
-std::vector<LayoutBox*> InFlow(const LayoutBox& box) {
+/// Anchored children are out of the flow; so are hidden ones where they give up their room. A child without a
+/// rectangle has gone.
+bool Flows(const LayoutBox& box, const LayoutBox& child, int axis) {
+  return child.rect && !child.anchor && (!HiddenGivesUpRoom(box, axis) || child.rect->Object().ActiveSelf());
+}
+
+std::vector<LayoutBox*> InFlow(const LayoutBox& box, int axis) {
   std::vector<LayoutBox*> children = box.children;
-  std::erase_if(children, [&](const LayoutBox* child) { return !Flows(box, *child); });
+  std::erase_if(children, [&](const LayoutBox* child) { return !Flows(box, *child, axis); });
   return children;
 }
 
@@ -73,8 +81,6 @@ float GrowOf(const LayoutBox& box, int axis) {
   const bool is_share = extent.kind == Extent::Kind::Fraction && extent.value < 1;
   return box.flexible[axis] && !is_share ? 1 : 0;
 }
-
-bool IsAuto(const LayoutBox& box, int axis) { return box.extent[axis].kind == Extent::Kind::Auto; }
 
 void MeasureText(LayoutBox& box, int axis) {
   const Text& text = *box.text;
@@ -101,7 +107,7 @@ void MeasurePicture(LayoutBox& box, int axis) {
 }
 
 void MeasureChildren(LayoutBox& box, int axis) {
-  const std::vector<LayoutBox*> children = InFlow(box);
+  const std::vector<LayoutBox*> children = InFlow(box, axis);
   const int count = static_cast<int>(children.size());
   float sum = 0, largest = 0;
   int flexible = 0;
@@ -258,7 +264,7 @@ void ArrangeChildren(LayoutBox& box, int axis) {
     if (!child->rect) continue;
     if (child->anchor) {
       PlaceAnchored(*child, axis, box.nominal[axis]);
-    } else if (!Flows(box, *child)) {
+    } else if (!Flows(box, *child, axis)) {
       // Hidden, it lies at the start of the line at its own length, and across it as if shown, so that its content is
       // laid out for when it is shown and code that reads its size or copies it gets what it shows with.
       if (IsMainAxis(box, axis)) {
@@ -268,7 +274,7 @@ void ArrangeChildren(LayoutBox& box, int axis) {
       }
     }
   }
-  const std::vector<LayoutBox*> children = InFlow(box);
+  const std::vector<LayoutBox*> children = InFlow(box, axis);
   if (children.empty()) return;
   if (IsMainAxis(box, axis)) return ArrangeInLine(box, children, axis, room);
   if (box.flow == Flow::Grid) return ArrangeInGrid(box, children, axis, room);
@@ -335,7 +341,8 @@ void TemplateLayout::Keep(const LayoutBox& root) {
   std::vector<int> parents;
   Flatten(root, -1, order, parents);
   const auto is_line_with_flow = [](const LayoutBox* box) {
-    return IsLine(*box) && std::ranges::any_of(box->children, [](const LayoutBox* child) { return !child->anchor; });
+    const bool gives_up_room = HiddenGivesUpRoom(*box, 0) || HiddenGivesUpRoom(*box, 1);
+    return gives_up_room && std::ranges::any_of(box->children, [](const LayoutBox* child) { return !child->anchor; });
   };
   const auto is_sized_text = [](const LayoutBox* box) { return box->text && box->text->SizedToContent(); };
   const auto grows = [](const LayoutBox* box) { return box->max_height_grows; };

@@ -93,7 +93,7 @@ struct LayoutBox {
 
 /// Turns the tree into anchors and offsets, and gives them to the rectangles. Every edge comes out as a linear function
 /// of its parent's size, so the result is exact at any size and needs no layout when that changes. A hidden child of a
-/// row or column takes no room.
+/// row or column takes no room, nor does one of a box whose size follows its content (`auto`).
 void ResolveLayout(LayoutBox& root);
 
 /// A built template's layout, kept on its root so that showing or hiding a child of a row or column lays the template
@@ -106,8 +106,8 @@ class TemplateLayout final : public Component {
 
   enum class Force : std::uint8_t { No, Yes };
 
-  /// Keeps on the root's object the tree that `ResolveLayout` has just laid out, if it has a row or a column or a text
-  /// sized to its content, and listens to the lines.
+  /// Keeps on the root's object the tree that `ResolveLayout` has just laid out, if it has a row, a column, a box
+  /// that follows what it shows or a text sized to its content, and listens to the lines and boxes.
   static void Keep(const LayoutBox& root);
   /// Lays the template out again if any of its elements was shown, hidden, moved elsewhere or destroyed since, or
   /// whenever forced, as when a text sized to its content has changed.
@@ -148,7 +148,8 @@ class TemplateLayout final : public Component {
   float extra_height_ = 0;
 };
 
-/// On a row or a column of a template, and tells its `TemplateLayout` when a child is shown or hidden.
+/// On a row or a column of a template, or a box that follows what it shows, and tells its `TemplateLayout` when a
+/// child is shown or hidden.
 class LayoutLine final : public Component {
   TAVU_REFLECTED(LayoutLine);
 

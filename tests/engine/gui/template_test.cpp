@@ -142,6 +142,29 @@ TEST_F(Templates, AHiddenChildOfARowOrColumnTakesNoRoomUntilShown) {
   EXPECT_EQ(Find("D")->AnchoredPosition(), away);
 }
 
+TEST_F(Templates, TabPagesInABoxThatFollowsThemAreAsTallAsThePageShown) {
+  // A window of tabs: its top stays put, and it is as tall as the shown page; a plain box keeps the tallest's room.
+  Show(R"(<Box>
+    <Column name="W" anchor="top-left" w="200" padding="10" gap="10">
+      <Box h="40"/>
+      <Box name="Pages" h="auto"><Box name="P1" h="300"/><Box name="P2" h="100" hidden="true"/></Box>
+      <Box name="Kept"><Box h="300" hidden="true"/><Box name="K2" h="100"/></Box>
+    </Column>
+  </Box>)");
+  const auto set_shown = [&](std::string_view name, bool shown) { Find(name)->Object().SetActive(shown); };
+  EXPECT_EQ(PlaceOf("Pages"), "10 60 180 300");
+  EXPECT_EQ(PlaceOf("W"), "0 0 200 680");
+  set_shown("P1", false);
+  set_shown("P2", true);
+  EXPECT_EQ(PlaceOf("P2"), "10 60 180 100");
+  EXPECT_EQ(PlaceOf("Kept"), "10 170 180 300");
+  EXPECT_EQ(PlaceOf("W"), "0 0 200 480");
+  // Hidden, a page lies across the box as if shown, at its own height.
+  EXPECT_EQ(Find("P1")->Size(), Vec2(180, 300));
+  set_shown("P2", false);
+  EXPECT_EQ(PlaceOf("W"), "0 0 200 380");
+}
+
 TEST_F(Templates, AHiddenChildLiesAcrossItsLineAsIfShown) {
   // Code reads a hidden sample's size, or copies it, and expects what it would show with.
   Show(R"(<Box>
