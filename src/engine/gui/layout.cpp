@@ -198,9 +198,29 @@ void PlaceAnchored(LayoutBox& box, int axis, float parent_size) {
           false, parent_size);
 }
 
+/// Whether it grows only because it has no size of its own, while code says how long its content is: a list that
+/// follows its rows.
+bool FollowsGivenLength(const LayoutBox& box, int axis) {
+  return box.content_length[axis] && box.grow == 0 && box.grow_extra == 0 && GrowOf(box, axis) > 0;
+}
+
 void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children, int axis, Span room) {
   const auto count = static_cast<float>(children.size());
+  // Where only lists that follow their rows would grow, each keeps its rows' length and takes a share of what the
+  // line has over or lacks in proportion to it, so that a short list isn't stretched, nor a long one cut, to an even
+  // share.
+  float followed = 0;
+  const bool only_followers_grow = std::ranges::all_of(children, [&](const LayoutBox* child) {
+    if (FollowsGivenLength(*child, axis)) followed += child->natural[axis];
+    return GrowOf(*child, axis) == 0 || FollowsGivenLength(*child, axis);
+  });
+  const bool by_length = only_followers_grow && followed > 0;
+  const auto grow_of = [&](const LayoutBox& child) {
+    if (!by_length) return GrowOf(child, axis);
+    return FollowsGivenLength(child, axis) ? child.natural[axis] : 0;
+  };
   const auto own_length = [&](const LayoutBox& child) {
+    if (by_length && grow_of(child) > 0) return Units(child.natural[axis]);
     const bool grows = GrowOf(child, axis) > 0 || (child.grow_extra > 0 && child.flexible[axis]);
     return grows ? Linear{} : LengthIn(child, axis, room.Length(), false);
   };
@@ -208,7 +228,7 @@ void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children
   float total_grow = 0, total_extra = 0;
   for (const LayoutBox* child : children) {
     spare = spare - own_length(*child) - Units(Both(child->margin, axis));
-    total_grow += GrowOf(*child, axis);
+    total_grow += grow_of(*child);
     total_extra += child->grow_extra;
   }
   // The room's length beyond what it has on the reference screen is nothing there. Where children take shares of that,
@@ -240,7 +260,7 @@ void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children
   }
   for (LayoutBox* child : children) {
     const Linear from = at + Units(Before(child->margin, axis));
-    Linear to = from + own_length(*child) + spare * (total_grow > 0 ? GrowOf(*child, axis) / total_grow : 0);
+    Linear to = from + own_length(*child) + spare * (total_grow > 0 ? grow_of(*child) / total_grow : 0);
     if (total_extra > 0) to = to + extra_share(*child);
     Occupy(*child, axis, {from, to}, box.nominal[axis]);
     at = to + Units(After(child->margin, axis)) + gap;

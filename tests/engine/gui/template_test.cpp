@@ -293,6 +293,30 @@ TEST_F(Templates, ABoxFollowsTheLengthThatCodeGivesItsContentUpToItsGreatestHeig
   EXPECT_FALSE(TemplateLayout::SetContentLength(*loose->AddComponent<RectTransform>(), 1, 10));
 }
 
+TEST_F(Templates, ListsThatFollowTheirRowsInOneColumnEachKeepTheirRows) {
+  // Two grids of bonuses straight in a capped column: neither takes an even share of the other's rows.
+  const Handle<SceneObject> built = BuildTemplate(R"(<Box>
+    <Column name="Window" anchor="top-left" w="300" max-h="400" padding="10" gap="10">
+      <Box h="30"/><Box name="A"/><Box name="B"/>
+    </Column>
+  </Box>)");
+  Instantiate(built, &canvas_->Object());
+  const struct {
+    float a, b;
+    std::string_view window, view_a, view_b;
+  } cases[] = {{108, 36, "0 0 300 214", "10 50 280 108", "10 168 280 36"},
+               {36, 0, "0 0 300 106", "10 50 280 36", "10 96 280 0"},
+               // Past the cap, each gives up room as its length: 120 over, 80 and 40.
+               {300, 150, "0 0 300 400", "10 50 280 220", "10 280 280 110"}};
+  for (const auto& [a, b, window, view_a, view_b] : cases) {
+    TemplateLayout::SetContentLength(*Find("A"), 1, a);
+    TemplateLayout::SetContentLength(*Find("B"), 1, b);
+    EXPECT_EQ(PlaceOf("Window"), window) << a << " " << b;
+    EXPECT_EQ(PlaceOf("A"), view_a) << a << " " << b;
+    EXPECT_EQ(PlaceOf("B"), view_b) << a << " " << b;
+  }
+}
+
 TEST_F(Templates, ABoxWithALeastHeightKeepsItAndWhatGrowsInsideTakesTheRest) {
   // A window over another of height 200 covers it however little it holds; past that it follows its content.
   const Handle<SceneObject> built = BuildTemplate(R"(<Box>
