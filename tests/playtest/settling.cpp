@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/gui/image.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/singleton.h"
 #include "engine/scene/world.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/actors/camera/game_scene_manager.h"
 #include "net/http_manager.h"
 #include "net/protocol_manager.h"
+#include "shell/fade_manager.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
@@ -72,6 +75,11 @@ std::string StillMoving() {
   }
   for (const Handle<UIHolder>& view : FadingViews()) {
     moving += fmt::format(" the {} panel fading", EnumName(view->typeID));
+  }
+  // The game view stays covered between two levels, or two maze rooms, until the next has begun, then uncovers.
+  if (const Handle<FadeManager> fades = Singleton<FadeManager>::Registered(); fades && fades->FaderGame) {
+    const Handle<gui::Image> cover = fades->FaderGame->fadeImage;
+    if (cover && cover->GetColor().a > 0) moving += " the game view's cover";
   }
   if (const auto scene = World::FindComponent<GameSceneManager>(); scene && scene->UpdateFog) moving += " the fog";
   if (const auto cameras = World::FindComponent<CameraManager>(); cameras && cameras->UpdateLightPos) {
