@@ -12,6 +12,8 @@
 #include "engine/scene/world.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/actors/camera/game_scene_manager.h"
+#include "game/modes/game_mode_base.h"
+#include "game/modes/game_root.h"
 #include "net/http_manager.h"
 #include "net/protocol_manager.h"
 #include "shell/fade_manager.h"
@@ -41,6 +43,17 @@ std::string FirstNamed(std::string_view what, bool (*moving)(const T&)) {
     if (moving(*part)) return fmt::format(" {} {}", what, part->Object().Name());
   }
   return {};
+}
+
+/// The game view's cover fades, or stays up between two levels or two maze rooms until the next has begun. A cover
+/// held under a paused game (a boss's award that came late) waits for the player, not for time.
+bool GameViewCovered() {
+  const Handle<FadeManager> fades = Singleton<FadeManager>::Registered();
+  const Handle<gui::Image> cover = fades && fades->FaderGame ? fades->FaderGame->fadeImage : Handle<gui::Image>();
+  const float opacity = cover ? cover->GetColor().a : 0;
+  if (opacity <= 0) return false;
+  const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
+  return opacity < 1 || !mode || !mode->GamePaused();
 }
 
 /// Waits for the screen to come to rest, as a player does before looking.
@@ -76,11 +89,7 @@ std::string StillMoving() {
   for (const Handle<UIHolder>& view : FadingViews()) {
     moving += fmt::format(" the {} panel fading", EnumName(view->typeID));
   }
-  // The game view stays covered between two levels, or two maze rooms, until the next has begun, then uncovers.
-  if (const Handle<FadeManager> fades = Singleton<FadeManager>::Registered(); fades && fades->FaderGame) {
-    const Handle<gui::Image> cover = fades->FaderGame->fadeImage;
-    if (cover && cover->GetColor().a > 0) moving += " the game view's cover";
-  }
+  if (GameViewCovered()) moving += " the game view's cover";
   if (const auto scene = World::FindComponent<GameSceneManager>(); scene && scene->UpdateFog) moving += " the fog";
   if (const auto cameras = World::FindComponent<CameraManager>(); cameras && cameras->UpdateLightPos) {
     moving += " the light";
