@@ -838,7 +838,10 @@ TEST(NoticePlaces, ABoxStandsAtTheSideOrMiddleOfAWindowsRoomWhereItsOwnColumnHas
   } cases[] = {
       {"no room: where it rests, covering the least", page, {}, {0, 0}},
       {"a room at the right: in it, as near as it can", page, {{at(420, 700, 300, 400)}}, {210, 100}},
-      {"a room across the screen: its nearest place clear of the words", page, {{at(0, 700, 720, 400)}}, {206, 100}},
+      {"a room across the screen: its nearest place clear of the words and the screen's side",
+       page,
+       {{at(0, 700, 720, 400)}},
+       {202, 100}},
       {"a room too narrow for it: where it rests", page, {{at(560, 700, 160, 400)}}, {0, 0}},
       {"a room past the screen's edge: in what the screen shows of it", page, {{at(380, 0, 500, 1280)}}, {202, 0}},
       {"a clear place in its column: there, before the room",

@@ -19,6 +19,7 @@
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
+#include "ui/modules/hud/notice_rules.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/modules/module_camera.h"
 
@@ -131,6 +132,27 @@ TEST(NoticePlaces, AOneLineTipStandsOverACardsRimRatherThanBetweenALabelAndItsVa
     const Rect placed = Moved(tip, moves[0]);
     EXPECT_EQ(Meet(placed, rim.ink), both) << placed.min.y;
     EXPECT_EQ(Meet(placed, rowBand), !both) << placed.min.y;
+  }
+}
+
+// A window's room as wide as the screen, with words over all of it but a pocket at one side just wide enough for the
+// one-line tip ("Bought!" beside a market's last card): the tip moves there, but keeps its room off the screen's side.
+TEST(NoticePlaces, ATipMovedAcrossARoomKeepsOffTheScreensSide) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), tip = At(241, 600, 238, 64);
+  const struct {
+    const char* what;
+    Rect words;
+  } cases[] = {{"a pocket at the right", At(0, 0, 460, 1280)}, {"a pocket at the left", At(260, 0, 460, 1280)}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const NoticePlaces::Screen screen{.area = area, .writing = {{each.words}}, .rooms = {{.area = area}}};
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(tip, moves[0]);
+    EXPECT_FALSE(Meet(placed, each.words)) << placed.min.x;
+    EXPECT_GE(placed.min.x, area.min.x + NoticeRules::kRoom);
+    EXPECT_LE(placed.max.x, area.max.x - NoticeRules::kRoom);
   }
 }
 

@@ -777,7 +777,14 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area) {
   const float left = std::max(room.min.x, area.min.x), right = std::min(room.max.x, area.max.x) - size.x;
   const float bottom = std::max(room.min.y, area.min.y), top = std::min(room.max.y, area.max.y) - size.y;
   if (right + kSliver < left) return places;
-  const std::vector<float> across = along(left, right, kRoomStep), up = along(bottom, top, kStep);
+  std::vector<float> across = along(left, right, kRoomStep);
+  const std::vector<float> up = along(bottom, top, kStep);
+  // A room may reach the screen's sides: a box keeps its room off them, as off a word, where the room holds it so.
+  const float inLeft = std::max(left, area.min.x + kRoom), inRight = std::min(right, area.max.x - kRoom - size.x);
+  if (inLeft <= inRight) {
+    for (float& x : across) x = std::clamp(x, inLeft, inRight);
+    across.erase(std::unique(across.begin(), across.end()), across.end());
+  }
   places.reserve(across.size() * up.size());
   for (const float x : across) {
     for (const float y : up) places.push_back({x, y});
@@ -958,8 +965,10 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
   // A screen wider than tall leaves room beside the windows in its middle: across it, near the height where it rests,
   // so that a box resting on a bar's rim may rise off it there.
   if (area.Width() > area.Height()) {
+    // Its room off the screen's sides, as off a word, where the screen holds it so.
+    const float inLeft = area.min.x + kRoom, inRight = area.max.x - kRoom - rest.Width();
     for (float x = area.min.x; x + rest.Width() <= area.max.x; x += kRoomStep) {
-      const float across = x - rest.min.x;
+      const float across = (inLeft <= inRight ? std::clamp(x, inLeft, inRight) : x) - rest.min.x;
       if (across == 0) continue;
       for (int step = 0; step <= 2 * kAcrossSteps; ++step) {
         const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kRoomStep;

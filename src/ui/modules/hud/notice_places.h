@@ -137,7 +137,8 @@ inline constexpr float kFightersReach = 6;
 void AddFightersBars(Screen& screen);
 
 /// Where, by its lower left corner, a box of the size may stand in the room, within the area: across the room and
-/// within its height, or in its middle where it is taller. None where the room is narrower than the box.
+/// within its height, or in its middle where it is taller, its room off the area's sides. None where the room is
+/// narrower than the box.
 std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 
 /// Every move that `Place` tries for a box that rests there on a screen of the area, with rooms of those areas, in the
@@ -145,7 +146,8 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Rect>& rooms);
 
 /// How far to move a box from where it rests, so that it comes near nothing written and none of `taken`, and stays on
-/// the screen: up or down, to one of the places of the screen's rooms, or across a screen wider than tall near the
+/// the screen, its room off the sides where it moves across: up or down, to one of the places of the screen's rooms,
+/// or across a screen wider than tall near the
 /// height where it rests; the nearest such place; where none is free, the one that covers the least of the fixed texts
 /// and buttons, then one that covers nothing read but what a room yields, then one that covers no words or pictures
 /// but frames and bars, and then the one that cuts the fewest of a list's words, each counted whole however little of
