@@ -1625,6 +1625,27 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfABannerThatSlidesOntoThem) {
   }
 }
 
+// The placer counted a number out of sight by the time since it was put up, while its clip starts a frame or two
+// later: its letters, still showing, were neither kept in view nor kept clear of.
+TEST_F(BattleScreenTest, ANumberIsInSightUntilItsLettersHaveFaded) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  for (const bool overHero : {false, true}) {
+    for (const bool critical : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (overHero ? "over the hero" : "over a monster")
+                                      << (critical ? ", critical" : ""));
+      ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+      const Handle<UIFloatNumber> number = PutUpNumber(overHero ? PlayerInBattle() : monster_, 217, critical);
+      ASSERT_TRUE(number);
+      const Handle<gui::CanvasGroup> fade = number->GetComponentInChildren<gui::CanvasGroup>();
+      ASSERT_TRUE(fade);
+      for (int frame = 0; frame < 120 && number->InSight(); ++frame) StepFrames();
+      EXPECT_FALSE(number->InSight());
+      EXPECT_EQ(fade->Alpha(), 0);
+    }
+  }
+}
+
 // Under a box of gains or the notice board's lines, wider than the spread, a number over a fighter just beneath them
 // rose into them for most of its rise: no place beside them or over them was clear. It starts lower, under them.
 TEST_F(BattleScreenTest, NumbersStartUnderANoticeLyingAcrossTheirRise) {

@@ -15,7 +15,6 @@
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
-#include "engine/core/time.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -226,7 +225,6 @@ void UIFloatNumber::ShowNumber(bool isSelf, const Damage& damage) {
   animator_->SetBool("IsCritical", damage.IsCritical);
   // As the animator's graph chooses.
   clip_ = animator_->FindClip(isSelf ? kOwnNumberClip : damage.IsCritical ? kCriticalClip : kNumberClip);
-  shownAt_ = Time::Now();
 }
 
 Color UIFloatNumber::NumberColor(bool isSelf, const Damage& damage) const {
@@ -269,20 +267,20 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   Play();
   showsSkillName_ = true;
   clip_ = animator_->FindClip(kNameClip);
-  shownAt_ = Time::Now();
 }
 
 bool UIFloatNumber::ShowsSkillName() const { return showsSkillName_ && InSight(); }
 
 bool UIFloatNumber::InSight() const {
-  return clip_ && Object().ActiveInHierarchy() && Time::Now() - shownAt_ < clip_->length;
+  // Its letters show until its clip has played, which starts a frame or two after it is put up.
+  return clip_ && Object().ActiveInHierarchy() && Played() < clip_->length;
 }
 
-float UIFloatNumber::SecondsLeftInSight() const { return InSight() ? clip_->length - (Time::Now() - shownAt_) : 0; }
+float UIFloatNumber::SecondsLeftInSight() const { return InSight() ? clip_->length - Played() : 0; }
 
 float UIFloatNumber::Played() const {
-  // The graph enters the clip's state two frames after it is asked to perform: timed from the asking, a number placed
-  // again as it rises was taken to stand higher than it is drawn, and came to rest on what it stepped over.
+  // The graph enters the clip's state a frame or two after it is asked to perform: timed from the asking, a number
+  // placed again as it rises was taken to stand higher than it is drawn, and came to rest on what it stepped over.
   if (!clip_ || animator_->CurrentClip() != clip_) return 0;
   const StateInfo played = animator_->CurrentState();
   return played.normalized_time * played.length;

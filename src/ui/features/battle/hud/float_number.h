@@ -150,7 +150,6 @@ class UIFloatNumber final : public Component {
   bool showsSkillName_ = false;
   /// What the animation plays for a name or a number; none for a word.
   Ref<const AnimationClip> clip_;
-  float shownAt_ = 0;
   /// Placed clear of everything it would run into.
   bool placedClear_ = false;
   /// How far a number was put beside where it was asked for.
