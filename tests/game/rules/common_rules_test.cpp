@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <tuple>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
@@ -30,16 +29,6 @@ TEST(CommonRules, ShortensAmountsInBothStyles) {
   for (const auto& [amount, text] :
        {std::pair(999.0, "999"), {1000, "1K"}, {1250, "1.2K"}, {2.5e6, "2.5M"}, {3e9, "3B"}}) {
     EXPECT_EQ(GetAmountStyle(amount), text);
-  }
-  // A held amount near its need stays exact: "2K/2000" would read as enough, "1.9K/1945" as short.
-  for (const auto& [held, need, text] : {std::tuple(2000980, 400, "2M/400"),
-                                         {5600, 400, "5.6K/400"},
-                                         {2040, 2000, "2040/2000"},
-                                         {1949, 1945, "1949/1945"},
-                                         {1960, 2000, "1960/2000"},
-                                         {0, 5, "0/5"},
-                                         {1200, 0, "1200/0"}}) {
-    EXPECT_EQ(HeldOfNeed(held, need), text);
   }
   Deployment::Current().distribution.languageType = NqLanguageType::CHS;
   for (const auto& [amount, text] :

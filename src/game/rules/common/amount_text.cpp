@@ -61,11 +61,6 @@ std::string GetCountColorInfo(int cur, int max) {
   return cur < max ? UIFeatureColor::NotEnoughItems(text) : text;
 }
 
-std::string HeldOfNeed(int held, int need) {
-  constexpr long long kPlenty = 10;
-  return (need > 0 && held >= kPlenty * need ? GetAmountStyle(held) : ToText(held)) + "/" + ToText(need);
-}
-
 std::string GetDiscountStr(float disc) {
   if (disc > kMaxDiscount) return {};
   return DataParserHelper::getMessage(kDiscountLabels + std::max(1, CeilToInt(disc)));

@@ -19,9 +19,6 @@ std::string NameTimes(std::string_view name, int amount);
 std::string SignedText(int number);
 /// "3/5", in the shortage colour when `cur` is below `max`.
 std::string GetCountColorInfo(int cur, int max);
-/// "2M/400": a held amount ten times the need or more in the short form; any nearer stays exact ("1960/2000",
-/// "1949/1945"), since rounded it could read as enough when short, or as short when enough.
-std::string HeldOfNeed(int held, int need);
 /// The label of a price cut to `disc` tenths; empty above 9.
 std::string GetDiscountStr(float disc);
 

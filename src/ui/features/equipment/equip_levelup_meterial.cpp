@@ -120,8 +120,7 @@ class UIBinderItemLvUpMat final : public ItemBinder<Ref<Item>> {
     if (!data) return;
     int held = UIFeatureCommon::GetItemCount(data->Id);
     if (GuideStepIs(1466) || GuideStepIs(1476) || GuideGroupIs(56) || GuideGroupIs(58)) held += data->Stack;
-    const std::string text = UIFeatureCommon::HeldOfNeed(held, data->Stack);
-    onUpdateTxt(Txt_Count, held < data->Stack ? UIFeatureColor::NotEnoughItems(text) : text);
+    onUpdateTxt(Txt_Count, UIFeatureCommon::GetCountColorInfo(held, data->Stack));
     onUpdateTxt(Txt_PlusAndNum, DataParserHelper::getMessage(Messages::kTimes) + ToText(data->Stack));
   }
 

@@ -151,7 +151,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       onUpdateImg(Img_Icon1, material->IconName);
       onUpdateImg(Img_Icon2, material->IconName);
       const int held = UIFeatureCommon::GetItemCount(otherCostId_) + (GuideStepIs(kGuideOneLevelStep) ? oneCost2_ : 0);
-      onUpdateTxt(Txt_CostPer2, HeldOf(held, oneCost2_));
+      onUpdateTxt(Txt_CostPer2, UIFeatureCommon::GetCountColorInfo(held, oneCost2_));
       material->Recycle();
     }
     toTopCost2_ = 0;
@@ -169,7 +169,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       SetLevelupToTopCost(gold);
     }
     const int held = UIFeatureCommon::GetItemCount(otherCostId_) + (guideToTop ? toTopCost2_ : 0);
-    onUpdateTxt(Txt_CostPer1, HeldOf(held, toTopCost2_));
+    onUpdateTxt(Txt_CostPer1, UIFeatureCommon::GetCountColorInfo(held, toTopCost2_));
     ShowAtTop(false);
     // Until some price has named a material there is none to show.
     for (const int slot : {Img_Frame1, Img_Icon1, Txt_CostPer1, Img_Frame2, Img_Icon2, Txt_CostPer2}) {
@@ -219,11 +219,6 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   static int MaxLevel() {
     const auto& info = DataStorage::Instance().my_character_info;
     return info ? info->level : 0;
-  }
-
-  static std::string HeldOf(int held, int need) {
-    const std::string text = UIFeatureCommon::HeldOfNeed(held, need);
-    return held < need ? UIFeatureColor::NotEnoughItems(text) : text;
   }
 
   void UpdateBasicInfo() {

@@ -56,11 +56,6 @@ bool WornPiece(int itemId) {
   }));
 }
 
-std::string CountText(int owned, int needed) {
-  const std::string count = UIFeatureCommon::HeldOfNeed(owned, needed);
-  return owned < needed ? UIFeatureColor::NotEnoughItems(count) : count;
-}
-
 class UIBinderMeltingShop_Suit final : public UIBinder {
  public:
   enum Slot {
@@ -203,7 +198,7 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
     costId = cost.id;
     const int owned = Owned(cost.id, cost.num);
     reached = owned >= cost.num;
-    onUpdateTxt(text, item->Name + "\n" + CountText(owned, cost.num));
+    onUpdateTxt(text, item->Name + "\n" + UIFeatureCommon::GetCountColorInfo(owned, cost.num));
     item->Recycle();
   }
 
@@ -231,7 +226,7 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
     }
     const int needed = needs.front().num;
     ReachCondition3 = held >= needed;
-    onUpdateTxt(Txt_NeedEnchat, names + suffix + "\n" + CountText(held, needed));
+    onUpdateTxt(Txt_NeedEnchat, names + suffix + "\n" + UIFeatureCommon::GetCountColorInfo(held, needed));
     if (const Ref<Item> first = ItemManager::CreateItem(needs.front().id)) {
       onUpdateImg(Img_SuitFinishedIconFrame, first->IconName);
       first->Recycle();
