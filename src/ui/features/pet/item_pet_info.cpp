@@ -418,7 +418,9 @@ class UIBinderItemPetInfo final : public UIBinder {
     onPlayEfx(Fx_UpStar);
     if (!TD::val.Contains(PetKeys::kBigStarFx) || TD::val.Get(PetKeys::kBigStarFx) != petId_) return;
     TD::val.Remove(PetKeys::kBigStarFx);
-    if (const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_); info && info->small_star == 0) {
+    // Next Star opens the same panel after its own step; one celebrates it.
+    const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_);
+    if (info && info->small_star == 0 && !UIHub::IsOpen(UIPanelType::PetRisingStarSuccess)) {
       UIFeatureCommon::OpenFeature(UIPanelType::PetRisingStarSuccess);
     }
   }

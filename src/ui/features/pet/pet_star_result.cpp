@@ -82,8 +82,12 @@ class UIBinderPetRisingStar final : public UIBinder {
     if (pet_) UIFeaturePet::DoPetUpStar(*pet_);
   }
 
+  /// The pet card opens the same panel after a big-star step; the first opened has taken the step's keys, so a second
+  /// would show none of them.
   void ShowPetUpStarSuccess(int errorCode) {
-    if (errorCode == 0) UIHub::LoadUI(UIPanelType::PetRisingStarSuccess);
+    if (errorCode == 0 && !UIHub::IsOpen(UIPanelType::PetRisingStarSuccess)) {
+      UIHub::LoadUI(UIPanelType::PetRisingStarSuccess);
+    }
   }
 
   void OnBtnClose() override { UIHub::CloseUI(insID); }
