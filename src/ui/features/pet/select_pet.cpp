@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kSlotGuideGroup = 49;
 constexpr int kSlotGuideStep = 1493;
+// Raised only by a slot's picker, so the slot guide never starts over the rebirth's pick.
+constexpr std::string_view kSlotGuideEvent = "Guide_PetSlot";
 constexpr MessageId kRebornTitle{9272};
 constexpr MessageId kFightSlotTitle{13139};
 constexpr MessageId kCarrySlotTitle{13140};
@@ -75,6 +77,7 @@ class UIBinderSelectPet final : public ClosableBinder {
     } else {
       onUpdateLst(Lst_Pets2, candidates);
     }
+    if (!TD::val.Contains(PetKeys::kRebornPick)) StartSlotGuide();
   }
 
   void OnListInited(int objId) override {
@@ -84,6 +87,13 @@ class UIBinderSelectPet final : public ClosableBinder {
   void OnEnd() override { TD::val.Remove(PetKeys::kSlotIndex); }
 
  private:
+  static void StartSlotGuide() {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (!guide || guide->isPlaying() || guide->CheckHasComplete(kSlotGuideGroup)) return;
+    guide->CheckEnterPanel(UIPanelType::SelectPet);
+    guide->TriggerEvt(kSlotGuideEvent);
+  }
+
   void SetPageType(int type) {
     pageType_ = type;
     onUpdateState(Con_HavePetInSlot, UIStateType::Hide);
