@@ -17,6 +17,7 @@
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
@@ -218,7 +219,12 @@ void CharacterStage::FollowEquipment(bool follow) {
 }
 
 void CharacterStage::OnEquip(const EquipmentEventArgs& args) {
-  if (actor_) actor_->Chara()->Equip(args.equipment);
+  if (!actor_ || !args.equipment) return;
+  // The figure wears a copy: taking a piece off recycles it, which must not strip the player's own of its stats.
+  const Ref<Equipment> copy = ItemManager::CreateItem(args.equipment->Id).As<Equipment>();
+  if (!copy) return;
+  copy->CopyFrom(*args.equipment);
+  actor_->Chara()->Equip(copy);
 }
 
 void CharacterStage::OnRemoveEquipment(const EquipmentEventArgs& args) {
