@@ -135,22 +135,29 @@ TEST(NoticePlaces, AOneLineTipStandsOverACardsRimRatherThanBetweenALabelAndItsVa
   }
 }
 
-// A window's room as wide as the screen, with words over all of it but a pocket at one side just wide enough for the
-// one-line tip ("Bought!" beside a market's last card): the tip moves there, but keeps its room off the screen's side.
+// A window's room as wide as the screen, with words over all of it but a pocket at one side wide enough for the
+// one-line tip ("Bought!" beside a market's last card): the tip moves there, keeping its room off the screen's side
+// where the pocket holds that too, and against the side rather than near the words where it doesn't.
 TEST(NoticePlaces, ATipMovedAcrossARoomKeepsOffTheScreensSide) {
   using NoticePlaces::Writing;
   const Rect area = At(0, 0, 720, 1280), tip = At(241, 600, 238, 64);
   const struct {
     const char* what;
     Rect words;
-  } cases[] = {{"a pocket at the right", At(0, 0, 460, 1280)}, {"a pocket at the left", At(260, 0, 460, 1280)}};
+    bool offSide;
+  } cases[] = {{"a pocket at the right", At(0, 0, 460, 1280), true},
+               {"a pocket at the left", At(260, 0, 460, 1280), true},
+               {"a pocket at the right too narrow for both rooms", At(0, 0, 470, 1280), false},
+               {"a pocket at the left too narrow for both rooms", At(250, 0, 470, 1280), false}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     const NoticePlaces::Screen screen{.area = area, .writing = {{each.words}}, .rooms = {{.area = area}}};
     const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
     ASSERT_EQ(moves.size(), 1u);
     const Rect placed = Moved(tip, moves[0]);
-    EXPECT_FALSE(Meet(placed, each.words)) << placed.min.x;
+    const Rect near{each.words.min - NoticeRules::kRoom, each.words.max + NoticeRules::kRoom};
+    EXPECT_FALSE(Meet(placed, near)) << placed.min.x;
+    if (!each.offSide) continue;
     EXPECT_GE(placed.min.x, area.min.x + NoticeRules::kRoom);
     EXPECT_LE(placed.max.x, area.max.x - NoticeRules::kRoom);
   }

@@ -780,9 +780,11 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area) {
   std::vector<float> across = along(left, right, kRoomStep);
   const std::vector<float> up = along(bottom, top, kStep);
   // A room may reach the screen's sides: a box keeps its room off them, as off a word, where the room holds it so.
+  // The places against them stay, tried last, for a gap at a side too narrow for both rooms.
   const float inLeft = std::max(left, area.min.x + kRoom), inRight = std::min(right, area.max.x - kRoom - size.x);
   if (inLeft <= inRight) {
-    for (float& x : across) x = std::clamp(x, inLeft, inRight);
+    across.insert(across.end(), {inLeft, inRight});
+    std::sort(across.begin(), across.end());
     across.erase(std::unique(across.begin(), across.end()), across.end());
   }
   places.reserve(across.size() * up.size());
@@ -862,7 +864,8 @@ using Kept = std::pmr::vector<T>;
 /// covers the gold or the hero's power only where every other place does. A one-line tip clear of all but between two
 /// texts' letters on their line, as a row's label and its value, weighs more than a place that covers only frames and
 /// bars: it reads as part of the row, where over a card's edge it reads as a notice. Last, a one-line tip clear of all
-/// weighs standing beside a text's letters, on their line.
+/// weighs standing beside a text's letters, on their line. Of places that cover no words, one against the screen's
+/// side, where another place keeps off it, weighs more than one off it that covers only frames, bars or a room's rows.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -871,6 +874,7 @@ struct Cost {
   int cut = 0;
   float read = 0;
   float barred = 0;
+  int edge = 0;
   int between = 0;
   int framed = 0;
   float rest = 0;
@@ -884,6 +888,7 @@ struct Cost {
     cut += other.cut;
     read += other.read;
     barred += other.barred;
+    edge += other.edge;
     between += other.between;
     framed += other.framed;
     rest += other.rest;
@@ -920,13 +925,16 @@ struct Candidate {
   /// A one-line tip's, clear of all but beside a text's letters, on their line; and between two of them, one on each
   /// side, where it reads as a row's value, or its label.
   bool beside = false, between = false;
+  /// Against the screen's side, where its room or the screen holds a place off it.
+  bool edge = false;
   bool Clear() const {
     return fixed == 0 && figures == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 &&
            barred == 0;
   }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
-    if (Clear()) return {by, {.between = between ? 1 : 0, .beside = beside ? 1 : 0}, away};
+    const int edge = this->edge ? 1 : 0;
+    if (Clear()) return {by, {.edge = edge, .between = between ? 1 : 0, .beside = beside ? 1 : 0}, away};
     const float all = read + framed + dimmed + yielded + cost;
     const float framing = this->framing > 0 ? this->framing + cost : 0;
     const float barred = this->barred > 0 ? this->barred + cost : 0;
@@ -938,15 +946,16 @@ struct Candidate {
                .words = 1,
                .cut = static_cast<int>(cut),
                .read = all,
-               .barred = barred},
+               .barred = barred,
+               .edge = edge},
               away};
-    return {by, {.framing = framing, .barred = barred, .framed = framed > 0 ? 1 : 0, .rest = all}, away};
+    return {by, {.framing = framing, .barred = barred, .edge = edge, .framed = framed > 0 ? 1 : 0, .rest = all}, away};
   }
 };
 
 /// Up and down where it rests; across each room that is wide enough to hold it, within its height (`inRooms`, each
-/// room's places); and across a wide screen, in that order: each move to `add` with how far it is, no move first. The
-/// order in which `Places` tries them, nearest first, keeps where they are equally near.
+/// room's places); and across a wide screen, in that order: each move to `add` with how far it is and whether against a
+/// side, no move first. The order in which `Places` tries them, nearest first, keeps where they are equally near.
 template <class Add>
 void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector<Vec2>>& inRooms, Add add) {
   const float room = area.Height() - rest.Height();
@@ -954,28 +963,39 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
     const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
     const float below = rest.min.y + lift - area.min.y;
     if (below < 0 || below > room) continue;
-    add(Vec2{0, lift}, std::abs(lift));
+    add(Vec2{0, lift}, std::abs(lift), false);
   }
+  // Against the screen's sides, where its room or the screen holds a place off them: taken only where nothing else is
+  // as clear.
+  const auto offSides = [&](float x) { return x >= area.min.x + kRoom && x + rest.Width() <= area.max.x - kRoom; };
   for (const std::vector<Vec2>& inside : inRooms) {
+    const bool holds = std::ranges::any_of(inside, [&](const Vec2& at) { return offSides(at.x); });
     for (const Vec2& at : inside) {
       const Vec2 by = at - rest.min;
-      add(by, std::hypot(by.x, by.y));
+      add(by, std::hypot(by.x, by.y), holds && !offSides(at.x));
     }
   }
   // A screen wider than tall leaves room beside the windows in its middle: across it, near the height where it rests,
   // so that a box resting on a bar's rim may rise off it there.
   if (area.Width() > area.Height()) {
-    // Its room off the screen's sides, as off a word, where the screen holds it so.
+    // Its room off the screen's sides, as off a word, where the screen holds it so; the places against them stay,
+    // tried last, for a gap at a side too narrow for both rooms.
     const float inLeft = area.min.x + kRoom, inRight = area.max.x - kRoom - rest.Width();
-    for (float x = area.min.x; x + rest.Width() <= area.max.x; x += kRoomStep) {
-      const float across = (inLeft <= inRight ? std::clamp(x, inLeft, inRight) : x) - rest.min.x;
-      if (across == 0) continue;
+    const auto beside = [&](float x) {
+      const float across = x - rest.min.x;
+      if (across == 0) return;
+      const bool edge = inLeft <= inRight && !offSides(x);
       for (int step = 0; step <= 2 * kAcrossSteps; ++step) {
         const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kRoomStep;
         const float below = rest.min.y + lift - area.min.y;
         if (below < 0 || below > room) continue;
-        add(Vec2{across, lift}, std::hypot(across, lift));
+        add(Vec2{across, lift}, std::hypot(across, lift), edge);
       }
+    };
+    for (float x = area.min.x; x + rest.Width() <= area.max.x; x += kRoomStep) beside(x);
+    if (inLeft <= inRight) {
+      beside(inLeft);
+      if (inRight != inLeft && std::fmod(inRight - area.min.x, kRoomStep) != 0) beside(inRight);
     }
   }
 }
@@ -988,10 +1008,13 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, bool values) 
     count += rooms.emplace_back(RoomPlaces(inside.area, rest.Size(), screen.area)).size();
   }
   if (screen.area.Width() > screen.area.Height())
-    count += (static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 1) * (2 * kAcrossSteps + 1);
+    count += (static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 3) * (2 * kAcrossSteps + 1);
   Kept<Candidate> candidates(Scratch::Memory());
   candidates.reserve(count);
-  EachPlace(rest, screen.area, rooms, [&](Vec2 by, float away) { candidates.push_back({by, away}); });
+  EachPlace(rest, screen.area, rooms, [&](Vec2 by, float away, bool edge) {
+    candidates.push_back({by, away});
+    candidates.back().edge = edge;
+  });
   return candidates;
 }
 
@@ -1001,7 +1024,7 @@ std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Re
   std::vector<std::vector<Vec2>> inRooms;
   for (const Rect& room : rooms) inRooms.push_back(RoomPlaces(room, rest.Size(), area));
   std::vector<Vec2> moves;
-  EachPlace(rest, area, inRooms, [&](Vec2 by, float) { moves.push_back(by); });
+  EachPlace(rest, area, inRooms, [&](Vec2 by, float, bool) { moves.push_back(by); });
   return moves;
 }
 
@@ -1342,9 +1365,10 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   std::ranges::nth_element(nearest, front);
   std::sort(nearest.begin(), front);
   std::optional<Ranked> best;
-  // Whether it covers nothing and stands on no text's line; else it may be the one that weighs least.
+  // Whether it covers nothing and stands on no text's line nor against a side; else it may be the one that weighs
+  // least.
   const auto clear = [&](const Candidate& place, std::size_t each) {
-    if (place.Clear() && !place.beside) return true;
+    if (place.Clear() && !place.beside && !place.edge) return true;
     const Ranked weighed{place.Weighed(), each};
     if (!best || weighed < *best) best = weighed;
     return false;
@@ -1380,7 +1404,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 13;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 14;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1390,6 +1414,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.rest),
                                              Ordered(place.cost.framed),
                                              Ordered(place.cost.between),
+                                             Ordered(place.cost.edge),
                                              Ordered(place.cost.barred),
                                              Ordered(place.cost.read),
                                              Ordered(place.cost.cut),

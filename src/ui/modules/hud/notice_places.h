@@ -137,8 +137,8 @@ inline constexpr float kFightersReach = 6;
 void AddFightersBars(Screen& screen);
 
 /// Where, by its lower left corner, a box of the size may stand in the room, within the area: across the room and
-/// within its height, or in its middle where it is taller, its room off the area's sides. None where the room is
-/// narrower than the box.
+/// within its height, or in its middle where it is taller, its room off the area's sides too where the room holds it
+/// so, as well as against them. None where the room is narrower than the box.
 std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 
 /// Every move that `Place` tries for a box that rests there on a screen of the area, with rooms of those areas, in the
