@@ -1,10 +1,5 @@
 #include "ui/features/lobby/stat_change_tips.h"
 
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include "data/conditions/message_ids.h"
 #include "game/character/stats/stat_snapshots.h"
 #include "game/character/stats/stat_type_database.h"
@@ -20,15 +15,6 @@ namespace {
 constexpr MessageId kPetTitleSuffix{4354};
 constexpr float kLevelUpDelay = 1.5f;
 constexpr int kPetTipDelayMs = 1200;
-constexpr std::string_view kPetTipTimer = "DelayShow_PetLevelUp";
-
-/// The pet whose level-up box is yet to show, its title, and the change since before the first of its levels.
-struct PendingPetTip {
-  int petId = 0;
-  std::string title;
-  StatsComparison change;
-};
-std::optional<PendingPetTip> pendingPetTip;
 
 void AddRow(TipPairs& rows, const std::string& name, float difference, std::string (*colored)(std::string_view)) {
   if (difference != 0) rows.emplace_back(colored(name), colored((difference > 0 ? "+" : "") + ToText(difference)));
@@ -59,24 +45,14 @@ void CompareOldProps_LvUp(const LevelUpEventArgs& args) {
 }
 
 void CompareOldPet_LvUp(const CharacterStatsChangeArg& args) {
+  const TipPairs rows = ChangedRows(args);
   UIFeatureCommon::SaveShownCharacterAttribute();
   const Ref<pet_info> pet = DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, args.ChangeId);
-  if (!pet || pet->friend_id != 0) return UIHudText_ValsChangeTip::Instance().Show(ChangedRows(args));
-  // Another level of the same pet before its box shows joins it: one box tells what both brought.
-  if (pendingPetTip && pendingPetTip->petId == args.ChangeId && TimeWatcher::Instance().ContainKey(kPetTipTimer)) {
-    pendingPetTip->change.PowerAfter = args.PowerAfter;
-    pendingPetTip->change.AfterStats = args.AfterStats;
-    return;
-  }
-  pendingPetTip = PendingPetTip{args.ChangeId, pet->name + DataParserHelper::getMessage(kPetTitleSuffix), args};
-  pendingPetTip->change.Chara = nullptr;  // Only the figures are told; the character isn't kept for them.
-  const auto show = [] {
-    if (!pendingPetTip) return;
-    const PendingPetTip tip = *std::exchange(pendingPetTip, std::nullopt);
-    UIHudText_ValsChangeTip::Instance().Show(ChangedRows(tip.change), tip.title, 0);
+  if (!pet || pet->friend_id != 0) return UIHudText_ValsChangeTip::Instance().Show(rows);
+  const auto show = [rows, title = pet->name + DataParserHelper::getMessage(kPetTitleSuffix)] {
+    UIHudText_ValsChangeTip::Instance().Show(rows, title, 0);
   };
-  TimeWatcher::Instance().RemoveWatcher(kPetTipTimer);
-  TimeWatcher::Instance().AddWatcher(std::string(kPetTipTimer), kPetTipDelayMs, false, show, true);
+  TimeWatcher::Instance().AddWatcher("DelayShow_PetLevelUp", kPetTipDelayMs, false, show, true);
 }
 
 }  // namespace tavu::UIFeatureChara
