@@ -209,9 +209,7 @@ class UIBinderCharaEmblem final : public ClosableBinder {
   void EmblemUpCallBack() {
     onUpdateState(Fx_Emblem, UIStateType::Hide);
     onUpdateState(Fx_Emblem, UIStateType::Show);
-    // A promotion while the last one's effect still plays starts its time over.
     const std::string timer = EffectTimer();
-    TimeWatcher::Instance().RemoveWatcher(timer);
     TimeWatcher::Instance().AddWatcher(timer, kEffectTime, false,
                                        WhileAlive(this,
                                                   [this, timer] {
