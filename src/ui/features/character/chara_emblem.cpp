@@ -210,13 +210,15 @@ class UIBinderCharaEmblem final : public ClosableBinder {
     onUpdateState(Fx_Emblem, UIStateType::Hide);
     onUpdateState(Fx_Emblem, UIStateType::Show);
     const std::string timer = EffectTimer();
-    TimeWatcher::Instance().AddWatcher(timer, kEffectTime, false,
-                                       WhileAlive(this,
-                                                  [this, timer] {
-                                                    TimeWatcher::Instance().RemoveWatcher(timer);
-                                                    onUpdateState(Fx_Emblem, UIStateType::Hide);
-                                                  }),
-                                       true);
+    // A promotion within the effect's time leaves the first timer to hide it on time.
+    if (!TimeWatcher::Instance().ContainKey(timer))
+      TimeWatcher::Instance().AddWatcher(timer, kEffectTime, false,
+                                         WhileAlive(this,
+                                                    [this, timer] {
+                                                      TimeWatcher::Instance().RemoveWatcher(timer);
+                                                      onUpdateState(Fx_Emblem, UIStateType::Hide);
+                                                    }),
+                                         true);
     UIFeatureCommon::ShowModifiedAttributePairStrings();
   }
 

@@ -15,6 +15,7 @@ namespace {
 constexpr MessageId kPetTitleSuffix{4354};
 constexpr float kLevelUpDelay = 1.5f;
 constexpr int kPetTipDelayMs = 1200;
+constexpr std::string_view kPetTipTimer = "DelayShow_PetLevelUp";
 
 void AddRow(TipPairs& rows, const std::string& name, float difference, std::string (*colored)(std::string_view)) {
   if (difference != 0) rows.emplace_back(colored(name), colored((difference > 0 ? "+" : "") + ToText(difference)));
@@ -49,10 +50,12 @@ void CompareOldPet_LvUp(const CharacterStatsChangeArg& args) {
   UIFeatureCommon::SaveShownCharacterAttribute();
   const Ref<pet_info> pet = DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, args.ChangeId);
   if (!pet || pet->friend_id != 0) return UIHudText_ValsChangeTip::Instance().Show(rows);
+  // A box still waiting to show keeps its own figures; this change's list is not shown.
+  if (TimeWatcher::Instance().ContainKey(kPetTipTimer)) return;
   const auto show = [rows, title = pet->name + DataParserHelper::getMessage(kPetTitleSuffix)] {
     UIHudText_ValsChangeTip::Instance().Show(rows, title, 0);
   };
-  TimeWatcher::Instance().AddWatcher("DelayShow_PetLevelUp", kPetTipDelayMs, false, show, true);
+  TimeWatcher::Instance().AddWatcher(std::string(kPetTipTimer), kPetTipDelayMs, false, show, true);
 }
 
 }  // namespace tavu::UIFeatureChara
