@@ -3,6 +3,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/gui/template.h"
 #include "game/character/player.h"
@@ -286,6 +287,15 @@ TEST_F(CommonUi, OnlyALostFightOnTheChosenFloorAdvisesGrowingStronger) {
   EXPECT_FALSE(TD::obj.Contains("SkyTownerChallengeInfo_SkyTowner"));
   EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
   EXPECT_TRUE(advised());
+  // A second loss before the advice shows keeps the first timer, and no warning is logged of a timer's name taken.
+  std::vector<std::string> warnings;
+  const int observer = AddLogObserver([&warnings](LogSeverity severity, std::string_view line) {
+    if (severity == LogSeverity::Warning) warnings.emplace_back(line);
+  });
+  UpdateFightStageIdFlag({.Result = Lose, .StageId = 101001});
+  RemoveLogObserver(observer);
+  EXPECT_TRUE(advised());
+  EXPECT_EQ(warnings, std::vector<std::string>{});
   TimeWatcher::Instance().RemoveWatcher("Tip_BattlePowerUp");
 
   // Outside the tower a draw is a loss too; the advice is for players up to level 50, and comes once.

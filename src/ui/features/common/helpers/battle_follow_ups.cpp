@@ -26,6 +26,7 @@ constexpr int kGuildWarCoin = 225;
 constexpr int kGuildWarWinCoins = 5;
 constexpr int kLastAdvisedLevel = 50;
 constexpr std::uint32_t kAdviceDelay = 3000;
+constexpr std::string_view kAdviceTimer = "Tip_BattlePowerUp";
 constexpr int kPowerGuide = 24;
 constexpr int kPowerGuideAfterStage = 24;
 
@@ -100,12 +101,13 @@ bool ShowGuildBattleAward() {
 }
 
 void LoadBattlePowerUpPanel() {
-  if (!WantsAdvice()) return;
+  // A second loss before the advice shows leaves the first's timer to show it once, on time.
+  if (!WantsAdvice() || TimeWatcher::Instance().ContainKey(kAdviceTimer)) return;
   const auto advise = [] {
     TD::val.Set(kAdviceShownKey, 1);
     UIHub::LoadUI(UIPanelType::FightPowerLevelUpNotify);
   };
-  TimeWatcher::Instance().AddWatcher("Tip_BattlePowerUp", kAdviceDelay, false, advise, true);
+  TimeWatcher::Instance().AddWatcher(std::string(kAdviceTimer), kAdviceDelay, false, advise, true);
 }
 
 std::vector<Ref<battlepower_up_config>> GetBattlePowerUpListByCatelog(int type) {
