@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kSlotGuideGroup = 49;
 constexpr int kSlotGuideStep = 1493;
-// Raised only by a slot's picker, so the slot guide never starts over the rebirth's pick.
+// Raised only by an empty carry slot's picker, so the slot guide never starts over the rebirth's pick.
 constexpr std::string_view kSlotGuideEvent = "Guide_PetSlot";
 constexpr MessageId kRebornTitle{9272};
 constexpr MessageId kFightSlotTitle{13139};
@@ -52,6 +52,9 @@ class UIBinderSelectPet final : public ClosableBinder {
   void OnStart() override {
     Ref<pet_info> current;
     std::vector<Ref<pet_info>> candidates;
+    // The slot guide points at the first pet's Choose: only an empty carry slot's picker shows that first, since the
+    // fighter's picker is not a carry slot's and a filled slot's picker shows its pet's Take Out first.
+    bool slotGuide = false;
     if (TD::val.Contains(PetKeys::kRebornPick)) {
       onUpdateTxt(Txt_Title, kRebornTitle);
       const int picked = TD::val.Get(PetKeys::kRebornPick);
@@ -69,6 +72,7 @@ class UIBinderSelectPet final : public ClosableBinder {
         onUpdateTxt(Txt_Title, kCarrySlotTitle);
         candidates = UIFeaturePet::GetAllMyPetsNotInSlots();
         SetPageType(current ? 0 : 1);
+        slotGuide = !current;
       }
     }
     if (pageType_ == 0 || pageType_ == 2) {
@@ -77,7 +81,7 @@ class UIBinderSelectPet final : public ClosableBinder {
     } else {
       onUpdateLst(Lst_Pets2, candidates);
     }
-    if (!TD::val.Contains(PetKeys::kRebornPick)) StartSlotGuide();
+    if (slotGuide) StartSlotGuide();
   }
 
   void OnListInited(int objId) override {
