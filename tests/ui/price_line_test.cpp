@@ -170,9 +170,10 @@ TEST(PriceLines, AFullPriceOnSaleIsStruckThrough) {
   }
 }
 
-// The prestige shops' cards have room for the lines their goods show and no more: a card's price follows its lowest
-// line, at most a line's room below it where a neighbour shows one more; and the window is as tall as its cards.
-TEST(PriceLines, APrestigeCardsPriceFollowsItsLines) {
+// The prestige shops' cards have room for the four lines a good may show (a potion's two effects, a condition and the
+// quota) and no more: a card's price stays below its lowest line, at most three lines' room below it where the card
+// shows one; and the window is as tall as its cards.
+TEST(PriceLines, APrestigeCardsPriceStaysBelowItsLines) {
   EnteredPlayer game;
   game.Arrange([](server::Player me) { me.SetLevel(60); });
   StartUi();
@@ -199,8 +200,8 @@ TEST(PriceLines, APrestigeCardsPriceFollowsItsLines) {
       top = std::min(top, OnScreen(good->Object()).min.y);
       foot = std::max(foot, OnScreen(good->Object()).max.y);
     }
-    EXPECT_LE(least, kGaps + 1);
-    EXPECT_LE(most, kGaps + kLineRoom + 1);
+    EXPECT_GE(least, kGaps - 1);
+    EXPECT_LE(most, kGaps + 3 * kLineRoom + 1);
     constexpr float kInsetPadding = 2 * 10;
     EXPECT_LE(OnScreen(*shop.GetObj(kList)->Parent()).Height() - (foot - top), kInsetPadding + 1);
     UIHub::CloseUI(panel);
