@@ -22,6 +22,7 @@
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_locker.h"
 #include "ui/framework/ui_scene.h"
+#include "ui/widgets/ui_state_animator.h"
 
 namespace tavu::playtest {
 namespace {
@@ -227,6 +228,16 @@ void ExpectSlot(Driver& driver, const Step& step, bool shown) {
                : state == SlotState::Shown ? "it is shown"
                                            : "it is hidden";
       });
+}
+
+/// Whether a shown view's slot plays a state clip now, as an effect that a state has just started or started over.
+bool SlotPlays(const Step& step) {
+  return std::ranges::any_of(ShownViews(PanelTypeNamed(step.Word(0))), [&](const Handle<UIHolder>& view) {
+    const Handle<SceneObject> object = view->GetObj(step.Int(1));
+    if (!object || !object->ActiveInHierarchy()) return false;
+    const Handle<UIStateAnimator> clip = object->GetComponent<UIStateAnimator>();
+    return clip && clip->isPlaying();
+  });
 }
 
 /// The room from the foot of one shown slot down to the head of another, in the units of the upper one's parent: as
@@ -679,6 +690,9 @@ void AddPanelCommands(CommandTable& commands) {
                [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
   commands.Add("expect-hidden PANEL SLOT [ITEM]",
                [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
+  commands.Add("expect-playing PANEL SLOT", [](Driver& driver, const Step& step) {
+    Await(driver, [&] { return SlotPlays(step); }, [] { return std::string("no state clip of the slot is playing"); });
+  });
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
   commands.Add("expect-letter-size PANEL SLOT UNITS", ExpectLetterSize);
