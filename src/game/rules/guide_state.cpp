@@ -1,8 +1,21 @@
 #include "game/rules/guide_state.h"
 
+#include <set>
+#include <utility>
+
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 
 namespace tavu::GuideState {
+namespace {
+
+/// The character and the step.
+std::set<std::pair<int, int>>& Owed() {
+  static std::set<std::pair<int, int>> owed;
+  return owed;
+}
+
+}  // namespace
 
 bool IsRunning(int group) {
   const Ref<guide_config> step = RunningStep();
@@ -12,5 +25,11 @@ bool IsRunning(int group) {
 bool HasCompleted(int group) {
   return static_cast<bool>(DataStorage::Instance().my_guide_info_arr.Find(&guide_info::group, group));
 }
+
+void OweGrant(int step) { Owed().emplace(DataManager::my_character_id(), step); }
+
+bool OwesGrant(int step) { return Owed().contains({DataManager::my_character_id(), step}); }
+
+void SettleGrant(int step) { Owed().erase({DataManager::my_character_id(), step}); }
 
 }  // namespace tavu::GuideState

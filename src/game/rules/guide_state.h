@@ -31,6 +31,14 @@ bool IsRunning(int group);
 /// By the player's guide records.
 bool HasCompleted(int group);
 
+/// A tutorial's free action asked for at that step and not yet done: its step was reported as it was sent, so the guide
+/// is over, and a request that was lost or refused leaves the player to ask again as guided until one is done. By the
+/// entered character, for the run.
+void OweGrant(int step);
+bool OwesGrant(int step);
+/// The action is done.
+void SettleGrant(int step);
+
 }  // namespace GuideState
 
 /// The lesson in combining jewels, and its step that opens the combining panel.

@@ -7,12 +7,15 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
 #include "game/rules/common/costs.h"
+#include "game/rules/guide_state.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
+#include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "shell/while_alive.h"
 #include "ui/events.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/pet/pet_keys.h"
@@ -68,18 +71,28 @@ int StepPlaying() {
   return step ? step->id : 0;
 }
 
-/// The tutorial's level-up: while it plays the guide moves on and the request says so; if its group is still to do
-/// and it isn't playing, the group is reported done.
+/// The tutorial's level-up: while it plays the guide moves on and the request says so, as it does again after such a
+/// request was lost or refused; if its group is still to do and it isn't playing, the group is reported done.
 int GuideMark(int group, int step, std::string_view panel) {
+  if (GuideState::OwesGrant(step)) return 1;
   const Handle<Module_Guide> guide = Module_Guide::Instance();
   if (!guide || guide->CheckHasComplete(group)) return 0;
   if (guide->isPlaying()) {
     guide->GoNext(panel, "Btn_LevelUp");
+    GuideState::OweGrant(step);
     return 1;
   }
   guide->LastCompleteGroupId = group;
   Protocol_character::GuideComplete(step);
   return 0;
+}
+
+/// A level-up's answer, heard whether the panel is still open or not: a tutorial's free one owed is done.
+CustomCallbackDelegate Settling(int step, CustomCallbackDelegate then) {
+  return [step, then = std::move(then)] {
+    GuideState::SettleGrant(step);
+    then();
+  };
 }
 
 /// The two level-up panels: the row shown, what the next level does and costs.
@@ -121,7 +134,7 @@ class LevelUpPanel : public ClosableBinder {
   /// The next level's cost; while the tutorial's step plays, each item counts as held once more.
   void ShowCost(const std::string& cost, int guideStep) {
     const std::vector<Ref<Item>> items = UIFeaturePlunder::GetItemsByIdAndNumString(cost);
-    const bool guided = StepPlaying() == guideStep;
+    const bool guided = StepPlaying() == guideStep || GuideState::OwesGrant(guideStep);
     bool met = true;
     for (const Ref<Item>& item : items) {
       if (UIFeatureCommon::GetItemCount(item->Id) + (guided ? item->Stack : 0) < item->Stack) {
@@ -174,7 +187,8 @@ class UIBinderFightSkillDetail final : public LevelUpPanel {
     if (!result_.Fightskill) return;
     const int guided = GuideMark(kSkillGuideGroup, kSkillGuideStep, "FightSkillDetail");
     Protocol_character::PetBattleSkillLevelUp(result_.PetId, result_.SlotId, guided);
-    ProtocolManager::SetHttpCallback(this, &UIBinderFightSkillDetail::PetBattleSkillLevelUpCallBack);
+    ProtocolManager::SetHttpCallback(
+        Settling(kSkillGuideStep, WhileAlive(this, &UIBinderFightSkillDetail::PetBattleSkillLevelUpCallBack)));
   }
 
   void PetBattleSkillLevelUpCallBack() {
@@ -220,7 +234,8 @@ class UIBinderFightSpecialDetail final : public LevelUpPanel {
     if (!fightSpecial_) return;
     const int guided = GuideMark(kSpecialGuideGroup, kSpecialGuideStep, "FightSpecialDetail");
     Protocol_character::PetSpecialLevelUp(PetId_, guided);
-    ProtocolManager::SetHttpCallback(this, &UIBinderFightSpecialDetail::PetSpecialLevelUpCallBack);
+    ProtocolManager::SetHttpCallback(
+        Settling(kSpecialGuideStep, WhileAlive(this, &UIBinderFightSpecialDetail::PetSpecialLevelUpCallBack)));
   }
 
   void PetSpecialLevelUpCallBack() {
