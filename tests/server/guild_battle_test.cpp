@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -111,17 +112,21 @@ class GuildBattle : public testing::Test {
     const int joining = server_.CreateCharacter(name);
     server_.Enter(joining);
     server_.Arrange([](Player me) { me.SetLevel(kBattleLevel); });
+    Apply(guild, leader);
+    return joining;
+  }
+
+  /// The entered character applies to the guild and is accepted by its leader, who is entered again.
+  void Apply(int guild, int leader) {
     Protocol_guild::GuildJoin(guild);
     EXPECT_EQ(Outcome(), ErrorCode{});
     server_.Enter(leader);
     Protocol_guild::GuildApplicationGet(0, 0);
     EXPECT_EQ(Outcome(), ErrorCode{});
     const Ref<guild_received_application_info> applicant = Mine().my_guild_received_application_info_arr.First();
-    EXPECT_TRUE(applicant);
-    if (!applicant) return 0;
+    ASSERT_TRUE(applicant);
     Protocol_guild::GuildApplicationAccept(ToText(applicant->id));
     EXPECT_EQ(Outcome(), ErrorCode{});
-    return joining;
   }
 
   void SetStage(int stage) {
@@ -517,38 +522,54 @@ TEST_F(GuildBattle, TheBattleShopSellsForPrestige) {
   EXPECT_EQ(Mine().my_character_info->prestige_money, 60);
 }
 
-TEST_F(GuildBattle, APlacesRewardsGoToWhoeverWasAMemberWhenTheScoresWereCountedAndNotToWhoJoinedAfter) {
+TEST_F(GuildBattle, APlacesRewardsGoOnceToWhoeverWasAMemberWhenTheScoresWereCountedAndNotToWhoJoinedAfter) {
   Found();
   const int leader = Mine().my_character_info->id;
   const int guild = Mine().my_character_info->guild_id;
   Protocol_gm::GMGuildBattlePointSet(kTemple, 100000);
   ASSERT_EQ(Outcome(), ErrorCode{});
-  struct Case {
+  // The scores are counted at 22:00 and the rewards handed out at 22:30.
+  enum Action { kJoin, kQuit };
+  struct Step {
     const char* name;
     int hour, minute;
-    bool rewarded;
+    Action action;
   };
-  const Case cases[] = {{"Early", 21, 59, true}, {"Latecomer", 22, 10, false}, {"Tardy", 22, 29, false}};
-  std::vector<std::pair<int, const Case*>> joined;
-  for (const Case& each : cases) {
-    SetClock(2, each.hour, each.minute);
-    joined.emplace_back(Join(each.name, guild, leader), &each);
+  const Step steps[] = {{"Quitter", 21, 30, kJoin},  {"Leaver", 21, 40, kJoin},  {"Quitter", 21, 45, kQuit},
+                        {"Rejoiner", 21, 59, kJoin}, {"Rejoiner", 22, 5, kQuit}, {"Rejoiner", 22, 10, kJoin},
+                        {"Leaver", 22, 15, kQuit},   {"Quitter", 22, 29, kJoin}};
+  const std::pair<std::string, int> mails[] = {{"Quitter", 0}, {"Leaver", 1}, {"Rejoiner", 1}};
+  std::vector<std::pair<std::string, int>> characters;
+  for (const Step& step : steps) {
+    SetClock(2, step.hour, step.minute);
+    const auto known = std::ranges::find(characters, std::string(step.name), &std::pair<std::string, int>::first);
+    if (known == characters.end()) {
+      characters.emplace_back(step.name, Join(step.name, guild, leader));
+      continue;
+    }
+    server_.Enter(known->second);
+    if (step.action == kQuit) {
+      Protocol_guild::GuildQuit();
+      EXPECT_EQ(Outcome(), ErrorCode{}) << step.name;
+      continue;
+    }
+    Apply(guild, leader);
   }
   SetClock(2, 22, 30);
   Protocol_utility::GetAllEmail(0, 20);
   ASSERT_EQ(Outcome(), ErrorCode{});
   ASSERT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->value, 3);
   const std::string& reward = PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(kTemple)->rank_award_1;
-  const auto rewarded = [&] {
+  const auto rewards = [&] {
     Protocol_utility::GetAllEmail(0, 20);
     EXPECT_EQ(Outcome(), ErrorCode{});
-    return static_cast<bool>(
-        Mine().my_mail_info_arr.Find([&](const mail_info& mail) { return mail.attachment == reward; }));
+    return static_cast<int>(
+        Mine().my_mail_info_arr.FindAll([&](const mail_info& mail) { return mail.attachment == reward; }).size());
   };
-  EXPECT_TRUE(rewarded()) << "the leader";
-  for (const auto& [character, each] : joined) {
-    server_.Enter(character);
-    EXPECT_EQ(rewarded(), each->rewarded) << each->name;
+  EXPECT_EQ(rewards(), 1) << "the leader";
+  for (const auto& [name, count] : mails) {
+    server_.Enter(std::ranges::find(characters, name, &std::pair<std::string, int>::first)->second);
+    EXPECT_EQ(rewards(), count) << name;
   }
 }
 

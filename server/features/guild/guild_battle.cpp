@@ -37,6 +37,17 @@ struct guild_battle_fight : Record {
 
 TAVU_REFLECT(guild_battle_fight, void, astro, opponent, started, guild);
 
+/// A membership that ended before the round's rewards were handed out, kept under its guild's id: whoever was in the
+/// guild when the scores were counted is paid for its place, even if they left or came back since.
+struct guild_battle_departure : Record {
+  TAVU_REFLECTED(guild_battle_departure);
+  int character_id = 0;
+  std::string enter_time;
+  std::string left_time;
+};
+
+TAVU_REFLECT(guild_battle_departure, void, character_id, enter_time, left_time);
+
 namespace {
 
 using GuildBattleRules::kStageRecord;
@@ -502,13 +513,27 @@ void MailReward(Request& request, int character_id, int mail_id, std::string_vie
   mail.date = request.now.ToString("yyyy-MM-dd HH:mm");
 }
 
-/// A guild's place is its members' who could fight for it: whoever joined once the scores were counted gets nothing.
+bool Before(const std::string& time, DateTime counted) {
+  const std::optional<DateTime> parsed = DateTime::TryParse(time);
+  return !parsed || *parsed < counted;
+}
+
+/// A guild's place is its members' who could fight for it: those in it when the scores were counted, each once,
+/// whether they have left or come back since; whoever joined after gets nothing.
 void MailGuild(Request& request, int guild_id, DateTime counted, int mail_id, std::string_view temple, int place,
                const std::string& reward) {
+  std::vector<int> paid;
   for (const Ref<guild_member_info>& member : Members(request, guild_id)) {
-    const std::optional<DateTime> joined = DateTime::TryParse(member->enter_time);
-    if (joined && *joined >= counted) continue;
-    MailReward(request, member->character_id, mail_id, temple, place, reward);
+    if (Before(member->enter_time, counted)) paid.push_back(member->character_id);
+  }
+  for (const Ref<guild_battle_departure>& gone : request.store.Shared<guild_battle_departure>(guild_id)) {
+    if (Before(gone->enter_time, counted) && !Before(gone->left_time, counted)) paid.push_back(gone->character_id);
+  }
+  std::vector<int> mailed;
+  for (const int id : paid) {
+    if (std::ranges::find(mailed, id) != mailed.end()) continue;
+    mailed.push_back(id);
+    MailReward(request, id, mail_id, temple, place, reward);
   }
 }
 
@@ -542,6 +567,10 @@ void HandOutRewards(Request& request, DateTime counted) {
       const int drawn = lucky[Random::Range(0, static_cast<int>(lucky.size()))];
       MailGuild(request, drawn, counted, kLuckyMail, temple->name, 0, temple->rank_award_lucky);
     }
+  }
+  // Those memberships have been paid for; a later round counts only the memberships of its own day.
+  for (const int id : request.store.SharedOwners<guild_battle_departure>()) {
+    request.store.Shared<guild_battle_departure>(id).Clear();
   }
   for (const int id : request.CharacterIds()) {
     const Ref<guild_battle_member_info> member = request.Character(id).Rows<guild_battle_member_info>().First();
@@ -593,6 +622,16 @@ void GMGuildBattlePointSet(Request& request, int astro, int point) {
 }
 
 }  // namespace
+
+void NoteGuildDeparture(Request& request, const guild_member_info& member) {
+  // Walked on first, so that a round whose rewards are due now pays this membership as it stood.
+  BattleStage(request);
+  const Ref<guild_battle_departure> gone = MakeRef<guild_battle_departure>();
+  gone->character_id = member.character_id;
+  gone->enter_time = member.enter_time;
+  gone->left_time = request.now.ToString();
+  request.store.Shared<guild_battle_departure>(member.guild_id).Add(gone);
+}
 
 void RegisterGuildBattle(Features& features) {
   features.On("GuildBattleGetInfo", GuildBattleGetInfo);

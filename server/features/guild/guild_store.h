@@ -27,5 +27,8 @@ guild_daily_info& GuildToday(Request& request, int guild_id);
 void GainActivity(Request& request, guild_info& guild, int activity);
 /// What the guild's technologies add to a service (`guild_tech_config::module_effect`); 0 if none does.
 int GuildTechBonus(Request& request, int guild_id, int effect);
+/// Keeps a membership that ends for the guild battle's rewards, which pay whoever was in the guild when the scores
+/// were counted.
+void NoteGuildDeparture(Request& request, const guild_member_info& member);
 
 }  // namespace tavu::server

@@ -153,6 +153,10 @@ void FileApplication(Request& request, const guild_info& guild, Player applicant
 }
 
 void RemoveMember(Request& request, guild_info& guild, int character_id) {
+  if (const Ref<guild_member_info> leaving =
+          Members(request, guild.id).Find(&guild_member_info::character_id, character_id)) {
+    NoteGuildDeparture(request, *leaving);
+  }
   Members(request, guild.id).RemoveIf([&](const guild_member_info& row) { return row.character_id == character_id; });
   character_info& info = request.Character(character_id).Info();
   info.guild_id = 0;
