@@ -186,5 +186,32 @@ TEST_F(GuildTraining, APartnerChoosesOneWaitingAwardOrTwoWithAVoucherAndTheOther
   }
 }
 
+TEST_F(GuildTraining, AnAwardThatAnotherMembersTrainingLeavesComesWithThePartnersNextReply) {
+  Protocol_guild::GuildTrainGetResultList();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_TRUE(Mine().my_guild_train_award_info_arr.empty());
+  // Another member's training ends with the player as partner, in a request the player's client never sees.
+  const int me = Mine().my_character_info->id, guild = Mine().my_character_info->guild_id;
+  server_->Edit([&](server::Request& request) {
+    guild_train_award_info& award = request.Character(me).Add<guild_train_award_info>();
+    award.guild_id = guild;
+    award.character_id = partner_;
+    award.train_id = 1;
+    award.start_time = request.now.AddMinutes(-60).ToString();
+    award.end_time = request.now.ToString();
+    award.friend_loot = "(3103,1)";
+  });
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_train_award_info_arr.Count(), 1);
+  EXPECT_EQ(Mine().my_guild_train_award_info_arr.First()->character_id, partner_);
+  // Collected, it is not told again.
+  Protocol_guild::GuildTrainGetAward(Mine().my_guild_train_award_info_arr.First()->id, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_TRUE(Mine().my_guild_train_award_info_arr.empty());
+}
+
 }  // namespace
 }  // namespace tavu

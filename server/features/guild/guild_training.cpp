@@ -1,18 +1,29 @@
 // Guild training: a member of level 30 pays for a kind of training, with another such member as partner or none, and
 // collects experience, contribution and guild activity and funds once it has run its time, or at once for diamonds.
 // The partner earns an award, gold and experience by their own stage, which they collect; a voucher takes a second.
+#include <algorithm>
 #include <cmath>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
 #include "data/wire/system_unlock.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 #include "server/features/guild/guild_store.h"
 
 namespace tavu::server {
+
+/// The newest training award that its partner's client has been sent.
+struct guild_train_awards_told : Record {
+  TAVU_REFLECTED(guild_train_awards_told);
+  int award = 0;
+};
+
+TAVU_REFLECT(guild_train_awards_told, void, award);
+
 namespace {
 
 constexpr int kTrainingLevel = 30;
@@ -190,6 +201,21 @@ void GMAskGuildTrainingAward(Request& request, int id) {
   SendTraining(request);
 }
 
+/// An award comes with another member's request, which the partner's client never hears of: the partner's next reply
+/// brings it, so that its red dot shows without the training panels being opened again.
+void TellNewAwards(Request& request, Player me) {
+  int newest = 0;
+  for (const Ref<guild_train_award_info>& award : me.Rows<guild_train_award_info>()) {
+    newest = std::max(newest, award->id);
+  }
+  if (newest == 0) return;
+  RecordList<guild_train_awards_told> told = request.store.Shared<guild_train_awards_told>(me.Id());
+  if (told.empty()) told.Add(MakeRef<guild_train_awards_told>());
+  if (told.First()->award >= newest) return;
+  told.First()->award = newest;
+  request.SendMine<guild_train_award_info>();
+}
+
 }  // namespace
 
 void RegisterGuildTraining(Features& features) {
@@ -198,6 +224,7 @@ void RegisterGuildTraining(Features& features) {
   features.On("GuildTrainCommit", GuildTrainCommit);
   features.On("GuildTrainGetAward", GuildTrainGetAward);
   features.On("GMAskGuildTrainingAward", GMAskGuildTrainingAward);
+  features.after_operation.push_back(TellNewAwards);
 }
 
 }  // namespace tavu::server
