@@ -99,10 +99,12 @@ class UIBinderPetReborn final : public UIBinder {
     }
   }
 
-  /// After the award panel of a rebirth: the effect a second later, then the empty seat.
+  /// After the award panel of a rebirth: the effect a second later, then the empty seat. Another award closed while a
+  /// timer of this panel still runs adds nothing: that timer keeps its time.
   void UpdateByPetReborn() {
     onUpdateState(Fx_PetReborn, UIStateType::Hide);
     const std::string effect = "PetRebornEffectPlayDelayTime" + ToText(insID);
+    if (TimeWatcher::Instance().ContainKey(effect)) return;
     TimeWatcher::Instance().AddWatcher(
         effect, kEffectDelayMs, false,
         [self = RefTo(this), effect] {
@@ -110,6 +112,7 @@ class UIBinderPetReborn final : public UIBinder {
           if (!self) return;
           self->onUpdateState(Fx_PetReborn, UIStateType::Show);
           const std::string clear = "PetRebornUpdatePetDelayTime" + ToText(self->insID);
+          if (TimeWatcher::Instance().ContainKey(clear)) return;
           TimeWatcher::Instance().AddWatcher(
               clear, kClearDelayMs, false,
               [self, clear] {
