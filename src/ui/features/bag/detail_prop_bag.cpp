@@ -85,6 +85,7 @@ class UIBinderDetailProp_Bag final : public ClosableBinder {
     Btn_Fewest = 32,
     Btn_Most = 33,
     Btn_Use3Name = 34,
+    Img_PriceCoin = 35,
   };
   enum Event {
     ClickCloseDetailProp_Bag = 1,
@@ -173,6 +174,7 @@ class UIBinderDetailProp_Bag final : public ClosableBinder {
     onUpdateTxt(Txt_Count, prop->Stack);
     // Without a price its figure and unit go with the label.
     onUpdateState_ShowOrHide(Txt_Price, prop->ItemValue != kNoSale);
+    onUpdateState_ShowOrHide(Img_PriceCoin, prop->ItemValue != kNoSale);
     onUpdateState_ShowOrHide(Txt_HeldTitle, prop->ItemValue != kNoSale);
     if (prop->ItemValue == kNoSale) {
       onUpdateState_ShowOrHide(Txt_PriceTitle, false);
