@@ -133,20 +133,20 @@ TEST_F(WornSuits, EachSuitListsTheTiersItsWornPiecesReachHighestSuitFirst) {
   // A piece of no suit, and an unworn one, change nothing.
   Hold({{9501, 2}, {777, 3}, {9503, 6}, {9502, 5}, {9502, 0}});
   EXPECT_EQ(UIFeatureSuit::GetEquipedSuitEffect(1, true, "", ""),
-            (TextLines{Line{"(Tide)", "1\u00A0pcsHealth-5"}, Line{"(Ash)", "1\u00A0pcsAttack+10"},
-                       Line{"(Ash)", "2\u00A0pcsAttack+20"}}));
+            (TextLines{Line{"(Tide)", "1\u00A0pcs:\u00A0Health-5"}, Line{"(Ash)", "1\u00A0pcs:\u00A0Attack+10"},
+                       Line{"(Ash)", "2\u00A0pcs:\u00A0Attack+20"}}));
   EXPECT_EQ(UIFeatureSuit::GetEquipedSuitEffect(1, false, "", "4babdd"),
-            (TextLines{Line{"1\u00A0pcs", "Health<color=#4babdd>-5</color>"},
-                       Line{"1\u00A0pcs", "Attack<color=#4babdd>+10</color>"},
-                       Line{"2\u00A0pcs", "Attack<color=#4babdd>+20</color>"}}));
+            (TextLines{Line{"1\u00A0pcs:\u00A0", "Health<color=#4babdd>-5</color>"},
+                       Line{"1\u00A0pcs:\u00A0", "Attack<color=#4babdd>+10</color>"},
+                       Line{"2\u00A0pcs:\u00A0", "Attack<color=#4babdd>+20</color>"}}));
   EXPECT_EQ(UIFeatureSuit::GetEquipedSuitEffect(1, true, "AF64E8FF", "").front().first,
             "<color=#AF64E8FF>(Tide)</color>");
   EXPECT_TRUE(UIFeatureSuit::GetEquipedSuitEffect(2, true, "", "").empty()) << "neither suit has a second level here";
 
   const TextLines ash = UIFeatureSuit::GetSuitsEffectsBySuitIdAndLevel(3, 1);
   ASSERT_EQ(ash.size(), 3u);
-  EXPECT_EQ(ash[1], (Line{"<color=#ee7427ff>2\u00A0pcs</color>", "<color=#ee7427ff>Attack+20</color>"}));
-  EXPECT_EQ(ash[2], (Line{"3\u00A0pcs", "Attack+30"}));
+  EXPECT_EQ(ash[1], (Line{"<color=#ee7427ff>2\u00A0pcs:\u00A0</color>", "<color=#ee7427ff>Attack+20</color>"}));
+  EXPECT_EQ(ash[2], (Line{"3\u00A0pcs:\u00A0", "Attack+30"}));
   EXPECT_EQ(UIFeatureSuit::GetOwnedSuitsId(), (std::vector<int>{3, 5}));
   EXPECT_EQ(UIFeatureSuit::GetSuitPartItemIdsInBagSuitMenu(), std::vector<int>{9502});
   EXPECT_EQ(UIFeatureSuit::GetOwnedSuitsStatusBySuitId(3),
