@@ -537,7 +537,7 @@ class UIBinderSuitDetail final : public ClosableBinder {
     const Ref<suit_config> suit = UIFeatureSuit::GetSuitConfig(shop->suit_id, UIFeatureSuit::GetSuitLevel());
     if (!suit) return;
     std::string effects;
-    for (const auto& [label, bonus] : UIFeatureSuit::GetCurSuitAttrs(suit)) effects += label + " " + bonus + "\n";
+    for (const auto& [label, bonus] : UIFeatureSuit::GetCurSuitAttrs(suit)) effects += label + bonus + "\n";
     onUpdateTxt(Txt_Effect, effects);
   }
 
