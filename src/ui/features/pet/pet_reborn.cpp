@@ -111,6 +111,7 @@ class UIBinderPetReborn final : public UIBinder {
           TimeWatcher::Instance().RemoveWatcher(effect);
           if (!self) return;
           self->onUpdateState(Fx_PetReborn, UIStateType::Show);
+          self->onPlayEfx(Fx_PetReborn);
           const std::string clear = "PetRebornUpdatePetDelayTime" + ToText(self->insID);
           if (TimeWatcher::Instance().ContainKey(clear)) return;
           TimeWatcher::Instance().AddWatcher(
