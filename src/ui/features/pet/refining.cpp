@@ -195,6 +195,8 @@ class SelectableTrait : public ItemBinder<Ref<Row>> {
     if (!this->data || this->data->id != id) return;
     this->onUpdateState(Fx_Ref, UIStateType::Hide);
     this->onUpdateState(Fx_Ref, UIStateType::Show);
+    // Shown alone, an effect that plays once hides again at once.
+    this->onPlayEfx(Fx_Ref);
   }
 
  private:
