@@ -878,6 +878,8 @@ class UIBinderItemPetInfo final : public UIBinder {
     }
     if (lastLevel_ != 0 && lastLevel_ != level) {
       onUpdateState(Fx_LevelUp, UIStateType::Action1);
+      // The cue's sparkles play once and hide again: a state alone doesn't start them.
+      onPlayEfx(Fx_LevelUp);
       AudioManager::Instance().PlaySE(kLevelUpSound);
     }
     lastLevel_ = level;
@@ -905,6 +907,7 @@ class UIBinderItemPetInfo final : public UIBinder {
   void ReplayExpCue() {
     onUpdateState(Fx_Exp, UIStateType::Hide);
     onUpdateState(Fx_Exp, UIStateType::Show);
+    onPlayEfx(Fx_Exp);
   }
 
   void ShowFightAttr(int level, int star, int rare) {
