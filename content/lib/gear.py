@@ -24,7 +24,7 @@ MYTHIC = 6
 
 # The pieces that the market keeps for each profession, as their part, tier and quality, with their price in gold,
 # diamonds and hearts and the currency it is asked in: a Fine Recruit weapon, and a Mythic Recruit cuirass, which
-# nothing else gives.
+# otherwise only a boss's rare drop gives.
 MARKET_PIECES = [((1, 1, 3), (6000, 60, 120), GOLD), ((3, 1, MYTHIC), (60000, 600, 1200), DIAMOND)]
 
 

@@ -17,6 +17,9 @@ CREATURES = {creature.id: creature for creature in roster.CREATURES}
 
 # The weights of white to orange, for each twenty stages.
 DROP_QUALITIES = [(60, 32, 8, 0, 0), (45, 38, 15, 2, 0), (30, 42, 22, 5, 1), (20, 40, 30, 8, 2), (10, 35, 38, 13, 4)]
+# A true boss's drop may be Mythic, which no other drop is: its loot row, past the stages', takes that weight from the
+# top of its best quality (half of it at most, so that quality stays), and every other draw keeps its quality.
+BOSS_DROPS, BOSS_MYTHIC = 10, 1
 
 EMPTY_DATABASES = ["NormalStage", "SkyTower", "DevilSpace", "ArenaStage", "GuildRaidStage", "MazeStage", "EliteStage",
                    "WorldBossStage", "PrestigeStage", "MeltingStage", "AdventurerQuestStage", "GuildWarStage"]
@@ -91,7 +94,8 @@ def boss_row(reborn, number):
     return {"id": stage_id(reborn, number), "monster_id": creature.id + (0 if rank else CHAMPION_OFFSET),
             "stat_id": 0 if rank else CHAMPION_STATS, "name": boss_name(number), "level": level, "player_level": level,
             "power": campaign.power(level), "gold": (80 + 20 * level) * (1 + rank), "exp": 30 + 20 * level + 3 * level * level,
-            "loot": ",".join(f"({id}*{amount})" for id, amount in loot if amount), "equip_loot": drop_tier(number),
+            "loot": ",".join(f"({id}*{amount})" for id, amount in loot if amount),
+            "equip_loot": drop_tier(number) + (BOSS_DROPS if rank else 0),
             "skills": ",".join(map(str, creature.skills[1:])), "mul_attrib": boss_bonus(number),
             "hp_bar_count": 2 + 2 * rank, "attrib_desc": creature.desc}
 
@@ -120,10 +124,17 @@ def stage_buff_rows():
                    "stage_id_max": stage_id(reborn, first + 9), "monster_kill": min(10 + first // 2, 30), "buff_roll": roll}
 
 
+def boss_weights(weights):
+    best = max(rare for rare, weight in enumerate(weights) if weight)
+    mythic = min(BOSS_MYTHIC, weights[best] / 2)
+    return tuple(weight - mythic if rare == best else weight for rare, weight in enumerate(weights)) + (mythic,)
+
+
 def drop_rows():
-    for tier, weights in enumerate(DROP_QUALITIES, 1):
-        yield {"id": tier, "rare_roll": gear.pairs(*enumerate(weights, 1)),
-               **{f"fullbag_sell_rare_{rare}": 10 * tier * 2 ** (rare - 1) for rare in range(1, 6)}}
+    for offset, weigh in ((0, tuple), (BOSS_DROPS, boss_weights)):
+        for tier, weights in enumerate(DROP_QUALITIES, 1):
+            yield {"id": tier + offset, "rare_roll": gear.pairs(*enumerate(weigh(weights), 1)),
+                   **{f"fullbag_sell_rare_{rare}": 10 * tier * 2 ** (rare - 1) for rare in range(1, 6)}}
 
 
 def power_adjust_rows():

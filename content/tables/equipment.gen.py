@@ -30,6 +30,8 @@ TIERS = [(1, "Recruit", "Plain, honest work from the village forge."),
 # By quality: a word for the name, and a factor for the stats. The auto-sell settings name the qualities by these words,
 # and "worn" means equipped, so no quality is called so.
 QUALITIES = [("Plain", 1), ("Sturdy", 1.25), ("Fine", 1.55), ("Heroic", 1.9), ("Fabled", 2.35), ("Mythic", 2.9)]
+# The first stage whose boss may drop a Mythic piece (the campaign's bosses stand every five stages).
+FIRST_BOSS = 5
 # The piece that the console shows off the loot display with.
 SAMPLE_BOOTS = 115323
 
@@ -76,9 +78,9 @@ def piece(id, career, part, tier, quality):
 
 
 def piece_sources(part, tier, quality):
-    """The places that give a piece: the stages' drops draw up to Fabled, the melting shop stocks the qualities its
-    bands draw, and the market keeps a few pieces for every profession."""
-    stages = (gear.STAGES,) if quality < gear.MYTHIC else ()
+    """The places that give a piece: the stages' drops draw up to Fabled and the true bosses' Mythic too, the melting
+    shop stocks the qualities its bands draw, and the market keeps a few pieces for every profession."""
+    stages = (gear.STAGES,) if quality < gear.MYTHIC else ((gear.STAGES[0], FIRST_BOSS),)
     shop = (gear.MELTING_SHOP,) if any(f"({quality}," in rares for _, _, rares in SHOP_BANDS) else ()
     market = (gear.MARKET,) if any(kept == (part, tier, quality) for kept, _, _ in gear.MARKET_PIECES) else ()
     return stages + shop + market

@@ -49,7 +49,8 @@ bool Rolls(std::string_view loot, int itemId) {
   return false;
 }
 
-// Stages drop equipment from their loot rows, and their bosses give what their loot names.
+// Stages drop equipment from their loot rows, and their bosses give what their loot names and, as often as their rate
+// says, a piece from their own equipment loot.
 bool StagesGive(const item_config& item, int fromStage) {
   const PrototypeStorage& tables = PrototypeStorage::Instance();
   const bool isEquipment = item.item_type == ENUM_ITEM_TYPE_EQUIP && tables.dict_equip_config.Get(item.id);
@@ -58,7 +59,7 @@ bool StagesGive(const item_config& item, int fromStage) {
     if (isEquipment && EquipLootGives(stage->equip_loot, item)) return true;
     const Ref<boss_config> boss = tables.dict_boss_config.Get(stage->bossid);
     if (!boss) continue;
-    if (isEquipment && EquipLootGives(boss->equip_loot, item)) return true;
+    if (isEquipment && boss->equip_loot_rate > 0 && EquipLootGives(boss->equip_loot, item)) return true;
     if (Rolls(boss->loot, item.id)) return true;
   }
   return false;

@@ -1,5 +1,6 @@
 #include "server/features/campaign/campaign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/conditions/data_parser_helper.h"
@@ -215,9 +216,11 @@ bool DropEquipment(Request& request, Player player, int loot_id, IncomeSource so
   const std::array prices{loot.fullbag_sell_rare_1, loot.fullbag_sell_rare_2, loot.fullbag_sell_rare_3,
                           loot.fullbag_sell_rare_4, loot.fullbag_sell_rare_5};
   const int quality = RollQuality(loot);
-  const bool is_sold = sells.at(quality - 1) > 0 || player.IsEquipmentBagFull();
+  // No mark sells a piece past Orange (a boss's Mythic), and a full bag sells it at Orange's price.
+  const int kinds = static_cast<int>(sells.size());
+  const bool is_sold = (quality <= kinds && sells.at(quality - 1) > 0) || player.IsEquipmentBagFull();
   if (is_sold) {
-    player.Give(ENUM_CONDITION_GOLD, prices.at(quality - 1), source);
+    player.Give(ENUM_CONDITION_GOLD, prices.at(std::min(quality, kinds) - 1), source);
   } else {
     player.Give(EquipmentFor(request, player, 0, quality), 1, source);
   }

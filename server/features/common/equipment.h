@@ -9,7 +9,7 @@ namespace tavu::server {
 /// The slots a character wears equipment in.
 inline constexpr int kParts = 7;
 /// The rarities of `equip_config::rare`, as the pieces' frames show them.
-inline constexpr int kWhite = 1, kBlue = 3, kPurple = 4, kOrange = 5;
+inline constexpr int kWhite = 1, kBlue = 3, kPurple = 4, kOrange = 5, kMythic = 6;
 
 /// The id of the highest piece of that part and rarity that the player can wear; part 0 is any of the seven.
 int EquipmentFor(Request& request, Player player, int part, int rare);

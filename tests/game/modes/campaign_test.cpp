@@ -5,6 +5,7 @@
 #include "data/local_data.h"
 #include "data/prototype_storage.h"
 #include "data/special_notify.h"
+#include "data/wire/item_type.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "game/actors/actor.h"
@@ -20,6 +21,7 @@
 #include "game/player/player_manager.h"
 #include "net/protocol_manager.h"
 #include "server/features/campaign/campaign.h"
+#include "server/features/common/equipment.h"
 #include "shell/game_debug.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
@@ -162,6 +164,35 @@ TEST_F(CampaignTest, ADropIsSoldWhenItsQualityIsMarkedOrTheBagIsFull) {
     EXPECT_FALSE(isSold());
     me.One<character_statistic_info>().bagslot_num = 1;
     EXPECT_TRUE(isSold());
+  });
+}
+
+// A true boss may drop a Mythic piece, which no auto-sell mark names: it is kept, or sold only when the bag is full.
+TEST_F(CampaignTest, ABossesMythicDropIsKeptWhateverIsMarkedForSale) {
+  Play();
+  (*server_)->Edit([](server::Request& request) {
+    const server::Player me = request.Character(request.CharacterIds()[0]);
+    const int loot = request.tables.dict_boss_config.Get(kFirstStage + 4)->equip_loot;
+    ASSERT_NE(loot, request.tables.dict_stage_config.Get(kFirstStage + 4)->equip_loot);
+    auto& marks = me.One<character_setting_info>();
+    marks.sell_rare_1 = marks.sell_rare_2 = marks.sell_rare_3 = marks.sell_rare_4 = marks.sell_rare_5 = 1;
+    me.One<character_statistic_info>().bagslot_num = 1000;
+    const auto mythics = [&] {
+      int count = 0;
+      for (const Ref<item_info>& piece : me.Rows<item_info>()) {
+        const Ref<item_config> item = request.tables.dict_item_config.Get(piece->item_id);
+        count += item && item->item_type == ENUM_ITEM_TYPE_EQUIP && item->rare == server::kMythic;
+      }
+      return count;
+    };
+    const int before = mythics();
+    int kept = 0;
+    for (int draw = 0; draw < 2000; ++draw) kept += server::DropEquipment(request, me, loot, "normal_time");
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(mythics() - before, kept);
+
+    me.One<character_statistic_info>().bagslot_num = 1;
+    for (int draw = 0; draw < 500; ++draw) EXPECT_FALSE(server::DropEquipment(request, me, loot, "normal_time"));
   });
 }
 
