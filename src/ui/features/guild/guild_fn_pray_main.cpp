@@ -44,6 +44,7 @@ enum Slot {
   Img_CanOpen = 25,
   Fx_Open = 29,
   Txt_Title = 33,
+  Txt_ChestAt = 34,  // 34 to 37: the progress that opens each chest.
 };
 enum Event {
   Chest_GuildPrey = 1,
@@ -119,6 +120,7 @@ class UIBinderGuildFn_PrayMain final : public ClosableBinder {
       onUpdateState_ShowOrHide(Img_CanOpen + k, false);
     }
     const int shown = std::min<int>(kChests, static_cast<int>(taskList.size()));
+    for (int k = 0; k < kChests; ++k) onUpdateTxt(Txt_ChestAt + k, k < shown ? ToText(taskList[k]->condition_num) : "");
     for (int k = 0; k < shown && progressbar_ >= taskList[k]->condition_num; ++k) {
       onUpdateState_ShowOrHide(Chest_Ready + k, true);
       onUpdateState_ShowOrHide(Chest_Closed + k, false);
