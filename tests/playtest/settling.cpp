@@ -56,11 +56,25 @@ bool GameViewCovered() {
   return opacity < 1 || !mode || !mode->GamePaused();
 }
 
+/// A level's opening until its banner comes, and its end from the last blow's show until the fade: the screen is still
+/// a moment before either, so a shot or a tap just then would come before them. A paused game (a boss's award) holds
+/// them for the player. The last look of a run doesn't wait for them: nothing moves yet.
+std::string ModeBetweenShows() {
+  const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
+  if (!mode || mode->GamePaused()) return {};
+  if (mode->HasJob(GameModeJobType::LevelStartJob)) return " the level's opening";
+  for (const GameModeJobType end :
+       {GameModeJobType::LevelCompleteShowJob, GameModeJobType::EndBattleFinishJob, GameModeJobType::GameEndJob}) {
+    if (mode->HasJob(end)) return " the level's end";
+  }
+  return {};
+}
+
 /// Waits for the screen to come to rest, as a player does before looking.
 void WaitSettled(Driver& driver, const Step& step) {
   const float seconds = step.Number(0, kSettlingSeconds);
   for (float waited = 0; true; waited += Driver::kFrameSeconds) {
-    const std::string moving = StillMoving() + PassingNotices();
+    const std::string moving = StillMoving() + ModeBetweenShows() + PassingNotices();
     if (moving.empty()) return;
     if (waited >= seconds) throw std::runtime_error(fmt::format("after {} s still moving:{}", seconds, moving));
     driver.RunFrames();

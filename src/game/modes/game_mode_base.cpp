@@ -402,4 +402,9 @@ void GameModeBase::RemoveAllJobs() {
   for (const auto& [type, job] : jobs_) RemoveJob(type);
 }
 
+bool GameModeBase::HasJob(GameModeJobType type) const {
+  const auto job = jobs_.find(type);
+  return job != jobs_.end() && job->second && job->second->IsRunning();
+}
+
 }  // namespace tavu

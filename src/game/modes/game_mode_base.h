@@ -110,6 +110,8 @@ class GameModeBase : public Component {
   void AddJob(GameModeJobType type, Routine routine);
   void RemoveJob(GameModeJobType type);
   void RemoveAllJobs();
+  /// A job of that type is under way, paused or not.
+  bool HasJob(GameModeJobType type) const;
 
   // Battles (game_mode_battle.cpp)
 
