@@ -151,7 +151,11 @@ void GameModeBase::OnServerEndBattle() {
 }
 
 Routine GameModeBase::EndBattleFinishJob() {
-  while (gamePaused_) co_await WaitSeconds(0.5f);
+  // The answer comes during the show of the level's last blow, whose end opens a boss's award, which pauses the mode:
+  // ending the game before that would fade the fight out under the award.
+  while (gamePaused_ || (levelComplete_ && HasJob(GameModeJobType::LevelCompleteShowJob))) {
+    co_await WaitSeconds(0.5f);
+  }
   if (BattleResult() == BattleResultType::Lose || levelComplete_) GameEnd();
   if (!levelComplete_) SetSpawnEnemy(true);
 }
