@@ -6,11 +6,12 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
 #include "data/wire/item_type.h"
+#include "data/wire/market_kind.h"
+#include "data/wire/pet_items.h"
 #include "data/wire/stage_kind.h"
 #include "data/wire/task_type.h"
 #include "data/wire/ui_panel.h"
 #include "server/features/common/equipment.h"
-#include "server/features/common/market.h"
 #include "server/features/common/wish_box.h"
 #include "tests/support/data/stores.h"
 
@@ -20,12 +21,8 @@ namespace {
 
 using server::kDiamondWishLoot;
 using server::kGoldWishLoot;
-using server::kMarket;
 using server::kOrange;
-using server::kPetShardBase;
 using server::kPurple;
-using server::kWildShards;
-using server::kWishBoxMarketType;
 
 // An equipment loot row draws a rarity, then the player's best piece of that rarity: a piece comes from it when its
 // rarity can be drawn.
@@ -117,9 +114,9 @@ bool WishesGive(int itemId) {
     if (loot && Rolls(loot->loot, itemId)) return true;
   }
   for (const Ref<market_config>& good : tables.dict_market_config) {
-    if (good->market_type == kWishBoxMarketType && good->weight > 0 && good->item_id == itemId) return true;
+    if (good->market_type == kMarketTypeWishBox && good->weight > 0 && good->item_id == itemId) return true;
   }
-  return itemId == kWildShards || tables.dict_pet_config.Get(itemId - kPetShardBase) != nullptr;
+  return itemId == kWildShards || tables.dict_pet_config.Get(itemId - kPieceItemBase) != nullptr;
 }
 
 template <typename Row>
@@ -148,7 +145,7 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
         case ENUM_UI_PANEL_UI_MARKET:
           gives = false;
           for (const Ref<market_config>& good : tables.dict_market_config) {
-            gives = gives || (good->market_type == kMarket && good->item_id == item->id);
+            gives = gives || (good->market_type == kMarketTypeMarket && good->item_id == item->id);
           }
           break;
         case ENUM_UI_PANEL_UI_ARENA:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/market_kind.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -31,7 +32,7 @@ DateTime NextRefill(DateTime now) {
 
 bool Due(Request& request, Player me) {
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
-    if (row->market_type != kFlashSaleMarketType) continue;
+    if (row->market_type != kMarketTypeFlashSale) continue;
     const std::optional<DateTime> at = DateTime::TryParse(row->auto_refresh_time);
     return !at || *at <= request.now;
   }
@@ -41,15 +42,15 @@ bool Due(Request& request, Player me) {
 /// The sale's goods are its market's rows in order, each at its diamond price with its own discount.
 void Refill(Request& request, Player me) {
   std::vector<Ref<market_config>> goods = request.tables.dict_market_config.FindAll(
-      [](const market_config& row) { return row.market_type == kFlashSaleMarketType && row.weight > 0; });
+      [](const market_config& row) { return row.market_type == kMarketTypeFlashSale && row.weight > 0; });
   Require(!goods.empty(), "The sale has nothing to sell.");
   std::ranges::sort(goods, {}, &market_config::id);
-  me.Rows<market_info>().RemoveIf([](const market_info& row) { return row.market_type == kFlashSaleMarketType; });
+  me.Rows<market_info>().RemoveIf([](const market_info& row) { return row.market_type == kMarketTypeFlashSale; });
   const std::string next = NextRefill(request.now).ToString();
   for (int slot = 1; slot <= kSlots && slot <= std::ssize(goods); ++slot) {
     const market_config& good = *goods[slot - 1];
     Stock(request, me.Add<market_info>(), good,
-          {.market_type = kFlashSaleMarketType,
+          {.market_type = kMarketTypeFlashSale,
            .slot = slot,
            .discount = TryParseFloat(good.discount_roll).value_or(1),
            .price_type = ENUM_CONDITION_DIAMOND,

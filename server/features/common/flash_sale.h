@@ -6,8 +6,6 @@ namespace tavu::server {
 
 // What the activities' flash sale (activity/flash_sale.cpp) gives the market's operations.
 
-/// The market type of the flash sale's goods.
-inline constexpr int kFlashSaleMarketType = 4;
 /// Renews the sale's goods once their refill time has come; refused while no sale is on.
 void FlashSaleRefresh(Request& request, Player player);
 /// Sells one of the sale's goods, and moves the day's progress on.

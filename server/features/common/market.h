@@ -8,9 +8,6 @@ namespace tavu::server {
 
 // What the market's operations (shop/market.cpp) give the other groups that sell from a market of their own.
 
-/// The market type of the market's own goods, which the maze, the wish boxes and the flash sale sell beside.
-inline constexpr int kMarket = 1;
-
 /// What a market slot asks for its good.
 struct OfferTerms {
   int market_type = 0;

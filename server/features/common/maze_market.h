@@ -6,8 +6,6 @@ namespace tavu::server {
 
 // What the maze's operations (maze/maze.cpp) give other groups' operations.
 
-/// The market type of the maze's shop rooms.
-inline constexpr int kMazeMarketType = 2;
 /// Refuses the purchase of a good of a maze shop room unless the player stands in that room of an open maze.
 void RequireMazeGoodInReach(Request& request, Player player, const market_info& good);
 

@@ -6,6 +6,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/daily_buy.h"
+#include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -100,7 +101,7 @@ void PetAwake(Request& request, int pet_proto_id) {
       }),
               "This pet is fully awakened.");
   const Ref<pet_piece_config> piece = request.tables.dict_pet_piece_config.Find(&pet_piece_config::pet_id, pet.pet_id);
-  const int universal = kUniversalPiece + kind->rare;
+  const int universal = kUniversalPieceItemBase + kind->rare;
   const int own = piece ? std::min(me.Amount(piece->id), step->segment_need) : 0;
   Require(own + me.Amount(universal) >= step->segment_need, "You don't have enough pieces.", ErrorCode::NotEnough);
   if (own > 0) me.Pay(piece->id, own);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
 #include "server/features/common/guides.h"
 #include "server/features/common/pets.h"
@@ -78,7 +79,7 @@ void PetAddStar(Request& request, int pet_proto_id, int is_guide) {
   if (!TakeGuidedStep(request, me, kStarGuideStep, is_guide == 1)) {
     const Ref<pet_piece_config> piece =
         request.tables.dict_pet_piece_config.Find(&pet_piece_config::pet_id, pet.pet_id);
-    const int universal = kUniversalPiece + pet.rare;
+    const int universal = kUniversalPieceItemBase + pet.rare;
     const int own = piece ? std::min(me.Amount(piece->id), step->segment_need) : 0;
     Require(own + me.Amount(universal) >= step->segment_need, "You don't have enough pieces.");
     if (own > 0) me.Pay(piece->id, own);

@@ -6,6 +6,8 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/market_kind.h"
+#include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -23,12 +25,9 @@ constexpr int kBoughtWishes = 1238;
 constexpr int kFree = 0, kGold = 1, kDiamond = 2;
 constexpr int kGoldWishTokens = 1, kDiamondWishTokens = 3;
 constexpr int kWishTech = 11;
-/// Boxes open at once, their goods each, and how long one stays open.
+/// Boxes open at once, and how long one stays open.
 constexpr int kMostBoxes = 3;
-constexpr int kBoxGoods = 6;
-constexpr int kBoxSlotsPerPos = 100000;
 constexpr int kBoxSeconds = 2 * 3600;
-constexpr int kPetCardBase = 510000;
 constexpr const char* kSource = "pet_wish";
 
 const pet_setting& Setting(const Request& request) {
@@ -51,8 +50,8 @@ bool IsOpen(const Request& request, const pet_wish_box_info& box) {
 }
 
 bool InBox(const market_info& good, int pos) {
-  return good.market_type == kWishBoxMarketType && good.slot > pos * kBoxSlotsPerPos &&
-         good.slot <= pos * kBoxSlotsPerPos + kBoxGoods;
+  return good.market_type == kMarketTypeWishBox && good.slot > pos * kWishBoxSlotsPerPos &&
+         good.slot <= pos * kWishBoxSlotsPerPos + kWishBoxGoodsEach;
 }
 
 /// Closed boxes go, with their goods.
@@ -74,14 +73,14 @@ void OpenBox(Request& request, Player me) {
   while (pos <= kMostBoxes && me.Rows<pet_wish_box_info>().Find(&pet_wish_box_info::pos, pos)) ++pos;
   if (pos > kMostBoxes) return;
   std::vector<Ref<market_config>> pool = request.tables.dict_market_config.FindAll(
-      [](const market_config& row) { return row.market_type == kWishBoxMarketType && row.weight > 0; });
+      [](const market_config& row) { return row.market_type == kMarketTypeWishBox && row.weight > 0; });
   if (pool.empty()) return;
   pet_wish_box_info& box = me.Add<pet_wish_box_info>();
   box.id = pos;
   box.character_id = me.Id();
   box.pos = pos;
   box.end_time = request.now.AddSeconds(kBoxSeconds).ToString();
-  for (int slot = 1; slot <= kBoxGoods && !pool.empty(); ++slot) {
+  for (int slot = 1; slot <= kWishBoxGoodsEach && !pool.empty(); ++slot) {
     int total = 0;
     for (const Ref<market_config>& row : pool) total += row->weight;
     int pick = Random::Range(0, total);
@@ -90,8 +89,8 @@ void OpenBox(Request& request, Player me) {
     const market_config& row = **chosen;
     const float discount = row.discount_roll.empty() ? 1.0f : std::clamp(ParseFloat(row.discount_roll), 0.1f, 1.0f);
     Stock(request, me.Add<market_info>(), row,
-          {.market_type = kWishBoxMarketType,
-           .slot = pos * kBoxSlotsPerPos + slot,
+          {.market_type = kMarketTypeWishBox,
+           .slot = pos * kWishBoxSlotsPerPos + slot,
            .discount = discount,
            .price_type = row.diamond > 0 ? ENUM_CONDITION_DIAMOND : ENUM_CONDITION_GOLD,
            .price = static_cast<int>(discount * static_cast<float>(row.diamond > 0 ? row.diamond : row.gold)),
@@ -148,11 +147,11 @@ void PetWishExchange(Request& request, int id) {
   if (id == kWildShards) {
     me.Give(kWildShards, setting.pet_wish_piece_count, kSource);
   } else {
-    const int petId = id - kPetCardBase;
+    const int petId = id - kPetItemBase;
     Require(request.tables.dict_pet_config.Get(petId) != nullptr, "There is no such pet.", ErrorCode::BadRequest);
     Require(!OwnsKind(me, petId), "You have this pet already.");
-    const Ref<pet_piece_config> pieces = request.tables.dict_pet_piece_config.Get(kPetShardBase + petId);
-    me.Give(kPetShardBase + petId, pieces ? std::max(pieces->piece_count, 1) : 1, kSource);
+    const Ref<pet_piece_config> pieces = request.tables.dict_pet_piece_config.Get(kPieceItemBase + petId);
+    me.Give(kPieceItemBase + petId, pieces ? std::max(pieces->piece_count, 1) : 1, kSource);
   }
   progress -= setting.pet_wish_progress_max;
 }
@@ -160,7 +159,7 @@ void PetWishExchange(Request& request, int id) {
 }  // namespace
 
 void RequireWishBoxOpen(Request& request, Player player, const market_info& good) {
-  const int pos = good.slot / kBoxSlotsPerPos;
+  const int pos = good.slot / kWishBoxSlotsPerPos;
   const Ref<pet_wish_box_info> box = player.Rows<pet_wish_box_info>().Find(&pet_wish_box_info::pos, pos);
   Require(box && InBox(good, pos) && IsOpen(request, *box), "This wish box has closed.");
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/guide_step.h"
+#include "data/wire/market_kind.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -28,9 +30,6 @@ constexpr int kRefreshPrices = 1217;
 constexpr int kRefreshGuide = 40;
 /// Follows the refresh's guide once its refresh is done; a skip of the refresh's guide reports it done as well.
 constexpr int kBuyingGuide = 41;
-/// The buying guide's step that buys a good of the market, whatever it costs. It points at the button of the first
-/// good that the market lists (the guide takes the first of the buttons it names).
-constexpr int kGuidedBuyStep = 1411;
 constexpr int kChestLoot = 900010;
 constexpr char kSource[] = "market_buy";
 
@@ -87,10 +86,10 @@ void Offer(Request& request, Player me, int slot, const market_config& good, flo
            const std::string& next) {
   Ref<market_info> existing;
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
-    if (row->market_type == kMarket && row->slot == slot) existing = row;
+    if (row->market_type == kMarketTypeMarket && row->slot == slot) existing = row;
   }
   Stock(request, existing ? *existing : me.Add<market_info>(), good,
-        {.market_type = kMarket,
+        {.market_type = kMarketTypeMarket,
          .slot = slot,
          .discount = discount,
          .price_type = price_type,
@@ -103,8 +102,8 @@ void Offer(Request& request, Player me, int slot, const market_config& good, flo
 void RollGoods(Request& request, Player me) {
   const int power = me.Info().battle_power;
   std::vector<Ref<market_config>> pool = request.tables.dict_market_config.FindAll([&](const market_config& row) {
-    return row.market_type == kMarket && row.type == kRolled && row.weight > 0 && power >= row.battle_power_min &&
-           (row.battle_power_max <= 0 || power <= row.battle_power_max);
+    return row.market_type == kMarketTypeMarket && row.type == kRolled && row.weight > 0 &&
+           power >= row.battle_power_min && (row.battle_power_max <= 0 || power <= row.battle_power_max);
   });
   Require(!pool.empty(), "The market has nothing to sell.");
   const std::string next = NextRefresh(request.now).ToString();
@@ -121,7 +120,8 @@ void RollGoods(Request& request, Player me) {
   }
   int slot = kSlots;
   for (const Ref<market_config>& good : request.tables.dict_market_config) {
-    if (good->market_type != kMarket || good->type != kKept || !IsForPlayer(request, me, good->item_id)) continue;
+    if (good->market_type != kMarketTypeMarket || good->type != kKept || !IsForPlayer(request, me, good->item_id))
+      continue;
     Offer(request, me, ++slot, *good, First(good->discount_roll, 1),
           static_cast<int>(First(good->price_type_roll, ENUM_CONDITION_GOLD)), next);
   }
@@ -130,14 +130,14 @@ void RollGoods(Request& request, Player me) {
 /// The slot of the good that the market lists first: the client lists the player's rows in their order.
 int FirstListedSlot(Player me) {
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
-    if (row->market_type == kMarket) return row->slot;
+    if (row->market_type == kMarketTypeMarket) return row->slot;
   }
   return 0;
 }
 
 bool Due(Request& request, Player me) {
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
-    if (row->market_type != kMarket) continue;
+    if (row->market_type != kMarketTypeMarket) continue;
     const std::optional<DateTime> at = DateTime::TryParse(row->auto_refresh_time);
     return !at || *at <= request.now;
   }
@@ -146,8 +146,8 @@ bool Due(Request& request, Player me) {
 
 /// A free refresh changes nothing until the goods are due; a paid one takes the day's next price.
 void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide) {
-  if (market_type == kFlashSaleMarketType && use_gold == 0) return FlashSaleRefresh(request, request.Me());
-  Require(market_type == kMarket, "This market is not open.", ErrorCode::BadRequest);
+  if (market_type == kMarketTypeFlashSale && use_gold == 0) return FlashSaleRefresh(request, request.Me());
+  Require(market_type == kMarketTypeMarket, "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MARKET);
   if (use_gold == 0) {
@@ -165,8 +165,8 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
 }
 
 void MarketBuy(Request& request, int slot, int market_type, int is_guide) {
-  Require(market_type == kMarket || market_type == kMazeMarketType || market_type == kWishBoxMarketType ||
-              market_type == kFlashSaleMarketType,
+  Require(market_type == kMarketTypeMarket || market_type == kMarketTypeMaze || market_type == kMarketTypeWishBox ||
+              market_type == kMarketTypeFlashSale,
           "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
   Ref<market_info> offer;
@@ -179,12 +179,12 @@ void MarketBuy(Request& request, int slot, int market_type, int is_guide) {
     Require(IsForCareer(*piece, me), "That is for another profession.");
     me.RequireRoomFor(offer->item_id, offer->item_num);
   }
-  if (market_type == kFlashSaleMarketType) return FlashSaleBuy(request, me, *offer);
+  if (market_type == kMarketTypeFlashSale) return FlashSaleBuy(request, me, *offer);
   // The maze's shop rooms and the wish boxes sell from markets of their own, which no refresh renews and no chest
   // counts.
-  if (market_type == kMazeMarketType || market_type == kWishBoxMarketType) {
-    if (market_type == kMazeMarketType) RequireMazeGoodInReach(request, me, *offer);
-    if (market_type == kWishBoxMarketType) RequireWishBoxOpen(request, me, *offer);
+  if (market_type == kMarketTypeMaze || market_type == kMarketTypeWishBox) {
+    if (market_type == kMarketTypeMaze) RequireMazeGoodInReach(request, me, *offer);
+    if (market_type == kMarketTypeWishBox) RequireWishBoxOpen(request, me, *offer);
     me.Pay(offer->price_type, offer->price);
     offer->sold = 1;
     me.Give(offer->item_id, offer->item_num, kSource);

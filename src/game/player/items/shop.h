@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/wire/market_kind.h"
 #include "game/player/items/item.h"
 
 namespace tavu {
@@ -50,7 +51,7 @@ class Shop : public Tracked {
 
 class MarketShop final : public Shop {
  public:
-  static constexpr int kMarketType = 1;
+  static constexpr int kMarketType = kMarketTypeMarket;
 
   void RegisterServerEvents() override;
   void OnServerMarketShopUpdate() { ListMarket(kMarketType); }
@@ -61,7 +62,7 @@ class MarketShop final : public Shop {
 
 class MazeShop final : public Shop {
  public:
-  static constexpr int kMarketType = 2;
+  static constexpr int kMarketType = kMarketTypeMaze;
 
   void RegisterServerEvents() override;
   void OnServerMarketShopUpdate() { ListMarket(kMarketType); }

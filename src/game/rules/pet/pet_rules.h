@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/wire/pet_items.h"
 #include "engine/core/ref.h"
 
 namespace tavu {
@@ -19,9 +20,8 @@ struct pet_star_upgrade_config;
 
 namespace UIFeaturePet {
 
-/// A pet's pieces are the item of this id plus the pet's; those that fit any pet of a rarity, of this id plus that.
-inline constexpr int kPieceItemBase = 500000;
-inline constexpr int kUniversalPieceItemBase = 391000;
+using ::tavu::kPieceItemBase;
+using ::tavu::kUniversalPieceItemBase;
 
 /// The player's own pet of that kind: not one that a friend has lent.
 Ref<pet_info> GetPetInfoByPetId(int petId);

@@ -1,4 +1,5 @@
 #include "game/rules/pet/roster.h"
+#include "data/wire/pet_items.h"
 
 #include <algorithm>
 

@@ -67,7 +67,4 @@ inline constexpr int kFightSlot = 3;
 /// The rarest pets' rarity.
 inline constexpr int kOrange = 5;
 
-/// A pet's card is the item of this id plus the pet's.
-inline constexpr int kPetItemBase = 510000;
-
 }  // namespace tavu

@@ -7,6 +7,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
+#include "data/wire/guide_step.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/actors/audio/audio_manager.h"
@@ -36,7 +37,6 @@ namespace tavu {
 namespace {
 
 constexpr int kMarketGuide = 40, kMarketBuyGuide = 41;
-constexpr int kGuidedBuyStep = 1411;
 constexpr int kRefreshTech = 9;
 constexpr float kRefreshGuardSeconds = 60;
 constexpr int kMarket = MarketShop::kMarketType;

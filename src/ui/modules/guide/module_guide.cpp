@@ -1,4 +1,5 @@
 #include "ui/modules/guide/module_guide.h"
+#include "data/wire/guide_step.h"
 
 #include <algorithm>
 #include <array>
@@ -35,9 +36,8 @@ constexpr int kWelcomeGroup = 1;
 constexpr int kFightBossGroup = 8;
 constexpr int kPetInfoStep = 1385;
 constexpr int kConstellationStep = 1336;
-/// Skipping this group also reports that step.
+/// Skipping this group also reports the guided buy of the next.
 constexpr int kTwoPartGroup = 40;
-constexpr int kSecondPartStep = 1411;
 
 /// A group that is offered as soon as the server has recorded another.
 struct FollowUp {
@@ -178,7 +178,7 @@ void Module_Guide::ForcePass() {
     const auto rewarded = std::ranges::find_if(
         gcGroup_, [](const Ref<guide_config>& step) { return !step->skip_award.empty() && step->skip_award != "0"; });
     Report(rewarded != gcGroup_.end() && (*rewarded)->id != 0 ? (*rewarded)->id : gc_->id);
-    if (gc_->group == kTwoPartGroup) Report(kSecondPartStep);
+    if (gc_->group == kTwoPartGroup) Report(kGuidedBuyStep);
   }
   EndGroup();
 }

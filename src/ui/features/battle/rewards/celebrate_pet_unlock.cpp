@@ -2,6 +2,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
+#include "data/wire/pet_items.h"
 #include "game/account/nq_plugin.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"

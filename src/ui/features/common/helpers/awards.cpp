@@ -1,4 +1,5 @@
 #include "ui/features/common/helpers/awards.h"
+#include "data/wire/pet_items.h"
 
 #include <algorithm>
 
@@ -26,7 +27,6 @@ using Panel = UIPanelType;
 constexpr int kResearchSound = 900001;
 constexpr std::size_t kLongestUnfoldedList = 5;
 /// A pet's card has this id plus the pet's.
-constexpr int kPetCardBase = 510000;
 constexpr int kPetCardEnd = 600000;
 
 constexpr std::uint32_t kSimulateModeTime = 10000;
@@ -200,8 +200,8 @@ void ShowHatchedEgg(const Inventory& bag, const Destination& otherwise) {
   const std::vector<Ref<Item>> items = GetTempBagItemList(bag);
   if (items.empty()) return;
   const int id = items.front()->Id;
-  if (items.size() > 1 || id <= kPetCardBase || id >= kPetCardEnd) return Deliver(bag, otherwise);
-  TD::obj.Set(kPetToCelebrate, PrototypeStorage::Instance().dict_pet_config.Get(id - kPetCardBase));
+  if (items.size() > 1 || id <= kPetItemBase || id >= kPetCardEnd) return Deliver(bag, otherwise);
+  TD::obj.Set(kPetToCelebrate, PrototypeStorage::Instance().dict_pet_config.Get(id - kPetItemBase));
   UIHub::LoadUI(Panel::CelebratePetUnlock);
 }
 

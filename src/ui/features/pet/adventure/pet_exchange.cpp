@@ -4,6 +4,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
+#include "data/wire/pet_items.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/item_quality.h"
@@ -22,7 +23,6 @@ namespace tavu {
 namespace {
 
 constexpr int kExchangeGoods = 3;
-constexpr int kWildShards = 391005;
 constexpr MessageId kTokensHeld{9253};
 constexpr MessageId kExchange{10305};
 constexpr MessageId kOwned{208004};

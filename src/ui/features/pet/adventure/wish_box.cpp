@@ -6,6 +6,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
+#include "data/wire/market_kind.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
 #include "game/player/items/cost.h"
@@ -34,9 +35,6 @@
 namespace tavu {
 namespace {
 
-constexpr int kWishBoxMarket = 3;
-constexpr int kSlotsPerBox = 100000;
-constexpr int kGoodsPerBox = 6;
 constexpr float kStripRoom = 580;
 constexpr float kStripStep = 130;
 constexpr MessageId kCaption{9236};
@@ -76,9 +74,10 @@ class UIBinderWishBox final : public UIBinder {
     const pet_wish_box_info& box = *(*wish_box_info_arr)[selectedIndex];
     endTime = DateTime::Parse(box.end_time);
     wishBoxGood.clear();
-    const int first = box.pos * kSlotsPerBox + 1;
+    const int first = box.pos * kWishBoxSlotsPerPos + 1;
     for (const Ref<market_info>& offer : DataStorage::Instance().my_market_info_arr) {
-      if (offer->market_type != kWishBoxMarket || offer->slot < first || offer->slot >= first + kGoodsPerBox) continue;
+      if (offer->market_type != kMarketTypeWishBox || offer->slot < first || offer->slot >= first + kWishBoxGoodsEach)
+        continue;
       const Ref<Item> item = ItemManager::CreateItem(offer->item_id, offer->item_num);
       if (!item) continue;
       const Ref<Goods> goods = MakeRef<Goods>();
