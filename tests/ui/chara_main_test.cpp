@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/image.h"
 #include "engine/gui/layout.h"
 #include "engine/platform/screen.h"
 #include "tests/support/engine/frames.h"
@@ -73,6 +74,30 @@ TEST(CharaMainPage, OnATallPhoneTheSuitsTabsMoveNothingAboveThemAndASecondLayout
   card.GetObj(Tabs)->SetActive(false);
   card.GetObj(Tabs)->SetActive(true);
   EXPECT_EQ(LooksOf(card.Object()), looks);
+}
+
+// The emblem's star row shows as many stars as the rank has: the picture of that count, and no other.
+TEST(CharaEmblem, ItsStarRowShowsAsManyStarsAsTheRankHas) {
+  constexpr int kFirstStarSlot = 2, kLastStarSlot = 10;
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(30); });
+  StartUi();
+  for (const int stars : {1, 2, 9}) {
+    SCOPED_TRACE(stars);
+    game.Arrange([stars](server::Player me) { me.One<profession_info>().emblem_star = stars; });
+    const UIHolder& emblem = OpenPanel(UIPanelType::CharaEmblem);
+    StepFrames(2);
+    int shown = 0;
+    for (int slot = kFirstStarSlot; slot <= kLastStarSlot; ++slot) {
+      for (const Handle<gui::Image>& star :
+           emblem.GetObj(slot)->GetComponentsInChildren<gui::Image>(Inactive::Include)) {
+        shown += star->Object().ActiveInHierarchy();
+      }
+    }
+    EXPECT_EQ(shown, stars);
+    UIHub::CloseUI(UIPanelType::CharaEmblem);
+    StepFrames(3);
+  }
 }
 
 }  // namespace
