@@ -6,6 +6,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/daily_buy.h"
+#include "data/wire/guide_step.h"
 #include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kAttribute = 1;
 constexpr int kSkill = 2;
-/// The tutorials' steps of a fight skill's level-up and of the special's.
-constexpr int kSkillGuideStep = 1476, kSpecialGuideStep = 1466;
 
 /// The pet has passed a star step that opens this slot of a family: a slot stays open once opened.
 bool Opened(const Request& request, const pet_info& pet, int pet_star_upgrade_config::* opens, int slot) {

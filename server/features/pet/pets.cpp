@@ -1,5 +1,6 @@
 #include "server/features/pet/pets.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/guide_step.h"
 
 #include <algorithm>
 
@@ -13,8 +14,7 @@ namespace tavu::server {
 namespace {
 
 constexpr int kFightSlot = 3;
-/// The tutorial's steps of a pet's first star-up and first feed, and the food that feed gives.
-constexpr int kStarGuideStep = 1385, kFeedGuideStep = 1373;
+/// The food that the tutorial's first feed gives.
 constexpr int kGuideFood = 600005;
 constexpr int kSlots = 5;
 
@@ -76,7 +76,7 @@ void PetAddStar(Request& request, int pet_proto_id, int is_guide) {
   pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_star_upgrade_config> step =
       Require(request.tables.dict_pet_star_upgrade_config.Get(pet.star + 1), "This pet has all its stars.");
-  if (!TakeGuidedStep(request, me, kStarGuideStep, is_guide == 1)) {
+  if (!TakeGuidedStep(request, me, kFirstStarUpStep, is_guide == 1)) {
     const Ref<pet_piece_config> piece =
         request.tables.dict_pet_piece_config.Find(&pet_piece_config::pet_id, pet.pet_id);
     const int universal = kUniversalPieceItemBase + pet.rare;
@@ -121,7 +121,7 @@ void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int i
   Require(num >= 1, "Feed it something.");
   Require(CanGrow(request, me, pet), "Your pet can grow no further yet.");
   const bool guided = is_guide == 1 && pet_food_id == kGuideFood && num == 1;
-  if (!TakeGuidedStep(request, me, kFeedGuideStep, guided)) {
+  if (!TakeGuidedStep(request, me, kGuidedFeedStep, guided)) {
     me.Pay(food->id, num);
     Spent(pet.food_arr, food->id, num);
   }

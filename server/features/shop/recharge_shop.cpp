@@ -2,6 +2,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
+#include "data/wire/guide_step.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -20,7 +21,6 @@ constexpr int kFreeExchanges = 1035, kPaidExchanges = 1235;
 constexpr int kFriendOne = 1031, kFriendTen = 1032, kDiamondOne = 1033, kDiamondTen = 1034, kDiscountedTen = 1068;
 constexpr int kFriendOnePrices = 1231, kFriendTenPrices = 1232, kDiamondOnePrices = 1233;
 constexpr char kSource[] = "rmb_shop_buy";
-constexpr int kGuidedDrawStep = 1365;
 
 void GiveExchange(Request& request, Player me) {
   const int base = request.tables.s_shop_setting->gold_exchange_base_time;

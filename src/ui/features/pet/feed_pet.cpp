@@ -3,6 +3,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "data/wire/guide_step.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -25,7 +26,6 @@ namespace tavu {
 namespace {
 
 constexpr int kFeedGuideGroup = 50;
-constexpr int kGuidedFeedStep = 1373;
 constexpr int kTickSound = 900003;
 constexpr MessageId kAtCharacterLevel{4999};
 

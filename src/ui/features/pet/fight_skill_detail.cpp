@@ -3,6 +3,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
+#include "data/wire/guide_step.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
@@ -37,9 +38,7 @@ constexpr MessageId kOpensAtInDetail{4983};
 constexpr MessageId kSkillTitles[] = {MessageId{4344}, MessageId{4345}, MessageId{4346}};
 constexpr std::string_view kSkillKey = "FightSkill_InFightSkillDetail";
 constexpr int kSkillGuideGroup = 47;
-constexpr int kSkillGuideStep = 1476;
 constexpr int kSpecialGuideGroup = 46;
-constexpr int kSpecialGuideStep = 1466;
 
 std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevel) + ToText(level); }
 

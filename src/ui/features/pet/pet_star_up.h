@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/wire/guide_step.h"
+
 namespace tavu {
 
 struct pet_awaken_upgrade_config;
@@ -19,9 +21,6 @@ void CheckToLoadPetUpStarAddAttrNotify();
 void PetToRecover(int PetId);
 
 }  // namespace UIFeaturePet
-
-/// The first step of the star-up lesson.
-inline constexpr int kFirstStarUpStep = 1385;
 
 /// The red dot of a pet's next star.
 inline constexpr int kStarTip = 14;

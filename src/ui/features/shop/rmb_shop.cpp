@@ -8,6 +8,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
+#include "data/wire/guide_step.h"
 #include "data/wire/system_unlock.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item_types.h"
@@ -131,7 +132,6 @@ constexpr int kTabs = 4;
 constexpr int kRateGrowsUntil = 119;
 constexpr int kNoVipExchanges = 20;
 constexpr int kTenDraws = 10;
-constexpr int kGuidedDrawStep = 1365;
 
 // Allowances (`ENUM_DAILY_LIMIT`) and the purchases of the day (`ENUM_DAILY_BUY`).
 constexpr int kFreeExchanges = 1035;
