@@ -1,11 +1,11 @@
 #include "ui/features/common/helpers/awards.h"
-#include "data/wire/pet_items.h"
 
 #include <algorithm>
 
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/wire/income_source.h"
+#include "data/wire/pet_items.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
@@ -26,7 +26,7 @@ using Panel = UIPanelType;
 
 constexpr int kResearchSound = 900001;
 constexpr std::size_t kLongestUnfoldedList = 5;
-/// A pet's card has this id plus the pet's.
+/// Pet cards' ids lie between `kPetItemBase` and this.
 constexpr int kPetCardEnd = 600000;
 
 constexpr std::uint32_t kSimulateModeTime = 10000;
