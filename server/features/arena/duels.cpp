@@ -19,7 +19,8 @@ constexpr std::string_view kArenaStart = "ArenaStart,";
 constexpr int kLadderScore = 116, kTopLeague = 5;
 constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerLevel = 15;
 constexpr int kInstantWinSystems = 80, kInstantWinSlots = 2;
-constexpr int kDailyArena = 1016, kArenaTickets = 443, kTodaysLadderPoints = 1114;
+constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA, kArenaTickets = ENUM_CONDITION_ARENA_TICKET_COUNT,
+              kTodaysLadderPoints = ENUM_CONDITION_TASK_AREAN_SCORE_COUNT;
 constexpr int kMostAtOnce = 99;
 /// The one rune-shop item that is bought in quantities.
 constexpr int kBlankScroll = 390003;

@@ -1,3 +1,4 @@
+#include "data/conditions/enum_condition_helper.h"
 #include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
@@ -6,7 +7,7 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kAwardLimit = 1074;
+constexpr int kAwardLimit = ENUM_CONDITION_EMBLEM_AWARD_COUNT;
 
 Ref<emblem_config> CurrentStep(Request& request, Player player) {
   const profession_info& mine = player.One<profession_info>();

@@ -34,7 +34,8 @@ constexpr int kCentre = 4;
 constexpr int kWin = 1;
 constexpr float kWinChance = 0.4f, kDrawChance = 0.2f;
 constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
-constexpr int kFreeResets = 1064, kPaidResets = 1264;
+constexpr int kFreeResets = ENUM_CONDITION_DAILY_MAZE_RESET_COUNT,
+              kPaidResets = ENUM_CONDITION_DAILY_BUY_MAZE_RESET_COUNT;
 constexpr int kMazeBuffType = 5;
 constexpr int kBuffsOffered = 2;
 constexpr int kHandGameRoom = 5, kDiceRoom = 6, kQuizRoom = 7;

@@ -30,7 +30,7 @@ TAVU_REFLECT(pet_hunt_offer, Record, due);
 
 namespace {
 
-constexpr int kExtraMissions = 1221;
+constexpr int kExtraMissions = ENUM_CONDITION_DAILY_BUY_PET_ADVENTURE;
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kPetExpItem = 3201;
 constexpr int kHuntTech = 12;

@@ -20,8 +20,8 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kFreeWishes = 1038;
-constexpr int kBoughtWishes = 1238;
+constexpr int kFreeWishes = ENUM_CONDITION_DAILY_PET_WISH;
+constexpr int kBoughtWishes = ENUM_CONDITION_DAILY_BUY_PET_WISH;
 constexpr int kFree = 0, kGold = 1, kDiamond = 2;
 constexpr int kGoldWishTokens = 1, kDiamondWishTokens = 3;
 constexpr int kWishTech = 11;

@@ -26,7 +26,7 @@ constexpr int kSlots = 6;
 constexpr int kRolled = 1, kKept = 2;
 constexpr int kHoursBetweenRefreshes = 6;
 constexpr int kFirstRefreshHour = 5;
-constexpr int kRefreshPrices = 1217;
+constexpr int kRefreshPrices = ENUM_CONDITION_DAILY_BUY_MARKET;
 constexpr int kRefreshGuide = 40;
 /// Follows the refresh's guide once its refresh is done; a skip of the refresh's guide reports it done as well.
 constexpr int kBuyingGuide = 41;

@@ -17,9 +17,15 @@ constexpr int kMostExchangesAtOnce = 10;
 constexpr int kNoVipExchanges = 20;
 constexpr int kTenDraws = 10;
 // Allowances (`ENUM_DAILY_LIMIT`), which also name the chests, and the day's purchases (`ENUM_DAILY_BUY`).
-constexpr int kFreeExchanges = 1035, kPaidExchanges = 1235;
-constexpr int kFriendOne = 1031, kFriendTen = 1032, kDiamondOne = 1033, kDiamondTen = 1034, kDiscountedTen = 1068;
-constexpr int kFriendOnePrices = 1231, kFriendTenPrices = 1232, kDiamondOnePrices = 1233;
+constexpr int kFreeExchanges = ENUM_CONDITION_DAILY_GOLD_EXCHANGE,
+              kPaidExchanges = ENUM_CONDITION_DAILY_BUY_GOLD_EXCHANGE;
+constexpr int kFriendOne = ENUM_CONDITION_DAILY_GOLD_CHEST_ONE, kFriendTen = ENUM_CONDITION_DAILY_GOLD_CHEST_TEN,
+              kDiamondOne = ENUM_CONDITION_DAILY_DIAMOND_CHEST_ONE,
+              kDiamondTen = ENUM_CONDITION_DAILY_DIAMOND_CHEST_TEN,
+              kDiscountedTen = ENUM_CONDITION_DAILY_DIAMOND_CHEST_TEN_DISCOUNT;
+constexpr int kFriendOnePrices = ENUM_CONDITION_DAILY_BUY_GOLD_CHEST_ONE,
+              kFriendTenPrices = ENUM_CONDITION_DAILY_BUY_GOLD_CHEST_TEN,
+              kDiamondOnePrices = ENUM_CONDITION_DAILY_BUY_DIAMOND_CHEST_ONE;
 constexpr char kSource[] = "rmb_shop_buy";
 
 void GiveExchange(Request& request, Player me) {

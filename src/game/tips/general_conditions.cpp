@@ -1,6 +1,7 @@
 // Unlock announcements, tasks, mail and daily counters.
 #include <algorithm>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/wire/task_type.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/activity/activity_rules.h"
@@ -23,7 +24,7 @@ enum Activity {
   kMazeTasks = 1025,
   kEvening = 1026
 };
-constexpr int kDailyGoldExchange = 1035;
+constexpr int kDailyGoldExchange = ENUM_CONDITION_DAILY_GOLD_EXCHANGE;
 constexpr int kGuildTrainLevel = 30;
 
 bool IsUnlockable(ENUM_SYSTEM_UNLOCK feature) { return SystemUnlockManager::CheckUnlock(feature, 0); }

@@ -55,7 +55,7 @@ namespace {
 namespace Arena = UIFeatureArena;
 
 constexpr int kTabs = 5;
-constexpr int kDailyArena = 1016;
+constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA;
 constexpr int kArenaTickets = 443;
 constexpr int kArenaShopUnlock = 35;
 constexpr int kInstantWinUnlocks = 80;

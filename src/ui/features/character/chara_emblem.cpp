@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
@@ -39,7 +40,7 @@ constexpr MessageId kAwardTitle{10721};
 
 constexpr std::string_view kAwardKey = "122";
 constexpr int kUpgradeTip = 123;
-constexpr int kAwardLimit = 1074;
+constexpr int kAwardLimit = ENUM_CONDITION_EMBLEM_AWARD_COUNT;
 constexpr int kStars = 9;
 constexpr std::uint32_t kEffectTime = 2000;
 constexpr std::string_view kRuleKey = "EmbleRule";

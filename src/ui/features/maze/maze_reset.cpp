@@ -1,4 +1,5 @@
 #include "ui/features/maze/maze_reset.h"
+#include "data/conditions/enum_condition_helper.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ namespace tavu::UIFeaturePlunder {
 namespace {
 
 constexpr MessageId kChestsUnclaimed{10468}, kBackUpward{10417};
-constexpr int kDailyFreeResets = 1064;
+constexpr int kDailyFreeResets = ENUM_CONDITION_DAILY_MAZE_RESET_COUNT;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 

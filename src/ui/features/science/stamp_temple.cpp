@@ -30,7 +30,7 @@ namespace tavu {
 namespace {
 
 constexpr int kTempleQuests = 23;
-constexpr int kGoldDraws = 1279, kDiamondDraws = 1280;
+constexpr int kGoldDraws = ENUM_CONDITION_DAILY_BUY_STAMP_GOLD, kDiamondDraws = ENUM_CONDITION_DAILY_BUY_STAMP_DIAMOND;
 constexpr int kPaidInGold = 1, kPaidInDiamonds = 2;
 constexpr int kTopPosition = 5;
 constexpr int kRows = 4;

@@ -134,14 +134,16 @@ constexpr int kNoVipExchanges = 20;
 constexpr int kTenDraws = 10;
 
 // Allowances (`ENUM_DAILY_LIMIT`) and the purchases of the day (`ENUM_DAILY_BUY`).
-constexpr int kFreeExchanges = 1035;
+constexpr int kFreeExchanges = ENUM_CONDITION_DAILY_GOLD_EXCHANGE;
 constexpr int kPaidExchanges = ENUM_DAILY_BUY_DAILY_BUY_GOLD_EXCHANGE;
 /// The chests, by their allowances, which name them in the requests, and by their prices.
-constexpr int kFriendOne = 1031, kFriendTen = 1032, kDiamondOne = 1033, kDiamondTen = 1034;
+constexpr int kFriendOne = ENUM_CONDITION_DAILY_GOLD_CHEST_ONE, kFriendTen = ENUM_CONDITION_DAILY_GOLD_CHEST_TEN,
+              kDiamondOne = ENUM_CONDITION_DAILY_DIAMOND_CHEST_ONE,
+              kDiamondTen = ENUM_CONDITION_DAILY_DIAMOND_CHEST_TEN;
 constexpr int kFriendOnePrices = ENUM_DAILY_BUY_DAILY_BUY_GOLD_CHEST_ONE;
 constexpr int kFriendTenPrices = ENUM_DAILY_BUY_DAILY_BUY_GOLD_CHEST_TEN;
 constexpr int kDiamondOnePrices = ENUM_DAILY_BUY_DAILY_BUY_DIAMOND_CHEST_ONE;
-constexpr int kDiscountedTen = 1068;
+constexpr int kDiscountedTen = ENUM_CONDITION_DAILY_DIAMOND_CHEST_TEN_DISCOUNT;
 
 constexpr const char* kGoldTabKey = "1020";
 constexpr const char* kBoxTabKey = "1018";

@@ -40,8 +40,8 @@ namespace {
 using namespace UIFeatureSysCost;
 using WishPanels::Setting;
 
-constexpr int kFreeWishes = 1038;
-constexpr int kBoughtWishes = 1238;
+constexpr int kFreeWishes = ENUM_CONDITION_DAILY_PET_WISH;
+constexpr int kBoughtWishes = ENUM_CONDITION_DAILY_BUY_PET_WISH;
 constexpr int kFree = 0, kGold = 1, kPaid = 2;
 constexpr int kWishTech = 11;
 constexpr int kWishGuideGroup = 44;
