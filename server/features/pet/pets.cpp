@@ -1,9 +1,9 @@
 #include "server/features/pet/pets.h"
-#include "data/conditions/enum_condition_helper.h"
-#include "data/wire/guide_step.h"
 
 #include <algorithm>
 
+#include "data/conditions/enum_condition_helper.h"
+#include "data/wire/guide_step.h"
 #include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
 #include "server/features/common/guides.h"

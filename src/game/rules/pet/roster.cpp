@@ -1,11 +1,11 @@
 #include "game/rules/pet/roster.h"
-#include "data/wire/pet_items.h"
 
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/pet_items.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/rules/common/colors.h"

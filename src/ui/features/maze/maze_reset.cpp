@@ -1,10 +1,10 @@
 #include "ui/features/maze/maze_reset.h"
-#include "data/conditions/enum_condition_helper.h"
 
 #include <algorithm>
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"

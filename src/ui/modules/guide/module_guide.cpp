@@ -1,10 +1,10 @@
 #include "ui/modules/guide/module_guide.h"
-#include "data/wire/guide_step.h"
 
 #include <algorithm>
 #include <array>
 
 #include "data/prototype_storage.h"
+#include "data/wire/guide_step.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
