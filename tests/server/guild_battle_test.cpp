@@ -397,6 +397,32 @@ TEST_F(GuildBattle, OnlyManagersRallyAndTheRankingsListTheTemplesAndTheFighters)
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+TEST_F(GuildBattle, TheRivalGuildsFirstPointsAreTheirMembersScoresOnTheFightersBoardEachRound) {
+  Found();
+  const auto expectScoredByMembers = [] {
+    Protocol_guild::GuildBattleGetLB(GuildBattleRules::kAllMembers);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    int rivals = 0;
+    for (const Ref<guild_battle_guild_info>& guild : Mine().dict_guild_battle_guild_info) {
+      if (guild->id == Mine().my_character_info->guild_id) continue;
+      int points = 0, scored = 0;
+      for (int temple = 1; temple <= GuildBattleRules::kTemples; ++temple) {
+        points += *GuildBattleRules::TemplePoints(*guild, temple);
+      }
+      for (const Ref<lb_guild_battle_member_info>& row : Mine().dict_lb_guild_battle_member_info) {
+        if (row->guild_id == guild->id) scored += row->astro_point;
+      }
+      EXPECT_EQ(scored, points) << guild->guild_name;
+      rivals += points > 0;
+    }
+    EXPECT_GE(rivals, 3);
+  };
+  expectScoredByMembers();
+  SetClock(3, 5);
+  EXPECT_EQ(Stage(), 4);
+  expectScoredByMembers();
+}
+
 TEST_F(GuildBattle, AFightGrantedWhileTheBattleIsFoughtCountsWhileTheScoresAreCountedButNotOnceTheyAreRewarded) {
   Found();
   struct Case {

@@ -182,29 +182,6 @@ bool IsComputerRun(Request& request, int character_id) {
   return info && info->account_id == 0;
 }
 
-/// A round's first points: the computer-run guilds start with points of their own on some temples, so that each temple
-/// has rivals to overtake.
-void StartingPoints(Request& request, const guild_info& guild, guild_battle_guild_info& score) {
-  const bool computer = guild.leader > 0 && IsComputerRun(request, guild.leader);
-  for (int temple = 1; temple <= kTemples; ++temple) {
-    PointsOn(score, temple) = computer ? guild.activity / 20 * ((temple + guild.id) % 3) : 0;
-  }
-}
-
-/// A guild's score: made on first need.
-guild_battle_guild_info& GuildScore(Request& request, const guild_info& guild) {
-  RecordList<guild_battle_guild_info> scores = request.store.Shared<guild_battle_guild_info>(0);
-  if (const Ref<guild_battle_guild_info> row = scores.Find(&guild_battle_guild_info::id, guild.id)) return *row;
-  const Ref<guild_battle_guild_info> row = MakeRef<guild_battle_guild_info>();
-  row->id = guild.id;
-  row->server_id = guild.server_id;
-  row->guild_name = guild.name;
-  row->server_name = ServerName(request, guild.server_id);
-  StartingPoints(request, guild, *row);
-  scores.Add(row);
-  return *row;
-}
-
 /// A character's battle record, its names as they now are.
 guild_battle_member_info& MemberRecord(Request& request, Player who) {
   guild_battle_member_info& record = who.One<guild_battle_member_info>();
@@ -219,6 +196,49 @@ guild_battle_member_info& MemberRecord(Request& request, Player who) {
   record.server_id = info.server_id;
   record.server_name = ServerName(request, info.server_id);
   return record;
+}
+
+/// The computer-run members of a guild have fought for its first points, so the fighters' boards hold who scored them:
+/// shares of the total that shrink down the member list, the last member taking what the rounding leaves.
+void ShareOut(Request& request, const guild_info& guild, int total) {
+  std::vector<int> fighters;
+  for (const Ref<guild_member_info>& member : Members(request, guild.id)) {
+    if (IsComputerRun(request, member->character_id)) fighters.push_back(member->character_id);
+  }
+  const int count = static_cast<int>(fighters.size());
+  const int weights = count * (count + 1) / 2;
+  int left = total;
+  for (int i = 0; i < count; ++i) {
+    const int share = i + 1 == count ? left : total * (count - i) / weights;
+    MemberRecord(request, request.Character(fighters[i])).astro_point = share;
+    left -= share;
+  }
+}
+
+/// A round's first points: the computer-run guilds start with points of their own on some temples, so that each temple
+/// has rivals to overtake.
+void StartingPoints(Request& request, const guild_info& guild, guild_battle_guild_info& score) {
+  const bool computer = guild.leader > 0 && IsComputerRun(request, guild.leader);
+  int total = 0;
+  for (int temple = 1; temple <= kTemples; ++temple) {
+    PointsOn(score, temple) = computer ? guild.activity / 20 * ((temple + guild.id) % 3) : 0;
+    total += PointsOn(score, temple);
+  }
+  if (computer) ShareOut(request, guild, total);
+}
+
+/// A guild's score: made on first need.
+guild_battle_guild_info& GuildScore(Request& request, const guild_info& guild) {
+  RecordList<guild_battle_guild_info> scores = request.store.Shared<guild_battle_guild_info>(0);
+  if (const Ref<guild_battle_guild_info> row = scores.Find(&guild_battle_guild_info::id, guild.id)) return *row;
+  const Ref<guild_battle_guild_info> row = MakeRef<guild_battle_guild_info>();
+  row->id = guild.id;
+  row->server_id = guild.server_id;
+  row->guild_name = guild.name;
+  row->server_name = ServerName(request, guild.server_id);
+  StartingPoints(request, guild, *row);
+  scores.Add(row);
+  return *row;
 }
 
 /// The requester's guild, once the battle is open to them.
@@ -324,6 +344,10 @@ void SendTempleBoards(Request& request, const guild_info& mine) {
 
 /// Kind 1: the requester's guild, every member; kind 2: the server's fighters who have scored.
 void SendMemberBoard(Request& request, const guild_info& mine, int kind) {
+  // The guilds' first points come with their fighters' scores.
+  for (const Ref<guild_info>& guild : Guilds(request)) {
+    if (guild->server_id == mine.server_id) GuildScore(request, *guild);
+  }
   std::vector<int> ids;
   if (kind == kGuildMembers) {
     for (const Ref<guild_member_info>& member : Members(request, mine.id)) ids.push_back(member->character_id);
@@ -583,6 +607,13 @@ void HandOutRewards(Request& request, DateTime counted) {
 /// Clears the temples for the next round: the guilds' points and rallies, the players' points and opponents, and
 /// the fights granted and not reported.
 void StartNewRound(Request& request) {
+  for (const int id : request.CharacterIds()) {
+    const Ref<guild_battle_member_info> member = request.Character(id).Rows<guild_battle_member_info>().First();
+    if (!member) continue;
+    member->astro_point = 0;
+    for (int temple = 1; temple <= kTemples; ++temple) TargetsOn(*member, temple).clear();
+  }
+  // After the members' scores, since the computer-run guilds' first points are their members' too.
   for (const Ref<guild_battle_guild_info>& score : request.store.Shared<guild_battle_guild_info>(0)) {
     score->target = 0;
     const Ref<guild_info> guild = Guilds(request).Find(&guild_info::id, score->id);
@@ -591,12 +622,6 @@ void StartNewRound(Request& request) {
     } else {
       for (int temple = 1; temple <= kTemples; ++temple) PointsOn(*score, temple) = 0;
     }
-  }
-  for (const int id : request.CharacterIds()) {
-    const Ref<guild_battle_member_info> member = request.Character(id).Rows<guild_battle_member_info>().First();
-    if (!member) continue;
-    member->astro_point = 0;
-    for (int temple = 1; temple <= kTemples; ++temple) TargetsOn(*member, temple).clear();
   }
   for (const int id : request.store.SharedOwners<guild_battle_fight>()) {
     request.store.Shared<guild_battle_fight>(id).Clear();
