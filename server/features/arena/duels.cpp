@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/item_ids.h"
 #include "data/wire/system_unlock.h"
 #include "data/wire/task_type.h"
 #include "engine/core/text.h"
@@ -22,8 +23,6 @@ constexpr int kInstantWinSystems = 80, kInstantWinSlots = 2;
 constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA, kArenaTickets = ENUM_CONDITION_ARENA_TICKET_COUNT,
               kTodaysLadderPoints = ENUM_CONDITION_TASK_AREAN_SCORE_COUNT;
 constexpr int kMostAtOnce = 99;
-/// The one rune-shop item that is bought in quantities.
-constexpr int kBlankScroll = 390003;
 
 /// The computer-played characters that every new character is matched against in the arena, with the power that
 /// the client adds to each.

@@ -1,4 +1,5 @@
 #include "data/conditions/data_parser_helper.h"
+#include "data/wire/item_ids.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
 #include "server/features/common/pets.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/item_ids.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "server/core/player.h"
@@ -12,7 +13,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kSweepTicket = 390001;
 constexpr int kMostSweepsAtOnce = 99;
 /// Bounds the rows one award makes; what lies beyond is paid as the gold of sold equipment.
 constexpr int kMostDrops = 20;

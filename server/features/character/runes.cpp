@@ -1,3 +1,4 @@
+#include "data/wire/item_ids.h"
 #include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
@@ -6,8 +7,6 @@ namespace tavu::server {
 namespace {
 
 // Fitting a rune opens with the runes, the rune book's unlocks, levels and refunds with the book.
-// A rune's scroll is the item of the rune's id past this.
-constexpr int kScrollIds = 450000;
 constexpr int kPercent = 100;
 
 Ref<rune_config> RuneRow(Request& request, int rune_id) {
@@ -59,7 +58,7 @@ void RuneLevelUp(Request& request, int rune_id) {
       Require(request.tables.dict_rune_levelup_config.Get(rune->level + 1), "That rune is at its highest.");
   Require(next->condition.empty() || me.Meets(next->condition), "You can't raise that rune yet.");
   if (next->rune_money_cost > 0) me.Pay(RuneMoney(request), next->rune_money_cost);
-  if (next->scroll_cost > 0) me.Pay(kScrollIds + rune_id, next->scroll_cost);
+  if (next->scroll_cost > 0) me.Pay(kRuneScrollBase + rune_id, next->scroll_cost);
   if (!next->cost.empty()) me.Pay(next->cost);
   rune->level = next->id;
   rune->total_cost += std::max(next->rune_money_cost, 0);

@@ -22,9 +22,6 @@ std::string FreeName(Request& request, int server_id, std::string_view stem);
 /// Refuses a name that is empty, too long or another character's on that server.
 void Rename(Request& request, Player player, const std::string& name);
 
-/// The item that a player's new name costs.
-inline constexpr int kRenameCard = 800001;
-
 /// Renames the player for one rename card, which they must hold.
 void RenameForCard(Request& request, Player player, const std::string& name);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/wire/item_ids.h"
 #include "data/wire/item_type.h"
 #include "data/wire/system_unlock.h"
 #include "server/features/common/guides.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int kAllSuits = 0;
 // A guide makes the first piece and raises the first level at no cost, once each.
 constexpr int kMakingGuide = 35, kLevelGuide = 56;
-constexpr int kGuideRecipe = 411011;
 
 bool Holds(Player me, int item_id, int bag) {
   return static_cast<bool>(me.Rows<item_info>().Find(

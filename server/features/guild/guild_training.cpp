@@ -7,6 +7,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
+#include "data/wire/item_ids.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -30,7 +31,6 @@ constexpr int kTrainingLevel = 30;
 constexpr int kMoreExperience = 3;
 constexpr int kAwardGold = 3103, kAwardExperience = 3106;
 constexpr int kMinutesPerPrice = 10, kPricePerStep = 6;
-constexpr int kDefaultVoucher = 350098;
 
 /// The kind's diamonds: the text from its third character on, as the training cells read it.
 int DiamondPrice(const guild_train_config& kind) {
@@ -172,7 +172,7 @@ void GuildTrainGetAward(Request& request, int train_award_id, int extra_train_aw
     const Ref<guild_train_award_info> extra =
         Require(awards.Find(&guild_train_award_info::id, extra_train_award_id), "That award isn't yours to collect.");
     const guild_setting* settings = request.tables.s_guild_setting ? request.tables.s_guild_setting.Get() : nullptr;
-    me.Pay(settings ? settings->guild_train_award_ticket : kDefaultVoucher, 1);
+    me.Pay(settings ? settings->guild_train_award_ticket : kGuildTrainingTicket, 1);
     GiveAward(request, me, *extra);
   }
   // The player chooses among the awards waiting, so the ones not chosen go: else the voucher's extra award would

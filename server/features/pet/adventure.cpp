@@ -10,6 +10,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
 #include "data/wire/income_source.h"
+#include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kExtraMissions = ENUM_CONDITION_DAILY_BUY_PET_ADVENTURE;
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
-constexpr int kPetExpItem = 3201;
 constexpr int kHuntTech = 12;
 
 const pet_adventure_setting& Setting(const Request& request) {

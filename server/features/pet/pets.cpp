@@ -14,8 +14,6 @@ namespace tavu::server {
 namespace {
 
 constexpr int kFightSlot = 3;
-/// The food that the tutorial's first feed gives.
-constexpr int kGuideFood = 600005;
 constexpr int kSlots = 5;
 
 /// The character level that opens a slot.

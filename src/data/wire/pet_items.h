@@ -10,5 +10,9 @@ inline constexpr int kPieceItemBase = 500000;
 inline constexpr int kUniversalPieceItemBase = 391000;
 /// The bundle of wild shards that a full wish bar may buy.
 inline constexpr int kWildShards = 391005;
+/// The food that the feeding lesson has the player give.
+inline constexpr int kGuideFood = 600005;
+/// The item id under which a pet adventure's reply lists what its pets learnt.
+inline constexpr int kPetExpItem = 3201;
 
 }  // namespace tavu

@@ -1,6 +1,7 @@
 // Skills, runes, professions, stories, research, elves, constellations, potions, the emblem and stamps.
 #include <algorithm>
 
+#include "data/wire/item_ids.h"
 #include "game/character/evolve_manager.h"
 #include "game/player/quests/quest.h"
 #include "game/rules/activity/task_rules.h"
@@ -19,7 +20,6 @@ namespace {
 using DataGetHelper::CheckConditionString;
 
 constexpr int kSkillGuide = 9;
-constexpr int kRuneScrollBase = 450000;
 
 /// False for no price at all.
 bool CanPayFirstOf(std::string_view cost) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/item_ids.h"
 #include "game/player/items/item_types.h"
 #include "game/rules/equipment/suits.h"
 #include "game/rules/guide_state.h"
@@ -17,7 +18,6 @@ bool IsGuidingSuitMaking() {
 }
 
 std::vector<Ref<item_info>> GetMelthSuit() {
-  constexpr int kGuideRecipe = 411011;
   std::vector<Ref<item_info>> recipes = DataStorage::Instance().my_item_info_arr.FindAll([](const item_info& item) {
     if (item.bag != ENUM_ITEM_TYPE_RECIPE || item.amount <= 0) return false;
     const Ref<enchant_config> piece = PrototypeStorage::Instance().dict_enchant_config.Get(item.item_id);

@@ -5,6 +5,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/item_ids.h"
 #include "data/wire/stage_kind.h"
 #include "engine/core/text.h"
 #include "game/buffs/buff_container.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kStageNumberModulus = 1000;
 constexpr int kCutsceneOnEntry = 1;
-constexpr int kSweepTicket = 390001;
 
 int CurrentProgress() {
   const auto& info = DataStorage::Instance().my_character_info;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/wire/pet_items.h"
 #include "engine/core/ref.h"
 
 namespace tavu {
@@ -29,8 +30,5 @@ int GetFoodExpByFoodId(int Id);
 std::vector<Ref<Item>> GetPetLevelUpAllCost(const pet_info& pet);
 
 }  // namespace UIFeaturePet
-
-/// The food that the feeding lesson has the player give.
-inline constexpr int kGuideFood = 600005;
 
 }  // namespace tavu

@@ -15,6 +15,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "data/wire/item_ids.h"
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -38,7 +39,6 @@ namespace {
 
 namespace Arena = UIFeatureArena;
 
-constexpr int kBlankScroll = 390003;
 constexpr int kRawLevel = 102;
 constexpr MessageId kOwned{213004}, kBuyRune{4290}, kBuySuit{10287}, kTooFewCoins{4291};
 constexpr MessageId kSkillsTitle{10292}, kSuitsTitle{10295}, kFilterTitle{13083};

@@ -3,6 +3,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "data/wire/item_ids.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
@@ -22,7 +23,6 @@
 namespace tavu {
 namespace {
 
-constexpr int kRenameCard = 800001;
 constexpr int kUsable = ENUM_ITEM_TYPE_CHEST;
 constexpr int kNoSale = -1;
 constexpr int kFirstLevelled = 411011, kLastLevelled = 413077;

@@ -10,6 +10,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
+#include "data/wire/item_ids.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/events.h"
@@ -44,7 +45,6 @@ namespace Rules = UIFeatureChara_Skill;
 constexpr std::string_view kSelectedSkillKey = "SkillRune_SelectedSkillId";
 constexpr std::string_view kUnlockingKey = "CharaSkill_UnLockRune_SkillRune";
 constexpr int kRuneUpgradeTip = 92;
-constexpr int kScrollIds = 450000;
 
 int SelectedSkillId() { return TD::val.Get(kSelectedSkillKey); }
 
@@ -278,7 +278,7 @@ class UIBinderItemRune final : public UIBinder {
       condition = "(" + ToText(runeMoney) + "*" + ToText(next->rune_money_cost) + ")";
     }
     if (next->scroll_cost > 0) {
-      const int scroll = kScrollIds + rune->Id();
+      const int scroll = kRuneScrollBase + rune->Id();
       costs.push_back({scroll, next->scroll_cost});
       condition += (condition.empty() ? "(" : ",(") + ToText(scroll) + "*" + ToText(next->scroll_cost) + ")";
     }

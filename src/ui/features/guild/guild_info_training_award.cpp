@@ -7,6 +7,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
+#include "data/wire/item_ids.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/rules/common/costs.h"
@@ -49,13 +50,12 @@ constexpr MessageId kTickets{3078};
 constexpr MessageId kTicketTip{3077};
 constexpr MessageId kTitle{13068};
 constexpr MessageId kChooseTwo{3079};
-constexpr int kDefaultTicket = 350098;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
 int Ticket() {
   const Ref<guild_setting>& settings = PrototypeStorage::Instance().s_guild_setting;
-  return settings ? settings->guild_train_award_ticket : kDefaultTicket;
+  return settings ? settings->guild_train_award_ticket : kGuildTrainingTicket;
 }
 
 class UIBinderGuildInfo_ItemTrainingAward;

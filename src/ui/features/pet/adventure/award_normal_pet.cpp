@@ -1,5 +1,6 @@
 // AwardNormalPet and ItemPetAwardItem: what a collected treasure hunt brought, each of its awards received or missed.
 #include "data/conditions/message_ids.h"
+#include "data/wire/pet_items.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace UIFeaturePet;
 
-constexpr int kPetExpItem = 3201;
 constexpr int kBasicSource = 12;
 constexpr int kExtraSource = 13;
 constexpr MessageId kExp{4143};
