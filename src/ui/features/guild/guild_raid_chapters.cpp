@@ -135,6 +135,8 @@ class UIBinderItemGuild_CopyChapterDetail final : public ItemBinder<Ref<CopyChap
     onUpdateTxt(Txt_ChapterName, chapter->ChapterName);
     onUpdateTxt(Txt_Progress, Replace(Message(kChapterProgress), "%num%", ToText(chapter->Progress * 100)));
     onUpdateTxt(Txt_Difficulty, chapter->Recommended);
+    // A chapter the guild hasn't opened has no difficulty yet: its lines close up rather than leave a blank one.
+    onUpdateState_ShowOrHide(Txt_Difficulty, !chapter->Recommended.empty());
     onUpdateState_ShowOrHide(Txt_Percentage, false);
     onUpdateState_ShowOrHide(ProgressBar, false);
     const bool open = static_cast<bool>(
