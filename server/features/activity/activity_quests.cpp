@@ -3,6 +3,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/activity_window.h"
+#include "data/wire/task_type.h"
 #include "engine/core/date_time.h"
 #include "server/core/features.h"
 #include "server/features/activity/activity.h"
@@ -12,8 +13,8 @@ namespace {
 
 constexpr int kSevenDayCatalog = 2;
 constexpr int kFirstDayCatalog = 11, kLastDayCatalog = 17;
-constexpr int kSevenDayPoints = 480;
-constexpr int kDailyPurchase = 104;
+constexpr int kSevenDayPoints = ENUM_CONDITION_ACITIVITY_7_POINT;
+constexpr int kDailyPurchase = ENUM_TASK_TYPE_DAILY_PURCHASE;
 constexpr int kLottery = 15;
 constexpr std::string_view kLotteryIncome = "happy_roll_income";
 using enum ActivityWindow::Kind;

@@ -17,7 +17,7 @@ namespace tavu::server {
 namespace {
 
 constexpr std::string_view kArenaStart = "ArenaStart,";
-constexpr int kLadderScore = 116, kTopLeague = 5;
+constexpr int kLadderScore = ENUM_CONDITION_ARENA_LADDER_SCORE, kTopLeague = 5;
 constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerLevel = 15;
 constexpr int kInstantWinSystems = 80, kInstantWinSlots = 2;
 constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA, kArenaTickets = ENUM_CONDITION_ARENA_TICKET_COUNT,

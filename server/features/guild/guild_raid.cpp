@@ -23,7 +23,9 @@ namespace {
 /// What a claimed daily tier writes into its task record, and what the client reads as today's claim.
 constexpr int kDailyTierClaimed = 18;
 constexpr int kStageProgressTech = 4;
-constexpr int kGuildActivity = 212, kGuildActivityToday = 213, kContribution = 214;
+constexpr int kGuildActivity = ENUM_CONDITION_GUILD_ACTIVITY_MINE,
+              kGuildActivityToday = ENUM_CONDITION_GUILD_ACTIVITY_MINE_DAILY,
+              kContribution = ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY;
 constexpr IncomeSource kFightSource = "guild_stage_win";
 constexpr std::string_view kDayStart = "yyyy-MM-dd 05:00:00";
 

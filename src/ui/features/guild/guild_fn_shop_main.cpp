@@ -114,7 +114,7 @@ enum CellSlot {
 enum CellEvent { onBuyGuildShopItem = 1 };
 
 constexpr MessageId kNeedsGuildLevel{3106};
-constexpr int kContribution = 214;  // ENUM_COST_GUILD_CONTRIBUTE_MONEY
+constexpr int kContribution = ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY;
 
 /// A good: the item, its price after the research's discount, and a lock until the guild is of its level.
 class UIBinderItemGuildShop final : public ItemBinder<Ref<guild_shop_config>> {

@@ -15,6 +15,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/task_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
@@ -37,7 +38,13 @@
 namespace tavu {
 namespace {
 
-enum QuestType { kDailyPurchase = 104, kExchange = 106, kTimeLimit = 109, kLucrative = 110, kSubCharacter = 111 };
+enum QuestType {
+  kDailyPurchase = ENUM_TASK_TYPE_DAILY_PURCHASE,
+  kExchange = ENUM_TASK_TYPE_NORMAL_EXCHANGE,
+  kTimeLimit = ENUM_TASK_TYPE_TIME_LIMIT_TASK,
+  kLucrative = ENUM_TASK_TYPE_LUCRATIVE_TASK,
+  kSubCharacter = ENUM_TASK_TYPE_SUB_CHARACTER_TASK
+};
 
 bool HasCondition(const std::string& text) { return !text.empty() && text != "0"; }
 
