@@ -6,7 +6,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
 #include "data/wire/item_type.h"
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "data/wire/pet_items.h"
 #include "data/wire/stage_kind.h"
 #include "data/wire/task_type.h"
@@ -114,7 +114,8 @@ bool WishesGive(int itemId) {
     if (loot && Rolls(loot->loot, itemId)) return true;
   }
   for (const Ref<market_config>& good : tables.dict_market_config) {
-    if (good->market_type == kMarketTypeWishBox && good->weight > 0 && good->item_id == itemId) return true;
+    if (good->market_type == ENUM_MARKET_TYPE_MARKET_PETWISH && good->weight > 0 && good->item_id == itemId)
+      return true;
   }
   return itemId == kWildShards || tables.dict_pet_config.Get(itemId - kPieceItemBase) != nullptr;
 }
@@ -145,7 +146,7 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
         case ENUM_UI_PANEL_UI_MARKET:
           gives = false;
           for (const Ref<market_config>& good : tables.dict_market_config) {
-            gives = gives || (good->market_type == kMarketTypeMarket && good->item_id == item->id);
+            gives = gives || (good->market_type == ENUM_MARKET_TYPE_MARKET_NORMAL && good->item_id == item->id);
           }
           break;
         case ENUM_UI_PANEL_UI_ARENA:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -32,7 +32,7 @@ DateTime NextRefill(DateTime now) {
 
 bool Due(Request& request, Player me) {
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
-    if (row->market_type != kMarketTypeFlashSale) continue;
+    if (row->market_type != ENUM_MARKET_TYPE_MARKET_FLASH_SALE) continue;
     const std::optional<DateTime> at = DateTime::TryParse(row->auto_refresh_time);
     return !at || *at <= request.now;
   }
@@ -42,15 +42,16 @@ bool Due(Request& request, Player me) {
 /// The sale's goods are its market's rows in order, each at its diamond price with its own discount.
 void Refill(Request& request, Player me) {
   std::vector<Ref<market_config>> goods = request.tables.dict_market_config.FindAll(
-      [](const market_config& row) { return row.market_type == kMarketTypeFlashSale && row.weight > 0; });
+      [](const market_config& row) { return row.market_type == ENUM_MARKET_TYPE_MARKET_FLASH_SALE && row.weight > 0; });
   Require(!goods.empty(), "The sale has nothing to sell.");
   std::ranges::sort(goods, {}, &market_config::id);
-  me.Rows<market_info>().RemoveIf([](const market_info& row) { return row.market_type == kMarketTypeFlashSale; });
+  me.Rows<market_info>().RemoveIf(
+      [](const market_info& row) { return row.market_type == ENUM_MARKET_TYPE_MARKET_FLASH_SALE; });
   const std::string next = NextRefill(request.now).ToString();
   for (int slot = 1; slot <= kSlots && slot <= std::ssize(goods); ++slot) {
     const market_config& good = *goods[slot - 1];
     Stock(request, me.Add<market_info>(), good,
-          {.market_type = kMarketTypeFlashSale,
+          {.market_type = ENUM_MARKET_TYPE_MARKET_FLASH_SALE,
            .slot = slot,
            .discount = TryParseFloat(good.discount_roll).value_or(1),
            .price_type = ENUM_CONDITION_DIAMOND,

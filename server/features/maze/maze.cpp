@@ -10,7 +10,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/maze_move_rules.h"
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "data/wire/system_unlock.h"
 #include "data/wire/task_type.h"
 #include "engine/core/math.h"
@@ -99,14 +99,15 @@ void RollBuffs(Request& request, character_maze_info& maze) {
 
 /// Each shop room's goods: the maze market's rows, in slots numbered from its room's index times 100.
 void StockShops(Request& request, Player me) {
-  me.Rows<market_info>().RemoveIf([](const market_info& row) { return row.market_type == kMarketTypeMaze; });
+  me.Rows<market_info>().RemoveIf(
+      [](const market_info& row) { return row.market_type == ENUM_MARKET_TYPE_MARKET_MAZE; });
   for (const Ref<maze_room_info>& room : me.Rows<maze_room_info>()) {
     if (room->type != kShopRoom) continue;
     int slot = room->index * kSlotsPerRoom;
     for (const Ref<market_config>& good : request.tables.dict_market_config) {
-      if (good->market_type != kMarketTypeMaze) continue;
+      if (good->market_type != ENUM_MARKET_TYPE_MARKET_MAZE) continue;
       Stock(request, me.Add<market_info>(), *good,
-            {.market_type = kMarketTypeMaze,
+            {.market_type = ENUM_MARKET_TYPE_MARKET_MAZE,
              .slot = ++slot,
              .price_type = ENUM_CONDITION_DIAMOND,
              .price = good->diamond});

@@ -6,7 +6,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
@@ -50,7 +50,7 @@ bool IsOpen(const Request& request, const pet_wish_box_info& box) {
 }
 
 bool InBox(const market_info& good, int pos) {
-  return good.market_type == kMarketTypeWishBox && good.slot > pos * kWishBoxSlotsPerPos &&
+  return good.market_type == ENUM_MARKET_TYPE_MARKET_PETWISH && good.slot > pos * kWishBoxSlotsPerPos &&
          good.slot <= pos * kWishBoxSlotsPerPos + kWishBoxGoodsEach;
 }
 
@@ -73,7 +73,7 @@ void OpenBox(Request& request, Player me) {
   while (pos <= kMostBoxes && me.Rows<pet_wish_box_info>().Find(&pet_wish_box_info::pos, pos)) ++pos;
   if (pos > kMostBoxes) return;
   std::vector<Ref<market_config>> pool = request.tables.dict_market_config.FindAll(
-      [](const market_config& row) { return row.market_type == kMarketTypeWishBox && row.weight > 0; });
+      [](const market_config& row) { return row.market_type == ENUM_MARKET_TYPE_MARKET_PETWISH && row.weight > 0; });
   if (pool.empty()) return;
   pet_wish_box_info& box = me.Add<pet_wish_box_info>();
   box.id = pos;
@@ -89,7 +89,7 @@ void OpenBox(Request& request, Player me) {
     const market_config& row = **chosen;
     const float discount = row.discount_roll.empty() ? 1.0f : std::clamp(ParseFloat(row.discount_roll), 0.1f, 1.0f);
     Stock(request, me.Add<market_info>(), row,
-          {.market_type = kMarketTypeWishBox,
+          {.market_type = ENUM_MARKET_TYPE_MARKET_PETWISH,
            .slot = pos * kWishBoxSlotsPerPos + slot,
            .discount = discount,
            .price_type = row.diamond > 0 ? ENUM_CONDITION_DIAMOND : ENUM_CONDITION_GOLD,

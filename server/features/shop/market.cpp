@@ -4,7 +4,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/guide_step.h"
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -86,10 +86,10 @@ void Offer(Request& request, Player me, int slot, const market_config& good, flo
            const std::string& next) {
   Ref<market_info> existing;
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
-    if (row->market_type == kMarketTypeMarket && row->slot == slot) existing = row;
+    if (row->market_type == ENUM_MARKET_TYPE_MARKET_NORMAL && row->slot == slot) existing = row;
   }
   Stock(request, existing ? *existing : me.Add<market_info>(), good,
-        {.market_type = kMarketTypeMarket,
+        {.market_type = ENUM_MARKET_TYPE_MARKET_NORMAL,
          .slot = slot,
          .discount = discount,
          .price_type = price_type,
@@ -102,7 +102,7 @@ void Offer(Request& request, Player me, int slot, const market_config& good, flo
 void RollGoods(Request& request, Player me) {
   const int power = me.Info().battle_power;
   std::vector<Ref<market_config>> pool = request.tables.dict_market_config.FindAll([&](const market_config& row) {
-    return row.market_type == kMarketTypeMarket && row.type == kRolled && row.weight > 0 &&
+    return row.market_type == ENUM_MARKET_TYPE_MARKET_NORMAL && row.type == kRolled && row.weight > 0 &&
            power >= row.battle_power_min && (row.battle_power_max <= 0 || power <= row.battle_power_max);
   });
   Require(!pool.empty(), "The market has nothing to sell.");
@@ -120,7 +120,8 @@ void RollGoods(Request& request, Player me) {
   }
   int slot = kSlots;
   for (const Ref<market_config>& good : request.tables.dict_market_config) {
-    if (good->market_type != kMarketTypeMarket || good->type != kKept || !IsForPlayer(request, me, good->item_id))
+    if (good->market_type != ENUM_MARKET_TYPE_MARKET_NORMAL || good->type != kKept ||
+        !IsForPlayer(request, me, good->item_id))
       continue;
     Offer(request, me, ++slot, *good, First(good->discount_roll, 1),
           static_cast<int>(First(good->price_type_roll, ENUM_CONDITION_GOLD)), next);
@@ -130,14 +131,14 @@ void RollGoods(Request& request, Player me) {
 /// The slot of the good that the market lists first: the client lists the player's rows in their order.
 int FirstListedSlot(Player me) {
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
-    if (row->market_type == kMarketTypeMarket) return row->slot;
+    if (row->market_type == ENUM_MARKET_TYPE_MARKET_NORMAL) return row->slot;
   }
   return 0;
 }
 
 bool Due(Request& request, Player me) {
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
-    if (row->market_type != kMarketTypeMarket) continue;
+    if (row->market_type != ENUM_MARKET_TYPE_MARKET_NORMAL) continue;
     const std::optional<DateTime> at = DateTime::TryParse(row->auto_refresh_time);
     return !at || *at <= request.now;
   }
@@ -146,8 +147,9 @@ bool Due(Request& request, Player me) {
 
 /// A free refresh changes nothing until the goods are due; a paid one takes the day's next price.
 void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide) {
-  if (market_type == kMarketTypeFlashSale && use_gold == 0) return FlashSaleRefresh(request, request.Me());
-  Require(market_type == kMarketTypeMarket, "This market is not open.", ErrorCode::BadRequest);
+  if (market_type == ENUM_MARKET_TYPE_MARKET_FLASH_SALE && use_gold == 0)
+    return FlashSaleRefresh(request, request.Me());
+  Require(market_type == ENUM_MARKET_TYPE_MARKET_NORMAL, "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MARKET);
   if (use_gold == 0) {
@@ -165,8 +167,8 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
 }
 
 void MarketBuy(Request& request, int slot, int market_type, int is_guide) {
-  Require(market_type == kMarketTypeMarket || market_type == kMarketTypeMaze || market_type == kMarketTypeWishBox ||
-              market_type == kMarketTypeFlashSale,
+  Require(market_type == ENUM_MARKET_TYPE_MARKET_NORMAL || market_type == ENUM_MARKET_TYPE_MARKET_MAZE ||
+              market_type == ENUM_MARKET_TYPE_MARKET_PETWISH || market_type == ENUM_MARKET_TYPE_MARKET_FLASH_SALE,
           "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
   Ref<market_info> offer;
@@ -179,12 +181,12 @@ void MarketBuy(Request& request, int slot, int market_type, int is_guide) {
     Require(IsForCareer(*piece, me), "That is for another profession.");
     me.RequireRoomFor(offer->item_id, offer->item_num);
   }
-  if (market_type == kMarketTypeFlashSale) return FlashSaleBuy(request, me, *offer);
+  if (market_type == ENUM_MARKET_TYPE_MARKET_FLASH_SALE) return FlashSaleBuy(request, me, *offer);
   // The maze's shop rooms and the wish boxes sell from markets of their own, which no refresh renews and no chest
   // counts.
-  if (market_type == kMarketTypeMaze || market_type == kMarketTypeWishBox) {
-    if (market_type == kMarketTypeMaze) RequireMazeGoodInReach(request, me, *offer);
-    if (market_type == kMarketTypeWishBox) RequireWishBoxOpen(request, me, *offer);
+  if (market_type == ENUM_MARKET_TYPE_MARKET_MAZE || market_type == ENUM_MARKET_TYPE_MARKET_PETWISH) {
+    if (market_type == ENUM_MARKET_TYPE_MARKET_MAZE) RequireMazeGoodInReach(request, me, *offer);
+    if (market_type == ENUM_MARKET_TYPE_MARKET_PETWISH) RequireWishBoxOpen(request, me, *offer);
     me.Pay(offer->price_type, offer->price);
     offer->sold = 1;
     me.Give(offer->item_id, offer->item_num, kSource);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "game/player/items/item.h"
 
 namespace tavu {
@@ -51,7 +51,7 @@ class Shop : public Tracked {
 
 class MarketShop final : public Shop {
  public:
-  static constexpr int kMarketType = kMarketTypeMarket;
+  static constexpr int kMarketType = ENUM_MARKET_TYPE_MARKET_NORMAL;
 
   void RegisterServerEvents() override;
   void OnServerMarketShopUpdate() { ListMarket(kMarketType); }
@@ -62,7 +62,7 @@ class MarketShop final : public Shop {
 
 class MazeShop final : public Shop {
  public:
-  static constexpr int kMarketType = kMarketTypeMaze;
+  static constexpr int kMarketType = ENUM_MARKET_TYPE_MARKET_MAZE;
 
   void RegisterServerEvents() override;
   void OnServerMarketShopUpdate() { ListMarket(kMarketType); }

@@ -56,7 +56,7 @@ namespace Arena = UIFeatureArena;
 
 constexpr int kTabs = 5;
 constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA;
-constexpr int kArenaTickets = 443;
+constexpr int kArenaTickets = ENUM_CONDITION_ARENA_TICKET_COUNT;
 constexpr int kArenaShopUnlock = 35;
 constexpr int kInstantWinUnlocks = 80;
 constexpr int kArenaStageKind = 4;

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "game/actors/camera/camera_control.h"
 #include "game/events.h"
 #include "game/rules/guild/guild_rules.h"
@@ -64,7 +64,7 @@ void ReadTip(int id) {
 void PrepareVisit(const Building& building) {
   if (building.readTip != 0) ReadTip(building.readTip);
   if (building.type == Menu::Guild) ReadTip(kSecondGuildTip);
-  if (building.type == Menu::Market) Protocol_utility::MarketRefresh(0, kMarketTypeMarket, 0);
+  if (building.type == Menu::Market) Protocol_utility::MarketRefresh(0, ENUM_MARKET_TYPE_MARKET_NORMAL, 0);
   if (building.type == Menu::Mail) {
     NotifyMgr::Broadcast(Events::UpdateTipsManager, "");
     Protocol_utility::GetAllEmail(0, kMailsPerPage);

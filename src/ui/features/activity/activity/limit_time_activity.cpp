@@ -8,7 +8,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "game/player/items/item_manager.h"
@@ -68,7 +68,7 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
     good_.clear();
     int soldOut = 0;
     for (const Ref<market_info>& offer : DataStorage::Instance().my_market_info_arr) {
-      if (offer->market_type != kMarketTypeFlashSale || offer->slot < 1) continue;
+      if (offer->market_type != ENUM_MARKET_TYPE_MARKET_FLASH_SALE || offer->slot < 1) continue;
       end_ = DateTime::TryParse(offer->auto_refresh_time).value_or(DateTime());
       if (const Ref<Item> item = ItemManager::CreateItem(offer->item_id, offer->item_num)) {
         const auto goods = MakeRef<Goods>();
@@ -135,7 +135,7 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   }
 
   void Refresh() {
-    Protocol_utility::MarketRefresh(0, kMarketTypeFlashSale, 0);
+    Protocol_utility::MarketRefresh(0, ENUM_MARKET_TYPE_MARKET_FLASH_SALE, 0);
     ProtocolManager::SetHttpCallback(this, &UIBinderLimitTimeActivity::UpdateUI);
   }
 

@@ -6,7 +6,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
-#include "data/wire/market_kind.h"
+#include "data/wire/market_type.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
 #include "game/player/items/cost.h"
@@ -76,7 +76,8 @@ class UIBinderWishBox final : public UIBinder {
     wishBoxGood.clear();
     const int first = box.pos * kWishBoxSlotsPerPos + 1;
     for (const Ref<market_info>& offer : DataStorage::Instance().my_market_info_arr) {
-      if (offer->market_type != kMarketTypeWishBox || offer->slot < first || offer->slot >= first + kWishBoxGoodsEach)
+      if (offer->market_type != ENUM_MARKET_TYPE_MARKET_PETWISH || offer->slot < first ||
+          offer->slot >= first + kWishBoxGoodsEach)
         continue;
       const Ref<Item> item = ItemManager::CreateItem(offer->item_id, offer->item_num);
       if (!item) continue;
