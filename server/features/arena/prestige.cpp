@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/leader_board.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
@@ -49,7 +50,7 @@ constexpr int kLoss = 0, kWin = 1;
 constexpr int kBoardPlaces = 50;
 constexpr int kHeroes = 3, kLastAdmirePosition = 9;
 /// The worship panel's boards, positions 4 to 6 and 7 to 9: power and the ladder, across servers.
-constexpr std::array kWorshipBoards{10001, 20003};
+constexpr std::array kWorshipBoards{kLeaderBoardFightPower + kLeaderBoardInterServer, kLeaderBoardWorshipLadder};
 constexpr int kBoardNow = 0, kBoardHeroes = 1;
 
 /// The computer-played characters that hold a new server's ladder, the best first.

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/wire/leader_board.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -48,10 +49,7 @@ TAVU_REFLECT(contest_round, void, contest, ended);
 
 namespace {
 
-enum Board { kPower = 1, kStage = 2, kLadder = 3, kTower = 4, kPlunder = 6, kPowerEvent = 7 };
-constexpr int kInterServer = 10000;
-/// The worship panel's ladder board and the top fifty: the ladder of every server.
-constexpr int kWorshipLadder = 20003;
+using Board = LeaderBoardType;
 constexpr int kMostRows = 100;
 constexpr std::size_t kPodium = 3;
 constexpr int kContenders = 100;
@@ -116,16 +114,16 @@ void MakeContenders(Request& request, int server_id) {
 /// What a board ranks by; the higher, the better.
 int Score(Board board, const Player& who) {
   switch (board) {
-    case kPower:
-    case kPowerEvent:
+    case kLeaderBoardFightPower:
+    case kLeaderBoardFightPowerEvent:
       return who.Info().battle_power;
-    case kStage:
+    case kLeaderBoardCampaign:
       return who.Info().progress;
-    case kLadder:
+    case kLeaderBoardLadder:
       return who.One<character_challenge_info>().ladder_score;
-    case kTower:
+    case kLeaderBoardSkyTower:
       return who.One<character_statistic_info>().skytower_last_stage;
-    case kPlunder:
+    case kLeaderBoardPlunder:
       return who.Info().maze_star;
   }
   return 0;
@@ -197,10 +195,13 @@ struct BoardType {
 };
 
 BoardType ReadType(int type) {
-  const bool everyServer = type > kInterServer;
-  const int base = type == kWorshipLadder ? kLadder : everyServer ? type - kInterServer : type;
-  const bool known = base == kPower || base == kStage || base == kLadder || base == kTower || base == kPlunder ||
-                     (base == kPowerEvent && !everyServer);
+  const bool everyServer = type > kLeaderBoardInterServer;
+  const int base = type == kLeaderBoardWorshipLadder ? kLeaderBoardLadder
+                   : everyServer                     ? type - kLeaderBoardInterServer
+                                                     : type;
+  const bool known = base == kLeaderBoardFightPower || base == kLeaderBoardCampaign || base == kLeaderBoardLadder ||
+                     base == kLeaderBoardSkyTower || base == kLeaderBoardPlunder ||
+                     (base == kLeaderBoardFightPowerEvent && !everyServer);
   Require(known, "There is no such board.", ErrorCode::BadRequest);
   return {static_cast<Board>(base), everyServer};
 }
@@ -252,16 +253,16 @@ Ref<today_leader_board_info> Standing(Request& request) {
   const auto place = [&](Board board) { return PlaceOf(players, board, me.Id()); };
   auto today = MakeRef<today_leader_board_info>();
   today->id = me.Id();
-  today->battle_power = Score(kPower, me);
-  today->battle_power_rank = place(kPower);
-  today->stage_progress = Score(kStage, me);
-  today->stage_progress_rank = place(kStage);
-  today->ladder_score = Score(kLadder, me);
-  today->ladder_rank = place(kLadder);
-  today->tower = Score(kTower, me);
-  today->tower_rank = place(kTower);
-  today->battle_power_once = Score(kPowerEvent, me);
-  today->battle_power_rank_once = place(kPowerEvent);
+  today->battle_power = Score(kLeaderBoardFightPower, me);
+  today->battle_power_rank = place(kLeaderBoardFightPower);
+  today->stage_progress = Score(kLeaderBoardCampaign, me);
+  today->stage_progress_rank = place(kLeaderBoardCampaign);
+  today->ladder_score = Score(kLeaderBoardLadder, me);
+  today->ladder_rank = place(kLeaderBoardLadder);
+  today->tower = Score(kLeaderBoardSkyTower, me);
+  today->tower_rank = place(kLeaderBoardSkyTower);
+  today->battle_power_once = Score(kLeaderBoardFightPowerEvent, me);
+  today->battle_power_rank_once = place(kLeaderBoardFightPowerEvent);
   const GuildStanding guild = GuildOf(request, me);
   today->guild_battle_power = guild.power;
   today->guild_battle_power_rank = guild.place;
@@ -284,33 +285,34 @@ void GetTopLeaderBoard(Request& request, int type, int start, int count) {
   Require(start >= 0 && count >= 1 && count <= kMostRows, "A board shows at most a hundred places.",
           ErrorCode::BadRequest);
   const std::vector<Player> ranked = Ranked(request, kind.board, kind.everyServer);
-  if (kind.board == kPower || kind.board == kLadder) {
+  if (kind.board == kLeaderBoardFightPower || kind.board == kLeaderBoardLadder) {
     for (auto place = static_cast<std::size_t>(start); place < std::min<std::size_t>(ranked.size(), kPodium); ++place) {
       request.SendProfile(ranked[place].Id());
     }
   }
   switch (kind.board) {
-    case kPower:
+    case kLeaderBoardFightPower:
       return SendBoard<lb_battle_power_info>(request, ranked, start, count);
-    case kPowerEvent:
+    case kLeaderBoardFightPowerEvent:
       // The contest's panel shows the player's place beside the board, and asks for nothing else.
       request.reply.Send(Standing(request));
       return SendBoard<lb_battle_power_once_info>(request, ranked, start, count);
-    case kStage:
+    case kLeaderBoardCampaign:
       return SendBoard<lb_stage_info>(request, ranked, start, count);
-    case kLadder:
+    case kLeaderBoardLadder:
       if (kind.everyServer) StampLadderPlace(request, ranked);
       return SendBoard<lb_ladder_info>(request, ranked, start, count);
-    case kTower:
+    case kLeaderBoardSkyTower:
       return SendBoard<lb_tower_info>(request, ranked, start, count);
-    case kPlunder:
+    case kLeaderBoardPlunder:
       return SendBoard<lb_rob_info>(request, ranked, start, count);
   }
 }
 
 /// Whichever board asked.
 void GetMyLeaderBoard(Request& request, int type) {
-  Require(type >= kPower && type <= kPlunder, "There is no such board.", ErrorCode::BadRequest);
+  Require(type >= kLeaderBoardFightPower && type <= kLeaderBoardPlunder, "There is no such board.",
+          ErrorCode::BadRequest);
   request.reply.Send(Standing(request));
 }
 
@@ -356,7 +358,7 @@ void SettleContests(Request& request, Player me) {
     }
     noted->ended = ended;
     if (!watched) continue;
-    const std::vector<Player> ranked = RankedOn(Candidates(request, false), kPowerEvent);
+    const std::vector<Player> ranked = RankedOn(Candidates(request, false), kLeaderBoardFightPowerEvent);
     for (const Ref<ladder_award_config>& tier : request.tables.dict_ladder_award_config) {
       const auto places = tier->type == kContestPrizes ? PlacesOf(*tier) : std::nullopt;
       if (!places) continue;

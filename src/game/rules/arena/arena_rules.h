@@ -57,7 +57,4 @@ std::string LastRemindTimeKey();
 /// The `task_config::type` of the arena's daily challenges.
 inline constexpr int kArenaTaskType = 8;
 
-/// The leaderboard of the ladder.
-inline constexpr int kLadderBoard = 20003;
-
 }  // namespace tavu

@@ -11,6 +11,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "data/wire/leader_board.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr MessageId kUnranked{10075};
 constexpr MessageId kServerCaption{213007};
-constexpr int kLadderBoard = 3, kInterServerLadderBoard = 10003, kRows = 100;
+constexpr int kRows = 100;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -53,9 +54,11 @@ class UIBinderItemArenaRank final : public ItemBinder<int> {
   void Refresh() override {
     HidePlaces();
     DataStorage::Instance().dict_lb_ladder_info.Clear();
-    Protocol_utility::GetTopLeaderBoard(
-        UIFeatureCommon::CheckInterServerIsUnLocked() ? kInterServerLadderBoard : kLadderBoard, 0, kRows);
-    Protocol_utility::GetMyLeaderBoard(kLadderBoard);
+    Protocol_utility::GetTopLeaderBoard(UIFeatureCommon::CheckInterServerIsUnLocked()
+                                            ? kLeaderBoardLadder + kLeaderBoardInterServer
+                                            : kLeaderBoardLadder,
+                                        0, kRows);
+    Protocol_utility::GetMyLeaderBoard(kLeaderBoardLadder);
     onUpdateTxt(Txt_MyRankTitle, Messages::kYourPlace);
   }
 

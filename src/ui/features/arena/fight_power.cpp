@@ -8,6 +8,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/leader_board.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "game/rules/activity/activity_rules.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr MessageId kTitle{9282}, kRule{9283}, kTimeTitle{9284}, kRankTitle{9285};
 constexpr MessageId kMyRank{9287}, kFinalRankButton{9288}, kAllRankings{9289}, kFinalRankTitle{9290}, kEnded{9291};
-constexpr int kCatalog = 4, kBoard = 7, kRows = 100, kShownRows = 10, kContestAwards = 1;
+constexpr int kCatalog = 4, kRows = 100, kShownRows = 10, kContestAwards = 1;
 constexpr int kLeaderboardJump = 57;
 
 class UIBinderFightPower final : public ClosableBinder {
@@ -110,7 +111,7 @@ class UIBinderFightPower final : public ClosableBinder {
 
   void RequestRank() {
     DataStorage::Instance().dict_lb_battle_power_once_info.Clear();
-    Protocol_utility::GetTopLeaderBoard(kBoard, 0, kRows);
+    Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPowerEvent, 0, kRows);
     ProtocolManager::SetHttpCallback(this, &UIBinderFightPower::InitRank);
   }
 

@@ -11,8 +11,8 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "data/wire/leader_board.h"
 #include "engine/core/text.h"
-#include "game/rules/arena/arena_rules.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -30,7 +30,6 @@ namespace {
 
 constexpr MessageId kLookMore{9315};
 constexpr MessageId kEmpty{10600}, kPowerDes{9316}, kLadderDes{9317};
-constexpr int kPowerBoard = 10001;
 constexpr std::string_view kPowerNewKey = "118", kLadderNewKey = "119";
 
 class UIBinderMoBai final : public ClosableBinder {
@@ -108,7 +107,7 @@ class UIBinderMoBai final : public ClosableBinder {
       onUpdateTxt(Txt_Des, kLadderDes);
       ShowAward();
       store.dict_lb_ladder_info.Clear();
-      Protocol_utility::GetTopLeaderBoard(kLadderBoard, 0, Podium::kPlaces);
+      Protocol_utility::GetTopLeaderBoard(kLeaderBoardWorshipLadder, 0, Podium::kPlaces);
       ProtocolManager::SetHttpCallback(this, [this] { FillTopThree(DataStorage::Instance().dict_lb_ladder_info); });
       onUpdateState_ShowOrHide(Btn_LookMore, true);
     } else if (index == 0) {
@@ -116,7 +115,7 @@ class UIBinderMoBai final : public ClosableBinder {
       onUpdateState_ShowOrHide(Btn_LookMore, false);
       store.dict_lb_battle_power_info.Clear();
       ShowAward();
-      Protocol_utility::GetTopLeaderBoard(kPowerBoard, 0, Podium::kPlaces);
+      Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPower + kLeaderBoardInterServer, 0, Podium::kPlaces);
       ProtocolManager::SetHttpCallback(this,
                                        [this] { FillTopThree(DataStorage::Instance().dict_lb_battle_power_info); });
     }

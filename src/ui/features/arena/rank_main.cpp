@@ -10,6 +10,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "data/wire/leader_board.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
@@ -42,7 +43,7 @@ constexpr MessageId kSeasonText{3401}, kSeasonAward{10254}, kPowerTitle{4472};
 constexpr MessageId kPowerTab{213600}, kStageTab{4467}, kPlunderTab{10239}, kTowerTab{4469};
 constexpr MessageId kLadderTabName{4468}, kLockedLadderTab{4036};
 constexpr MessageId kNobodyPlundered{213601};
-constexpr int kRows = 100, kInterServerTypes = 10000, kChildValue = 1;
+constexpr int kRows = 100, kChildValue = 1;
 constexpr std::string_view kMyRankNewKey = "1024", kMoBaiNewKey = "1056";
 constexpr std::string_view kMenuJumpKey = "Jump_RankMainMenuTypeID";
 constexpr std::string_view kInterServerKey = "RankMainMenu_InInterServer";
@@ -174,7 +175,7 @@ class UIBinderRankMain final : public ClosableBinder {
       onUpdateState(area, UIStateType::Hide);
     }
     DataStorage& store = DataStorage::Instance();
-    int type = 1;
+    LeaderBoardType type = kLeaderBoardFightPower;
     switch (idx) {
       case 0:
       case 1:
@@ -184,13 +185,13 @@ class UIBinderRankMain final : public ClosableBinder {
         if (idx == 0) store.dict_lb_battle_power_info.Clear();
         if (idx == 1) store.dict_lb_stage_info.Clear();
         if (idx == 4) store.dict_lb_tower_info.Clear();
-        type = idx == 0 ? 1 : idx == 1 ? 2 : 4;
+        type = idx == 0 ? kLeaderBoardFightPower : idx == 1 ? kLeaderBoardCampaign : kLeaderBoardSkyTower;
         break;
       case 2:
         tabnum = 2;
         onUpdateState(Con_Plunder, UIStateType::Show);
         store.dict_lb_rob_info.Clear();
-        type = 6;
+        type = kLeaderBoardPlunder;
         break;
       case kLadderTab:
         tabnum = kLadderTab;
@@ -208,7 +209,7 @@ class UIBinderRankMain final : public ClosableBinder {
         tabnum = 0;
         break;
     }
-    Protocol_utility::GetTopLeaderBoard(type + (MainTab != 0 ? kInterServerTypes : 0), 0, kRows);
+    Protocol_utility::GetTopLeaderBoard(type + (MainTab != 0 ? kLeaderBoardInterServer : 0), 0, kRows);
   }
 
   void InitLadder() {
@@ -285,7 +286,7 @@ class UIBinderRankMain final : public ClosableBinder {
 
   void ToMyRank() {
     if (!UIFeatureCommon::CheckAvailable(UIPanelType::MyRankMain)) return;
-    Protocol_utility::GetMyLeaderBoard(1);
+    Protocol_utility::GetMyLeaderBoard(kLeaderBoardFightPower);
     UIHub::LoadUI(UIPanelType::MyRankMain);
   }
 

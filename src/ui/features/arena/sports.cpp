@@ -5,6 +5,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
+#include "data/wire/leader_board.h"
 #include "engine/core/text.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The ladder board lists points, where the worship panel above it shows power.
 constexpr MessageId kTitle{10589};
-constexpr int kBoard = 20003, kRows = 50, kMedals = 3;
+constexpr int kRows = 50, kMedals = 3;
 
 class UIBinderSports final : public ClosableBinder {
  public:
@@ -29,7 +30,7 @@ class UIBinderSports final : public ClosableBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_MyRank, "");
     DataStorage::Instance().dict_lb_ladder_info.Clear();
-    Protocol_utility::GetTopLeaderBoard(kBoard, 0, kRows);
+    Protocol_utility::GetTopLeaderBoard(kLeaderBoardWorshipLadder, 0, kRows);
     ProtocolManager::SetHttpCallback(this, &UIBinderSports::GetTopLeaderBoardCallBack);
   }
 

@@ -1,5 +1,6 @@
 #include "ui/features/lobby/lobby_scene.h"
 
+#include "data/wire/leader_board.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_character.h"
 #include "game/actors/camera/camera_manager.h"
@@ -8,7 +9,6 @@
 #include "game/events.h"
 #include "game/modes/battle_results.h"
 #include "game/player/items/inventory.h"
-#include "game/rules/arena/arena_rules.h"
 #include "game/rules/common/lookups.h"
 #include "game/tips/tip_conditions.h"
 #include "game/tips/tips_manager.h"
@@ -87,7 +87,7 @@ void UIScene_Lobby::PrepareTips() {
   // The worship dots depend on how many champions there are.
   if (!UIFeatureCommon::CheckMoBaiIsUnLocked()) return CreateTips();
   DataStorage::Instance().dict_lb_ladder_info.Clear();
-  Protocol_utility::GetTopLeaderBoard(kLadderBoard, 0, kWorshipped);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardWorshipLadder, 0, kWorshipped);
   ProtocolManager::SetHttpCallback(this, &UIScene_Lobby::OnLeaderBoard, CreateTips);
 }
 

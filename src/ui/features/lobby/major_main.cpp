@@ -6,6 +6,7 @@
 
 #include "data/data_storage.h"
 #include "data/local_pack.h"
+#include "data/wire/leader_board.h"
 #include "game/account/wd_plugin.h"
 #include "game/events.h"
 #include "game/player/system_unlock_manager.h"
@@ -108,10 +109,9 @@ Handle<Module_Guide> PlayingGuide() {
 }
 
 void OpenRankings() {
-  constexpr int kFirstBoard = 1;
   constexpr int kRows = 100;
   if (!UIFeatureCommon::CheckAvailable(Panel::RankMain)) return;
-  Protocol_utility::GetTopLeaderBoard(kFirstBoard, 0, kRows);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPower, 0, kRows);
   UIHub::LoadUI(Panel::RankMain);
 }
 

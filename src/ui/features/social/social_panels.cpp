@@ -1,5 +1,6 @@
 #include "ui/features/social/social_panels.h"
 
+#include "data/wire/leader_board.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
@@ -8,13 +9,12 @@
 namespace tavu::UIFeatureCommon {
 namespace {
 
-constexpr int kPowerLeaderBoard = 1;
 constexpr int kLeaderBoardSize = 100;
 
 void JumpToPowerRank() {
   if (!CheckAvailable(UIPanelType::RankMain)) return;
   Follow({.page = UIEnum_MainMenu::Major});
-  Protocol_utility::GetTopLeaderBoard(kPowerLeaderBoard, 0, kLeaderBoardSize);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPower, 0, kLeaderBoardSize);
   UIHub::Clear4LoadUI(UIPanelType::RankMain);
 }
 
