@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
 # Long random play under ASan and UBSan, after `./test --sanitize journey.monkey_lobby` has built the driver:
 #
-#   scripts/random_play.sh [--steps N] [--level L] SEED...
+#   scripts/random_play.sh [--steps N] [--burst K] [--level L] SEED...
 #
 # Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, at most four at a time, each
-# ending with `back-to-battle`. With --level, the new character is first raised to level L, as a player who has
+# ending with `back-to-battle`. The taps come as lines of `monkey K` (10 unless given; `--burst N` plays one line), so
+# that the layout check looks at the screens they pass through, not only the last: a finding fails the seed's run
+# and is named below it. One seed and one burst size replay the same taps. With --level, the new character is first raised to level L, as a player who has
 # played a while, so that the town's every entry is open. Runs from a copy of the driver, so that builds may go on
 # meanwhile. Each seed leaves build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how
 # it ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 steps=20000
+burst=10
 level=
 while [[ ${1:-} == --* ]]; do
   case $1 in
     --steps) steps=$2 ;;
+    --burst) burst=$2 ;;
     --level) level=$2 ;;
     *) sed -n '2,/^set/s/^# \?//p' "$0" && exit 2 ;;
   esac
   shift 2
 done
-(($#)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
+(($# && steps > 0 && burst > 0)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
 
 out=build-sanitize/random-play
 rm -rf "$out"
@@ -30,7 +34,9 @@ cp -r build-sanitize/content "$out/"
 # The raise comes before the town is tapped, and whatever it brings up is closed as a player would.
 raise=
 [[ -z $level ]] || raise="gm GMSetLevel $level\nwait 3\nback-to-battle\n"
-sed -e "s/^monkey .*/monkey $steps/" -e "s/^tap CommonBottom 1 0$/$raise&/" \
+bursts=
+for ((left = steps; left > 0; left -= burst)); do bursts+="${bursts:+\\n}monkey $((left < burst ? left : burst))"; done
+sed -e "s/^monkey .*/$bursts/" -e "s/^tap CommonBottom 1 0$/$raise&/" \
   tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
 
 # Every report stops the run, with a symbolised stack (named afterwards if the symbolizer can't start at exit).
@@ -43,7 +49,11 @@ play() {
   nice -n 10 "$out/bin/tavu-playtest" --verbose --seed "$1" "$out/random_play.play" >"$out/seed_$1.log" 2>&1 ||
     status=$?
   python3 scripts/symbolize_report.py "$out/bin/tavu-playtest" "$out/seed_$1.log"
-  echo "seed $1: exit status $status after $((SECONDS - started)) s, $(grep -c '^info: monkey: ' "$out/seed_$1.log") taps"
+  local findings
+  findings=$(sed -n 's/^layout: /  &/p' "$out/seed_$1.log")
+  # One write a seed, so that the seeds' lines don't interleave.
+  printf '%s\n' "seed $1: exit status $status after $((SECONDS - started)) s, \
+$(grep -c '^info: monkey: ' "$out/seed_$1.log") taps" ${findings:+"$findings"}
 }
 export -f play
 export out
