@@ -6,10 +6,10 @@
 # Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, at most four at a time, each
 # ending with `back-to-battle`. The taps come as lines of `monkey K` (10 unless given; `--burst N` plays one line), so
 # that the layout check looks at the screens they pass through, not only the last: a finding fails the seed's run
-# and is named below it. One seed and one burst size replay the same taps. With --level, the new character is first raised to level L, as a player who has
-# played a while, so that the town's every entry is open. Runs from a copy of the driver, so that builds may go on
-# meanwhile. Each seed leaves build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how
-# it ended.
+# and is named below it. One seed and one burst size replay the same taps. With --level, the new character is first
+# raised to level L, as a player who has played a while, so that the town's every entry is open. Runs from a copy of
+# the driver, so that builds may go on meanwhile. Each seed leaves build-sanitize/random-play/seed_SEED.log, with
+# every tap named; a line per seed says how it ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 steps=20000
