@@ -216,20 +216,25 @@ TEST(RankingArena, TheBoardListsThePlacesAndTheHeroesAreAdmiredOnceADay) {
   EXPECT_EQ(store.my_character_info->diamond, diamonds + 10);
 }
 
-TEST(RankingArena, ADeletedCharacterLeavesTheLadderSoTheCardsAndTheBoardStillServe) {
-  LiveServer server;
+/// Two characters of one account join the ladder; the one entered last finds the other on its fifth card, whose id
+/// this returns.
+int JoinBehindAnother(LiveServer& server) {
   const int stays = server.EnterNewCharacter();
   const int goes = server.CreateCharacter("Goes");
-  server.Enter(goes);
-  server.Arrange([](server::Player me) { me.SetLevel(30); });
-  Protocol_utility::PrestigeRefresh(0);
-  ASSERT_EQ(AwaitReplies(), 0);
-  server.Enter(stays);
-  server.Arrange([](server::Player me) { me.SetLevel(30); });
-  Protocol_utility::PrestigeRefresh(0);
-  ASSERT_EQ(AwaitReplies(), 0);
-  ASSERT_EQ(Prestige().rank, 14);
-  ASSERT_EQ(Cards()[4], goes);
+  for (const int joins : {goes, stays}) {
+    server.Enter(joins);
+    server.Arrange([](server::Player me) { me.SetLevel(30); });
+    Protocol_utility::PrestigeRefresh(0);
+    EXPECT_EQ(AwaitReplies(), 0);
+  }
+  EXPECT_EQ(Prestige().rank, 14);
+  EXPECT_EQ(Cards()[4], goes);
+  return goes;
+}
+
+TEST(RankingArena, ADeletedCharacterLeavesTheLadderSoTheCardsAndTheBoardStillServe) {
+  LiveServer server;
+  const int goes = JoinBehindAnother(server);
 
   Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
   ASSERT_EQ(AwaitReplies(), 0);
@@ -242,6 +247,33 @@ TEST(RankingArena, ADeletedCharacterLeavesTheLadderSoTheCardsAndTheBoardStillSer
   EXPECT_FALSE(DataStorage::Instance().dict_lb_prestige_info.Get(goes));
   Protocol_utility::GetTopLeaderBoard(20003, 0, 50);
   EXPECT_EQ(AwaitReplies(), 0) << "the other boards leave it out";
+}
+
+TEST(RankingArena, AFightWhoseOpponentIsDeletedMidwayCountsAndPaysButTakesNoPlace) {
+  const struct {
+    int result;
+    int prestige_money;
+  } cases[] = {{1, 30}, {0, 10}};
+  for (const auto& [result, award] : cases) {
+    LiveServer server;
+    const int goes = JoinBehindAnother(server);
+    const int money = DataStorage::Instance().my_character_info->prestige_money;
+
+    Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+    ASSERT_EQ(AwaitReplies(), 0);
+    Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+    ASSERT_EQ(AwaitReplies(), 0);
+    Protocol_character::EndBattle(kLadderStage, result, 0, "", ToText(goes));
+    ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
+    EXPECT_EQ(Prestige().challenge_counts, 1) << result;
+    EXPECT_EQ(Prestige().win_counts, result);
+    EXPECT_EQ(DataStorage::Instance().my_character_info->prestige_money, money + award);
+    EXPECT_EQ(Prestige().rank, 13) << "only the places below the deleted one move up";
+    EXPECT_THAT(Cards(), testing::Not(testing::Contains(goes)));
+    Protocol_utility::PrestigeGetLog();
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(DataStorage::Instance().my_prestige_battle_log_info_arr.Count(), 0);
+  }
 }
 
 }  // namespace

@@ -216,19 +216,21 @@ void Log(Request& request, Player attacker, Player target, bool won) {
 }
 
 /// A fight's outcome: counted, a line in both logs with the places before it, a win over a better place takes it, the
-/// fixed award, and new challengers for the places as they now stand.
+/// fixed award, and new challengers for the places as they now stand. An opponent deleted since the fight began has
+/// neither a place to give nor a log to keep, but the fight was fought: it counts and pays as any other.
 void Settle(Request& request, Player me, int opponent, bool won) {
   const Player other = request.Character(opponent);
+  const bool gone = !other.Exists();
   RecordList<prestige_place> ladder = JoinLadder(request, me);
   const int theirs = IndexOf(ladder, opponent);
-  Require(theirs >= 0, "That hero holds no place on the ladder.");
+  Require(gone || theirs >= 0, "That hero holds no place on the ladder.");
   const int mine = IndexOf(ladder, me.Id());
   auto& prestige = me.One<character_prestige_info>();
   ++prestige.challenge_counts;
-  Log(request, me, other, won);
+  if (!gone) Log(request, me, other, won);
   if (won) {
     ++prestige.win_counts;
-    if (theirs < mine) {
+    if (!gone && theirs < mine) {
       std::swap(ladder[theirs]->character_id, ladder[mine]->character_id);
       SyncRank(request, ladder, theirs);
       SyncRank(request, ladder, mine);
@@ -293,11 +295,12 @@ void PrestigeRefresh(Request& request, int force) {
 
 void StartLadder(Request& request, const stage_config&, const std::string&) { TakeChallenge(request, request.Me()); }
 
-/// The fight reports its opponent's id: a challenger on the cards, or one to avenge.
+/// The fight reports its opponent's id: a challenger on the cards, or one to avenge, though it may have been deleted
+/// since.
 void EndLadder(Request& request, const stage_config&, const BattleReport& report) {
   const Player me = request.Me();
   const std::optional<int> opponent = TryParseInt(report.extra_result);
-  Require(opponent && *opponent != me.Id() && request.Character(*opponent).Exists(), "There is no such opponent.");
+  Require(opponent && *opponent != me.Id(), "There is no such opponent.");
   Require(IsMatched(me, *opponent) || MayAvenge(me, *opponent), "That hero is not yours to challenge.");
   Settle(request, me, *opponent, report.won);
 }
@@ -312,7 +315,7 @@ void AutoChallenge(Request& request, const stage_config&, int times) {
   const int power = me.Info().battle_power;
   int chosen = 0, weakest = 0;
   for (const int* id : MatchIds(me.One<character_prestige_info>())) {
-    if (*id <= 0) continue;
+    if (*id <= 0 || !request.Character(*id).Exists()) continue;
     const int theirs = request.Character(*id).Info().battle_power;
     if (chosen == 0 && theirs <= power) chosen = *id;
     if (weakest == 0 || theirs < request.Character(weakest).Info().battle_power) weakest = *id;
