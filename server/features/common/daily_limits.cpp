@@ -4,6 +4,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
+#include "data/wire/daily_buy.h"
 
 namespace tavu::server {
 namespace {
@@ -15,10 +16,10 @@ void BuyDailyLimit(Request& request, int module, int num) {
   const Player me = request.Me();
   for (int bought = 0; bought < num; ++bought) me.Give(PayDailyPurchase(request, me, module)->award);
   // A ranking-arena challenge bought gives back one of the day's uses, which the client counts.
-  if (module == ENUM_CONDITION_DAILY_BUY_PRESTIGE_COUNT) me.One<character_daily_info>().prestige_count -= num;
+  if (module == ENUM_DAILY_BUY_DAILY_BUY_PRESTIGE_COUNT) me.One<character_daily_info>().prestige_count -= num;
   // So does a guild-battle challenge.
-  if (module == ENUM_CONDITION_DAILY_BUY_GUILD_BATTLE_COUNT) me.One<character_daily_info>().guild_battle_count -= num;
-  Require(module != ENUM_CONDITION_DAILY_BUY_MAZE_MOVE ||
+  if (module == ENUM_DAILY_BUY_DAILY_BUY_GUILD_BATTLE_COUNT) me.One<character_daily_info>().guild_battle_count -= num;
+  Require(module != ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE ||
               me.Amount(ENUM_CONDITION_MAZE_MOVE) <= request.tables.s_maze_setting->maze_move_max,
           "You can't hold that many maze steps.");
 }

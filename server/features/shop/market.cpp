@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/guide_step.h"
 #include "data/wire/market_type.h"
 #include "data/wire/system_unlock.h"
@@ -26,7 +27,7 @@ constexpr int kSlots = 6;
 constexpr int kRolled = 1, kKept = 2;
 constexpr int kHoursBetweenRefreshes = 6;
 constexpr int kFirstRefreshHour = 5;
-constexpr int kRefreshPrices = ENUM_CONDITION_DAILY_BUY_MARKET;
+constexpr int kRefreshPrices = ENUM_DAILY_BUY_DAILY_BUY_MARKET;
 constexpr int kRefreshGuide = 40;
 /// Follows the refresh's guide once its refresh is done; a skip of the refresh's guide reports it done as well.
 constexpr int kBuyingGuide = 41;

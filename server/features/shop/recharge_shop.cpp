@@ -2,6 +2,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/guide_step.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
@@ -18,14 +19,14 @@ constexpr int kNoVipExchanges = 20;
 constexpr int kTenDraws = 10;
 // Allowances (`ENUM_DAILY_LIMIT`), which also name the chests, and the day's purchases (`ENUM_DAILY_BUY`).
 constexpr int kFreeExchanges = ENUM_CONDITION_DAILY_GOLD_EXCHANGE,
-              kPaidExchanges = ENUM_CONDITION_DAILY_BUY_GOLD_EXCHANGE;
+              kPaidExchanges = ENUM_DAILY_BUY_DAILY_BUY_GOLD_EXCHANGE;
 constexpr int kFriendOne = ENUM_CONDITION_DAILY_GOLD_CHEST_ONE, kFriendTen = ENUM_CONDITION_DAILY_GOLD_CHEST_TEN,
               kDiamondOne = ENUM_CONDITION_DAILY_DIAMOND_CHEST_ONE,
               kDiamondTen = ENUM_CONDITION_DAILY_DIAMOND_CHEST_TEN,
               kDiscountedTen = ENUM_CONDITION_DAILY_DIAMOND_CHEST_TEN_DISCOUNT;
-constexpr int kFriendOnePrices = ENUM_CONDITION_DAILY_BUY_GOLD_CHEST_ONE,
-              kFriendTenPrices = ENUM_CONDITION_DAILY_BUY_GOLD_CHEST_TEN,
-              kDiamondOnePrices = ENUM_CONDITION_DAILY_BUY_DIAMOND_CHEST_ONE;
+constexpr int kFriendOnePrices = ENUM_DAILY_BUY_DAILY_BUY_GOLD_CHEST_ONE,
+              kFriendTenPrices = ENUM_DAILY_BUY_DAILY_BUY_GOLD_CHEST_TEN,
+              kDiamondOnePrices = ENUM_DAILY_BUY_DAILY_BUY_DIAMOND_CHEST_ONE;
 constexpr char kSource[] = "rmb_shop_buy";
 
 void GiveExchange(Request& request, Player me) {

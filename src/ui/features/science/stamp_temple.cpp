@@ -8,6 +8,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/daily_buy.h"
 #include "engine/core/text.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
@@ -30,7 +31,7 @@ namespace tavu {
 namespace {
 
 constexpr int kTempleQuests = 23;
-constexpr int kGoldDraws = ENUM_CONDITION_DAILY_BUY_STAMP_GOLD, kDiamondDraws = ENUM_CONDITION_DAILY_BUY_STAMP_DIAMOND;
+constexpr int kGoldDraws = ENUM_DAILY_BUY_DAILY_BUY_STAMP_GOLD, kDiamondDraws = ENUM_DAILY_BUY_DAILY_BUY_STAMP_DIAMOND;
 constexpr int kPaidInGold = 1, kPaidInDiamonds = 2;
 constexpr int kTopPosition = 5;
 constexpr int kRows = 4;

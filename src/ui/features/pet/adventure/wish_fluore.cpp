@@ -7,6 +7,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/daily_buy.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/rules/common/costs.h"
@@ -41,7 +42,7 @@ using namespace UIFeatureSysCost;
 using WishPanels::Setting;
 
 constexpr int kFreeWishes = ENUM_CONDITION_DAILY_PET_WISH;
-constexpr int kBoughtWishes = ENUM_CONDITION_DAILY_BUY_PET_WISH;
+constexpr int kBoughtWishes = ENUM_DAILY_BUY_DAILY_BUY_PET_WISH;
 constexpr int kFree = 0, kGold = 1, kPaid = 2;
 constexpr int kWishTech = 11;
 constexpr int kWishGuideGroup = 44;
