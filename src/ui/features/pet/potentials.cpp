@@ -58,10 +58,13 @@ constexpr std::string_view kSelectedKey = "SelectedPotentialBuffId_LearnPotentia
 constexpr std::string_view kRunKey = "Play_LearnPotential2";
 constexpr std::string_view kRunTimer = "PlayPotentialFx_InLearnPotential2";
 constexpr std::string_view kConfirmTimer = "DelayShowLearnPotential2Confirm";
+constexpr std::string_view kLearntTimer = "CloseLearnPotential1AfterFx";
 constexpr int kRestSound = 910004;
 constexpr int kRunLaps = 3;
 constexpr int kSlowSteps = 5;
 constexpr std::uint32_t kFastStepMs = 30, kSlowStepMs = 60, kConfirmDelayMs = 1500;
+/// As long as the candidate's sparkles play.
+constexpr std::uint32_t kLearntEffectMs = 800;
 
 int RollPrice() {
   const Ref<pet_setting>& setting = PrototypeStorage::Instance().s_pet_setting;
@@ -340,11 +343,12 @@ class UIBinderLearnPotential1 final : public UIBinder {
     const bool current = IsCurrent(*pet, selected);
     onUpdateState_ShowOrHide(Txt_Current, current);
     onUpdateState_ShowOrHide(Img_Current, current);
-    const bool disabled = current || UIFeatureCommon::GetItemCount(CostId) < CostNum;
+    const bool disabled = learnt_ || current || UIFeatureCommon::GetItemCount(CostId) < CostNum;
     onUpdateState(Btn_Learn, disabled ? UIStateType::Disable : UIStateType::Enable);
   }
 
   void DoLearn() {
+    if (learnt_) return;
     const bool sent = result_ && TD::val.Contains(kSelectedKey);
     if (sent) {
       Protocol_character::PetBattleBuffBuy(result_->PetId, result_->SlotId, TD::val.Get(kSelectedKey));
@@ -357,7 +361,18 @@ class UIBinderLearnPotential1 final : public UIBinder {
     UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kLearnt));
     if (TD::val.Contains(kSelectedKey))
       UINotifyMgr::Broadcast(Events::PlayLearnFxLearnPotential1, TD::val.Get(kSelectedKey));
-    OnBtnClose();
+    // The learnt one's sparkles are on its cell, which goes with the panel: the panel waits for them to play.
+    learnt_ = true;
+    onUpdateState(Btn_Learn, UIStateType::Disable);
+    const std::string timer = std::string(kLearntTimer) + ToText(insID);
+    if (TimeWatcher::Instance().ContainKey(timer)) return;
+    TimeWatcher::Instance().AddWatcher(
+        timer, kLearntEffectMs, false,
+        [id = insID, timer] {
+          TimeWatcher::Instance().RemoveWatcher(timer);
+          if (const auto self = UIHub::GetBinder<UIBinderLearnPotential1>(id)) self->OnBtnClose();
+        },
+        true);
   }
 
   void DoAdd() {
@@ -377,6 +392,7 @@ class UIBinderLearnPotential1 final : public UIBinder {
 
  private:
   Ref<Result> result_;
+  bool learnt_ = false;
 };
 
 class UIBinderLearnPotential2 final : public UIBinder {
@@ -532,6 +548,8 @@ class UIBinderItemPotentials final : public ItemBinder<Ref<pet_battle_buff_confi
     if (!data || data->buff_id != buffId) return;
     onUpdateState(Fx_Learn1, UIStateType::Hide);
     onUpdateState(Fx_Learn1, UIStateType::Show);
+    // Shown alone, an effect that plays once hides again at once.
+    onPlayEfx(Fx_Learn1);
   }
 
   /// One step of the highlight run; the last five go at half speed.
