@@ -55,6 +55,20 @@ class GuildTraining : public testing::Test {
     ASSERT_GT(novice_, 0);
   }
 
+  /// Another member's training ends with the player as partner, in a request the player's client never sees.
+  void LeaveAnAward() {
+    const int me = Mine().my_character_info->id, guild = Mine().my_character_info->guild_id;
+    server_->Edit([&](server::Request& request) {
+      guild_train_award_info& award = request.Character(me).Add<guild_train_award_info>();
+      award.guild_id = guild;
+      award.character_id = partner_;
+      award.train_id = 1;
+      award.start_time = request.now.AddMinutes(-60).ToString();
+      award.end_time = request.now.ToString();
+      award.friend_loot = "(3103,1)";
+    });
+  }
+
   LiveServer server_;
   int partner_ = 0, novice_ = 0;
 };
@@ -190,17 +204,7 @@ TEST_F(GuildTraining, AnAwardThatAnotherMembersTrainingLeavesComesWithThePartner
   Protocol_guild::GuildTrainGetResultList();
   ASSERT_EQ(Outcome(), ErrorCode{});
   ASSERT_TRUE(Mine().my_guild_train_award_info_arr.empty());
-  // Another member's training ends with the player as partner, in a request the player's client never sees.
-  const int me = Mine().my_character_info->id, guild = Mine().my_character_info->guild_id;
-  server_->Edit([&](server::Request& request) {
-    guild_train_award_info& award = request.Character(me).Add<guild_train_award_info>();
-    award.guild_id = guild;
-    award.character_id = partner_;
-    award.train_id = 1;
-    award.start_time = request.now.AddMinutes(-60).ToString();
-    award.end_time = request.now.ToString();
-    award.friend_loot = "(3103,1)";
-  });
+  LeaveAnAward();
   Protocol_utility::GetAllEmail(0, 20);
   ASSERT_EQ(Outcome(), ErrorCode{});
   ASSERT_EQ(Mine().my_guild_train_award_info_arr.Count(), 1);
@@ -211,6 +215,18 @@ TEST_F(GuildTraining, AnAwardThatAnotherMembersTrainingLeavesComesWithThePartner
   Protocol_utility::GetAllEmail(0, 20);
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_TRUE(Mine().my_guild_train_award_info_arr.empty());
+}
+
+TEST_F(GuildTraining, AnAwardWhoseFirstReplyIsLostComesWithTheNextOne) {
+  Protocol_guild::GuildTrainGetResultList();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  LeaveAnAward();
+  // Carried out, but its reply never reaches the client: a look at the mail is not sent again.
+  ASSERT_EQ(server_.SendAtOnce(1, "GetAllEmail", {"0", "20"}), 1);
+  ASSERT_TRUE(Mine().my_guild_train_award_info_arr.empty());
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_train_award_info_arr.Count(), 1);
 }
 
 }  // namespace

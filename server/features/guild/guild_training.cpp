@@ -17,13 +17,14 @@
 
 namespace tavu::server {
 
-/// The newest training award that its partner's client has been sent.
+/// The newest training award that its partner's client has been sent, and in how many replies.
 struct guild_train_awards_told : Record {
   TAVU_REFLECTED(guild_train_awards_told);
   int award = 0;
+  int replies = 0;
 };
 
-TAVU_REFLECT(guild_train_awards_told, void, award);
+TAVU_REFLECT(guild_train_awards_told, void, award, replies);
 
 namespace {
 
@@ -201,9 +202,11 @@ void GMAskGuildTrainingAward(Request& request, int id) {
   SendTraining(request);
 }
 
-/// An award comes with another member's request, which the partner's client never hears of: the partner's next reply
-/// brings it, so that its red dot shows without the training panels being opened again.
+/// An award comes with another member's request, which the partner's client never hears of: the partner's next replies
+/// bring it, so that its red dot shows without the training panels being opened again. Two of them, since the one
+/// reply of a request that isn't sent again may be lost on the way.
 void TellNewAwards(Request& request, Player me) {
+  constexpr int kReplies = 2;
   int newest = 0;
   for (const Ref<guild_train_award_info>& award : me.Rows<guild_train_award_info>()) {
     newest = std::max(newest, award->id);
@@ -211,8 +214,13 @@ void TellNewAwards(Request& request, Player me) {
   if (newest == 0) return;
   RecordList<guild_train_awards_told> told = request.store.Shared<guild_train_awards_told>(me.Id());
   if (told.empty()) told.Add(MakeRef<guild_train_awards_told>());
-  if (told.First()->award >= newest) return;
-  told.First()->award = newest;
+  guild_train_awards_told& mark = *told.First();
+  if (mark.award < newest) {
+    mark.award = newest;
+    mark.replies = 0;
+  }
+  if (mark.replies >= kReplies) return;
+  ++mark.replies;
   request.SendMine<guild_train_award_info>();
 }
 
