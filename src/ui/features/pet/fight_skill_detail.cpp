@@ -70,6 +70,17 @@ int StepPlaying() {
   return step ? step->id : 0;
 }
 
+int SpecialLevel(int petId) {
+  const Ref<pet_info> pet = Pet::GetPetInfoByPetId(petId);
+  return pet ? pet->battle_special_level : 0;
+}
+
+int SkillLevel(int petId, int slot) {
+  const Ref<pet_info> pet = Pet::GetPetInfoByPetId(petId);
+  if (!pet) return 0;
+  return slot == 1 ? pet->battle_skill_1_level : slot == 2 ? pet->battle_skill_2_level : pet->battle_skill_3_level;
+}
+
 /// The tutorial's level-up: while it plays the guide moves on and the request says so, as it does again after such a
 /// request was lost or refused; if its group is still to do and it isn't playing, the group is reported done.
 int GuideMark(int group, int step, std::string_view panel) {
@@ -91,6 +102,20 @@ CustomCallbackDelegate Settling(int step, CustomCallbackDelegate then) {
   return [step, then = std::move(then)] {
     GuideState::SettleGrant(step);
     then();
+  };
+}
+
+/// A tutorial's free level-up that heard no answer, or a refusal, may still have been done: the server keeps the
+/// reply of a request it carried out, but a retry can be refused unheard. The pets are asked for again, and the level
+/// the pet now holds tells whether the free one is still owed; `reread` shows it.
+CustomCallbackDelegate Unsettled(int step, std::function<bool()> levelled, CustomCallbackDelegate reread) {
+  return [step, levelled = std::move(levelled), reread = std::move(reread)] {
+    if (!GuideState::OwesGrant(step)) return;
+    Protocol_character::PetGetInfo();
+    ProtocolManager::SetHttpCallback([step, levelled, reread] {
+      if (levelled()) GuideState::SettleGrant(step);
+      reread();
+    });
   };
 }
 
@@ -186,8 +211,24 @@ class UIBinderFightSkillDetail final : public LevelUpPanel {
     if (!result_.Fightskill) return;
     const int guided = GuideMark(kSkillGuideGroup, kSkillGuideStep, "FightSkillDetail");
     Protocol_character::PetBattleSkillLevelUp(result_.PetId, result_.SlotId, guided);
+    const int from = result_.Fightskill->skill_level;
     ProtocolManager::SetHttpCallback(
-        Settling(kSkillGuideStep, WhileAlive(this, &UIBinderFightSkillDetail::PetBattleSkillLevelUpCallBack)));
+        Settling(kSkillGuideStep, WhileAlive(this, &UIBinderFightSkillDetail::PetBattleSkillLevelUpCallBack)),
+        Unsettled(
+            kSkillGuideStep,
+            [pet = result_.PetId, slot = result_.SlotId, from] { return SkillLevel(pet, slot) > from; },
+            WhileAlive(this, &UIBinderFightSkillDetail::Reread)));
+  }
+
+  /// The level the pet holds now.
+  void Reread() {
+    if (!result_.Fightskill) return;
+    const int level = SkillLevel(result_.PetId, result_.SlotId);
+    if (const Ref<pet_battle_skill_config> held =
+            Pet::GetFightSkillConfigBySkillIdAndLevel(result_.Fightskill->skill_id, level)) {
+      result_.Fightskill = held;
+    }
+    UpdateUI();
   }
 
   void PetBattleSkillLevelUpCallBack() {
@@ -233,8 +274,21 @@ class UIBinderFightSpecialDetail final : public LevelUpPanel {
     if (!fightSpecial_) return;
     const int guided = GuideMark(kSpecialGuideGroup, kSpecialGuideStep, "FightSpecialDetail");
     Protocol_character::PetSpecialLevelUp(PetId_, guided);
+    const int from = fightSpecial_->skill_level;
     ProtocolManager::SetHttpCallback(
-        Settling(kSpecialGuideStep, WhileAlive(this, &UIBinderFightSpecialDetail::PetSpecialLevelUpCallBack)));
+        Settling(kSpecialGuideStep, WhileAlive(this, &UIBinderFightSpecialDetail::PetSpecialLevelUpCallBack)),
+        Unsettled(
+            kSpecialGuideStep, [pet = PetId_, from] { return SpecialLevel(pet) > from; },
+            WhileAlive(this, &UIBinderFightSpecialDetail::Reread)));
+  }
+
+  /// The level the pet holds now.
+  void Reread() {
+    if (const Ref<pet_special_config> held =
+            Pet::GetPetFightSpecialByPetIdAndSpecialLevel(PetId_, SpecialLevel(PetId_))) {
+      fightSpecial_ = held;
+    }
+    UpdateUI();
   }
 
   void PetSpecialLevelUpCallBack() {
