@@ -4,12 +4,17 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/character/animation_manager.h"
+#include "game/player/equipment/equipment_slots.h"
+#include "game/player/items/inventory_manager.h"
+#include "game/player/items/item.h"
 #include "game/player/pets/pet_manager.h"
 #include "game/skills/skill_calculator.h"
 #include "net/http_manager.h"
 #include "shell/game_debug.h"
 #include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
 #include "tests/support/engine/expected_error.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/server/live_server.h"
 #include "tools/console/command_registry.h"
 
@@ -123,6 +128,31 @@ TEST(ConsoleCommands, SendTheirGmRequestsAndAFormatErrorSendsNothing) {
   console.Run("game speed fast");
   EXPECT_EQ(GameDebug::GameSpeed(), 0);
   GameDebug::ResetSwitches();
+}
+
+TEST(ConsoleCommands, TryingADressOnDressesTheModelInACopySoTheBagKeepsItsOwn) {
+  constexpr std::string_view kDressWithAStat =
+      R"json([{"id": 8, "character_id": 1, "amount": 1, "item_id": 800102, "bag": 10, "item_arg": "(3,12)"}])json";
+  constexpr auto kStat = static_cast<ActorStatType>(3);
+  const Ref<Player> me = InstallLocalPlayer();
+  ASSERT_TRUE(ConsoleCommands().Run("test dress")) << "an empty dress bag tries nothing on";
+  BindReply({{"item_info", kDressWithAStat}});
+  const std::vector<Ref<Item>>& bag = InventoryManager::Instance().dressBag().Items();
+  ASSERT_EQ(bag.size(), 1u);
+  const Ref<Dress> kept = bag.front().As<Dress>();
+  ASSERT_TRUE(kept);
+
+  ASSERT_TRUE(ConsoleCommands().Run("test dress"));
+  const Ref<Equipment> worn = me->equipmentSlots().GetEquipedItem(kept->Slot);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->Id, kept->Id);
+  EXPECT_NE(worn.Get(), kept.Get());
+  // Taking the copy off recycles it; the bag's dress keeps its stats.
+  me->UnEquip(kept->Slot);
+  ASSERT_EQ(bag.size(), 1u);
+  EXPECT_EQ(bag.front(), kept);
+  ASSERT_TRUE(kept->Stats().StatsList().contains(kStat));
+  EXPECT_EQ(kept->Stats().StatsList().at(kStat)->StatModifierValue(), 12);
 }
 
 TEST(ConsoleCommands, BattleSwitchesTakeExactlyOnOrOffAndTheDisplaysFlipWithoutAWord) {

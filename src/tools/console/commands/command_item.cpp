@@ -5,6 +5,7 @@
 #include "game/player/items/inventory.h"
 #include "game/player/items/inventory_manager.h"
 #include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "net/protocol_manager.h"
 #include "net/socket_manager.h"
@@ -22,7 +23,13 @@ void TestDress(const ConsoleArguments&) {
   const std::vector<Ref<Item>>& dresses = InventoryManager::Instance().dressBag().Items();
   const Ref<Player> model = PlayerManager::LocalPlayer();
   if (dresses.empty() || !model) return;
-  if (const Ref<Dress> dress = dresses.front().As<Dress>()) model->EquipDress(dress);
+  // The model wears a copy: what a slot gives up is recycled, and the bag's dress must outlive the try.
+  if (const Ref<Dress> dress = dresses.front().As<Dress>()) {
+    if (const Ref<Dress> tried = ItemManager::CreateItem(dress->Id).As<Dress>()) {
+      tried->CopyFrom(*dress);
+      model->EquipDress(tried);
+    }
+  }
   if (const Ref<Player> shown = ActorManager::Instance().player()) shown->UpdateFrom(*model);
 }
 
