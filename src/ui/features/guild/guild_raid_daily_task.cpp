@@ -10,6 +10,8 @@
 #include "data/prototype_storage.h"
 #include "data/wire/task_type.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/scene/scene_object.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/rules/guild/guild_raid_rules.h"
 #include "game/rules/guild/guild_rules.h"
@@ -37,6 +39,7 @@ enum Slot {
   con_no_award = 13,
   Txt_NoAward = 14,
   Txt_Title = 15,
+  Img_Mark_1 = 16,
 };
 enum Event { Close_GuildDailyStageTask = 1, Refresh_GuildDailyStageTask = 2 };
 
@@ -46,6 +49,7 @@ constexpr MessageId kToday{3059};
 constexpr MessageId kYesterdayText{3061};
 constexpr MessageId kYesterdayTitle{3060};
 constexpr float kFullBar = 100;
+constexpr int kMarks = 4;
 
 class UIBinderGuildDailyStageTask final : public ClosableBinder {
  public:
@@ -64,6 +68,7 @@ class UIBinderGuildDailyStageTask final : public ClosableBinder {
     for (std::size_t i = 0; i < tiers.size(); ++i) {
       onUpdateTxt(kThresholds[std::min(i, kThresholds.size() - 1)], tiers[i]->condition_num);
     }
+    PlaceMarks(tiers);
     onUpdateName(Btn_CompleteTask, Messages::kClaimReward);
     onUpdateTxt(Txt_today_desc, kToday);
     onUpdateTxt(Txt_yesterday_desc, kYesterdayText);
@@ -77,6 +82,35 @@ class UIBinderGuildDailyStageTask final : public ClosableBinder {
     if (!tiers.empty() && tiers.back()->condition_num != 0) {
       const float top = static_cast<float>(tiers.back()->condition_num);
       onUpdateProgress(Proc_Complete, UIFeatureGuild::GetTodayGuildStageProgress() / top * kFullBar, kFullBar);
+    }
+  }
+
+  /// The bar fills by today's progress against the top tier, so each tier's tick stands at its own share of the bar
+  /// and its figure under it, kept within the bar's ends; a tier past the fourth takes the fourth's mark, as its
+  /// figure does.
+  void PlaceMarks(const std::vector<Ref<task_config>>& tiers) const {
+    const float top = tiers.empty() ? 0.0f : static_cast<float>(tiers.back()->condition_num);
+    for (int mark = 0; mark < kMarks; ++mark) {
+      const bool shown = top > 0 && static_cast<std::size_t>(mark) < tiers.size();
+      const int tick = Img_Mark_1 + mark;
+      onUpdateState_ShowOrHide(Txt_point_25 + mark, shown);
+      if (!shown) {
+        onUpdateState_ShowOrHide(tick, false);
+        continue;
+      }
+      const std::size_t tier = mark == kMarks - 1 ? tiers.size() - 1 : static_cast<std::size_t>(mark);
+      const float share = std::clamp(static_cast<float>(tiers[tier]->condition_num) / top, 0.0f, 1.0f);
+      // The bar's own end marks the top tier.
+      onUpdateState_ShowOrHide(tick, share < 1);
+      for (const int slot : {tick, Txt_point_25 + mark}) {
+        if (const Handle<gui::RectTransform> rect = GetRect(slot)) rect->SetAnchors({share, 0.5f}, {share, 0.5f});
+      }
+      const Handle<gui::RectTransform> figure = GetRect(Txt_point_25 + mark);
+      const Handle<SceneObject> parent = figure ? figure->Object().Parent() : nullptr;
+      const Handle<gui::RectTransform> row = parent ? parent->GetComponent<gui::RectTransform>() : nullptr;
+      if (!row) continue;
+      const float width = row->Width(), half = figure->Width() / 2, at = share * width;
+      if (width > 2 * half) onUpdatePos(Txt_point_25 + mark, {std::clamp(at, half, width - half) - at, 0});
     }
   }
 
