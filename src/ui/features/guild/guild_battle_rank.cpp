@@ -11,6 +11,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
@@ -29,6 +30,8 @@ using enum GuildBattleRules::Board;
 constexpr MessageId kTitle{212900}, kTempleTabName{9322}, kGuildTabName{9323}, kAllTabName{9324};
 constexpr MessageId kAwardDescription{9325}, kJoinReward{212904};
 constexpr MessageId kVacant{212903};
+/// A fighter's row and the gap under it, and the fighters' box's padding, as the template has them.
+constexpr float kFighterRow = 116 + 6, kFightersPadding = 8;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 std::string PlaceBadge(int place) { return "UI_Icon_Ranking_No" + ToText(place); }
@@ -50,6 +53,7 @@ class UIBinderGvgRankMain final : public ClosableBinder {
     Txt_Num = 12,
     Txt_AwardDes = 13,
     Btn_Look = 14,
+    Con_Joining = 15,
   };
   enum Event { Close_GvgRankMain = 1, SelectTab_GvgRankMain = 2, Look_GvgRankMain = 3 };
 
@@ -69,6 +73,7 @@ class UIBinderGvgRankMain final : public ClosableBinder {
   void SelectTab(int index) {
     onUpdateState_ShowOrHide(Con_Rank1, false);
     onUpdateState_ShowOrHide(Con_Rank2, false);
+    onUpdateState_ShowOrHide(Con_Joining, false);
     DataStorage& store = DataStorage::Instance();
     if (index == kTempleTab) {
       onUpdateState_ShowOrHide(Con_Rank1, true);
@@ -128,6 +133,19 @@ class UIBinderGvgRankMain final : public ClosableBinder {
         DataStorage::Instance().dict_lb_guild_battle_member_info.ToVector();
     std::ranges::stable_sort(rows, {}, &lb_guild_battle_member_info::order);
     onUpdateLst(Lst_RankList2, rows);
+    ShowJoining(rows.size());
+  }
+
+  /// The window keeps its height across the tabs, so the room under a few rows shows the board's cup and says who
+  /// joins it, in the middle of that room; the word of an empty board stands alone.
+  void ShowJoining(std::size_t count) const {
+    const Handle<gui::RectTransform> box = GetRect(Con_Rank2), joining = GetRect(Con_Joining);
+    if (!box || !joining) return;
+    const float rows = kFighterRow * static_cast<float>(count);
+    const float room = box->Height() - 2 * kFightersPadding - rows;
+    const bool shown = count > 0 && room >= joining->Height();
+    onUpdateState_ShowOrHide(Con_Joining, shown);
+    if (shown) onUpdatePos(Con_Joining, {0, -(rows + (room - joining->Height()) / 2)});
   }
 };
 
