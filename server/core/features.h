@@ -47,7 +47,8 @@ class Features {
   using PlayerHook = std::function<void(Request&, Player)>;
 
   /// Serves an operation for an entered character. `handler` takes the request and then the operation's arguments, as
-  /// `int`, `float` or `const std::string&`. Throws if they aren't those of the operation table.
+  /// `int` (or the enumeration of an `ENUM` argument), `float` or `const std::string&`. Throws if they aren't those of
+  /// the operation table.
   template <class Handler>
   void On(std::string_view operation, Handler handler) {
     AddTyped(operation, true, std::function(std::move(handler)));
@@ -109,10 +110,16 @@ class Features {
   };
 
   template <class T>
-  static constexpr ArgumentType kTypeOf = std::is_same_v<T, int>     ? ArgumentType::Int
-                                          : std::is_same_v<T, float> ? ArgumentType::Float
-                                                                     : ArgumentType::Text;
+  static constexpr ArgumentType kTypeOf = std::is_same_v<T, int> || std::is_enum_v<T> ? ArgumentType::Int
+                                          : std::is_same_v<T, float>                  ? ArgumentType::Float
+                                                                                      : ArgumentType::Text;
   static int Read(std::type_identity<int>, const std::string& value);
+  /// An enumeration is an int on the wire, any of whose values may come.
+  template <class E>
+    requires std::is_enum_v<E>
+  static E Read(std::type_identity<E>, const std::string& value) {
+    return static_cast<E>(Read(std::type_identity<int>(), value));
+  }
   static float Read(std::type_identity<float>, const std::string& value);
   static const std::string& Read(std::type_identity<std::string>, const std::string& value) { return value; }
 

@@ -21,6 +21,7 @@ bool HandleReply(const std::string& data, int error_code, const std::string& pro
 
 // A row's arguments expand to (type, name) pairs here, which EACH turns into parameters or into values.
 #define INT(name) (int, name)
+#define ENUM(type, name) (type, name)
 #define FLOAT(name) (float, name)
 #define TEXT(name) (const std::string&, name)
 #define PARAMETER(type, name) type name

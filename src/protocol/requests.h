@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/wire/leader_board.h"
 #include "data/wire/operation_table.h"
 #include "net/protocol_manager.h"
 
@@ -16,6 +17,7 @@
 namespace tavu {
 
 #define INT(name) int name
+#define ENUM(type, name) type name
 #define FLOAT(name) float name
 #define TEXT(name) const std::string& name
 #define OPERATION(family, name, mode, ...) \

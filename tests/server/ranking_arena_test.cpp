@@ -245,7 +245,7 @@ TEST(RankingArena, ADeletedCharacterLeavesTheLadderSoTheCardsAndTheBoardStillSer
   Protocol_utility::PrestigeGetTop(0);
   ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
   EXPECT_FALSE(DataStorage::Instance().dict_lb_prestige_info.Get(goes));
-  Protocol_utility::GetTopLeaderBoard(20003, 0, 50);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardWorshipLadder, 0, 50);
   EXPECT_EQ(AwaitReplies(), 0) << "the other boards leave it out";
 }
 

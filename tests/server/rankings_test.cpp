@@ -36,7 +36,7 @@ TEST(Rankings, EachBoardListsAHundredPlacesBestFirstAndRefusesWhatIsNoBoard) {
   });
   DataStorage& store = DataStorage::Instance();
 
-  Protocol_utility::GetTopLeaderBoard(1, 0, 100);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPower, 0, 100);
   ASSERT_EQ(AwaitReplies(), 0);
   const auto power = ByOrder(store.dict_lb_battle_power_info);
   ASSERT_EQ(power.size(), 100u);
@@ -47,7 +47,7 @@ TEST(Rankings, EachBoardListsAHundredPlacesBestFirstAndRefusesWhatIsNoBoard) {
   }
 
   // The plunder board ranks by stars, which its rows carry; the player's three stars are not among the best.
-  Protocol_utility::GetTopLeaderBoard(6, 0, 100);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardPlunder, 0, 100);
   ASSERT_EQ(AwaitReplies(), 0);
   const auto plunder = ByOrder(store.dict_lb_rob_info);
   ASSERT_EQ(plunder.size(), 100u);
@@ -56,13 +56,14 @@ TEST(Rankings, EachBoardListsAHundredPlacesBestFirstAndRefusesWhatIsNoBoard) {
 
   // Across servers, the same boards.
   store.dict_lb_tower_info.Clear();
-  Protocol_utility::GetTopLeaderBoard(10004, 0, 100);
+  Protocol_utility::GetTopLeaderBoard(AcrossServers(kLeaderBoardSkyTower), 0, 100);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(store.dict_lb_tower_info.Count(), 100);
 
   for (const auto [type, count] : {std::pair{5, 100}, std::pair{10005, 100}, std::pair{10007, 100}, std::pair{20001, 3},
                                    std::pair{0, 100}, std::pair{1, 101}, std::pair{1, 0}}) {
-    Protocol_utility::GetTopLeaderBoard(type, 0, count);
+    // Any number may come on the wire.
+    Protocol_utility::GetTopLeaderBoard(static_cast<LeaderBoardType>(type), 0, count);
     EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest) << type << " " << count;
   }
 }
@@ -73,7 +74,7 @@ TEST(Rankings, TheLadderBoardBringsItsPodiumAndThePlayerLearnsTheirStanding) {
   server.Arrange([](server::Player player) { player.One<character_challenge_info>().ladder_score = 99999; });
   DataStorage& store = DataStorage::Instance();
 
-  Protocol_utility::GetTopLeaderBoard(3, 0, 100);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardLadder, 0, 100);
   ASSERT_EQ(AwaitReplies(), 0);
   const auto ladder = ByOrder(store.dict_lb_ladder_info);
   ASSERT_EQ(ladder.size(), 100u);
@@ -82,7 +83,7 @@ TEST(Rankings, TheLadderBoardBringsItsPodiumAndThePlayerLearnsTheirStanding) {
   EXPECT_TRUE(store.dict_character_info.Get(ladder[1]->character_id));
   EXPECT_TRUE(store.dict_character_info.Get(ladder[2]->character_id));
 
-  Protocol_utility::GetMyLeaderBoard(3);
+  Protocol_utility::GetMyLeaderBoard(kLeaderBoardLadder);
   ASSERT_EQ(AwaitReplies(), 0);
   const today_leader_board_info& today = *store.my_today_leader_board_info;
   EXPECT_EQ(today.ladder_rank, 1.0F);
@@ -91,7 +92,7 @@ TEST(Rankings, TheLadderBoardBringsItsPodiumAndThePlayerLearnsTheirStanding) {
   EXPECT_GT(today.tower_rank, 0.5F);
   EXPECT_LE(today.tower_rank, 1.0F);
 
-  Protocol_utility::GetMyLeaderBoard(7);
+  Protocol_utility::GetMyLeaderBoard(kLeaderBoardFightPowerEvent);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
 }
 
@@ -102,7 +103,7 @@ TEST(Rankings, TheLaddersFirstFiftyTellThePlayerTheirPlace) {
   DataStorage& store = DataStorage::Instance();
   const auto place = [&] {
     store.dict_lb_ladder_info.Clear();
-    Protocol_utility::GetTopLeaderBoard(20003, 0, 50);
+    Protocol_utility::GetTopLeaderBoard(kLeaderBoardWorshipLadder, 0, 50);
     EXPECT_EQ(AwaitReplies(), 0);
     return store.my_character_challenge_info->rank;
   };
@@ -116,7 +117,7 @@ TEST(Rankings, TheLaddersFirstFiftyTellThePlayerTheirPlace) {
 TEST(Rankings, AStandingAskedFirstOnANewServerCountsItsContendersOnEveryBoard) {
   LiveServer server;
   server.EnterNewCharacter();
-  Protocol_utility::GetMyLeaderBoard(1);
+  Protocol_utility::GetMyLeaderBoard(kLeaderBoardFightPower);
   ASSERT_EQ(AwaitReplies(), 0);
   const today_leader_board_info& today = *DataStorage::Instance().my_today_leader_board_info;
   // A new character trails most of the hundred contenders on each board; below the listed hundred, a share in
@@ -136,7 +137,7 @@ TEST(Rankings, TheGuildStandingIsTheGuildsPowerAndItsPlaceAmongTheServersGuilds)
   LiveServer server;
   DataStorage& store = DataStorage::Instance();
   const auto standing = [&] {
-    Protocol_utility::GetMyLeaderBoard(1);
+    Protocol_utility::GetMyLeaderBoard(kLeaderBoardFightPower);
     EXPECT_EQ(AwaitReplies(), 0);
     return std::pair{store.my_today_leader_board_info->guild_battle_power,
                      store.my_today_leader_board_info->guild_battle_power_rank};
@@ -217,13 +218,13 @@ TEST(Rankings, TheWorshipBoardsBringTheirPodiumsAndEachOfTheirPlacesIsAdmiredOnc
     player.Info().battle_power = 999999;
   });
 
-  for (const int type : {10001, 20003}) {
+  for (const LeaderBoardType type : {AcrossServers(kLeaderBoardFightPower), kLeaderBoardWorshipLadder}) {
     store.dict_lb_battle_power_info.Clear();
     store.dict_lb_ladder_info.Clear();
     Protocol_utility::GetTopLeaderBoard(type, 0, 3);
     ASSERT_EQ(AwaitReplies(), 0) << type;
     std::vector<int> podium;
-    if (type == 10001) {
+    if (type != kLeaderBoardWorshipLadder) {
       for (const auto& row : ByOrder(store.dict_lb_battle_power_info)) podium.push_back(row->character_id);
       EXPECT_EQ(podium.front(), me);
     } else {
@@ -234,7 +235,7 @@ TEST(Rankings, TheWorshipBoardsBringTheirPodiumsAndEachOfTheirPlacesIsAdmiredOnc
   }
 
   // The contest's board ranks this server by power, and brings the player's standing on it.
-  Protocol_utility::GetTopLeaderBoard(7, 0, 100);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPowerEvent, 0, 100);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(ByOrder(store.dict_lb_battle_power_once_info).front()->character_id, me);
   ASSERT_TRUE(store.my_today_leader_board_info);
@@ -282,7 +283,7 @@ TEST(Rankings, ThePowerContestsPlacesAreMailedTheirPrizesOnceWhenARoundEnds) {
     server.Arrange([power](server::Player me) { me.Info().battle_power = power; });
   }
   // Placed 66th among the server's contenders.
-  Protocol_utility::GetTopLeaderBoard(7, 0, 100);
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPowerEvent, 0, 100);
   ASSERT_EQ(AwaitReplies(), 0);
   const auto& board = DataStorage::Instance().dict_lb_battle_power_once_info;
   const int sixtySixth = ByOrder(board)[65]->battle_power;

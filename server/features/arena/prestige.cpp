@@ -50,7 +50,7 @@ constexpr int kLoss = 0, kWin = 1;
 constexpr int kBoardPlaces = 50;
 constexpr int kHeroes = 3, kLastAdmirePosition = 9;
 /// The worship panel's boards, positions 4 to 6 and 7 to 9: power and the ladder, across servers.
-constexpr std::array kWorshipBoards{kLeaderBoardFightPower + kLeaderBoardInterServer, kLeaderBoardWorshipLadder};
+constexpr std::array kWorshipBoards{AcrossServers(kLeaderBoardFightPower), kLeaderBoardWorshipLadder};
 constexpr int kBoardNow = 0, kBoardHeroes = 1;
 
 /// The computer-played characters that hold a new server's ladder, the best first.
@@ -382,7 +382,7 @@ void PrestigeAdmire(Request& request, int pos) {
     Require(std::array{heroes.first, heroes.second, heroes.third}[pos - 1] > 0, "There is nobody there to admire.");
   } else {
     RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_ADMIRE);
-    const int board = kWorshipBoards[static_cast<std::size_t>((pos - kHeroes - 1) / kHeroes)];
+    const LeaderBoardType board = kWorshipBoards[static_cast<std::size_t>((pos - kHeroes - 1) / kHeroes)];
     Require(BoardHolder(request, board, (pos - 1) % kHeroes + 1) > 0, "There is nobody there to admire.");
   }
   std::string& admired = me.One<character_daily_info>().prestige_admire;

@@ -194,7 +194,7 @@ struct BoardType {
   bool everyServer;
 };
 
-BoardType ReadType(int type) {
+BoardType ReadType(LeaderBoardType type) {
   const bool everyServer = type > kLeaderBoardInterServer;
   const int base = type == kLeaderBoardWorshipLadder ? kLeaderBoardLadder
                    : everyServer                     ? type - kLeaderBoardInterServer
@@ -280,7 +280,7 @@ void StampLadderPlace(Request& request, const std::vector<Player>& ranked) {
 /// Types 1 to 7 rank the player's server, 10001 to 10006 and 20003 every server. Computer-played rivals of other
 /// features are ranked too, as their players would be. The power and ladder boards' first three come with their
 /// profiles, for their podiums.
-void GetTopLeaderBoard(Request& request, int type, int start, int count) {
+void GetTopLeaderBoard(Request& request, LeaderBoardType type, int start, int count) {
   const BoardType kind = ReadType(type);
   Require(start >= 0 && count >= 1 && count <= kMostRows, "A board shows at most a hundred places.",
           ErrorCode::BadRequest);
@@ -310,7 +310,7 @@ void GetTopLeaderBoard(Request& request, int type, int start, int count) {
 }
 
 /// Whichever board asked.
-void GetMyLeaderBoard(Request& request, int type) {
+void GetMyLeaderBoard(Request& request, LeaderBoardType type) {
   Require(type >= kLeaderBoardFightPower && type <= kLeaderBoardPlunder, "There is no such board.",
           ErrorCode::BadRequest);
   request.reply.Send(Standing(request));
@@ -372,7 +372,7 @@ void SettleContests(Request& request, Player me) {
 
 }  // namespace
 
-int BoardHolder(Request& request, int type, int place) {
+int BoardHolder(Request& request, LeaderBoardType type, int place) {
   const BoardType kind = ReadType(type);
   const std::vector<Player> ranked = Ranked(request, kind.board, kind.everyServer);
   return place >= 1 && place <= static_cast<int>(ranked.size()) ? ranked[static_cast<std::size_t>(place - 1)].Id() : 0;

@@ -2,8 +2,9 @@
 
 namespace tavu {
 
-/// The `leaderboard_type` of GetTopLeaderBoard and GetMyLeaderBoard: which board, on the player's server.
-/// Unscoped, since the operations carry them as plain numbers.
+/// The `leaderboard_type` of GetTopLeaderBoard and GetMyLeaderBoard: which board, on the player's server. The types
+/// that ask across servers are no enumerators but values of the same type. Unscoped, since the operations carry them
+/// as plain numbers.
 enum LeaderBoardType : int {
   kLeaderBoardFightPower = 1,
   kLeaderBoardCampaign = 2,
@@ -16,7 +17,12 @@ enum LeaderBoardType : int {
 /// Added to a board's type, asks for the same board across every server; the fight-power event has none.
 inline constexpr int kLeaderBoardInterServer = 10000;
 
+/// The same board across every server.
+constexpr LeaderBoardType AcrossServers(LeaderBoardType board) {
+  return static_cast<LeaderBoardType>(board + kLeaderBoardInterServer);
+}
+
 /// The ladder across every server, as the worship panel and the top fifty ask for it.
-inline constexpr int kLeaderBoardWorshipLadder = 20003;
+inline constexpr auto kLeaderBoardWorshipLadder = static_cast<LeaderBoardType>(20003);
 
 }  // namespace tavu

@@ -15,6 +15,7 @@ namespace ProtocolHelper {
 std::span<const Operation> Operations() {
   static const std::vector<Operation> table = {
 #define INT(name) {#name, Operation::ArgumentType::Int}
+#define ENUM(type, name) INT(name)
 #define FLOAT(name) {#name, Operation::ArgumentType::Float}
 #define TEXT(name) {#name, Operation::ArgumentType::Text}
 #define OPERATION(family, name, mode, ...) {#family, #name, RequestMode::mode, {__VA_ARGS__}},

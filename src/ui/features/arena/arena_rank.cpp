@@ -54,10 +54,9 @@ class UIBinderItemArenaRank final : public ItemBinder<int> {
   void Refresh() override {
     HidePlaces();
     DataStorage::Instance().dict_lb_ladder_info.Clear();
-    Protocol_utility::GetTopLeaderBoard(UIFeatureCommon::CheckInterServerIsUnLocked()
-                                            ? kLeaderBoardLadder + kLeaderBoardInterServer
-                                            : kLeaderBoardLadder,
-                                        0, kRows);
+    Protocol_utility::GetTopLeaderBoard(
+        UIFeatureCommon::CheckInterServerIsUnLocked() ? AcrossServers(kLeaderBoardLadder) : kLeaderBoardLadder, 0,
+        kRows);
     Protocol_utility::GetMyLeaderBoard(kLeaderBoardLadder);
     onUpdateTxt(Txt_MyRankTitle, Messages::kYourPlace);
   }

@@ -115,7 +115,7 @@ class UIBinderMoBai final : public ClosableBinder {
       onUpdateState_ShowOrHide(Btn_LookMore, false);
       store.dict_lb_battle_power_info.Clear();
       ShowAward();
-      Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPower + kLeaderBoardInterServer, 0, Podium::kPlaces);
+      Protocol_utility::GetTopLeaderBoard(AcrossServers(kLeaderBoardFightPower), 0, Podium::kPlaces);
       ProtocolManager::SetHttpCallback(this,
                                        [this] { FillTopThree(DataStorage::Instance().dict_lb_battle_power_info); });
     }

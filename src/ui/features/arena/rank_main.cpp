@@ -209,7 +209,7 @@ class UIBinderRankMain final : public ClosableBinder {
         tabnum = 0;
         break;
     }
-    Protocol_utility::GetTopLeaderBoard(type + (MainTab != 0 ? kLeaderBoardInterServer : 0), 0, kRows);
+    Protocol_utility::GetTopLeaderBoard(MainTab != 0 ? AcrossServers(type) : type, 0, kRows);
   }
 
   void InitLadder() {
