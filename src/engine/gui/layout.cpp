@@ -388,6 +388,7 @@ void TemplateLayout::Keep(const LayoutBox& root) {
   }
   layout->built_ = MakeRef<const std::vector<LayoutBox>>(std::move(built));
   layout->given_.resize(order.size());
+  layout->least_.resize(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) layout->states_.push_back(layout->StateOf(i));
 }
 
@@ -424,6 +425,7 @@ void TemplateLayout::Refresh(Force force) {
     boxes[i].placement = placed_[i];
     if (sized_[i] && boxes[i].rect) boxes[i].text = boxes[i].rect->Object().GetComponent<Text>().Get();
     boxes[i].content_length = given_[i];
+    boxes[i].min_height = std::max(boxes[i].min_height, least_[i]);
     if (boxes[i].max_height_grows) boxes[i].max_height += extra_height_;
   }
   Place(boxes.front());
@@ -466,6 +468,15 @@ bool TemplateLayout::SetContentLength(const RectTransform& rect, int axis, float
   return true;
 }
 
+bool TemplateLayout::SetLeastHeight(const RectTransform& rect, float height) {
+  const auto [layout, index] = Holding(rect);
+  if (!layout) return false;
+  if (layout->least_[index] == height) return true;
+  layout->least_[index] = height;
+  layout->Refresh(Force::Yes);
+  return true;
+}
+
 Vec2 TemplateLayout::Growth(const RectTransform& rect) {
   const auto [layout, index] = Holding(rect);
   return layout ? rect.Size() - (*layout->built_)[index].nominal : Vec2{0, 0};
@@ -479,6 +490,7 @@ void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
   states_ = original.states_;
   sized_ = original.sized_;
   given_ = original.given_;
+  least_ = original.least_;
   extra_height_ = original.extra_height_;
   rects_.clear();
   for (const Handle<RectTransform>& rect : original.rects_) rects_.push_back(clones(rect));

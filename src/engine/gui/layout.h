@@ -118,6 +118,10 @@ class TemplateLayout final : public Component {
   /// Gives an element the length that code's content takes along an axis (`LayoutBox::content_length`), and lays the
   /// template that holds it out again if that changes it. False if no template's layout holds the element.
   static bool SetContentLength(const RectTransform& rect, int axis, float length);
+  /// Gives an element a least height that code has worked out, as a window opened over another takes that one's, and
+  /// lays the template out again if that changes it; the template's own `min-h` still holds where it is greater. False
+  /// if no template's layout holds the element.
+  static bool SetLeastHeight(const RectTransform& rect, float height);
   /// How much larger the layout makes an element now than on the reference screen: what a taller or wider screen has
   /// given it. Nothing where no template's layout holds the element.
   static Vec2 Growth(const RectTransform& rect);
@@ -144,6 +148,8 @@ class TemplateLayout final : public Component {
   std::vector<bool> sized_;
   /// What code has said each box's content takes.
   std::vector<std::array<std::optional<float>, 2>> given_;
+  /// The least height code has given each box.
+  std::vector<float> least_;
   /// The height beyond the reference screen's that the greatest heights which grow were last given.
   float extra_height_ = 0;
 };

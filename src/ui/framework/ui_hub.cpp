@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
 #include "game/events.h"
 #include "ui/events.h"
 #include "ui/framework/cell_park.h"
@@ -207,6 +209,26 @@ std::vector<int> GetHolderInsIDs(Type type) {
 }
 
 bool IsOpen(Type type) { return !GetHolders(type).empty(); }
+
+bool CoverWindowUnder(const UIHolder& dialog) {
+  constexpr std::string_view kWindow = "Window";
+  const Handle<SceneObject> window = dialog.Object().FindInTree(kWindow);
+  const std::vector<int> place = DrawPlace(dialog.Object());
+  Handle<SceneObject> under;
+  std::vector<int> underPlace;
+  for (const auto& [insID, holder] : UILinker::uiHolderDict()) {
+    if (!IsLiveTopLevel(holder) || holder->typeID == Type::DialogBG || !holder->Object().ActiveInHierarchy()) continue;
+    std::vector<int> at = DrawPlace(holder->Object());
+    if (at >= place || (under && at < underPlace)) continue;
+    if (const Handle<SceneObject> found = holder->Object().FindInTree(kWindow)) {
+      under = found;
+      underPlace = std::move(at);
+    }
+  }
+  const auto rect = window ? window->GetComponent<gui::RectTransform>() : nullptr;
+  const auto beneath = under ? under->GetComponent<gui::RectTransform>() : nullptr;
+  return rect && beneath && gui::TemplateLayout::SetLeastHeight(*rect, beneath->Height());
+}
 
 Type GetHolderToppest() { return Toppest({Type::DialogBG}); }
 

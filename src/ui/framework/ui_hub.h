@@ -47,6 +47,9 @@ std::vector<Handle<UIHolder>> GetHolders(UIPanelType type);
 bool AnyHolder(UIPanelType type, const std::function<bool(const UIHolder&)>& test);
 std::vector<int> GetHolderInsIDs(UIPanelType type);
 bool IsOpen(UIPanelType type);
+/// Makes a dialog's window at least as tall as the window of the nearest panel drawn under it, so that none of that
+/// one shows round it where their templates give them one top. False, changing nothing, if either has no window.
+bool CoverWindowUnder(const UIHolder& dialog);
 
 template <class T = UIBinder>
 Ref<T> GetBinder(int insID) {

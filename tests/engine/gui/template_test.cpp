@@ -340,6 +340,23 @@ TEST_F(Templates, ABoxWithALeastHeightKeepsItAndWhatGrowsInsideTakesTheRest) {
     EXPECT_EQ(PlaceOf("Window"), window) << length;
     EXPECT_EQ(PlaceOf("View"), view) << length;
   }
+  // Code gives the height of the window beneath, which may be less than the template's, or more than its greatest.
+  const struct {
+    float least, length;
+    std::string_view window, view;
+  } given[] = {{320, 50, "0 0 300 320", "15 55 270 250"},
+               {320, 280, "0 0 300 350", "15 55 270 280"},
+               {120, 50, "0 0 300 200", "15 55 270 130"},
+               {500, 1000, "0 0 300 500", "15 55 270 430"},
+               {0, 180, "0 0 300 250", "15 55 270 180"}};
+  for (const auto& [least, length, window, view] : given) {
+    EXPECT_TRUE(TemplateLayout::SetContentLength(*Find("View"), 1, length));
+    EXPECT_TRUE(TemplateLayout::SetLeastHeight(*Find("Window"), least));
+    EXPECT_EQ(PlaceOf("Window"), window) << least << " " << length;
+    EXPECT_EQ(PlaceOf("View"), view) << least << " " << length;
+  }
+  const Handle<SceneObject> loose = SceneObject::Create("Loose", &canvas_->Object());
+  EXPECT_FALSE(TemplateLayout::SetLeastHeight(*loose->AddComponent<RectTransform>(), 10));
 }
 
 TEST_F(Templates, AGreatestHeightPlusExtraTakesWhatATallScreenAdds) {
