@@ -50,6 +50,7 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 class UIBinderAddFriend final : public ClosableBinder {
  public:
   void OnStart() override {
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_Replace, kReplace);
     onUpdateTxt(Txt_PlaceHolder, kPlaceHolder);

@@ -54,6 +54,7 @@ void ShowPetsOf(int friendId) {
 class UIBinderSelectHelpPet final : public UIBinder {
  public:
   void OnStart() override {
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_Confirm, Messages::kConfirm);
     onUpdateTxt(Txt_SelectFriend, kSelectFriend);
