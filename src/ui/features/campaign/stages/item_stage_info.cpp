@@ -5,6 +5,7 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/gui/rect_transform.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage.h"
 #include "game/modes/stages/stage_manager.h"
@@ -47,6 +48,9 @@ enum Event { LookLevelInfo_ItemStageInfo = 1, Jump_BattleMain = 2 };
 constexpr std::string_view kPerMinute = "/M";
 constexpr int kGoldTech = 4;
 constexpr int kExpTech = 5;
+/// How far the chapter map's maze pill leans out from its card's middle, away from the trail between the two columns
+/// of cards: far enough that it hides none of the trail's steps, and not so far that it leaves the parchment.
+constexpr float kMazePillLean = 18;
 
 /// The tech's bonus in percent, if it has been learnt.
 std::optional<float> TechBonus(int techId) {
@@ -147,6 +151,24 @@ class UIBinderItemStageInfo final : public UIBinder {
       onUpdateTxt(Txt_mazePos, FormatText("{0}({1},{2})", map->name, column, line));
     }
     onUpdateState(Con_UnlockDesc, UIStateType::Hide);
+    LeanMazePillOffTrail();
+  }
+
+  /// On the chapter map the maze's pill hangs over its card's top, and is wider than the card, so that centred there
+  /// it would hide a step of the trail that runs between the two columns of cards: it leans out to its card's side.
+  /// The battle panel's card holds the pill in a row of its own, which stays as it is.
+  void LeanMazePillOffTrail() const {
+    const Handle<SceneObject> pill = GetObj(Img_Maze);
+    const Handle<UIHolder> card = Holder();
+    if (!pill || !card || pill->Parent() != &card->Object()) return;
+    const Handle<SceneObject> map = card->Object().Parent();
+    if (!map) return;
+    const auto middle = [](const SceneObject& object) {
+      const auto corners = gui::RectTransform::Of(object)->WorldCorners();
+      return (corners[0].x + corners[2].x) / 2;
+    };
+    const float side = middle(card->Object()) < middle(*map) ? -1.0f : 1.0f;
+    onUpdatePos(Img_Maze, {side * kMazePillLean, gui::RectTransform::Of(*pill)->AnchoredPosition().y});
   }
 
   void ShowOrHideMazeStageInfo(bool show) { onUpdateState_ShowOrHide(Img_Maze, show); }
