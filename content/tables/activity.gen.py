@@ -138,7 +138,7 @@ EVENTS = [
      {"use_count_down": 1, "count_down": WEEK_MINUTES, "func_button_name": "Missions", "ui_panel": 23,
       "ui_panel_arg": 0, "task_filter": DOTTED_CLAIM}),
     (1104, "While the merchant stays", EVENTS_CATALOG, "Whetstone Trade", EXCHANGES, "2024-01-01 05:00:00",
-     "Activity_Banner", "Trade whetstones and gold for rarer goods.",
+     "Activity_Trade", "Trade whetstones and gold for rarer goods.",
      {"source_item": f"({gear.WHETSTONE},{gear.GOLD})"}),
     # The lucky cat's red dot knows it by its id.
     (1024, "Feed the cat, win diamonds", EVENTS_CATALOG, "Lucky Cat", LUCKY_CAT, "2023-12-31 05:00:00",
@@ -153,7 +153,7 @@ EVENTS = [
      "Activity_Evening", "The tavern lays a table for every adventurer each evening.", {"task_filter": EVENING_TASK}),
     (3101, "Come back every day", OFFERS_CATALOG, "Daily Gift", CLAIMS, "2024-01-02 05:00:00", "Activity_Welcome",
      "A gift for every day you play.", {"duration_desc": WINDOW}),
-    (3102, "Read me first", OFFERS_CATALOG, "Event Guide", PAGE, "2024-01-01 05:00:00", "Activity_Banner",
+    (3102, "Read me first", OFFERS_CATALOG, "Event Guide", PAGE, "2024-01-01 05:00:00", "Activity_Guide",
      "How the events work.", {"url": "ui/activity/events_guide.html"}),
     # What is bought has a tab of its own, apart from what is given.
     (3103, "A new bargain every morning", OFFERS_CATALOG, "Daily Bargain", CLAIMS, "2023-12-31 05:00:00",
