@@ -363,7 +363,7 @@ class UIBinderLearnPotential1 final : public UIBinder {
       UINotifyMgr::Broadcast(Events::PlayLearnFxLearnPotential1, TD::val.Get(kSelectedKey));
     // The learnt one's sparkles are on its cell, which goes with the panel: the panel waits for them to play.
     learnt_ = true;
-    onUpdateState(Btn_Learn, UIStateType::Disable);
+    UpdateSelectedStatus();
     const std::string timer = std::string(kLearntTimer) + ToText(insID);
     if (TimeWatcher::Instance().ContainKey(timer)) return;
     TimeWatcher::Instance().AddWatcher(
@@ -522,12 +522,15 @@ class UIBinderItemPotentials final : public ItemBinder<Ref<pet_battle_buff_confi
     onUpdateTxt(Txt_Name, data->name);
     const Ref<pet_battle_buff_config> first = data->buff_level == 1 ? data : FirstLevel(*data);
     if (first) onUpdateImg(Img_Icon, first->icon);
-    if (result_) {
-      if (const Ref<pet_info> pet = Pet::GetPetInfoByPetId(result_->PetId)) {
-        onUpdateState_ShowOrHide(Img_Current, IsCurrent(*pet, data->buff_id));
-      }
-    }
+    ShowIfCurrent();
     UpdateSelectedStatus();
+  }
+
+  void ShowIfCurrent() {
+    if (!result_) return;
+    if (const Ref<pet_info> pet = Pet::GetPetInfoByPetId(result_->PetId)) {
+      onUpdateState_ShowOrHide(Img_Current, IsCurrent(*pet, data->buff_id));
+    }
   }
 
   void UpdateSelectedStatus() {
@@ -545,7 +548,10 @@ class UIBinderItemPotentials final : public ItemBinder<Ref<pet_battle_buff_confi
   static void HideDetail() { UINotifyMgr::Broadcast(Events::HidePotentialsDeatilInLearnPotential2); }
 
   void DisPlayFx1(int buffId) {
-    if (!data || data->buff_id != buffId) return;
+    if (!data) return;
+    // The panel stays while the learnt one sparkles: its tag moves to it at once.
+    ShowIfCurrent();
+    if (data->buff_id != buffId) return;
     onUpdateState(Fx_Learn1, UIStateType::Hide);
     onUpdateState(Fx_Learn1, UIStateType::Show);
     // Shown alone, an effect that plays once hides again at once.
