@@ -1,7 +1,10 @@
 #include "ui/widgets/small_widgets.h"
 
+#include <algorithm>
+
 #include "data/localization.h"
 #include "engine/core/reflect.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
 #include "engine/render/renderer.h"
@@ -22,6 +25,16 @@ TAVU_REFLECT(UISetSortingLayer, Component, MyRenderer, MySortingOrderInLayer);
 TAVU_REFLECT(UIEfxDepth, Component, order);
 TAVU_REFLECT(LocalizationImage, Component, imagename);
 TAVU_REFLECT(LocalizationFont, Component);
+TAVU_REFLECT(UIFingerReach, Component, phoneSide);
+
+void UIFingerReach::Fit() {
+  constexpr float kPhoneWidth = 720;
+  const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(Object());
+  gui::RectTransform* rect = gui::RectTransform::Of(Object());
+  if (!canvas || !rect || phoneSide <= 0) return;
+  const Vec2 screen = canvas->GetRect().Size();
+  rect->SetSize(Vec2(phoneSide * std::max(1.0f, std::min(screen.x, screen.y) / kPhoneWidth)));
+}
 
 void UIDragHelper::OnDrag(const gui::PointerEvent& event) {
   const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();

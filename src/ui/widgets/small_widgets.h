@@ -56,6 +56,22 @@ class UIEfxDepth : public Component {
   void OnStarted() override;
 };
 
+/// A square touch area that keeps its share of the screen's shorter side, as a fingertip does: `phoneSide` on the
+/// phone's 720 units across, and as much more as the shorter side has beyond 720 units on another shape (a landscape
+/// canvas keeps the phone's 1280 units of height). It grows from its pivot, put where it reaches nothing else.
+class UIFingerReach : public Component {
+  TAVU_REFLECTED(UIFingerReach);
+
+  float phoneSide = 0;
+
+ protected:
+  void OnEnabled() override { Fit(); }
+  void OnParentChanged() override { Fit(); }
+
+ private:
+  void Fit();
+};
+
 /// The height of an object's rectangle; 0 for none.
 float HeightOf(Handle<SceneObject> object);
 

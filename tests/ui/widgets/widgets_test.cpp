@@ -662,6 +662,27 @@ TEST_F(Widgets, AGridHeldToAPhonesWidthKeepsItsCountOnATablet) {
   }
 }
 
+TEST_F(Widgets, AFingersReachKeepsItsShareOfTheScreensShorterSide) {
+  // A window's close: as large as on the phone on a taller phone, and as large a share of the shorter side on a
+  // landscape screen and a tablet, growing away from its corner.
+  Open(R"(<Box name="Close" anchor="top-right" size="56">
+        <Box name="Reach" hit="true" anchor="bottom-left" size="56" with="UIFingerReach" phoneSide="56"/></Box>)");
+  screen_before_ = screen::Size();
+  const struct {
+    int width, height;
+    float side;
+  } cases[] = {{720, 1280, 56}, {1080, 2400, 56}, {1600, 900, 56 * 1280 / 720.0f}, {1536, 2048, 56 * 960 / 720.0f}};
+  for (const auto& [width, height, side] : cases) {
+    screen::SetResolution(width, height);
+    StepFrames();
+    Find("Reach").Object().SetActive(false);
+    Find("Reach").Object().SetActive(true);
+    EXPECT_NEAR(Find("Reach").Width(), side, 0.01f) << width << " x " << height;
+    EXPECT_NEAR(Find("Reach").Height(), side, 0.01f) << width << " x " << height;
+    EXPECT_EQ(Find("Reach").OffsetMin(), Vec2(0, 0)) << width << " x " << height;
+  }
+}
+
 TEST_F(Widgets, DelayedListKeepsToItsBudgetAndClipsWhatIsOffTheScreen) {
   Open(R"(<List slot="1" item="ItemButton"/>)");
   UIList& list = Find<UIList>("Content");
