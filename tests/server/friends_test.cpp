@@ -542,17 +542,28 @@ TEST(FriendServer, LendingAPetEarnsTheLenderIncomeCollectedOnceAndResearchRaises
   EXPECT_EQ(result->friend_relation, 12);
 }
 
-TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterTheBorrowersDid) {
-  LiveServer server;
-  const int host = server.EnterNewCharacter("Host");
-  const int bee = server.CreateCharacter("Bee");
-  // Two kinds that the borrower has in no slot, so that borrowing them in turn lends a pet each time.
+/// Two kinds that the borrower has in no slot, so that borrowing them in turn lends a pet each time.
+std::vector<int> TwoKindsOutOfTheSlots() {
   std::vector<int> kinds;
   for (const Ref<pet_config>& kind : PrototypeStorage::Instance().dict_pet_config) {
     if (kind != PrototypeStorage::Instance().dict_pet_config.First() && kinds.size() < 2) kinds.push_back(kind->id);
   }
+  return kinds;
+}
+
+/// A lender with pets of those two kinds, and the borrower entered.
+struct TwoKindsLent {
+  LiveServer server;
+  int host = server.EnterNewCharacter("Host");
+  int bee = server.CreateCharacter("Bee");
+  std::vector<int> kinds = TwoKindsOutOfTheSlots();
+  TwoKindsLent() { MakeLenderAndBorrower(server, host, bee, kinds); }
+};
+
+TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterTheBorrowersDid) {
+  TwoKindsLent world;
+  auto& [server, host, bee, kinds] = world;
   ASSERT_EQ(kinds.size(), 2u);
-  MakeLenderAndBorrower(server, host, bee, kinds);
   DataStorage& store = DataStorage::Instance();
   const auto borrowSixTimes = [&] {
     Protocol_utility::FriendGetPetsInfo(host);
@@ -579,6 +590,40 @@ TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterThe
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(store.my_friends_help_info_arr.FindAll(&friends_help_info::target_character_id, bee).size(), 5u)
       << "twelve borrows on one day earn the day's five";
+}
+
+// A borrower's clock a day ahead of the lender's, as a time jump leaves it, judges no day of the lender's.
+TEST(FriendServer, ABorrowAheadOfTheLendersDayLeavesTheHelpsTheLenderCollectedThatDay) {
+  TwoKindsLent world;
+  auto& [server, host, bee, kinds] = world;
+  ASSERT_EQ(kinds.size(), 2u);
+  DataStorage& store = DataStorage::Instance();
+  const auto borrow = [&](int kind) {
+    Protocol_utility::FriendGetPetsInfo(host);
+    ASSERT_EQ(AwaitReplies(), 0);
+    Protocol_utility::FriendPetToSlot(store.dict_pet_info_arr.Get(host).Find(&pet_info::pet_id, kind)->id);
+    ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
+  };
+  const auto collected = [&] {
+    return std::ranges::count(store.my_friends_help_info_arr, 1, [](const auto& help) { return help->status; });
+  };
+  borrow(kinds[0]);
+  server.Enter(host);
+  Protocol_utility::FriendReceiveAssistIncome(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(collected(), 2) << "the game's friend's and Bee's";
+  ASSERT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, 2);
+
+  server.Enter(bee);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  borrow(kinds[1]);
+
+  server.Enter(host);
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(collected(), 2) << "the lender's day has not turned";
+  EXPECT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, 2);
 }
 
 // A friend's borrow changes the lender's records from the friend's request, whose reply the lender never sees.

@@ -553,9 +553,13 @@ void TakeHelpsCountedAhead(Request& request, Player me) {
 void EarnHelpIncome(Request& request, Player lender, Player borrower) {
   const Ref<friend_setting>& setting = request.tables.s_friend_setting;
   if (!setting || !CountHelpWithinLimit(request, lender)) return;
-  // Collected income of earlier days is of no more use; the list shows the oldest rows first.
-  lender.Rows<friends_help_info>().RemoveIf(
-      [&](const friends_help_info& help) { return help.status == kCollected && !Today(request, help.start_time); });
+  // Collected income of the lender's earlier days is of no more use; the list shows the oldest rows first. The day is
+  // the lender's own, which the borrower's clock, moved on by a time jump, may be past.
+  const DateTime lenders_day = GameDay(DateTime::Parse(lender.One<character_daily_info>().last_refersh_time));
+  lender.Rows<friends_help_info>().RemoveIf([&](const friends_help_info& help) {
+    const std::optional<DateTime> earned = DateTime::TryParse(help.start_time);
+    return help.status == kCollected && (!earned || GameDay(*earned) < lenders_day);
+  });
   friends_help_info& help = lender.Add<friends_help_info>();
   help.target_character_id = borrower.Id();
   help.stage_id = borrower.Info().stage;
