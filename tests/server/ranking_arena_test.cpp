@@ -276,5 +276,22 @@ TEST(RankingArena, AFightWhoseOpponentIsDeletedMidwayCountsAndPaysButTakesNoPlac
   }
 }
 
+TEST(RankingArena, TheAutoChallengePassesOverACardWhoseHeroIsDeleted) {
+  LiveServer server;
+  const int goes = JoinBehindAnother(server);
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), 0);
+  // The cards still name the deleted hero, which the auto challenge must not pick nor stumble on.
+  ASSERT_THAT(Cards(), testing::Contains(goes));
+  Protocol_character::FarmBoss(kLadderStage, 1);
+  ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
+  EXPECT_EQ(Prestige().challenge_counts, 1);
+  EXPECT_THAT(Cards(), testing::Not(testing::Contains(goes)));
+  Protocol_utility::PrestigeGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(DataStorage::Instance().my_prestige_battle_log_info_arr.Count(), 1);
+  EXPECT_NE(DataStorage::Instance().my_prestige_battle_log_info_arr.First()->target_id, goes);
+}
+
 }  // namespace
 }  // namespace tavu
