@@ -60,10 +60,10 @@ struct LadderRival {
   int level;
 };
 constexpr std::array kLadderRivals{
-    LadderRival{"Ser Halvard", 1, 40},    LadderRival{"Morwenna", 2, 38}, LadderRival{"Quillon", 3, 35},
-    LadderRival{"Brigid Ashfall", 1, 32}, LadderRival{"Taveth", 2, 29},   LadderRival{"Oskar Vane", 3, 26},
-    LadderRival{"Elsin", 1, 23},          LadderRival{"Rook", 2, 20},     LadderRival{"Hettie Marsh", 3, 17},
-    LadderRival{"Corvin", 1, 14},         LadderRival{"Pell", 2, 11},     LadderRival{"Wren", 3, 8},
+    LadderRival{"Ser Halvard", 1, 40},  LadderRival{"Morwenna", 2, 38}, LadderRival{"Quilla", 3, 35},
+    LadderRival{"Bram Ashfall", 1, 32}, LadderRival{"Taveth", 2, 29},   LadderRival{"Oona Vane", 3, 26},
+    LadderRival{"Elsin", 1, 23},        LadderRival{"Rook", 2, 20},     LadderRival{"Hettie Marsh", 3, 17},
+    LadderRival{"Corvin", 1, 14},       LadderRival{"Pell", 2, 11},     LadderRival{"Wren", 3, 8},
 };
 constexpr int kRivalBasePower = 100, kRivalPowerPerLevel = 150;
 

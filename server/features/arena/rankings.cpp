@@ -56,10 +56,24 @@ constexpr int kContenders = 100;
 constexpr int kBasePower = 100, kPowerPerLevel = 150;
 constexpr int kCampaignProgress = 60;
 
-constexpr std::array kStems{"Aldric", "Bevan",  "Cerys",  "Dagny",   "Edrin",  "Fenna",  "Garrow",
-                            "Hesper", "Ilsa",   "Jory",   "Kestrel", "Lorne",  "Maelis", "Nyssa",
-                            "Orrin",  "Perrin", "Rhosyn", "Sable",   "Tamsin", "Ulric"};
+/// Whom a name calls to mind, so that the portrait beside it fits it.
+enum class Bearer { Man, Woman, Anyone };
+struct Stem {
+  const char* name;
+  Bearer bearer;
+};
+constexpr std::array kStems{
+    Stem{"Aldric", Bearer::Man},   Stem{"Bevan", Bearer::Man},      Stem{"Cerys", Bearer::Woman},
+    Stem{"Dagny", Bearer::Woman},  Stem{"Edrin", Bearer::Man},      Stem{"Fenna", Bearer::Woman},
+    Stem{"Garrow", Bearer::Man},   Stem{"Hesper", Bearer::Woman},   Stem{"Ilsa", Bearer::Woman},
+    Stem{"Jory", Bearer::Anyone},  Stem{"Kestrel", Bearer::Anyone}, Stem{"Lorne", Bearer::Man},
+    Stem{"Maelis", Bearer::Woman}, Stem{"Nyssa", Bearer::Woman},    Stem{"Orrin", Bearer::Man},
+    Stem{"Perrin", Bearer::Man},   Stem{"Rhosyn", Bearer::Woman},   Stem{"Sable", Bearer::Anyone},
+    Stem{"Tamsin", Bearer::Woman}, Stem{"Ulric", Bearer::Man}};
 constexpr std::array kEpithets{"", " Ash", " Vell", " Grey", " Thorn"};
+/// By profession and bearer, the number of the portrait (Icon_Avatar_<profession>_<number>): a warrior's veteran,
+/// shieldmaiden and squire, a mage's sage and elf, an assassin's spy, nomad and shadow.
+constexpr int kPortraits[3][3] = {{1, 2, 3}, {1, 2, 2}, {2, 3, 1}};
 
 /// The highest tower layer that a contender of that level and campaign stage could have cleared: its floor open at
 /// that stage, its boss no higher in level. 0 when none is.
@@ -87,7 +101,8 @@ void MakeContenders(Request& request, int server_id) {
     const int career = 1 + index % 3;
     // Each its own name: the names that FreeName avoids are those of the characters the request began with.
     const auto at = static_cast<std::size_t>(index);
-    const std::string stem = std::string(kStems[at % kStems.size()]) + kEpithets[at / kStems.size() % kEpithets.size()];
+    const Stem& named = kStems[at % kStems.size()];
+    const std::string stem = std::string(named.name) + kEpithets[at / kStems.size() % kEpithets.size()];
     const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), career);
     auto noted = MakeRef<board_contender>();
     noted->character_id = who.Id();
@@ -97,7 +112,7 @@ void MakeContenders(Request& request, int server_id) {
     character_info& info = who.Info();
     // Nobody plays a contender, so nothing else would reckon its power.
     info.battle_power = kBasePower + kPowerPerLevel * level + (index * 53) % 140;
-    info.avatar = fmt::format("Icon_Avatar_{}_{}", career, 1 + index % 3);
+    info.avatar = fmt::format("Icon_Avatar_{}_{}", career, kPortraits[career - 1][static_cast<int>(named.bearer)]);
     // Each campaign stage is fought at about the level of its number: a contender stands a little either side of its
     // own.
     info.progress = std::clamp(level - 2 + (index * 29) % 5, 1, kCampaignProgress);
