@@ -279,6 +279,40 @@ void ExpectGap(Driver& driver, const Step& step) {
       [&] { return GapBetween(step) ? fmt::format("the gap is {}", *GapBetween(step)) : NoGap(step); });
 }
 
+/// The first drawn text, icon or frame of a shown panel of the second type that a frame of a shown panel of the first
+/// lies over: a notice over a town's sign, which a player can't read while it shows.
+std::optional<std::string> CoveredUnder(const Step& step) {
+  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  const auto of = [](const layout::Piece& piece, const std::string& type) {
+    return piece.panel.substr(0, piece.panel.find(' ')) == type;
+  };
+  for (const layout::Piece& upper : pieces) {
+    if (upper.kind != layout::Piece::Kind::Frame || !of(upper, step.Word(0))) continue;
+    for (const layout::Piece& lower : pieces) {
+      const bool drawn = lower.kind == layout::Piece::Kind::Text || lower.kind == layout::Piece::Kind::Icon ||
+                         lower.kind == layout::Piece::Kind::Frame;
+      if (drawn && of(lower, step.Word(1)) && !upper.box.Intersection(lower.ink).IsEmpty()) {
+        return fmt::format("{} of {} lies under {} of {}", lower.slot, lower.panel, upper.slot, upper.panel);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// While it shows: one that closes in the meantime proves nothing, and the failure names what it last lay over.
+void ExpectClear(Driver& driver, const Step& step) {
+  std::string covered = step.Word(0) + " is not shown";
+  Await(
+      driver,
+      [&] {
+        if (ShownViews(PanelTypeNamed(step.Word(0))).empty()) return false;
+        const std::optional<std::string> under = CoveredUnder(step);
+        if (under) covered = *under;
+        return !under;
+      },
+      [&] { return covered; });
+}
+
 /// The drawn text at or under the object.
 const layout::Piece* TextPieceOf(const std::vector<layout::Piece>& pieces, const SceneObject& object) {
   for (const layout::Piece& piece : pieces) {
@@ -695,6 +729,7 @@ void AddPanelCommands(CommandTable& commands) {
   });
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
+  commands.Add("expect-clear PANEL OTHER_PANEL", ExpectClear);
   commands.Add("expect-letter-size PANEL SLOT UNITS", ExpectLetterSize);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
