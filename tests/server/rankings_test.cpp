@@ -92,8 +92,10 @@ TEST(Rankings, TheLadderBoardBringsItsPodiumAndThePlayerLearnsTheirStanding) {
   EXPECT_GT(today.tower_rank, 0.5F);
   EXPECT_LE(today.tower_rank, 1.0F);
 
-  Protocol_utility::GetMyLeaderBoard(kLeaderBoardFightPowerEvent);
-  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
+  for (const int type : {7, 5, 0, 10001}) {
+    Protocol_utility::GetMyLeaderBoard(static_cast<LeaderBoardType>(type));
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest) << type;
+  }
 }
 
 // The ladder's first fifty across servers come with the player's own place on that ladder, listed or not.

@@ -326,7 +326,8 @@ void GetTopLeaderBoard(Request& request, LeaderBoardType type, int start, int co
 
 /// Whichever board asked.
 void GetMyLeaderBoard(Request& request, LeaderBoardType type) {
-  Require(type >= kLeaderBoardFightPower && type <= kLeaderBoardPlunder, "There is no such board.",
+  // The standing is this server's; the fight-power contest tells its own place with its board.
+  Require(!ReadType(type).everyServer && type != kLeaderBoardFightPowerEvent, "There is no such board.",
           ErrorCode::BadRequest);
   request.reply.Send(Standing(request));
 }
