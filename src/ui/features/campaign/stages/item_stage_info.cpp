@@ -162,13 +162,16 @@ class UIBinderItemStageInfo final : public UIBinder {
     const Handle<UIHolder> card = Holder();
     if (!pill || !card || pill->Parent() != &card->Object()) return;
     const Handle<SceneObject> map = card->Object().Parent();
-    if (!map) return;
-    const auto middle = [](const SceneObject& object) {
-      const auto corners = gui::RectTransform::Of(object)->WorldCorners();
+    const gui::RectTransform* cardRect = gui::RectTransform::Of(card->Object());
+    const gui::RectTransform* mapRect = map ? gui::RectTransform::Of(*map) : nullptr;
+    const gui::RectTransform* pillRect = gui::RectTransform::Of(*pill);
+    if (!cardRect || !mapRect || !pillRect) return;
+    const auto middle = [](const gui::RectTransform& rect) {
+      const auto corners = rect.WorldCorners();
       return (corners[0].x + corners[2].x) / 2;
     };
-    const float side = middle(card->Object()) < middle(*map) ? -1.0f : 1.0f;
-    onUpdatePos(Img_Maze, {side * kMazePillLean, gui::RectTransform::Of(*pill)->AnchoredPosition().y});
+    const float side = middle(*cardRect) < middle(*mapRect) ? -1.0f : 1.0f;
+    onUpdatePos(Img_Maze, {side * kMazePillLean, pillRect->AnchoredPosition().y});
   }
 
   void ShowOrHideMazeStageInfo(bool show) { onUpdateState_ShowOrHide(Img_Maze, show); }
