@@ -171,6 +171,13 @@ std::vector<Piece> Neighbours(Rect left, Rect right, std::vector<int> rightLinea
   return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, first, second};
 }
 
+/// The neighbours, the right one a list's cell whose mask cuts off its tap area's left end at `edge`.
+std::vector<Piece> MaskedNeighbours(float edge) {
+  std::vector<Piece> screen = Neighbours(At(100, 100, 100, 60), At(184, 100, 126, 60));
+  screen.back().clip = At(edge, 0, 720 - edge, 1280);
+  return screen;
+}
+
 /// Part of the developer's own windows.
 Piece Quiet(Piece piece) {
   piece.quiet = true;
@@ -683,6 +690,7 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"a tap area reaching 16 past its picture over its left neighbour's right edge",
                Neighbours(At(100, 100, 100, 60), At(184, 100, 126, 60)),
                {"tap-over"}},
+        Screen{"a cell reaching over its neighbour only where its list's mask cuts it off", MaskedNeighbours(200), {}},
         Screen{"tap areas meeting in the gap between two buttons",
                Neighbours(At(95, 95, 110, 70), At(205, 95, 110, 70)),
                {}},

@@ -266,7 +266,7 @@ void CheckPeeking(const std::vector<Piece>& pieces, const std::vector<const Piec
 /// A control whose tap area reaches past its own picture over part of a neighbour's, and lies over the neighbour there:
 /// a finger aimed at the neighbour's edge takes the wrong one, as the carnival's points pill took its prize's foot.
 /// Tap areas that meet in the gap between the pictures take nothing from either, and where another picture lies over
-/// the neighbour's a player sees that one instead.
+/// the neighbour's a player sees that one instead, and a list's mask keeps taps from what it cuts off.
 void CheckTapOver(const std::vector<Piece>& pieces, const std::vector<const Piece*>& seen,
                   std::vector<Finding>& found) {
   std::vector<const Piece*> taps;
@@ -283,10 +283,11 @@ void CheckTapOver(const std::vector<Piece>& pieces, const std::vector<const Piec
           Inherits(*lower, upper->lineage.front())) {
         continue;
       }
+      const Rect reach = Visible(*upper);
       std::optional<Rect> reached;
       for (const Rect& picture : lower->pictures) {
-        if (!Overlap(picture, upper->box)) continue;
-        const Rect both = picture.Intersection(upper->box);
+        if (!Overlap(picture, reach)) continue;
+        const Rect both = picture.Intersection(reach);
         reached = reached ? Rect{glm::min(reached->min, both.min), glm::max(reached->max, both.max)} : both;
       }
       if (!reached) continue;
@@ -301,15 +302,14 @@ void CheckTapOver(const std::vector<Piece>& pieces, const std::vector<const Piec
       for (int i = 0; i < kSteps; ++i) {
         for (int j = 0; j < kSteps; ++j) {
           const Vec2 point = reached->min + reached->Size() * Vec2((i + 0.5f) / kSteps, (j + 0.5f) / kSteps);
-          stray +=
-              upper->box.Contains(point) && in(lower->pictures, point) && !in(upper->pictures, point) && !hidden(point);
+          stray += reach.Contains(point) && in(lower->pictures, point) && !in(upper->pictures, point) && !hidden(point);
         }
       }
       const float area = Area(*reached) * static_cast<float>(stray) / (kSteps * kSteps);
       if (area < kStrayArea) continue;
       found.push_back(Found(*upper, "tap-over",
                             fmt::format("its tap area at {} takes {:.0f} square units of the picture of {} at {}",
-                                        Where(upper->box), area, Named(*lower), Where(*reached))));
+                                        Where(reach), area, Named(*lower), Where(*reached))));
     }
   }
 }
