@@ -22,16 +22,17 @@ def stall():
 # Feature, building, x, z and the height of its label. Every building stands in the portrait view of the camera at
 # rest, in four rows whose labels leave room for a locked one's condition line, so that no entry needs a drag to be
 # seen; the rows keep to the lower part of the screen, and leave the room above them, under the row of buttons, to the
-# box of a level's gains.
+# box of a level's gains. The camera's wide view keeps the nearest row's houses whole above the town's bottom buttons,
+# and the buildings stand wide apart so that the conditions of one row keep apart.
 BUILDINGS = [
-    ("EliteStage", scenery.portal().scale(1.3), -6.2, 7.9, 4), ("Map_Tower", scenery.tower(height=6), 0, 5.7, 5.6),
-    ("PersonalScience", rod(1.6, 2.6, "c8c4bc", sides=10) + dome(1.7, "4aa0e0", 10).at(y=2.6), 6.1, 7.2, 4.5),
-    ("Map_Arena", arena(), -5.8, 3.3, 3), ("Market", stall(), 0, 3.6, 2.7),
-    ("Guild", scenery.house("7a3fb0", width=4.2, height=2.8) + scenery.banner("7a3fb0").at(2.8, 0, -2).paired(), 5.3, 1.1, 5),
-    ("Mission", scenery.house(), -4.4, -2.1, 3.8), ("Shop", scenery.house("e0a030"), 4.4, -2.1, 3.8),
-    ("Melt", scenery.house("4a4650", "a89c90", width=2.8) + scenery.brazier().at(1.9, 0, -1.4), -4.6, -5.7, 3.6),
-    ("Mail", scenery.house("3f8fd0", width=2.2, height=1.7), 0, -5.7, 3.1),
-    ("Friend", scenery.house("e078a0", width=2.8), 4.6, -5.7, 3.6),
+    ("EliteStage", scenery.portal().scale(1.3), -8.1, 9.2, 4), ("Map_Tower", scenery.tower(height=6), 0, 7, 5.6),
+    ("PersonalScience", rod(1.6, 2.6, "c8c4bc", sides=10) + dome(1.7, "4aa0e0", 10).at(y=2.6), 7.9, 8.5, 4.5),
+    ("Map_Arena", arena(), -7.5, 4.6, 3), ("Market", stall(), 0, 4.9, 2.7),
+    ("Guild", scenery.house("7a3fb0", width=4.2, height=2.8) + scenery.banner("7a3fb0").at(2.8, 0, -2).paired(), 6.9, 2.4, 5),
+    ("Mission", scenery.house(), -5.7, -0.8, 3.8), ("Shop", scenery.house("e0a030"), 5.7, -0.8, 3.8),
+    ("Melt", scenery.house("4a4650", "a89c90", width=2.8) + scenery.brazier().at(1.9, 0, -1.4), -6, -4.4, 3.6),
+    ("Mail", scenery.house("3f8fd0", width=2.2, height=1.7), 0, -4.4, 3.1),
+    ("Friend", scenery.house("e078a0", width=2.8), 6, -4.4, 3.6),
 ]
 
 
@@ -43,12 +44,12 @@ def land():
         return all(math.hypot(x - at[2], z - at[3]) > room for at in BUILDINGS)
 
     def is_free(x, z):
-        return abs(x) > 1.8 and abs(z + 4.2) > 1 and clear_of_buildings(x, z, 3.4)
+        return abs(x) > 1.8 and abs(z + 2.9) > 1 and clear_of_buildings(x, z, 3.4)
 
     def is_wood(x, z):
-        return (z > 11 or (abs(x) > 13 and z > -8)) and clear_of_buildings(x, z, 4.5)
+        return (z > 12.3 or (abs(x) > 13 and z > -6.7)) and clear_of_buildings(x, z, 4.5)
 
-    streets = scenery.paving(1.2, 3, "d8ccb0", 1.2).at(z=-0.6) + scenery.paving(7.2, 0.6, "d8ccb0", 1.2).at(0, 0.004, -4.2)
+    streets = scenery.paving(1.2, 3, "d8ccb0", 1.2).at(z=0.7) + scenery.paving(9.4, 0.6, "d8ccb0", 1.2).at(0, 0.004, -2.9)
     trees = [scenery.tree(), scenery.tree("e09a3c"), scenery.pine()]
     small = [scenery.bush().scale(0.6), scenery.flower("ffd84a"), scenery.flower("f078a8"), scenery.tuft("5aa040")]
     return (scenery.ground(45, colour_at, 2.5) + streets + join(shape.at(x, 0, z) for _, shape, x, z, _ in BUILDINGS)
@@ -68,14 +69,14 @@ def generate():
   </UIMainTown>
   <Object name="View" position="{ORIGIN}" active="false">
     <Object prefab="Land_Town"/>
-    <Object name="Townsman" prefab="Merchant" position="-0.6 0 -1" rotation="0 160 0"><Animator graph="Figure"/></Object>
+    <Object name="Townsman" prefab="Merchant" position="-0.6 0 0.3" rotation="0 160 0"><Animator graph="Figure"/></Object>
 {points}
   </Object>
   <Object name="Rig" position="{ORIGIN}" active="false">
     <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-0.7 0.7"/>
     <Object name="Slide"><Object name="Tilt">
       <Object name="TownCamera" position="0 26.45 -22.03" rotation="42 0 0">
-        <Camera depth="3" field-of-view="48" narrowest-aspect="0.5625" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
+        <Camera depth="3" field-of-view="60" narrowest-aspect="0.5625" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
       </Object>
     </Object></Object>
   </Object>
