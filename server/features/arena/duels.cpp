@@ -18,24 +18,27 @@ namespace {
 
 constexpr std::string_view kArenaStart = "ArenaStart,";
 constexpr int kLadderScore = ENUM_CONDITION_ARENA_LADDER_SCORE, kTopLeague = 5;
-constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerLevel = 15;
+constexpr int kRivalPointsPerLevel = 15;
 constexpr int kInstantWinSystems = 80, kInstantWinSlots = 2;
 constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA, kArenaTickets = ENUM_CONDITION_ARENA_TICKET_COUNT,
               kTodaysLadderPoints = ENUM_CONDITION_TASK_AREAN_SCORE_COUNT;
 constexpr int kMostAtOnce = 99;
 
-/// The computer-played characters that every new character is matched against in the arena, with the power that
-/// the client adds to each.
+/// The computer-played characters that every new character is matched against in the arena. A rival is never played,
+/// so no client sends its power: `power` is what the client reckons from a new character of that career and level, as
+/// it fights. `power_adjustment` is what the client adds to it for the slot. Each slot pays more than the one before,
+/// so each rival stands above the one before.
 struct Rival {
   const char* name;
   int career;
   int level;
+  int power;
   int power_adjustment;
   const char* avatar;
 };
-constexpr std::array kRivals{Rival{"Brannoc", 1, 1, 0, "Icon_Avatar_1_3"}, Rival{"Ysolde", 2, 2, 0, "Icon_Avatar_2_2"},
-                             Rival{"Vesk", 3, 3, 100, "Icon_Avatar_3_1"},
-                             Rival{"Maud Ironside", 1, 5, -100, "Icon_Avatar_1_2"}};
+constexpr std::array kRivals{
+    Rival{"Brannoc", 1, 1, 877, 0, "Icon_Avatar_1_3"}, Rival{"Ysolde", 2, 3, 938, 0, "Icon_Avatar_2_2"},
+    Rival{"Vesk", 3, 3, 1016, 100, "Icon_Avatar_3_1"}, Rival{"Maud Ironside", 1, 5, 1233, -100, "Icon_Avatar_1_2"}};
 
 /// The character of that name on the server; 0 for none.
 int CharacterNamed(Request& request, int server_id, std::string_view name) {
@@ -55,8 +58,7 @@ int RivalOn(Request& request, int server_id, const Rival& rival) {
     if (id != 0) continue;
     const Player made = NewCharacter(request, 0, server_id, name, rival.career);
     made.SetLevel(rival.level);
-    // A rival is never played, so nothing else would reckon the power that its card shows.
-    made.Info().battle_power = kRivalBasePower + kRivalPowerPerLevel * rival.level;
+    made.Info().battle_power = rival.power;
     made.Info().avatar = rival.avatar;
     auto& ladder = made.One<character_challenge_info>();
     ladder.id = made.Id();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdlib>
 #include <map>
 
 #include "data/conditions/data_parser_helper.h"
@@ -14,6 +16,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/animation_hooks.h"
+#include "game/character/character_manager.h"
 #include "game/character/entity_level.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
@@ -28,6 +31,7 @@
 #include "game/modes/stages/stage_database.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
+#include "game/rules/arena/arena_rules.h"
 #include "protocol/requests.h"
 #include "shell/game_debug.h"
 #include "shell/notify_mgr.h"
@@ -35,6 +39,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
+#include "tests/support/game/recycled.h"
 
 namespace tavu {
 namespace {
@@ -474,6 +479,36 @@ TEST_F(DuelTest, TheMatchedSlotsAdjustmentMovesTheOpponentsLevel) {
   for (const auto& [slot, opponent, level] : {std::tuple{3, matches.match_id_3, 4}, {4, matches.match_id_4, 4}}) {
     ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, opponent, fmt::format("ArenaStart,{}", slot)));
     EXPECT_EQ(GameModePVPArena::Instance().Opponent()->Level().Level(), level) << slot;
+    KillHero();
+    ASSERT_TRUE(AwaitCampaign());
+  }
+}
+
+// A card shows the rival's power with its slot's adjustment. The power is what the client reckons from the rival's
+// stats, and the adjustment moves its level so that the fight comes near the card.
+TEST_F(DuelTest, EachRivalsCardShowsThePowerThatItFightsWith) {
+  PlayFor(GameModeType::PVPArena);
+  Protocol_utility::ArenaGetMatch();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const character_challenge_info& matches = *DataStorage::Instance().my_character_challenge_info;
+  const std::array ids{matches.match_id_1, matches.match_id_2, matches.match_id_3, matches.match_id_4};
+  for (int slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(testing::Message() << "slot " << slot);
+    const int id = ids[slot - 1];
+    const Ref<character_info> rival = DataStorage::Instance().dict_character_info.Get(id);
+    ASSERT_TRUE(rival);
+    {
+      const Recycled<Player> asItStands = CharacterManager::CreatePlayer(id);
+      ActorManager::InitCharacter(*asItStands);
+      asItStands->UpdatePower(true);
+      EXPECT_EQ(rival->battle_power, asItStands->Power());
+    }
+    const int adjustment = UIFeatureArena::GetArenaChallengeAdjustBattlePower(id);
+    const int shown = rival->battle_power + adjustment;
+    ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, id, fmt::format("ArenaStart,{}", slot)));
+    Player& opponent = *GameModePVPArena::Instance().Opponent();
+    opponent.UpdatePower(true);
+    EXPECT_LE(std::abs(opponent.Power() - shown), std::abs(adjustment) / 2) << "the card shows " << shown;
     KillHero();
     ASSERT_TRUE(AwaitCampaign());
   }
