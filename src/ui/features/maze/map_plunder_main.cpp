@@ -356,6 +356,13 @@ class UIBinderMap_PlunderMain final : public ClosableBinder {
   void ShowRoomDetail(int index) {
     const Ref<maze_room_info> room = Room(index);
     if (!room) return;
+    const Ref<maze_room_config> kind = PrototypeStorage::Instance().dict_maze_room_config.Get(room->type);
+    const bool told = room->show == 1 && kind;
+    // The words go in first: the box is as tall as they are, and is kept within the map at that height.
+    if (told) {
+      const bool bossGone = room->type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS && BossCleared();
+      onUpdateTxt(Txt_RommDes, bossGone ? Message(kBossGone) : kind->description);
+    }
     const Handle<gui::RectTransform> cell = CellOf(index);
     const Vec2 local = cell ? cell->AnchoredPosition() : Vec2(0);
     const Handle<gui::RectTransform> list = GetRect(Lst_MazeRoom);
@@ -372,10 +379,7 @@ class UIBinderMap_PlunderMain final : public ClosableBinder {
       at = glm::clamp(at, -room, room);
     }
     onUpdatePos(Con_RoomDetail, at);
-    const Ref<maze_room_config> kind = PrototypeStorage::Instance().dict_maze_room_config.Get(room->type);
-    if (room->show != 1 || !kind) return;
-    const bool bossGone = room->type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS && BossCleared();
-    onUpdateTxt(Txt_RommDes, bossGone ? Message(kBossGone) : kind->description);
+    if (!told) return;
     onUpdateState_ShowOrHide(Con_RoomDetail, true);
     showRoomDetail_ = true;
     SetScrolling(false);
