@@ -147,14 +147,14 @@ TEST(RankingArena, FiveChallengesADayAndEachBoughtOneMoreWhetherFoughtOrAutomati
   server.EnterNewCharacter();
   server.Arrange([](server::Player me) {
     me.SetLevel(30);
-    me.Info().battle_power = 3000;
+    me.Info().battle_power = 2200;
     me.Give("(2,100)");
   });
   Protocol_utility::PrestigeRefresh(0);
   ASSERT_EQ(AwaitReplies(), 0);
   for (int fight = 0; fight < 4; ++fight) Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
   ASSERT_EQ(AwaitReplies(), 0);
-  // The auto challenge beats the best placed card whom the player outpowers: 8th has 3100, 9th 2650.
+  // The auto challenge beats the best placed card whom the player outpowers: 8th has 2340, 9th 2171.
   Protocol_character::FarmBoss(kLadderStage, 1);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Prestige().rank, 9);

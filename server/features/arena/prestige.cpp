@@ -53,19 +53,23 @@ constexpr int kHeroes = 3, kLastAdmirePosition = 9;
 constexpr std::array kWorshipBoards{AcrossServers(kLeaderBoardFightPower), kLeaderBoardWorshipLadder};
 constexpr int kBoardNow = 0, kBoardHeroes = 1;
 
-/// The computer-played characters that hold a new server's ladder, the best first.
+/// The computer-played characters that hold a new server's ladder, the best first. A rival is never played, so no
+/// client sends its power: `power` is what the client reckons from a new character of that career and level, as it
+/// fights.
 struct LadderRival {
   const char* name;
   int career;
   int level;
+  int power;
 };
 constexpr std::array kLadderRivals{
-    LadderRival{"Ser Halvard", 1, 40},  LadderRival{"Morwenna", 2, 38}, LadderRival{"Quilla", 3, 35},
-    LadderRival{"Bram Ashfall", 1, 32}, LadderRival{"Taveth", 2, 29},   LadderRival{"Oona Vane", 3, 26},
-    LadderRival{"Elsin", 1, 23},        LadderRival{"Rook", 2, 20},     LadderRival{"Hettie Marsh", 3, 17},
-    LadderRival{"Corvin", 1, 14},       LadderRival{"Pell", 2, 11},     LadderRival{"Wren", 3, 8},
+    LadderRival{"Ser Halvard", 1, 40, 4348},  LadderRival{"Morwenna", 2, 38, 3826},
+    LadderRival{"Quilla", 3, 35, 3656},       LadderRival{"Bram Ashfall", 1, 32, 3636},
+    LadderRival{"Taveth", 2, 29, 3083},       LadderRival{"Oona Vane", 3, 26, 2914},
+    LadderRival{"Elsin", 1, 23, 2835},        LadderRival{"Rook", 2, 20, 2340},
+    LadderRival{"Hettie Marsh", 3, 17, 2171}, LadderRival{"Corvin", 1, 14, 2034},
+    LadderRival{"Pell", 2, 11, 1598},         LadderRival{"Wren", 3, 8, 1429},
 };
-constexpr int kRivalBasePower = 100, kRivalPowerPerLevel = 150;
 
 RecordList<prestige_place> Ladder(Request& request, int server_id) {
   return request.store.Shared<prestige_place>(server_id);
@@ -111,8 +115,7 @@ RecordList<prestige_place> JoinLadder(Request& request, Player me) {
     for (const LadderRival& rival : kLadderRivals) {
       const Player made = NewCharacter(request, 0, server_id, FreeName(request, server_id, rival.name), rival.career);
       made.SetLevel(rival.level);
-      // A rival is never played, so nothing else would reckon the power that its card shows.
-      made.Info().battle_power = kRivalBasePower + kRivalPowerPerLevel * rival.level;
+      made.Info().battle_power = rival.power;
       made.Info().avatar = fmt::format("Icon_Avatar_{}_{}", rival.career, 1 + ladder.Count() % 3);
       auto place = MakeRef<prestige_place>();
       place->character_id = made.Id();

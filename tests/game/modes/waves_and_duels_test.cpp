@@ -514,6 +514,25 @@ TEST_F(DuelTest, EachRivalsCardShowsThePowerThatItFightsWith) {
   }
 }
 
+// The ranking arena's challengers too: a card's power is the one that the client reckons from the stats it fights with.
+TEST_F(DuelTest, EachChallengersCardShowsThePowerOfItsStats) {
+  PlayFor(GameModeType::LadderArena);
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const character_prestige_info& matches = *DataStorage::Instance().my_character_prestige_info;
+  for (const int id :
+       {matches.match_id_1, matches.match_id_2, matches.match_id_3, matches.match_id_4, matches.match_id_5}) {
+    Protocol_character::GetCharacterDetail(id);
+    ASSERT_EQ(AwaitReplies(), 0);
+    const Ref<character_info> challenger = DataStorage::Instance().dict_character_info.Get(id);
+    ASSERT_TRUE(challenger) << id;
+    const Recycled<Player> asItFights = CharacterManager::CreatePlayer(id);
+    ActorManager::InitCharacter(*asItFights);
+    asItFights->UpdatePower(true);
+    EXPECT_EQ(challenger->battle_power, asItFights->Power()) << challenger->name;
+  }
+}
+
 TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
   PlayFor(GameModeType::PVPArena);
   GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1");
