@@ -2315,6 +2315,74 @@ TEST_F(BattleScreenTest, ASkillsNameLiftedOverANumberStaysOffWhatItKeptOff) {
   }
 }
 
+// Two monsters side by side that mended at once put up their names together; with no lift over the first that kept
+// off what stood above, the second took its first clear place, on the first, for their whole rise. It stands beside
+// it, off what it kept off.
+TEST_F(BattleScreenTest, ANameWithNoRoomAboveAnotherPutUpWithItStandsBesideIt) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  const Rect screen = Camera::Main()->PixelRect();
+  // The name that the cast puts up.
+  const auto cast = [](const Ref<Skill>& skill) {
+    std::vector<Handle<UIFloatNumber>> before;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) before.push_back(text);
+    }
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, skill);
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName() && std::ranges::find(before, text) == before.end()) return text;
+    }
+    return Handle<UIFloatNumber>();
+  };
+  const auto sideBySide = [&] {
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+    pet_->SetPosition(Hero().Position() + Camera::Main()->GetTransform().Right() * 0.6f);
+  };
+  ASSERT_NO_FATAL_FAILURE(sideBySide());
+  const Handle<UIFloatNumber> first = cast(heroSkill_);
+  ASSERT_TRUE(first);
+  first->KeepInView({});
+  const Handle<UIFloatNumber> second = cast(petSkill_);
+  ASSERT_TRUE(second && second != first);
+  second->KeepInView({});
+  // Where the names' letters rise, unlifted: bands across the screen just over and under that leave no other height.
+  StepFrames();
+  std::optional<Rect> rise;
+  {
+    const Rect a = LettersOnScreen(*first), b = LettersOnScreen(*second);
+    ASSERT_TRUE(Meet(a, b));
+  }
+  for (int frame = 0; frame < 60 && first->InSight(); ++frame) {
+    const Rect letters = LettersOnScreen(*first);
+    if (Posed(*first)) rise = rise ? Rect{glm::min(rise->min, letters.min), glm::max(rise->max, letters.max)} : letters;
+    StepFrames();
+  }
+  ASSERT_TRUE(rise);
+  // Half the height of the rise off, past the gap that the letters keep around them.
+  const float off = rise->Size().y / 2;
+  const Rect over{{screen.min.x, rise->max.y + off}, {screen.max.x, rise->max.y + 200}};
+  const Rect under{{screen.min.x, rise->min.y - 200}, {screen.max.x, rise->min.y - off}};
+
+  ASSERT_NO_FATAL_FAILURE(sideBySide());
+  const Handle<UIFloatNumber> one = cast(heroSkill_);
+  ASSERT_TRUE(one);
+  one->KeepInView({});
+  const Handle<UIFloatNumber> other = cast(petSkill_);
+  ASSERT_TRUE(other && other != one);
+  const Vec3 at = other->GetTransform().Position();
+  other->KeepInView({over, under}, {one, other});
+  int together = 0;
+  for (int frame = 0; frame < 60 && one->InSight() && other->InSight(); ++frame) {
+    StepFrames();
+    if (!Posed(*one) || !Posed(*other)) continue;
+    ++together;
+    const Rect letters = LettersOnScreen(*other);
+    ASSERT_FALSE(Meet(letters, LettersOnScreen(*one))) << "frame " << frame;
+    ASSERT_FALSE(Meet(letters, over) || Meet(letters, under)) << "frame " << frame;
+  }
+  EXPECT_GT(together, 20);
+  EXPECT_EQ(other->GetTransform().Position(), at);
+}
+
 /// As `ShownClearOf` something standing at `kept`, while the camera moves by `pan` over the frames, and the text's
 /// object stays where it was put in the world. The camera goes back after.
 Showing ShownClearWhilePanning(const UIFloatNumber& text, int frames, const Rect& kept, Vec3 pan) {

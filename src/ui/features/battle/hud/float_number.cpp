@@ -379,11 +379,51 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector
   if (first) {
     keptAcross_ = first->across;
     Offset(first->place, first->lift);
+    StandBesideNames(drawn, texts, heights, low, high, start);
     return;
   }
   keptAcross_ = Across(moments, start, low, high);
   Offset(least->place, least->lift);
   StandClearOf(texts);
+}
+
+void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
+                                     std::span<const float> heights, float low, float high, float start) {
+  const Handle<Camera> camera = Camera::Main();
+  static std::vector<Rect> names;
+  names.clear();
+  for (const Handle<UIFloatNumber>& other : texts) {
+    if (!other || other.Get() == this || !other->ShowsSkillName()) continue;
+    const std::vector<Moment>& moments = other->MomentsOnScreen(*camera, 1);
+    if (moments.empty()) continue;
+    Rect swept{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Moment& moment : moments) {
+      swept = {glm::min(swept.min, moment.at - moment.half), glm::max(swept.max, moment.at + moment.half)};
+    }
+    names.push_back(swept);
+  }
+  // Two casters side by side that cast at once put their names up together: the one put up last would stand on the
+  // other for their whole rise. Beside the names where its reach has room, still off what it keeps off.
+  if (names.empty() || !RunsInto(names)) return;
+  const std::pair<float, float> kept{aside_, lift_};
+  const std::optional<std::pair<float, float>> across = keptAcross_;
+  names.insert(names.end(), drawn.begin(), drawn.end());
+  Offset(start, 0);
+  const std::vector<Moment>& moments = MomentsOnScreen(*camera, 1);
+  static std::vector<Span> blocked;
+  for (const float lift : heights) {
+    blocked.clear();
+    BlockOnScreen(moments, names, start, lift, kNameReach,
+                  [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
+    if (const std::optional<float> clear = NearestClear(blocked, low, high, start)) {
+      const auto [from, to] = ClearAround(blocked, low, high, *clear);
+      keptAcross_ = Across(moments, start, from, to);
+      Offset(*clear, lift);
+      return;
+    }
+  }
+  keptAcross_ = across;
+  Offset(kept.first, kept.second);
 }
 
 std::optional<std::pair<float, float>> UIFloatNumber::Across(const std::vector<Moment>& moments, float at, float from,

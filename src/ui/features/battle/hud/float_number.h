@@ -87,6 +87,11 @@ class UIFloatNumber final : public Component {
   void ShowWord(bool isSelf, SkillResultType result);
   Color NumberColor(bool isSelf, const Damage& damage) const;
   void MoveBy(float x, float y);
+  /// For a name that `KeepInView` put at its first clear place, unlifted, where it would stand on another name of
+  /// `texts` as they rise: the nearest place beside the names, within its reach and at the nearest of `heights`, that
+  /// keeps off `drawn` too; where none does, it stays.
+  void StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
+                        std::span<const float> heights, float low, float high, float start);
   /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
   void PlaceAt(float spread, float lift, float low, float high);
   /// Puts the letters so far beside and above the object, along the screen, which the object faces.
