@@ -2333,16 +2333,18 @@ TEST_F(BattleScreenTest, ANameWithNoRoomAboveAnotherPutUpWithItStandsBesideIt) {
     }
     return Handle<UIFloatNumber>();
   };
-  const auto sideBySide = [&] {
+  // The pet beside the hero, the hero's name put up over it alone, then the pet's.
+  Handle<UIFloatNumber> first, second;
+  const auto castTogether = [&] {
     ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
     pet_->SetPosition(Hero().Position() + Camera::Main()->GetTransform().Right() * 0.6f);
+    first = cast(heroSkill_);
+    ASSERT_TRUE(first);
+    first->KeepInView({});
+    second = cast(petSkill_);
+    ASSERT_TRUE(second && second != first);
   };
-  ASSERT_NO_FATAL_FAILURE(sideBySide());
-  const Handle<UIFloatNumber> first = cast(heroSkill_);
-  ASSERT_TRUE(first);
-  first->KeepInView({});
-  const Handle<UIFloatNumber> second = cast(petSkill_);
-  ASSERT_TRUE(second && second != first);
+  ASSERT_NO_FATAL_FAILURE(castTogether());
   second->KeepInView({});
   // Where the names' letters rise, unlifted: bands across the screen just over and under that leave no other height.
   StepFrames();
@@ -2362,25 +2364,20 @@ TEST_F(BattleScreenTest, ANameWithNoRoomAboveAnotherPutUpWithItStandsBesideIt) {
   const Rect over{{screen.min.x, rise->max.y + off}, {screen.max.x, rise->max.y + 200}};
   const Rect under{{screen.min.x, rise->min.y - 200}, {screen.max.x, rise->min.y - off}};
 
-  ASSERT_NO_FATAL_FAILURE(sideBySide());
-  const Handle<UIFloatNumber> one = cast(heroSkill_);
-  ASSERT_TRUE(one);
-  one->KeepInView({});
-  const Handle<UIFloatNumber> other = cast(petSkill_);
-  ASSERT_TRUE(other && other != one);
-  const Vec3 at = other->GetTransform().Position();
-  other->KeepInView({over, under}, {one, other});
+  ASSERT_NO_FATAL_FAILURE(castTogether());
+  const Vec3 at = second->GetTransform().Position();
+  second->KeepInView({over, under}, {first, second});
   int together = 0;
-  for (int frame = 0; frame < 60 && one->InSight() && other->InSight(); ++frame) {
+  for (int frame = 0; frame < 60 && first->InSight() && second->InSight(); ++frame) {
     StepFrames();
-    if (!Posed(*one) || !Posed(*other)) continue;
+    if (!Posed(*first) || !Posed(*second)) continue;
     ++together;
-    const Rect letters = LettersOnScreen(*other);
-    ASSERT_FALSE(Meet(letters, LettersOnScreen(*one))) << "frame " << frame;
+    const Rect letters = LettersOnScreen(*second);
+    ASSERT_FALSE(Meet(letters, LettersOnScreen(*first))) << "frame " << frame;
     ASSERT_FALSE(Meet(letters, over) || Meet(letters, under)) << "frame " << frame;
   }
   EXPECT_GT(together, 20);
-  EXPECT_EQ(other->GetTransform().Position(), at);
+  EXPECT_EQ(second->GetTransform().Position(), at);
 }
 
 /// As `ShownClearOf` something standing at `kept`, while the camera moves by `pan` over the frames, and the text's
