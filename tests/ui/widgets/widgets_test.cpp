@@ -456,6 +456,19 @@ TEST_F(Widgets, ListLaysOutReusesAndAppends) {
   EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton13"), 1), "9");
 }
 
+// A chest's later cells are appended to a centred row: those already shown move over to make room.
+TEST_F(Widgets, ACentredRowMakesRoomForTheCellsAppended) {
+  Open(R"(<ListContent name="Content" slot="1" item="ItemButton" anchor="top-left" size="400 100" rows="1"
+                       line-gap="4" isUCenterAlign="true"/>)");
+  Fill(1);
+  EXPECT_EQ(CellOf("Content", 0).x, 200);
+  view_->SetAppendLstCon(1, ToAnyList(std::vector<int>{8}));
+  view_->SetAppendLstCon(1, ToAnyList(std::vector<int>{9}));
+  EXPECT_EQ(CellOf("Content", 1).x - CellOf("Content", 0).x, 104);
+  EXPECT_EQ(CellOf("Content", 2).x - CellOf("Content", 1).x, 104);
+  EXPECT_EQ(CellOf("Content", 1).x, 200);
+}
+
 // Cells that fill a line, of a column's width or of their own, end before the scroll bar while the lines are longer
 // than the view; while they fit, no bar shows and the cells spread over the whole width again. Cells that keep the
 // middle leave the strip on both sides; a bar that stands beside the view leaves the cells the whole width.

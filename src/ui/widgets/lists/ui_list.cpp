@@ -100,8 +100,9 @@ std::vector<int> UIList::Fill(int from) {
   Resize();
   if (isUseStaticPos && std::ssize(posStaticList) < CacheSize())
     LogWarning("Not enough position gameobjects for items!");
-  // More cells may fit a line now, or the scroll bar may have come or gone, which moves those already shown.
-  const bool relaid = LineColumns() != line_columns || LaidOutWidth() != width;
+  // More cells may fit a line now, or the scroll bar may have come or gone, which moves those already shown; centred
+  // cells move over for each one added.
+  const bool relaid = LineColumns() != line_columns || LaidOutWidth() != width || (isU && isUCenterAlign);
   for (int i = relaid ? 0 : from; i < CacheSize(); ++i) ArrangeItem(i);
   if (delayInitial) {
     ParkItems(count);
