@@ -37,20 +37,20 @@ constexpr int kUncollected = 0, kCollected = 1;
 /// The sample friend lends two kinds: the first, which a new player has in a slot already, and the next.
 constexpr int kSampleLentKinds = 2;
 
-/// Characters the server plays so that a new player's friend screens have someone on them.
+/// Characters the server plays so that a new player's friend screens have someone on them. A sample is never played,
+/// so no client sends its power: `power` is what the client reckons from a new character of that career and level.
 struct SampleCharacter {
   const char* name;
   int career;
   int level;
+  int power;
   const char* avatar;
 };
-constexpr SampleCharacter kSampleFriend{"Mira Fenwick", 2, 9, "Icon_Avatar_2_2"};
-constexpr SampleCharacter kSampleApplicants[] = {{"Tobin Reed", 3, 7, "Icon_Avatar_3_1"},
-                                                 {"Wren Hollis", 1, 6, "Icon_Avatar_1_1"}};
+constexpr SampleCharacter kSampleFriend{"Mira Fenwick", 2, 9, 1433, "Icon_Avatar_2_2"};
+constexpr SampleCharacter kSampleApplicants[] = {{"Tobin Reed", 3, 7, 1346, "Icon_Avatar_3_1"},
+                                                 {"Wren Hollis", 1, 6, 1322, "Icon_Avatar_1_1"}};
 /// Enough for the sample friend to lend a pet, and grant the bonus of the level below.
 constexpr int kSampleFriendliness = 6000;
-/// Sample characters never fight, so their power is set as a player of their level would have about.
-constexpr int kSampleBasePower = 100, kSamplePowerPerLevel = 150;
 
 Ref<friends_info> RowTo(Player owner, int target) {
   return owner.Rows<friends_info>().Find(&friends_info::target_character_id, target);
@@ -629,7 +629,7 @@ int SampleOn(Request& request, int server_id, const SampleCharacter& sample) {
   }
   const Player made = NewCharacter(request, 0, server_id, FreeName(request, server_id, sample.name), sample.career);
   made.SetLevel(sample.level);
-  made.Info().battle_power = kSampleBasePower + kSamplePowerPerLevel * sample.level;
+  made.Info().battle_power = sample.power;
   made.Info().avatar = sample.avatar;
   made.Info().last_online = request.now.ToString();
   return made.Id();
