@@ -62,6 +62,9 @@ constexpr const char* kApplicants[] = {
     "Anselm",  "Beatrix", "Cormac",  "Darragh",  "Eluned",   "Fergus",  "Gisela",  "Idris",  "Juniper", "Leoric",
     "Marisol", "Niamh",   "Odette",  "Percival", "Rosalind", "Silas",   "Ulla",    "Viggo",  "Xanthe",  "Zora"};
 constexpr int kComputerCareer = 1;
+/// The computer's characters are never played, so no client sends their power: this is what the client reckons from a
+/// new warrior of that level.
+constexpr int ComputerPower(int level) { return 788 + 89 * level; }
 /// The portraits of that career, which the computer's members wear in turn.
 constexpr int kComputerPortraits = 4;
 
@@ -197,7 +200,7 @@ void EnsureComputerGuilds(Request& request, int server_id) {
       const std::string stem = i == 0 ? made.leader : kComputerMembers[next_member++ % std::size(kComputerMembers)];
       const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), kComputerCareer);
       who.SetLevel(20 + 3 * i);
-      who.Info().battle_power = 900 * who.Info().level;
+      who.Info().battle_power = ComputerPower(who.Info().level);
       who.Info().avatar = "Icon_Avatar_" + ToText(kComputerCareer) + "_" + ToText(1 + next_member % kComputerPortraits);
       who.Info().last_online = request.now.AddDays(-i).ToString();
       guild_member_info& member = AddMember(request, *guild, who.Id(), i == 0 ? kLeader : kMember);
@@ -532,7 +535,7 @@ void GMAskGuildApplication(Request& request, int num) {
     who.SetLevel(10 + 3 * (kept.Count() % 10));
     // Each applicant wears a portrait of their own, not the leader's face.
     who.Info().avatar = "Icon_Avatar_" + ToText(kComputerCareer) + "_" + ToText(1 + kept.Count() % kComputerPortraits);
-    who.Info().battle_power = 400 * who.Info().level;
+    who.Info().battle_power = ComputerPower(who.Info().level);
     const Ref<guild_applicant> row = MakeRef<guild_applicant>();
     row->character_id = who.Id();
     kept.Add(row);

@@ -63,6 +63,14 @@ std::ostream& operator<<(std::ostream& out, const Case& each) { return out << ea
 
 int Rival() { return DataStorage::Instance().my_character_challenge_info->match_id_1; }
 
+/// The power that the client reckons for the character of that card, from the stats it would fight with.
+int ReckonedPower(int id) {
+  const Recycled<Player> asItFights = CharacterManager::CreatePlayer(id);
+  ActorManager::InitCharacter(*asItFights);
+  asItFights->UpdatePower(true);
+  return asItFights->Power();
+}
+
 bool IsWaves(GameModeType mode) { return mode == GameModeType::GuildRaid || mode == GameModeType::TimeRushDungeon; }
 
 class WavesAndDuels : public ModeTest, public testing::WithParamInterface<Case> {
@@ -497,12 +505,7 @@ TEST_F(DuelTest, EachRivalsCardShowsThePowerThatItFightsWith) {
     const int id = ids[slot - 1];
     const Ref<character_info> rival = DataStorage::Instance().dict_character_info.Get(id);
     ASSERT_TRUE(rival);
-    {
-      const Recycled<Player> asItStands = CharacterManager::CreatePlayer(id);
-      ActorManager::InitCharacter(*asItStands);
-      asItStands->UpdatePower(true);
-      EXPECT_EQ(rival->battle_power, asItStands->Power());
-    }
+    EXPECT_EQ(rival->battle_power, ReckonedPower(id));
     const int adjustment = UIFeatureArena::GetArenaChallengeAdjustBattlePower(id);
     const int shown = rival->battle_power + adjustment;
     ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, id, fmt::format("ArenaStart,{}", slot)));
@@ -526,11 +529,30 @@ TEST_F(DuelTest, EachChallengersCardShowsThePowerOfItsStats) {
     ASSERT_EQ(AwaitReplies(), 0);
     const Ref<character_info> challenger = DataStorage::Instance().dict_character_info.Get(id);
     ASSERT_TRUE(challenger) << id;
-    const Recycled<Player> asItFights = CharacterManager::CreatePlayer(id);
-    ActorManager::InitCharacter(*asItFights);
-    asItFights->UpdatePower(true);
-    EXPECT_EQ(challenger->battle_power, asItFights->Power()) << challenger->name;
+    EXPECT_EQ(challenger->battle_power, ReckonedPower(id)) << challenger->name;
   }
+}
+
+// The server's other sample characters, whom a new player meets as friends, friend applicants, the members of the
+// computer's guilds and those who apply to the player's guild: each card's power is the one of its stats.
+TEST_F(DuelTest, EverySampleCharactersCardShowsThePowerOfItsStats) {
+  PlayFor(GameModeType::GuildRaid);
+  Protocol_utility::FriendGetMyFriends();
+  Protocol_gm::GMAskGuildApplication(10);
+  Protocol_utility::FriendSearch("", 1, 50);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int me = DataStorage::Instance().my_character_info->id;
+  std::vector<Ref<character_info>> cards;
+  for (const Ref<character_info>& card : DataStorage::Instance().dict_character_info) {
+    if (card->id != me) cards.push_back(card);
+  }
+  // As a tap on a card asks: the card alone leaves out what the character has learnt.
+  for (const Ref<character_info>& card : cards) Protocol_character::GetCharacterDetail(card->id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  for (const Ref<character_info>& card : cards) {
+    EXPECT_EQ(card->battle_power, ReckonedPower(card->id)) << card->name << ", level " << card->level;
+  }
+  EXPECT_GE(cards.size(), 3u + 12u + 10u);
 }
 
 TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
