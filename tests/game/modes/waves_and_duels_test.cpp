@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
@@ -517,14 +518,21 @@ TEST_F(DuelTest, EachRivalsCardShowsThePowerThatItFightsWith) {
   }
 }
 
-// The ranking arena's challengers too: a card's power is the one that the client reckons from the stats it fights with.
+// The ranking arena's challengers too: a card's power is the one that the client reckons from the stats it fights with,
+// for every rival on the ladder, not only the five matched against a new player at its foot.
 TEST_F(DuelTest, EachChallengersCardShowsThePowerOfItsStats) {
   PlayFor(GameModeType::LadderArena);
   Protocol_utility::PrestigeRefresh(0);
   ASSERT_EQ(AwaitReplies(), 0);
-  const character_prestige_info& matches = *DataStorage::Instance().my_character_prestige_info;
-  for (const int id :
-       {matches.match_id_1, matches.match_id_2, matches.match_id_3, matches.match_id_4, matches.match_id_5}) {
+  DataStorage::Instance().dict_lb_prestige_info.Clear();
+  Protocol_utility::PrestigeGetTop(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  std::vector<int> rivals;
+  for (const Ref<lb_prestige_info>& row : DataStorage::Instance().dict_lb_prestige_info) {
+    if (row->character_id != DataStorage::Instance().my_character_info->id) rivals.push_back(row->character_id);
+  }
+  ASSERT_EQ(rivals.size(), 12u);
+  for (const int id : rivals) {
     Protocol_character::GetCharacterDetail(id);
     ASSERT_EQ(AwaitReplies(), 0);
     const Ref<character_info> challenger = DataStorage::Instance().dict_character_info.Get(id);
