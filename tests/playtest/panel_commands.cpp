@@ -22,6 +22,7 @@
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_locker.h"
 #include "ui/framework/ui_scene.h"
+#include "ui/modules/hud/notice_rules.h"
 #include "ui/widgets/ui_state_animator.h"
 
 namespace tavu::playtest {
@@ -281,6 +282,17 @@ void ExpectGap(Driver& driver, const Step& step) {
 
 /// The first drawn text, icon or frame of a shown panel of the second type that a frame of a shown panel of the first
 /// lies over: a notice over a town's sign, which a player can't read while it shows.
+/// A window drawn over the lower piece and under the upper one hides the part of it that they share: a page's title
+/// beneath a dialog. A dimmed screen shows it still.
+bool HiddenBetween(const layout::Piece& lower, const layout::Piece& upper, const Rect& both,
+                   const std::vector<layout::Piece>& pieces) {
+  return std::ranges::any_of(pieces, [&](const layout::Piece& cover) {
+    const Rect shown = layout::Visible(cover);
+    return cover.kind == layout::Piece::Kind::Frame && cover.shade >= NoticeRules::kOpaque &&
+           cover.order > lower.order && cover.order < upper.order && shown.Intersection(both) == both;
+  });
+}
+
 std::optional<std::string> CoveredUnder(const Step& step) {
   const std::vector<layout::Piece> pieces = layout::ReadScreen();
   const auto of = [](const layout::Piece& piece, const std::string& type) {
@@ -291,12 +303,19 @@ std::optional<std::string> CoveredUnder(const Step& step) {
     for (const layout::Piece& lower : pieces) {
       const bool drawn = lower.kind == layout::Piece::Kind::Text || lower.kind == layout::Piece::Kind::Icon ||
                          lower.kind == layout::Piece::Kind::Frame;
-      if (drawn && of(lower, step.Word(1)) && !upper.box.Intersection(lower.ink).IsEmpty()) {
+      const Rect both = upper.box.Intersection(lower.ink);
+      if (drawn && of(lower, step.Word(1)) && !both.IsEmpty() && !HiddenBetween(lower, upper, both, pieces)) {
         return fmt::format("{} of {} lies under {} of {}", lower.slot, lower.panel, upper.slot, upper.panel);
       }
     }
   }
   return std::nullopt;
+}
+
+bool BoardDrawn() {
+  return std::ranges::any_of(layout::ReadScreen(), [](const layout::Piece& piece) {
+    return piece.panel == "NoticeBoard" && piece.kind == layout::Piece::Kind::Frame;
+  });
 }
 
 /// While it shows: one that closes in the meantime proves nothing, and the failure names what it last lay over.
@@ -305,7 +324,10 @@ void ExpectClear(Driver& driver, const Step& step) {
   Await(
       driver,
       [&] {
-        if (ShownViews(PanelTypeNamed(step.Word(0))).empty()) return false;
+        // The board's lines belong to no panel: they show while one of their frames is drawn.
+        if (step.Word(0) == "NoticeBoard" ? !BoardDrawn() : ShownViews(PanelTypeNamed(step.Word(0))).empty()) {
+          return false;
+        }
         const std::optional<std::string> under = CoveredUnder(step);
         if (under) covered = *under;
         return !under;
