@@ -26,6 +26,16 @@ constexpr int kTrapBuff = 4;
 constexpr const char* kRivalName = "Grimble";
 constexpr int kRivalCareer = 2;
 constexpr const char* kRivalAvatar = "Icon_Avatar_2_1";
+/// The rival is never played, so no client sends its power: this is what the client reckons from a new mage of each
+/// level, from the first.
+constexpr std::array kRivalPowerByLevel{
+    773,  856,  938,  1020, 1103, 1186, 1268, 1350, 1433, 1516, 1598, 1680, 1763, 1846, 1928, 2010, 2093,
+    2176, 2258, 2340, 2423, 2506, 2588, 2670, 2753, 2836, 2918, 3000, 3083, 3166, 3248, 3330, 3413, 3496,
+    3578, 3660, 3743, 3826, 3908, 3990, 4073, 4156, 4238, 4320, 4403, 4486, 4568, 4650, 4733, 4816, 4898,
+    4980, 5063, 5146, 5228, 5310, 5393, 5476, 5558, 5640, 5723, 5806, 5888, 5970, 6053, 6136, 6218, 6300,
+    6383, 6466, 6548, 6630, 6713, 6796, 6878, 6960, 7043, 7126, 7208, 7290, 7373, 7456, 7538, 7620, 7703,
+    7786, 7868, 7950, 8033, 8116, 8198, 8280, 8363, 8446, 8528, 8610, 8693, 8776, 8858, 8940,
+};
 /// The rival's pets beside its first; they stay at their first level, so that a raid can be won.
 constexpr std::array kRivalPets = {305, 307, 308};
 constexpr int kRivalTrap = 380211;
@@ -124,7 +134,8 @@ Player NewRival(Request& request, Player me) {
   const Player rival = NewCharacter(request, 0, server_id, FreeName(request, server_id, kRivalName), kRivalCareer);
   rival.SetLevel(me.Info().level);
   rival.Info().avatar = kRivalAvatar;
-  rival.Info().battle_power = std::max(1, me.Info().battle_power * 4 / 5);
+  const int level = std::clamp(rival.Info().level, 1, static_cast<int>(kRivalPowerByLevel.size()));
+  rival.Info().battle_power = kRivalPowerByLevel[static_cast<std::size_t>(level - 1)];
   // The raider has laid a trap in its own maze, as a player may.
   if (request.tables.dict_potion_config.Get(kRivalTrap))
     rival.One<character_maze_info>().maze_buff_trap = ToText(kRivalTrap);

@@ -144,6 +144,19 @@ TEST_F(MazeTest, AFloorIsWalkedByTouchThroughItsDoorsIntoARoomFight) {
   EXPECT_EQ(Floor().maze_move, moves - 1);
 }
 
+// The raider's card shows the power of a new mage of the player's level, its own stats, not a share of the player's.
+TEST_F(MazeTest, TheRaidersCardShowsThePowerOfItsStats) {
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen));
+  const Ref<rob_target_info> raid = SearchTheDen();
+  ASSERT_TRUE(raid);
+  Protocol_character::GetCharacterDetail(raid->target_id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<character_info> raider = DataStorage::Instance().dict_character_info.Get(raid->target_id);
+  ASSERT_TRUE(raider);
+  EXPECT_EQ(raider->level, DataStorage::Instance().my_character_info->level);
+  EXPECT_EQ(raider->battle_power, ReckonedPower(raider->id));
+}
+
 TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
   int rounds = 0;
   NotifyMgr::AddListener<int>(Events::ServerRobEndBattle, &listener_, [&](int code) { rounds += code == 0; });

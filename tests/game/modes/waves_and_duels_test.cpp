@@ -17,7 +17,6 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/animation_hooks.h"
-#include "game/character/character_manager.h"
 #include "game/character/entity_level.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
@@ -40,7 +39,6 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
-#include "tests/support/game/recycled.h"
 
 namespace tavu {
 namespace {
@@ -63,14 +61,6 @@ struct Case {
 std::ostream& operator<<(std::ostream& out, const Case& each) { return out << each.name; }
 
 int Rival() { return DataStorage::Instance().my_character_challenge_info->match_id_1; }
-
-/// The power that the client reckons for the character of that card, from the stats it would fight with.
-int ReckonedPower(int id) {
-  const Recycled<Player> asItFights = CharacterManager::CreatePlayer(id);
-  ActorManager::InitCharacter(*asItFights);
-  asItFights->UpdatePower(true);
-  return asItFights->Power();
-}
 
 bool IsWaves(GameModeType mode) { return mode == GameModeType::GuildRaid || mode == GameModeType::TimeRushDungeon; }
 
@@ -554,7 +544,7 @@ TEST_F(DuelTest, EverySampleCharactersCardShowsThePowerOfItsStats) {
   for (const Ref<character_info>& card : DataStorage::Instance().dict_character_info) {
     if (card->id != me) cards.push_back(card);
   }
-  // As a tap on a card asks: the card alone leaves out what the character has learnt.
+  // As a tap on a card asks.
   for (const Ref<character_info>& card : cards) Protocol_character::GetCharacterDetail(card->id);
   ASSERT_EQ(AwaitReplies(), 0);
   for (const Ref<character_info>& card : cards) {

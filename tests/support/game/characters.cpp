@@ -1,11 +1,15 @@
 #include "tests/support/game/characters.h"
 
 #include "engine/core/reflect.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/character_manager.h"
+#include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/game.h"
 #include "game/skills/damage.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/game/recycled.h"
 
 namespace tavu {
 
@@ -43,5 +47,12 @@ Ref<Damage> Hit(Character& target, float value) {
 }
 
 float CurrentHealth(Character& chara) { return chara.Stats().GetVital(ActorStatType::Health)->CurrentValue(); }
+
+int ReckonedPower(int id) {
+  const Recycled<Player> asItFights = CharacterManager::CreatePlayer(id);
+  ActorManager::InitCharacter(*asItFights);
+  asItFights->UpdatePower(true);
+  return asItFights->Power();
+}
 
 }  // namespace tavu

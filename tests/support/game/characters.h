@@ -26,4 +26,8 @@ Ref<Damage> Hit(Character& target, float value);
 
 float CurrentHealth(Character& chara);
 
+/// The power that the client reckons for the character of that card, from the stats it would fight with. The card
+/// alone leaves out what the character has learnt: ask for its details first, as a tap on it does.
+int ReckonedPower(int id);
+
 }  // namespace tavu
