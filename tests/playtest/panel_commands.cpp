@@ -280,8 +280,6 @@ void ExpectGap(Driver& driver, const Step& step) {
       [&] { return GapBetween(step) ? fmt::format("the gap is {}", *GapBetween(step)) : NoGap(step); });
 }
 
-/// The first drawn text, icon or frame of a shown panel of the second type that a frame of a shown panel of the first
-/// lies over: a notice over a town's sign, which a player can't read while it shows.
 /// A window drawn over the lower piece and under the upper one hides the part of it that they share: a page's title
 /// beneath a dialog. A dimmed screen shows it still.
 bool HiddenBetween(const layout::Piece& lower, const layout::Piece& upper, const Rect& both,
@@ -293,6 +291,8 @@ bool HiddenBetween(const layout::Piece& lower, const layout::Piece& upper, const
   });
 }
 
+/// The first drawn text, icon or frame of a shown panel of the second type that a frame of a shown panel of the first
+/// lies over: a notice over a town's sign, which a player can't read while it shows.
 std::optional<std::string> CoveredUnder(const Step& step) {
   const std::vector<layout::Piece> pieces = layout::ReadScreen();
   const auto of = [](const layout::Piece& piece, const std::string& type) {
