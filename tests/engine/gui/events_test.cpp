@@ -240,5 +240,22 @@ TEST_F(Controls, AnInputFieldsCheckMayDropATypedCharacterOrTakeTheTextItself) {
   EXPECT_EQ(field->GetText(), "set #\n by code") << "only what is typed is checked";
 }
 
+// Wrapped lines would stand past a field one line tall: at rest it shows the first, and the whole text while typed in.
+TEST_F(Controls, AMultilineFieldAtRestShowsItsFirstLineAlone) {
+  Show(R"(<Box><Input name="Line" kind="multiline"/></Box>)");
+  const Handle<InputField> field = Find<InputField>("Line");
+  const Handle<Text> label = Find<Text>("Text");
+  const std::string text(200, 'w');
+  field->SetText(text);
+  ASSERT_LT(label->GetText().size(), text.size());
+  EXPECT_TRUE(text.starts_with(label->GetText()));
+  EXPECT_EQ(label->PreferredHeight(), label->HeightOfLines(1));
+  Tap(CenterOf("Line"));
+  EXPECT_EQ(label->GetText(), text);
+  Tap({10, 10});
+  EXPECT_LT(label->GetText().size(), text.size());
+  EXPECT_EQ(field->GetText(), text);
+}
+
 }  // namespace
 }  // namespace tavu::gui
