@@ -2,8 +2,9 @@
 
 A fighter's bars stand 2.1 m (times its scale) over its feet, so the short ones are given height by art alone (a
 taller body, a crest, ears), keeping their joints and points where a fight reads them."""
+import motions
 import weapons
-from figures import INK, bat_wing, beast, biped, blob, cape, crown, eyes, feather_wing, flyer, horns
+from figures import INK, Figure, bat_wing, beast, biped, blob, cape, crown, eyes, feather_wing, flyer, horns
 from shapes import Shape, ball, box, cone, crystal, darker, dome, gem, join, lathe, lighter, plate, rod
 
 BONE, EMBER = "ece4d0", "ff5a2e"
@@ -96,9 +97,20 @@ def bear():
     return beast("b07a48", "f0d8b0", 1.35).add(Head=ball(0.1, "8a5a34", 6).at(0.19, 0.3, 0.06).paired() + cap, Tail=ball(0.1, "f0d8b0", 6).at(z=-0.06))
 
 
-def turtle():
-    plates = crystal(0.09, 0.24, "f2c14e").turn(pitch=35).at(0, 0.28, 0.24).around(5) + crystal(0.1, 0.45, "f2c14e").at(0, 0.36, 0)
-    return beast("7cc48a", "e8e2a8", 1.2).add(spine=dome(0.5, "3f7a58").scale(1, 0.85, 1.15).at(0, 0, -0.1) + plates.at(z=-0.1))
+def turtle(skin="8ccf6a", shell="2f6848", rim="d8c27a"):
+    """A high-domed shell of plates, tall enough for its bars, over stubby splayed legs; its head stands out in front."""
+    figure = Figure(motions.beast, 1.3, root=(0, 0.44, 0), Head=(0, 0.56, 0.6), Tail=(0, 0.4, -0.66),
+                    Arm=(0.34, 0.32, 0.32), Leg=(0.34, 0.32, -0.32), Wing=(0.15, 0.8, 0.1), Weapon=(0, 0.6, 0.95))
+    scute = rod(0.17, 0.06, lighter(shell, 0.3), 0.12, 6)
+    scutes = scute.at(y=0.565) + scute.at(y=0.58).turn(pitch=52).around(6, 30) + scute.scale(0.8).at(y=0.58).turn(pitch=84).around(10)
+    carapace = (dome(0.6, shell, 12) + scutes).scale(1, 1.4, 1.15).at(y=-0.04)
+    skirt = lathe([(0.6, -0.06), (0.66, 0.02), (0.62, 0.1)], rim, 12).scale(1, 1, 1.15).at(y=-0.04)
+    belly = ball(0.55, rim, 10).scale(1, 0.36, 1.1).at(y=-0.08)
+    leg = (rod(0.15, 0.34, skin, 0.13).at(y=-0.32) + ball(0.17, skin, 6).scale(1, 0.55, 1.25).at(0, -0.28, 0.05)).turn(roll=16)
+    head = (rod(0.12, 0.3, skin, 0.13).turn(pitch=70).at(0, -0.1, -0.2) + ball(0.25, skin, 10).scale(1, 0.92, 1.05).at(0, 0.1, 0.14)
+            + eyes(0.11, 0.17, 0.37) + box(0.16, 0.025, 0.02, INK).at(0, 0.02, 0.39))
+    return figure.add(spine=carapace + skirt + belly, Head=head, Arm=leg, Leg=leg,
+                      Tail=cone(0.07, 0.22, skin, 5).turn(pitch=-100))
 
 
 def lich():

@@ -1,17 +1,26 @@
-"""Weapons, gripped at the origin and pointing forward."""
-from shapes import ball, box, cone, darker, gem, lathe, ring, rod
+"""Weapons, gripped at the origin. A blade or haft rises along +y with its broad face towards +z, then the weapon
+is tipped forward by about as much as a hand at rest hangs forward, so that in a figure's stance it stands up
+beside the body, its face to the front, rather than pointing at whoever looks at the figure."""
+from shapes import ball, box, cone, darker, gem, lathe, plate, ring, rod
 
 WOOD = "6b4528"
+# Forward, against the forearm's own forward swing at rest; outward, away from the body.
+RAISED = {"pitch": 38, "roll": -22}
+
+
+def _blade(steel, trim, length, width):
+    blade = lathe([(width * 0.85, 0.14), (width, length * 0.85), (0, length + 0.1)], steel, 4).turn(yaw=45).scale(1.2, 1, 0.35)
+    hilt = rod(0.03, 0.26, WOOD).at(y=-0.13) + box(width * 4, 0.06, 0.07, trim).at(y=0.13) + ball(0.05, trim, 6).at(y=-0.15)
+    return blade + hilt
 
 
 def sword(steel="dfe6ee", trim="f2c14e", length=0.95, width=0.085):
-    blade = lathe([(width * 0.85, 0.14), (width, length * 0.85), (0, length + 0.1)], steel, 4).turn(yaw=45).scale(0.35, 1, 1.2)
-    hilt = rod(0.03, 0.26, WOOD).at(y=-0.13) + box(0.07, 0.06, width * 4, trim).at(y=0.13) + ball(0.05, trim, 6).at(y=-0.15)
-    return (blade + hilt).turn(pitch=90)
+    return _blade(steel, trim, length, width).turn(**RAISED)
 
 
 def dagger(steel="dfe6ee", trim="8d6bd6"):
-    return sword(steel, trim, length=0.5, width=0.06)
+    """Held point down, as one model serves both hands: upright and not leant outward, it would stand in the forearm."""
+    return _blade(steel, trim, 0.5, 0.06).turn(pitch=200)
 
 
 def staff(jewel="6fe3ff", trim="f2c14e"):
@@ -21,12 +30,15 @@ def staff(jewel="6fe3ff", trim="f2c14e"):
 
 def club(colour=WOOD):
     spikes = cone(0.04, 0.12, "e8e0cc", 4).turn(pitch=90).at(0, 0.62, 0.1).around(5)
-    return (lathe([(0.035, -0.12), (0.05, 0.2), (0.13, 0.65), (0.07, 0.8)], colour, 6) + spikes).turn(pitch=90)
+    return (lathe([(0.035, -0.12), (0.05, 0.2), (0.13, 0.65), (0.07, 0.8)], colour, 6) + spikes).turn(**RAISED)
 
 
 def axe(steel="b9c2cc"):
-    bit = box(0.05, 0.3, 0.2, steel, 2.0).turn(pitch=90).at(0, 0.72, 0.18)
-    return (rod(0.035, 1.1, darker(WOOD)).at(y=-0.2) + bit.around(2)).turn(pitch=90)
+    """Double-bitted, its bits out to the sides."""
+    bit = plate([(0.03, -0.09), (0.2, -0.2), (0.3, -0.24), (0.33, 0), (0.3, 0.24), (0.2, 0.2), (0.03, 0.09)], 0.05, steel)
+    edge = plate([(0.29, -0.24), (0.34, -0.25), (0.37, 0), (0.34, 0.25), (0.29, 0.24)], 0.03, "eef2f6")
+    head = (bit + edge).paired().at(y=0.72) + rod(0.05, 0.14, darker(steel), sides=6).at(y=0.65)
+    return (rod(0.035, 1.1, darker(WOOD)).at(y=-0.2) + head + cone(0.035, 0.12, steel, 4).at(y=0.9)).turn(**RAISED)
 
 
 def shield(face, trim="f2c14e"):
