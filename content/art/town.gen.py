@@ -1,9 +1,10 @@
 """The lobby's town: a building for each feature along one street, and the prefab that names their places."""
 import math
+import random
 
 import scenery
 from gltf import static_model
-from shapes import box, darker, dome, join, ring, rod
+from shapes import Shape, ball, box, cone, darker, dome, join, mix, ring, rod
 
 # Far from the battlefield, whose camera would otherwise see it.
 ORIGIN = "0 0 -400"
@@ -36,6 +37,78 @@ BUILDINGS = [
 ]
 
 
+# The camera stands here, over the town's south, looking north and down.
+CAMERA = (0, 26.45, -22.03)
+HAZE = "b4cfe0"
+# The town's own ground, and beyond it the land that runs to the hills on every shape's horizon, coarser as it goes.
+NEAR, FAR, FAR_CELL = 45, 180, 6
+
+
+def height(x, z):
+    """Level over the town and its woods; beyond, the land swells into hills, and far off into a ridge."""
+    reach = math.hypot(x, max(z - 4, 0) * 1.15)
+    if reach < 50:
+        return 0
+    swell = min((reach - 50) / 40, 1)
+    hills = 3.2 * (1 + math.sin(x / 11 + 1.3) * math.cos(z / 9 - 0.4)) + 1.5 * (1 + math.sin(x / 5.3) * math.sin(z / 6.1))
+    ridge = max(0, reach - 105) * 0.16 * (1.2 + math.sin(x / 17 + 0.8) + 0.5 * math.cos(x / 7.1))
+    return round(swell * hills + ridge, 3)
+
+
+def hazed(colour, x, y, z):
+    """Far land pales towards the sky, as air lies between."""
+    far = math.dist((x, y, z), CAMERA)
+    return mix(colour, HAZE, round(min(max((far - 55) / 150, 0), 0.62), 2))
+
+
+def far_land():
+    """The land past the town's ground: coarse uneven triangles, lifted into hills, that reach beyond every edge of
+    the view, and woods that thin out over it."""
+    rng = random.Random(5)
+    count_x, first_z = math.ceil(FAR / FAR_CELL), -math.ceil(30 / FAR_CELL)
+    rows = range(first_z, math.ceil(FAR / FAR_CELL) + 1)
+
+    def corner(i, j):
+        x, z = (i + rng.uniform(-0.3, 0.3)) * FAR_CELL, (j + rng.uniform(-0.3, 0.3)) * FAR_CELL
+        return x, height(x, z) - 0.05, z
+
+    grid = [[corner(i, j) for j in rows] for i in range(-count_x, count_x + 1)]
+    triangles = []
+    for west, east in zip(grid, grid[1:]):
+        for j in range(len(rows) - 1):
+            for a, b, c in ((west[j], west[j + 1], east[j]), (east[j], west[j + 1], east[j + 1])):
+                x, y, z = ((a[k] + b[k] + c[k]) / 3 for k in range(3))
+                if max(abs(x), abs(z)) < NEAR - FAR_CELL:
+                    continue  # under the town's own ground
+                grass = darker("7cbf55", round(0.05 + 0.08 * (1 + math.sin(x / 7) * math.cos(z / 5)) + rng.uniform(0, 0.05), 2))
+                if y > 5:
+                    grass = mix(grass, "5f8f4a", min((y - 5) / 10, 0.6))
+                triangles.append((a, b, c, hazed(grass, x, y, z)))
+    return Shape(triangles) + far_woods(rng)
+
+
+def far_woods(rng):
+    """Cheap trees, fewer the further they stand, from the town's woods out over the hills."""
+    kinds = [("2f7a52", "pine"), ("4f9e44", "round"), ("e09a3c", "round"), ("3f8a4a", "pine")]
+    placed = []
+    while len(placed) < 420:
+        x, z = rng.uniform(-FAR * 0.8, FAR * 0.8), rng.uniform(-12, FAR * 0.7)
+        reach = math.hypot(x, z)
+        if max(abs(x), abs(z)) < 38 or rng.random() < min(reach / 160, 0.85) or z < -12 + abs(x) * 0.1:
+            continue
+        colour, kind = rng.choice(kinds)
+        y = height(x, z)
+        colour = hazed(colour, x, y, z)
+        size = rng.uniform(1.1, 1.8)
+        trunk = hazed(scenery.BARK, x, y, z)
+        if kind == "pine":
+            tree = rod(0.25, 0.8, trunk, sides=4) + cone(1.5, 2.6, colour, 5).at(y=0.6) + cone(1.05, 1.9, colour, 5).at(y=1.9)
+        else:
+            tree = rod(0.28, 1.5, trunk, sides=4) + ball(1.4, colour, 5).at(y=2.3)
+        placed.append(tree.scale(size).turn(yaw=rng.uniform(0, 360)).at(x, y - 0.1, z))
+    return join(placed)
+
+
 def land():
     def colour_at(x, z, rng):
         return darker("7cbf55", round(0.07 * (1 + math.sin(x / 3) * math.cos(z / 4)) + rng.uniform(0, 0.04), 2))
@@ -52,7 +125,7 @@ def land():
     streets = scenery.paving(1.2, 3, "d8ccb0", 1.2).at(z=0.7) + scenery.paving(9.4, 0.6, "d8ccb0", 1.2).at(0, 0.004, -2.9)
     trees = [scenery.tree(), scenery.tree("e09a3c"), scenery.pine()]
     small = [scenery.bush().scale(0.6), scenery.flower("ffd84a"), scenery.flower("f078a8"), scenery.tuft("5aa040")]
-    return (scenery.ground(45, colour_at, 2.5) + streets + join(shape.at(x, 0, z) for _, shape, x, z, _ in BUILDINGS)
+    return (scenery.ground(NEAR, colour_at, 2.5) + far_land() + streets + join(shape.at(x, 0, z) for _, shape, x, z, _ in BUILDINGS)
             + scenery.scatter(trees, 170, 36, is_wood)
             + scenery.scatter(small, 170, 18, is_free))
 
@@ -76,7 +149,7 @@ def generate():
     <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-0.7 0.7"/>
     <Object name="Slide"><Object name="Tilt">
       <Object name="TownCamera" position="0 26.45 -22.03" rotation="42 0 0">
-        <Camera depth="3" field-of-view="60" narrowest-aspect="0.5625" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
+        <Camera depth="3" field-of-view="60" narrowest-aspect="0.5625" fog="false" background="#bcd6ee" far-clip="320" layers="Default"/>
       </Object>
     </Object></Object>
   </Object>
