@@ -74,8 +74,10 @@ def boar():
 
 def dragon(scale, belly, wing_lift=0):
     spines = join(cone(0.07, 0.2, belly, 4).turn(pitch=-20).at(0, 0.3, 0.2 - 0.2 * i) for i in range(4))
+    muzzle = (box(0.28, 0.44, 0.2, scale, 0.72).turn(pitch=90).at(0, 0, 0.47) + box(0.24, 0.06, 0.36, belly).at(0, -0.1, 0.46)
+              + ball(0.03, INK, 4).at(0.06, 0.08, 0.66).paired() + cone(0.025, 0.07, BONE, 4).turn(pitch=180).at(0.09, -0.1, 0.56).paired())
     return beast(scale, belly, 1.15, eye="ffe14a").add(
-        Head=horns(0.12, 0.25, 0.36, BONE, 10).turn(pitch=-30).at(z=0.15), spine=spines,
+        Head=horns(0.12, 0.25, 0.36, BONE, 10).turn(pitch=-30).at(z=0.15) + muzzle, spine=spines,
         Wing=bat_wing(1.05, darker(scale, 0.2)).turn(pitch=-30, yaw=15, roll=wing_lift),
         Tail=(cone(0.17, 0.85, scale) + gem(0.1, belly).at(y=0.85)).turn(pitch=-85).at(y=-0.08, z=0.08))
 
@@ -90,6 +92,16 @@ def bird(colour, belly):
 def sprite(colour):
     petal = plate([(0, 0), (0.25, 0.36), (0.5, 0.36), (0.44, 0.08), (0.3, -0.02), (0.32, -0.24), (0.14, -0.22)], 0.02, lighter(colour, 0.65))
     return flyer(colour, petal).add(Head=cone(0.2, 0.36, lighter(colour, 0.3)).turn(pitch=-15).at(y=0.2) + cone(0.17, 0.4, colour).turn(pitch=200).at(y=-0.18))
+
+
+def wisp(colour):
+    """A ball of light under a tongue of flame; the motes about it ride on its wings' joints, so that they bob as wings
+    would flap."""
+    tongue = [(0.29, 0), (0.26, 0.18), (0.15, 0.42), (0.05, 0.62), (0, 0.74)]
+    flame = (lathe(tongue, lighter(colour, 0.3), 8).turn(pitch=-24).at(0, 0.1, -0.03)
+             + lathe([(r * 0.5, h * 0.6) for r, h in tongue], lighter(colour, 0.65), 6).turn(pitch=-14).at(0, 0.2, 0.1))
+    motes = gem(0.07, lighter(colour, 0.75)).at(0.16, 0.12, 0.04) + gem(0.05, lighter(colour, 0.5)).at(0.3, -0.16, 0.1)
+    return flyer(colour, motes).add(Head=flame)
 
 
 def bear():
@@ -132,7 +144,8 @@ def figures():
         "GoblinShaman": goblin("5fa890", "7a3fb0").add(Weapon_R=weapons.staff("9dff6a", BONE), Head=feather_wing(0.4, EMBER).turn(roll=65).at(y=0.55)),
         "Skeleton": skeleton().add(Weapon_R=weapons.sword("a8a090", "6b5a48", 0.7), Weapon_L=weapons.shield("6b4528", "8a8478")),
         "Wolf": canine("78808f", "dfe3ea", "e8b020", ear=0.42), "Golem": golem("8d8678", "ffb02e"),
-        "Bat": flyer("5a4580", bat_wing(0.8, "8a5fb8"), "ff4a4a").add(Head=ears("5a4580", 0.15, 0.2, 0, 0.46)),
+        "Bat": flyer("5a4580", bat_wing(0.8, "8a5fb8"), "ff4a4a").add(
+            Head=ears("5a4580", 0.15, 0.2, 0, 0.46) + cone(0.035, 0.1, "ffffff", 4).turn(pitch=180).at(0.06, -0.08, 0.275).paired()),
         "Imp": demon("e0603a", 0.8).add(Weapon_R=weapons.dagger(EMBER, INK)),
 
         "GoblinKing": goblin("6a9a38", "a8322a", 1.45).add(Head=crown(0.24).at(y=0.53), Tail=cape("6a2fa0"), Weapon_R=weapons.axe()),
@@ -141,5 +154,5 @@ def figures():
         "DemonLord": demon("a82838", 1.4).add(Weapon_R=weapons.sword(EMBER, INK, 1.2, 0.12)),
 
         "Fox": canine("f08a38", "fff4e4", girth=0.19, ear=0.42), "Bear": bear(), "Turtle": turtle(), "Whelp": dragon("4aa0e0", "e4f4ff", 60),
-        "Owl": bird("9a7858", "f4e8d0"), "Phoenix": bird(EMBER, "ffd86a"), "Sprite": sprite("7fe0a0"), "Wisp": sprite("8ab8ff"),
+        "Owl": bird("9a7858", "f4e8d0"), "Phoenix": bird(EMBER, "ffd86a"), "Sprite": sprite("7fe0a0"), "Wisp": wisp("8ab8ff"),
     }
