@@ -54,7 +54,12 @@ void UISonItem::CheckToLoadNewItem() {
   holder_->Object().SetLayer(Object().Layer());
 
   gui::RectTransform& rect = holder_->rectTransform();
-  const Vec2 size = itemWidth > 0 && itemHeight > 0 ? Vec2(itemWidth, itemHeight) : rect.Size();
+  const bool given = itemWidth > 0 && itemHeight > 0;
+  const Vec2 size = given ? Vec2(itemWidth, itemHeight) : rect.Size();
+  // Along a side that the template fills, the item keeps filling its slot as that changes, as a list's row does when
+  // the list's scroll bar comes or goes.
+  const Vec2 low = rect.AnchorMin(), high = rect.AnchorMax();
+  const auto fills = [&](int axis) { return !given && low[axis] == 0 && high[axis] == 1; };
   rect.SetPivot(Vec2(0.5f));
   rect.SetSizeDelta(size);
   // An item as large as its texts, such as a tip, grows and shrinks about its middle as they change: it keeps to the
@@ -66,8 +71,17 @@ void UISonItem::CheckToLoadNewItem() {
     return;
   }
   constexpr Vec2 kTopLeft{0, 1};
-  rect.SetAnchors(kTopLeft, kTopLeft);
-  rect.SetAnchoredPosition(size * Vec2(0.5f, -0.5f));
+  Vec2 from = kTopLeft, to = kTopLeft, delta = size, position = size * Vec2(0.5f, -0.5f);
+  for (const int axis : {0, 1}) {
+    if (!fills(axis)) continue;
+    from[axis] = 0;
+    to[axis] = 1;
+    delta[axis] = 0;
+    position[axis] = 0;
+  }
+  rect.SetAnchors(from, to);
+  rect.SetSizeDelta(delta);
+  rect.SetAnchoredPosition(position);
 }
 
 void UISonGeneral::SetLoad() {

@@ -79,6 +79,27 @@ TEST(EmbeddedPanels, AnItemAsTallAsItsTextStandsInTheMiddleOfItsSlotWhateverItSa
   }
 }
 
+// A card that fills the width of its row follows the row, which narrows while its list shows a scroll bar.
+TEST(EmbeddedPanels, AnItemThatFillsItsSlotFollowsItsSize) {
+  StartUi();
+  gui::AddLibrary(R"(<Library>
+      <Template name="Host"><Box panel="Test">
+        <SonItem slot="1" item="ItemTestTask" size="500 120" anchor="top-left"/></Box></Template>
+      <Template name="UI_ItemTestTask_mj"><Row panel="ItemTestTask" w="fill" h="40"><Text slot="1" grow="1"/></Row>
+      </Template>
+    </Library>)");
+  StandInPanels standIns;
+  standIns.Put(UIPanelType::Test);
+  standIns.Put<WareCell>(UIPanelType::ItemTestTask);
+  const Ref<UIBinder> host = OpenPanel(UIPanelType::Test, "Host").GetBinder();
+  const gui::RectTransform& card = UIHub::GetHolder(host->onUpdateSonItem(1, MakeRef<Potion>()))->rectTransform();
+  for (const float width : {500.f, 489.f, 500.f}) {
+    host->GetObj(1)->GetComponent<gui::RectTransform>()->SetWidth(width);
+    EXPECT_EQ(card.Size(), Vec2(width, 40));
+    EXPECT_NEAR(card.LocalToScreen(card.LocalRect().max).y, 1280, 0.01) << "at the slot's top";
+  }
+}
+
 // On the content's own recipe cell, whose slot 2 is its name.
 class Paper : public ItemBinder<int> {
   void Refresh() override { onUpdateTxt(2, data); }
