@@ -12,7 +12,9 @@ def generate():
     sprites = []
     for creature in creatures:
         body = bodies[creature.model]
-        # A beast is long: seen nearly head on, its face stays large.
-        yield f"ui/icons/portraits/{creature.model}.svg", portrait(body, yaw=-16 if body.plan is motions.beast else -28)
+        # A beast is long: seen nearly head on, its face stays large. A round body's eyes sit close together, and
+        # both show only from nearly in front.
+        yaw = -16 if body.plan is motions.beast else -14 if body.plan is motions.blob else -28
+        yield f"ui/icons/portraits/{creature.model}.svg", portrait(body, yaw=yaw)
         sprites.append(f'<Sprite name="{roster.icon(creature)}" file="portraits/{creature.model}.svg"/>')
     yield "ui/icons/portraits.xml", "<Library>\n  " + "\n  ".join(sprites) + "\n</Library>\n"

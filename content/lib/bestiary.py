@@ -28,7 +28,7 @@ def slime(colour, rise=1.5):
     profile = [(0.36, 0), (0.52, 0.16), (0.5, 0.4), (0.3, 0.66), (0.08, 0.78), (0, 0.92)]
     body = lathe([(radius, height * rise) for radius, height in profile], colour, 10)
     shine = ball(0.08, lighter(colour, 0.7), 6).at(-0.2, 0.62 * rise, 0.22)
-    return blob(1.05).add(root=body + eyes(0.17, 0.42 * rise, 0.45, size=0.06) + shine + cone(0.07, 0.16, colour, 6).at(y=0.9 * rise))
+    return blob(1.05).add(root=body + eyes(0.16, 0.42 * rise, 0.48, size=0.08) + shine + cone(0.07, 0.16, colour, 6).at(y=0.9 * rise))
 
 
 def slime_king():
