@@ -95,13 +95,12 @@ def sprite(colour):
 
 
 def wisp(colour):
-    """A ball of light under a tongue of flame; the motes about it ride on its wings' joints, so that they bob as wings
-    would flap."""
+    """A ball of light under a tongue of flame, on small wings of light with motes about them."""
     tongue = [(0.29, 0), (0.26, 0.18), (0.15, 0.42), (0.05, 0.62), (0, 0.74)]
     flame = (lathe(tongue, lighter(colour, 0.3), 8).turn(pitch=-24).at(0, 0.1, -0.03)
              + lathe([(r * 0.5, h * 0.6) for r, h in tongue], lighter(colour, 0.65), 6).turn(pitch=-14).at(0, 0.2, 0.1))
-    motes = gem(0.07, lighter(colour, 0.75)).at(0.16, 0.12, 0.04) + gem(0.05, lighter(colour, 0.5)).at(0.3, -0.16, 0.1)
-    return flyer(colour, motes).add(Head=flame)
+    motes = gem(0.06, lighter(colour, 0.75)).at(0.5, 0.3, 0.04) + gem(0.045, lighter(colour, 0.5)).at(0.4, -0.2, 0.1)
+    return flyer(colour, feather_wing(0.62, lighter(colour, 0.45)).turn(yaw=-10, roll=15) + motes).add(Head=flame)
 
 
 def bear():
