@@ -78,7 +78,7 @@ def dragon(scale, belly, wing_lift=0):
               + ball(0.03, INK, 4).at(0.06, 0.08, 0.66).paired() + cone(0.025, 0.07, BONE, 4).turn(pitch=180).at(0.09, -0.1, 0.56).paired())
     return beast(scale, belly, 1.15, eye="ffe14a").add(
         Head=horns(0.12, 0.25, 0.36, BONE, 10).turn(pitch=-30).at(z=0.15) + muzzle, spine=spines,
-        Wing=bat_wing(1.05, darker(scale, 0.2)).turn(pitch=-30, yaw=15, roll=wing_lift),
+        Wing=bat_wing(1.05, darker(scale, 0.35)).turn(pitch=-30, yaw=15, roll=wing_lift),
         Tail=(cone(0.17, 0.85, scale) + gem(0.1, belly).at(y=0.85)).turn(pitch=-85).at(y=-0.08, z=0.08))
 
 
@@ -149,9 +149,9 @@ def figures():
 
         "GoblinKing": goblin("6a9a38", "a8322a", 1.45).add(Head=crown(0.24).at(y=0.53), Tail=cape("6a2fa0"), Weapon_R=weapons.axe()),
         "SlimeKing": slime_king(), "FrostGiant": golem("9cc0dc", "5ff0ff", 0.36),
-        "Lich": lich(), "Dragon": dragon("c8372d", "f2c88a", 60),
+        "Lich": lich(), "Dragon": dragon("c8372d", "f2c88a", 35),
         "DemonLord": demon("a82838", 1.4).add(Weapon_R=weapons.sword(EMBER, INK, 1.2, 0.12)),
 
-        "Fox": canine("f08a38", "fff4e4", girth=0.19, ear=0.42), "Bear": bear(), "Turtle": turtle(), "Whelp": dragon("4aa0e0", "e4f4ff", 60),
+        "Fox": canine("f08a38", "fff4e4", girth=0.19, ear=0.42), "Bear": bear(), "Turtle": turtle(), "Whelp": dragon("4aa0e0", "e4f4ff", 35),
         "Owl": bird("9a7858", "f4e8d0"), "Phoenix": bird(EMBER, "ffd86a"), "Sprite": sprite("7fe0a0"), "Wisp": wisp("8ab8ff"),
     }
