@@ -114,7 +114,7 @@ def turtle(skin="8ccf6a", shell="2f6848", rim="d8c27a"):
                     Arm=(0.34, 0.32, 0.32), Leg=(0.34, 0.32, -0.32), Wing=(0.15, 0.8, 0.1), Weapon=(0, 0.6, 0.95))
     scute = rod(0.17, 0.06, lighter(shell, 0.3), 0.12, 6)
     scutes = scute.at(y=0.565) + scute.at(y=0.58).turn(pitch=52).around(6, 30) + scute.scale(0.8).at(y=0.58).turn(pitch=84).around(10)
-    carapace = (dome(0.6, shell, 12) + scutes).scale(1, 1.4, 1.15).at(y=-0.04)
+    carapace = (dome(0.6, shell, 12) + scutes).scale(1, 1.52, 1.15).at(y=-0.04)
     skirt = lathe([(0.6, -0.06), (0.66, 0.02), (0.62, 0.1)], rim, 12).scale(1, 1, 1.15).at(y=-0.04)
     belly = ball(0.55, rim, 10).scale(1, 0.36, 1.1).at(y=-0.08)
     leg = (rod(0.15, 0.34, skin, 0.13).at(y=-0.32) + ball(0.17, skin, 6).scale(1, 0.55, 1.25).at(0, -0.28, 0.05)).turn(roll=16)
