@@ -1,9 +1,10 @@
 """The star array: formations that the sky tower opens, each of four steps that slot levels activate."""
+# Each picture is its hour's sky over open land: the kingdom has no cities of glass.
 import gear
 
 FORMATIONS = [("Dawn Array", "🌅", [(5, 2, [(gear.HEALTH, 200)]), (8, 4, [(gear.ATTACK, 20)]),
                                       (12, 5, [(gear.ARMOUR, 15)]), (15, 7, [(gear.HEALTH, 400), (gear.ATTACK, 30)])]),
-              ("Dusk Array", "🌆", [(15, 3, [(gear.SPELL, 25)]), (20, 4, [(gear.WARD, 20)]),
+              ("Dusk Array", "🌄", [(15, 3, [(gear.SPELL, 25)]), (20, 4, [(gear.WARD, 20)]),
                                       (25, 5, [(gear.HEALTH, 600)]), (30, 7, [(gear.ATTACK, 45), (gear.SPELL, 45)])]),
               ("Night Array", "🌌", [(30, 3, [(gear.CRITICAL, 40)]), (35, 4, [(gear.HIT, 40)]),
                                        (40, 5, [(gear.DODGE, 40)]), (45, 7, [(gear.TOUGHNESS, 60)])])]
