@@ -34,7 +34,7 @@ ADVICE = [
     (14, 13, "Potions and Emblem", "Drink potions for lasting attributes, and earn your emblem's ranks.", CHARA, 0, "🧪"),
     (15, 12, "Quick Battle", "Win a battle's rewards at once.", QUICK_FIGHT, 0, "⚡"),
     (16, 12, "Market", "Buy materials that the market offers today.", MARKET, 0, "🛒"),
-    (17, 12, "Sky Tower", "Climb the tower for starstones.", MAP_TOWER, 0, "🗼"),
+    (17, 12, "Sky Tower", "Climb the tower for starstones.", MAP_TOWER, 0, "🏯"),
     (18, 11, "Arena", "Test yourself against other players.", ARENA, 0, "🏟"),
     (19, 11, "Maze", "Brave the maze's rooms for its treasures.", MAZE, 0, "🗝"),
     (20, 11, "Elite Stages", "Beat the elite stages for rare drops.", ELITE, 0, "🐉"),
