@@ -21,20 +21,27 @@ def stall():
 
 
 # Feature, building, x, z and the height of its label. Every building stands in the portrait view of the camera at
-# rest, in four rows whose labels leave room for a locked one's condition line, so that no entry needs a drag to be
-# seen; the rows keep to the lower part of the screen, and leave the room above them, under the row of buttons, to the
-# box of a level's gains. The camera's wide view keeps the nearest row's houses whole above the town's bottom buttons,
-# and the buildings stand wide apart so that the conditions of one row keep apart.
+# rest, so that no entry needs a drag to be seen, and stands whole: the houses are a little smaller than a fight's
+# scenery, and each row stands so far in front of the one behind, and so far to its side, that neither its roofs nor its
+# labels hide a house behind. There are four rows in the lower part of the screen: the labels leave the room above
+# them, under the row of buttons, to the box of a level's gains; the nearest row stands above the town's bottom
+# buttons; the middle rows step aside from the street where the townsman stands, and a row's labels stand so far
+# apart that a locked one's condition line keeps clear of its neighbours'. The camera keeps as much across on a taller
+# phone and sees more on either side of a wide one, so the same places hold on every shape.
+SIZE = 0.85
 BUILDINGS = [
-    ("EliteStage", scenery.portal().scale(1.3), -8.1, 9.2, 4), ("Map_Tower", scenery.tower(height=6), 0, 7, 5.6),
-    ("PersonalScience", rod(1.6, 2.6, "c8c4bc", sides=10) + dome(1.7, "4aa0e0", 10).at(y=2.6), 7.9, 8.5, 4.5),
-    ("Map_Arena", arena(), -7.5, 4.6, 3), ("Market", stall(), 0, 4.9, 2.7),
-    ("Guild", scenery.house("7a3fb0", width=4.2, height=2.8) + scenery.banner("7a3fb0").at(2.8, 0, -2).paired(), 6.9, 2.4, 5),
-    ("Mission", scenery.house(), -5.7, -0.8, 3.8), ("Shop", scenery.house("e0a030"), 5.7, -0.8, 3.8),
-    ("Melt", scenery.house("4a4650", "a89c90", width=2.8) + scenery.brazier().at(1.9, 0, -1.4), -6, -4.4, 3.6),
-    ("Mail", scenery.house("3f8fd0", width=2.2, height=1.7), 0, -4.4, 3.1),
-    ("Friend", scenery.house("e078a0", width=2.8), 6, -4.4, 3.6),
+    ("EliteStage", scenery.portal().scale(1.3 * SIZE), -8.45, 10.45, 3.1),
+    ("Map_Tower", scenery.tower(height=6 * SIZE), 0.2, 8.8, 4.35),
+    ("PersonalScience", (rod(1.6, 2.6, "c8c4bc", sides=10) + dome(1.7, "4aa0e0", 10).at(y=2.6)).scale(SIZE), 8.5, 10.6, 3.05),
+    ("Map_Arena", arena().scale(SIZE), -7.8, 4.55, 1.9), ("Market", stall().scale(SIZE), -0.55, 3.45, 1.5),
+    ("Guild", (scenery.house("7a3fb0", width=3.6, height=2.4) + scenery.banner("7a3fb0").scale(0.85).at(2.3, 0, -1.6).paired())
+     .scale(SIZE), 7.65, 3.9, 2.45),
+    ("Mission", scenery.house().scale(SIZE), -3.8, -1.3, 1.95), ("Shop", scenery.house("e0a030").scale(SIZE), 5.35, -1.3, 2.1),
+    ("Melt", (scenery.house("4a4650", "a89c90", width=2.8) + scenery.brazier().at(1.9, 0, -1.4)).scale(SIZE), -6.3, -5.2, 2.1),
+    ("Mail", scenery.house("3f8fd0", width=2.2, height=1.7).scale(SIZE), -0.6, -6.25, 1.6),
+    ("Friend", scenery.house("e078a0", width=2.8).scale(SIZE), 5.7, -6.1, 2.55),
 ]
+STREET_X, CROSS_Z = -0.55, -3.35
 
 
 # The camera stands here, over the town's south, looking north and down.
@@ -117,23 +124,28 @@ def land():
         return all(math.hypot(x - at[2], z - at[3]) > room for at in BUILDINGS)
 
     def is_free(x, z):
-        return abs(x) > 1.8 and abs(z + 2.9) > 1 and clear_of_buildings(x, z, 3.4)
+        return abs(x - STREET_X) > 1.8 and abs(z - CROSS_Z) > 1 and clear_of_buildings(x, z, 3.4)
 
     def is_wood(x, z):
         return (z > 12.3 or (abs(x) > 13 and z > -6.7)) and clear_of_buildings(x, z, 4.5)
 
-    streets = scenery.paving(1.2, 3, "d8ccb0", 1.2).at(z=0.7) + scenery.paving(9.4, 0.6, "d8ccb0", 1.2).at(0, 0.004, -2.9)
+    streets = (scenery.paving(1.2, 3.6, "d8ccb0", 1.2).at(STREET_X, 0, -0.4)
+               + scenery.paving(9.6, 0.6, "d8ccb0", 1.2).at(0, 0.004, CROSS_Z))
     trees = [scenery.tree(), scenery.tree("e09a3c"), scenery.pine()]
     small = [scenery.bush().scale(0.6), scenery.flower("ffd84a"), scenery.flower("f078a8"), scenery.tuft("5aa040")]
-    return (scenery.ground(NEAR, colour_at, 2.5) + far_land() + streets + join(shape.at(x, 0, z) for _, shape, x, z, _ in BUILDINGS)
+    return (scenery.ground(NEAR, colour_at, 2.5) + far_land() + streets
             + scenery.scatter(trees, 170, 36, is_wood)
             + scenery.scatter(small, 170, 18, is_free))
 
 
 def generate():
     yield static_model("Land_Town", land())
+    # Each building is a model of its own, so that what stands in front of what can be told apart.
+    for name, shape, *_ in BUILDINGS:
+        yield static_model(f"Town_{name}", shape)
     menus = "\n".join(f'      <MainTownMenu typ="{name}" infoPoint="{name}"/>' for name, *_ in BUILDINGS)
-    points = "\n".join(f'    <Object name="{name}" position="{x} {y} {z}"/>' for name, _, x, z, y in BUILDINGS)
+    points = "\n".join(f'    <Object name="{name}" position="{x} {y} {z}"/>\n'
+                       f'    <Object name="House_{name}" prefab="Town_{name}" position="{x} 0 {z}"/>' for name, _, x, z, y in BUILDINGS)
     yield "prefabs/system/MainTown.xml", f"""<Object>
   <UIMainTown camCon="Rig" camController="Rig" cam="TownCamera" view="View">
     <menuInfoPointList>
@@ -141,7 +153,7 @@ def generate():
     </menuInfoPointList>
   </UIMainTown>
   <Object name="View" position="{ORIGIN}" active="false">
-    <Object prefab="Land_Town"/>
+    <Object name="Land" prefab="Land_Town"/>
     <Object name="Townsman" prefab="Merchant" position="-0.6 0 0.3" rotation="0 160 0"><Animator graph="Figure"/></Object>
 {points}
   </Object>
