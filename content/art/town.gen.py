@@ -116,6 +116,22 @@ def far_woods(rng):
     return join(placed)
 
 
+def town_front():
+    """Low things on the green before the nearest row, which a tall phone shows below the houses: a fence with a gap
+    for the street, a well and flower beds. None stands taller than a door, so none hides a house."""
+    post, rail = rod(0.08, 0.75, scenery.BARK, sides=4), box(1.6, 0.08, 0.06, "8a5a32")
+    fence = join((post + rail.at(0.8, 0.45) + rail.at(0.8, 0.2)).at(x) for x in (-9.6, -8, -6.4, -4.8, -3.2))
+    fence += fence.mirrored().at(STREET_X * 2 + 0.2)
+    well = (rod(0.75, 0.6, "a8a294", sides=10) + ring(0.7, 0.16, "8e887c", 10).at(y=0.62)
+            + rod(0.06, 1.5, scenery.BARK, sides=4).at(0.62).paired() + box(1.5, 0.1, 0.1, scenery.BARK).at(y=1.5)
+            + rod(0.62, 0.02, "3f7fb8", sides=10).at(y=0.5))
+    beds = join(box(2.4, 0.22, 0.9, "7a5634").at(z=1.3 * i) + join(scenery.flower(c).scale(1.4).at(-0.8 + 0.55 * k, 0.11, 1.3 * i)
+                                                                   for k, c in enumerate(("ffd84a", "f078a8", "ffffff", "f078a8")))
+                for i in range(2))
+    return (fence.at(0, 0, -8.6) + well.at(-5.4, 0, -10.3) + beds.at(4.2, 0, -10.8) + scenery.rock().scale(0.5).at(-2.4, 0, -10.6)
+            + scenery.bush().at(-8.2, 0, -10.9) + scenery.bush().at(8.3, 0, -10.4))
+
+
 def land():
     def colour_at(x, z, rng):
         return darker("7cbf55", round(0.07 * (1 + math.sin(x / 3) * math.cos(z / 4)) + rng.uniform(0, 0.04), 2))
@@ -133,7 +149,7 @@ def land():
                + scenery.paving(9.6, 0.6, "d8ccb0", 1.2).at(0, 0.004, CROSS_Z))
     trees = [scenery.tree(), scenery.tree("e09a3c"), scenery.pine()]
     small = [scenery.bush().scale(0.6), scenery.flower("ffd84a"), scenery.flower("f078a8"), scenery.tuft("5aa040")]
-    return (scenery.ground(NEAR, colour_at, 2.5) + far_land() + streets
+    return (scenery.ground(NEAR, colour_at, 2.5) + far_land() + streets + town_front()
             + scenery.scatter(trees, 170, 36, is_wood)
             + scenery.scatter(small, 170, 18, is_free))
 
