@@ -39,7 +39,7 @@ def slime_king():
 def mushroom(cap):
     spots = ball(0.1, "fff6e0", 6).scale(1, 0.5, 1).turn(pitch=40).at(0, 1.25, 0.4).around(5)
     stalk = lathe([(0.24, 0), (0.33, 0.2), (0.24, 0.92)], "f2e2c0")
-    return blob(1.3).add(root=stalk + dome(0.62, cap, 10).at(y=0.88) + spots + eyes(0.1, 0.4, 0.3, size=0.06))
+    return blob(1.3).add(root=stalk + dome(0.62, cap, 10).at(y=0.88) + spots + eyes(0.1, 0.4, 0.32, size=0.06))
 
 
 def goblin(skin="7fb648", cloth="8a5a34", bulk=0.85):
