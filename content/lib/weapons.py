@@ -26,7 +26,7 @@ def dagger(steel="dfe6ee", trim="8d6bd6"):
 def staff(jewel="6fe3ff", trim="f2c14e"):
     head = ring(0.15, 0.04, trim, 8).turn(pitch=90).at(y=1.0) + gem(0.1, jewel).at(y=1.0)
     # Leant out a little less than a blade, its head clear of the face.
-    return (rod(0.028, 1.35, WOOD).at(y=-0.5) + rod(0.045, 0.1, trim).at(y=0.76) + head).turn(pitch=35, roll=-10)
+    return (rod(0.028, 1.35, WOOD).at(y=-0.5) + rod(0.045, 0.1, trim).at(y=0.76) + head).turn(pitch=35, roll=-18)
 
 
 def club(colour=WOOD):
