@@ -42,9 +42,9 @@ void RaiseOnAnswer(const Signal<>& event) {
 
 }  // namespace
 
-void OfflineBattleResult::UpdateByStorage() {
+void OfflineBattleResult::UpdateByStorage(int earnedOn) {
   const battle_offline_info& info = *DataStorage::Instance().my_battle_offline_info;
-  *this = {info.offline_time, info.start_time, info.equip_total, info.equip_sold, info.gold, info.exp};
+  *this = {info.offline_time, info.start_time, info.equip_total, info.equip_sold, info.gold, info.exp, earnedOn};
   NotifyMgr::Broadcast(Events::GameOfflineResult);
 }
 
@@ -112,7 +112,16 @@ void BattleManager::EndBattle(int stageId, BattleResultType result, bool isBoss,
   const int resultCode = static_cast<int>(result);
   Protocol_character::EndBattle(stageId, resultCode, 0, log ? log->GetLogString() : "", extraResult);
   if (KindOfStage(stageId) == StageKind::Singleplay) {
-    ProtocolManager::SetHttpCallback([this] { OnServerEndBattle.Raise(); }, [this] { RereadStage(); });
+    reportedStage_ = stageId;
+    ProtocolManager::SetHttpCallback(
+        [this] {
+          reportedStage_ = 0;
+          OnServerEndBattle.Raise();
+        },
+        [this] {
+          reportedStage_ = 0;
+          RereadStage();
+        });
   } else {
     RaiseOnAnswer(OnServerEndBattle);
   }
@@ -173,6 +182,7 @@ void BattleManager::Reset() {
   battleLog = {};
   BattleLogConstant = {};
   OfflineResult = {};
+  reportedStage_ = 0;
   battleSetting = {};
   NextGameMode = GameModeType::None;
   OpponentId = 0;
@@ -205,8 +215,9 @@ void BattleManager::ListenToUI(bool isAdd) {
   SetListening(isAdd, Events::UIReborn, this, &BattleManager::OnUIReborn);
 }
 
+// The award that a campaign fight's report brings was earned on that fight's stage.
 void BattleManager::OnOfflineInfo() {
-  if (ShowOfflineResult) OfflineResult.UpdateByStorage();
+  if (ShowOfflineResult) OfflineResult.UpdateByStorage(reportedStage_);
 }
 
 void BattleManager::OnClickSkillButton(int slot) {

@@ -101,6 +101,8 @@ class BattleManager : public Tracked {
 
   bool rebirthing_ = false;
   bool isRecordBattleLog_ = false;
+  /// The campaign stage whose end report awaits its answer.
+  int reportedStage_ = 0;
 };
 
 /// {stage, damage, 0 for a fight or 1 for a sweep, progress x 100}, which the award panel shows.

@@ -28,8 +28,8 @@ struct PVPResultEventArgs {
 
 /// What the idle battles brought in while the player was away.
 struct OfflineBattleResult {
-  /// Copies the stored record, then broadcasts "game_offline_result".
-  void UpdateByStorage();
+  /// Copies the stored record, with the stage it was earned on, then broadcasts "game_offline_result".
+  void UpdateByStorage(int earnedOn = 0);
 
   int OfflineSeconds = 0;
   std::string StartTime;
@@ -37,6 +37,9 @@ struct OfflineBattleResult {
   int EquipmentSoldCount = 0;
   int GoldIncome = 0;
   int ExpIncome = 0;
+  /// The campaign stage whose fight's report brought it, which a boss's win has since moved the hero on from; 0 where
+  /// no such report did, and the hero's own stage is the one.
+  int Stage = 0;
 };
 
 /// Where the player is in the campaign.

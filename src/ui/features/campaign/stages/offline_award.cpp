@@ -36,8 +36,10 @@ class UIBinderOffLineAward final : public ClosableBinder {
     const OfflineBattleResult& result = BattleManager::Instance().OfflineResult;
     const auto message = [](MessageId id) { return DataParserHelper::getMessage(id); };
     lst.emplace_back(message(kAwayFor), UIFeatureBattle::GetOfflineTimeStr(result.OfflineSeconds));
+    // A boss's win that brought the award has moved the hero on from the stage it was earned on.
     const auto& info = DataStorage::Instance().my_character_info;
-    if (const Ref<StageAsset> stage = info ? NormalStageDatabase::Instance().GetById(info->stage) : nullptr) {
+    const int stageId = result.Stage > 0 ? result.Stage : info ? info->stage : 0;
+    if (const Ref<StageAsset> stage = NormalStageDatabase::Instance().GetById(stageId)) {
       lst.emplace_back(message(kStage), "<color=#88664CFF>" + stage->Name + "</color>");
     }
     lst.emplace_back(message(kExperience), ToText(result.ExpIncome));
