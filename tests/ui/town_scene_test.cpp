@@ -124,7 +124,11 @@ class TownScene : public ::testing::Test {
   EnteredPlayer game_;
 };
 
-const Shape kShapes[] = {{"portrait", 720, 1280}, {"landscape", 1600, 900}, {"tall", 1080, 2400}};
+const Shape kShapes[] = {{"portrait", 720, 1280},
+                         {"landscape", 1600, 900},
+                         {"tall", 1080, 2400},
+                         {"wide", 2400, 1080},
+                         {"tablet", 1536, 2048}};
 
 // Land lies under every point of the view, nearer than the camera draws: no shape sees the ground end against the sky,
 // nor a band of bare sky over the woods.
