@@ -176,7 +176,7 @@ def generate():
   <Object name="Rig" position="{ORIGIN}" active="false">
     <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-0.7 0.7"/>
     <Object name="Slide"><Object name="Tilt">
-      <Object name="TownCamera" position="0 26.45 -22.03" rotation="42 0 0">
+      <Object name="TownCamera" position="{CAMERA[0]} {CAMERA[1]} {CAMERA[2]}" rotation="42 0 0">
         <Camera depth="3" field-of-view="60" narrowest-aspect="0.5625" fog="false" background="#bcd6ee" far-clip="320" layers="Default"/>
       </Object>
     </Object></Object>
