@@ -1,11 +1,15 @@
 """Weapons, gripped at the origin. A blade or haft rises along +y with its broad face towards +z, then the weapon
 is tipped forward by about as much as a hand at rest hangs forward, so that in a figure's stance it stands up
 beside the body, its face to the front, rather than pointing at whoever looks at the figure."""
-from shapes import ball, box, cone, darker, gem, lathe, plate, ring, rod
+from shapes import ball, box, cone, darker, gem, lathe, plate, ring, rod, rotate
 
 WOOD = "6b4528"
 # Forward, against the forearm's own forward swing at rest; outward, away from the body.
 RAISED = {"pitch": 38, "roll": -22}
+# Point down, as one model serves both hands: upright and not leant outward, it would stand in the forearm.
+POINT_DOWN = {"pitch": 200}
+# Leant out a little less than a blade, its head clear of the face.
+STAFF_LEAN = {"pitch": 35, "roll": -18}
 
 
 def _blade(steel, trim, length, width):
@@ -19,14 +23,19 @@ def sword(steel="dfe6ee", trim="f2c14e", length=0.95, width=0.085):
 
 
 def dagger(steel="dfe6ee", trim="8d6bd6"):
-    """Held point down, as one model serves both hands: upright and not leant outward, it would stand in the forearm."""
-    return _blade(steel, trim, 0.5, 0.06).turn(pitch=200)
+    return _blade(steel, trim, 0.5, 0.06).turn(**POINT_DOWN)
 
 
 def staff(jewel="6fe3ff", trim="f2c14e"):
     head = ring(0.15, 0.04, trim, 8).turn(pitch=90).at(y=1.0) + gem(0.1, jewel).at(y=1.0)
-    # Leant out a little less than a blade, its head clear of the face.
-    return (rod(0.028, 1.35, WOOD).at(y=-0.5) + rod(0.045, 0.1, trim).at(y=0.76) + head).turn(pitch=35, roll=-18)
+    return (rod(0.028, 1.35, WOOD).at(y=-0.5) + rod(0.045, 0.1, trim).at(y=0.76) + head).turn(**STAFF_LEAN)
+
+
+def swing_edge(kind):
+    """The two ends of the trail that a held weapon leaves as it swings, as it is held: from its guard to its point, or
+    to the staff's head."""
+    turn, reach = {"Sword": (RAISED, 1.05), "Dagger": (POINT_DOWN, 0.6), "Staff": (STAFF_LEAN, 1.1)}[kind]
+    return tuple(rotate((0, along, 0), turn.get("pitch", 0), 0, turn.get("roll", 0)) for along in (0.15, reach))
 
 
 def club(colour=WOOD):

@@ -2,6 +2,7 @@
 from collections import namedtuple
 
 import gear
+import weapons
 from gear import item, pairs
 
 # `nouns` go by profession; each piece's icon, `Icon_Equip_NOUN`, is drawn by content/lib/item_icons.py. An item adds
@@ -48,10 +49,9 @@ SUITS = [(101, "Emberforged", "🌋", {2: [(gear.ATTACK, 10)], 3: [(gear.SPELL, 
 ALL_SUITS, SUIT_GRADES, SUIT_STARS = 0, 3, 9
 
 WEAPON = """<Object prefab="models/{model}">
-  <WeaponTrail tip="{tip}"/>
+  <WeaponTrail base="{base}" tip="{tip}"/>
 </Object>
 """
-BLADE_TIPS = {"Sword": "0 0 1.05", "Staff": "0 0.9 0.63", "Dagger": "0 0 0.6"}
 
 
 def noun(part, career):
@@ -192,6 +192,7 @@ def generate():
 
     glyphs = {f"Icon_Suit_{suit}": glyph for suit, _, glyph, _ in SUITS}
     yield "ui/icons/equipment.xml", gear.icon_library(glyphs | {"Icon_Recipe": "📜", "UI_Icon_Equip_Suit_L": "⚜"})
-    for kind, tip in BLADE_TIPS.items():
+    for kind in ("Sword", "Staff", "Dagger"):
+        base, tip = (" ".join(f"{round(c, 3):g}" for c in point) for point in weapons.swing_edge(kind))
         for quality in range(1, len(QUALITIES) + 1):
-            yield f"prefabs/weapons/Weapon_{kind}_{quality}.xml", WEAPON.format(model=f"{kind}_{quality}", tip=tip)
+            yield f"prefabs/weapons/Weapon_{kind}_{quality}.xml", WEAPON.format(model=f"{kind}_{quality}", base=base, tip=tip)

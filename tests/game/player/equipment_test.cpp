@@ -241,6 +241,35 @@ TEST_F(Gear, AnAssassinsTwoBladesTrailDuringASkill) {
   EXPECT_EQ(lit(), 0);
 }
 
+// A swing's trail runs along the weapon as it is held, out to its point or the staff's head, not through the air
+// where the weapon once pointed.
+TEST_F(Gear, EveryWeaponsTrailEndsAtItsFarEnd) {
+  for (const CharacterClassType profession :
+       {CharacterClassType::Warrior, CharacterClassType::Mage, CharacterClassType::Assassin}) {
+    Become(profession);
+    GiveBody();
+    const auto trails = chara->OwnerActor->Object().GetComponentsInChildren<WeaponTrail>();
+    ASSERT_FALSE(trails.empty()) << EnumName(profession);
+    for (const Handle<WeaponTrail>& trail : trails) {
+      const Mat4& toWorld = trail->Object().GetTransform().LocalToWorld();
+      const Vec3 grip(toWorld * Vec4(0, 0, 0, 1));
+      Vec3 farthest = grip;
+      for (const Handle<MeshRenderer>& renderer : trail->Object().GetComponentsInChildren<MeshRenderer>()) {
+        const Mat4& meshToWorld = renderer->Object().GetTransform().LocalToWorld();
+        for (const auto& vertex : renderer->mesh->vertices) {
+          const Vec3 point(meshToWorld * Vec4(vertex.position, 1));
+          if (glm::distance(point, grip) > glm::distance(farthest, grip)) farthest = point;
+        }
+      }
+      const float length = glm::distance(farthest, grip);
+      ASSERT_GT(length, 0) << EnumName(profession);
+      EXPECT_LT(glm::distance(Vec3(toWorld * Vec4(trail->tip, 1)), farthest), 0.2f * length) << EnumName(profession);
+      const Vec3 base = Vec3(toWorld * Vec4(trail->base, 1)) - grip, along = glm::normalize(farthest - grip);
+      EXPECT_LT(glm::length(base - glm::dot(base, along) * along), 0.05f * length) << EnumName(profession) << ": base";
+    }
+  }
+}
+
 TEST_F(Gear, ACopyOfACopyFollowsAChangeOfItem) {
   const auto copy = MakeRef<Wearer>(CharacterClassType::Warrior);
   const auto second = MakeRef<Wearer>(CharacterClassType::Warrior);
