@@ -236,6 +236,21 @@ Piece Button(const Piece& piece) {
       .kind = Kind::Kept, .box = piece.ink, .ink = piece.ink, .clip = piece.clip, .fixed = !piece.clip, .face = true};
 }
 
+/// Lines of words up the screen but for a gap, which holds a button whose face is a frame that a part of its own draws,
+/// as a portrait's: a notice over the words finds no room in the gap beside the button.
+std::vector<Piece> WordsAroundAFramedButton() {
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}};
+  for (float y = 0; y < 1280; y += 40) {
+    if (y < 560 || y >= 720) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
+  }
+  Piece face = Button(Label("", At(100, 600, 520, 80)));
+  face.lineage = {40, 100};
+  screen.push_back(face);
+  screen.push_back(Frame(At(100, 600, 520, 80), 1, {41, 40, 100}));
+  screen.push_back(Notice(Frame(At(210, 202, 300, 36), 0.94f, {9, 300})));
+  return screen;
+}
+
 /// Where the window lets notices stand over its pictures.
 Piece Room(Rect box, bool overButtons = false) {
   return {.kind = Kind::Room, .box = box, .ink = box, .overButtons = overButtons};
@@ -527,6 +542,9 @@ INSTANTIATE_TEST_SUITE_P(
                 Clipped(Label("Lorne Grey", At(230, 500, 200, 30)), At(0, 0, 720, 1200)),
                 Icon(At(140, 480, 80, 80)),
                 Notice(Frame(At(140, 470, 440, 112), 0.94f, {9, 300}))},
+               {}},
+        Screen{"a notice over words, with the only gap beside a button that its own frame draws",
+               WordsAroundAFramedButton(),
                {}},
         Screen{
             "a notice over the words of another",

@@ -334,13 +334,15 @@ void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vect
 }
 
 /// A picture drawn after the piece and before the notice, that hides or dims what lies beneath it, covers all of it:
-/// a player doesn't read it while the notice is there.
+/// a player doesn't read it while the notice is there. A button's own pictures are its face, as a portrait's frame is.
 bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen,
                  float shade = kDimming) {
   const Rect shown = Visible(piece);
+  const bool face = piece.kind == Piece::Kind::Kept && !piece.gauge && !piece.progress && !piece.lineage.empty();
   return std::ranges::any_of(seen, [&](const Piece* cover) {
     return cover->kind == Piece::Kind::Frame && cover->shade >= shade && cover->order > piece.order &&
-           cover->order < notice.order && Contains(Visible(*cover), shown);
+           cover->order < notice.order && Contains(Visible(*cover), shown) &&
+           !(face && Inherits(*cover, piece.lineage.front()));
   });
 }
 
