@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
 # Long random play under ASan and UBSan, after `./test --sanitize journey.monkey_lobby` has built the driver:
 #
-#   scripts/random_play.sh [--steps N] [--burst K] [--level L] SEED...
+#   scripts/random_play.sh [--steps N] [--burst K] [--level L] [--faulty ONE_IN] SEED...
 #
 # Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, at most four at a time, each
 # ending with `back-to-battle`. The taps come as lines of `monkey K` (10 unless given; `--burst N` plays one line), so
 # that the layout check looks at the screens they pass through, not only the last: a finding fails the seed's run
 # and is named below it. One seed and one burst size replay the same taps. With --level, the new character is first
 # raised to level L, as a player who has played a while, so that the town's every entry is open. Runs from a copy of
-# the driver, so that builds may go on meanwhile. Each seed leaves build-sanitize/random-play/seed_SEED.log, with
+# the driver, so that builds may go on meanwhile. With --faulty, one request in ONE_IN is dropped, cut, garbled,
+# stalled or answered 500, from the start; the link mends before the last `back-to-battle`, which must then reach the
+# battle with nothing in flight. The failed requests' errors and the cut replies' warnings are allowed, as in
+# journey.monkey_faults. Each seed leaves build-sanitize/random-play/seed_SEED.log, with
 # every tap named; a line per seed says how it ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 steps=20000
 burst=10
 level=
+faulty=
 while [[ ${1:-} == --* ]]; do
   case $1 in
     --steps) steps=$2 ;;
     --burst) burst=$2 ;;
     --level) level=$2 ;;
+    --faulty) faulty=$2 ;;
     *) sed -n '2,/^set/s/^# \?//p' "$0" && exit 2 ;;
   esac
   shift 2
@@ -36,8 +41,11 @@ raise=
 [[ -z $level ]] || raise="gm GMSetLevel $level\nwait 3\nback-to-battle\n"
 bursts=
 for ((left = steps; left > 0; left -= burst)); do bursts+="${bursts:+\\n}monkey $((left < burst ? left : burst))"; done
-sed -e "s/^monkey .*/$bursts/" -e "s/^tap CommonBottom 1 0$/$raise&/" \
-  tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
+faults=
+[[ -z $faulty ]] ||
+  faults="faulty-link $faulty drop,500,cut,garble,stall\nexpect-error failed\nexpect-warning DeCompress\n"
+sed -e "s/^monkey .*/$bursts${faulty:+\\nmend-link\\nexpect-idle-link}/" -e "s/^tap CommonBottom 1 0$/$raise&/" \
+  -e "s/^new-character$/$faults&/" tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
 
 # Every report stops the run, with a symbolised stack (named afterwards if the symbolizer can't start at exit).
 symbolizer=$(command -v llvm-symbolizer)
