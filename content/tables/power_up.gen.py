@@ -12,7 +12,7 @@ ICONS = {BP: "⚔", LEVEL: "📈", EQUIP: "🛡", JEWEL: "💎", CONSTELLATION: 
 # Jump types of the navigation.
 MELTING_SHOP, CHARA, MAP_PVE, MAP_TOWER, ARENA, QUICK_FIGHT, BAG, MARKET, PET_STORAGE, CHARA_SKILL = \
     1, 4, 5, 6, 10, 11, 18, 21, 22, 27
-MAZE, ELITE, EQUIP_JUMP, JEWEL_JUMP, CONSTELLATION_JUMP = 35, 36, 37, 38, 39
+MAZE, ELITE, EQUIP_JUMP, JEWEL_JUMP, CONSTELLATION_JUMP, STAR_ARRAY = 35, 36, 37, 38, 39, 28
 
 # (id, group, title, words, jump, tab + 1 or 0, glyph). A group's head row has no title and no glyph of its own: it
 # speaks for the area of its number, and wears that area's icon.
@@ -23,6 +23,7 @@ ADVICE = [
     (3, EQUIP, "Slot Levels", "Raise the levels of your equipment slots.", CHARA, 0, "🔨"),
     (4, EQUIP, "Slot Stars", "Add stars to your equipment slots.", CHARA, 0, "🌟"),
     (5, EQUIP, "Suits", "Make suits, and raise the level they share.", MELTING_SHOP, 0, "🥋"),
+    (21, EQUIP, "Star Array", "Light the star array's steps with your slots' levels.", STAR_ARRAY, 0, "🌠"),
     (6, JEWEL, "", "Set jewels into your equipment, and combine them.", JEWEL_JUMP, 0, ""),
     (7, JEWEL, "Setting", "Set the jewels you find into your equipment.", BAG, 0, "💍"),
     (8, JEWEL, "Combining", "Combine three jewels into a better one.", BAG, 0, "🔮"),

@@ -59,6 +59,8 @@ int SystemOf(const stronger_jump_config& row) {
       return 10;
     case 22:  // The pets' storage.
       return 3;
+    case 28:  // The star array, with the formations.
+      return 18;
     case 35:  // The maze.
       return 52;
     case 36:  // The elite stages.
