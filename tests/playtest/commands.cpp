@@ -25,6 +25,7 @@ CommandTable AllCommands() {
   AddAutomationCommands(commands);
   AddSettlingCommands(commands);
   AddHoldCommands(commands);
+  AddDrawingCommands(commands);
   return commands;
 }
 

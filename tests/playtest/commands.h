@@ -45,5 +45,6 @@ void AddTestSceneCommands(CommandTable& commands);
 void AddAutomationCommands(CommandTable& commands);
 void AddSettlingCommands(CommandTable& commands);
 void AddHoldCommands(CommandTable& commands);
+void AddDrawingCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

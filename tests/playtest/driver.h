@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -90,5 +91,16 @@ class Driver {
   /// Ends before the client does.
   std::shared_ptr<void> companion;
 };
+
+/// Runs frames until `find` gives something, for as long as the driver's patience lasts; fails with what `complain`
+/// says then.
+template <class Find, class Complain>
+auto Await(Driver& driver, Find find, Complain complain) {
+  for (float waited = 0; !find(); waited += Driver::kFrameSeconds) {
+    if (waited >= driver.patience) throw std::runtime_error(complain());
+    driver.RunFrames();
+  }
+  return find();
+}
 
 }  // namespace tavu::playtest

@@ -36,16 +36,6 @@ bool NoneIsOpening(const std::vector<Handle<UIHolder>>& views) {
   return std::ranges::none_of(views, [](const auto& view) { return view->animState() == UIStateType::Open; });
 }
 
-/// Runs frames until `find` gives something; fails with what `complain` says then.
-template <class Find, class Complain>
-auto Await(Driver& driver, Find find, Complain complain) {
-  for (float waited = 0; !find(); waited += Driver::kFrameSeconds) {
-    if (waited >= driver.patience) throw std::runtime_error(complain());
-    driver.RunFrames();
-  }
-  return find();
-}
-
 /// Where a cell stands on the screen: rows from the top, then from the left.
 std::pair<float, float> ReadingPlace(const Handle<UIHolder>& view) {
   const auto rect = view->Object().GetComponent<gui::RectTransform>();
@@ -163,14 +153,8 @@ void TypeText(Driver& driver, const Step& step) {
   driver.RunFrames();
 }
 
-/// The slot's visible objects, over all the shown views of the type.
 std::vector<Handle<SceneObject>> ShownSlots(const Step& step) {
-  std::vector<Handle<SceneObject>> objects;
-  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
-    const Handle<SceneObject> object = step.Word(1) == "*" ? &view->Object() : view->GetObj(step.Int(1));
-    if (object && object->ActiveInHierarchy()) objects.push_back(object);
-  }
-  return objects;
+  return playtest::ShownSlots(step.Word(0), step.Word(1));
 }
 
 void ExpectText(Driver& driver, const Step& step) {

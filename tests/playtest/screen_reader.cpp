@@ -1,10 +1,14 @@
 #include "tests/playtest/screen_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "engine/core/text.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/events.h"
+#include "engine/gui/group.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "ui/framework/ui_linker.h"
@@ -52,6 +56,41 @@ std::vector<Handle<UIHolder>> FadingViews(std::optional<UIPanelType> type) {
 bool OnScreen(const Handle<UIHolder>& view) {
   return view && view->Object().ActiveInHierarchy() && !view->Object().IsBeingDestroyed() &&
          (view->registered || view->animState() == UIStateType::Close);
+}
+
+std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std::string& slot) {
+  int number = 0;
+  if (slot != "*" && std::from_chars(slot.data(), slot.data() + slot.size(), number).ptr != slot.data() + slot.size()) {
+    throw std::runtime_error(fmt::format("'{}' is no slot's number", slot));
+  }
+  std::vector<Handle<SceneObject>> objects;
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(panel))) {
+    const Handle<SceneObject> object = slot == "*" ? &view->Object() : view->GetObj(number);
+    if (object && object->ActiveInHierarchy()) objects.push_back(object);
+  }
+  return objects;
+}
+
+Rect RectInUnits(const SceneObject& object) {
+  const Handle<gui::Canvas> root = gui::Canvas::RootOf(object);
+  const gui::RectTransform* rect = gui::RectTransform::Of(object);
+  if (!root || !rect) throw std::runtime_error(fmt::format("{} stands on no canvas", object.Path()));
+  const Transform& units = root->GetTransform();
+  const Rect local = rect->LocalRect();
+  const Vec3 a = units.InverseTransformPoint(rect->GetTransform().TransformPoint(Vec3(local.min, 0)));
+  const Vec3 b = units.InverseTransformPoint(rect->GetTransform().TransformPoint(Vec3(local.max, 0)));
+  return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+}
+
+std::optional<Rect> MaskedRoom(const SceneObject& object) {
+  std::optional<Rect> room;
+  for (Handle<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+    const Handle<gui::Mask> mask = above->GetComponent<gui::Mask>();
+    if (!mask || !mask->Enabled()) continue;
+    const Rect area = RectInUnits(*above);
+    room = room ? room->Intersection(area) : area;
+  }
+  return room;
 }
 
 std::string TextOn(const SceneObject& object) {

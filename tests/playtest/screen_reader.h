@@ -17,6 +17,12 @@ std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type = {});
 std::vector<Handle<UIHolder>> FadingViews(std::optional<UIPanelType> type = {});
 /// Shown, or fading out after it closed.
 bool OnScreen(const Handle<UIHolder>& view);
+/// The slot's visible objects (the view itself for `*`), over all the shown views of the type.
+std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std::string& slot);
+/// The object's rectangle in the units of its screen canvas (720 x 1280 on the phone).
+Rect RectInUnits(const SceneObject& object);
+/// The room that the masks above the object leave drawn, in the same units; nothing if no mask is above it.
+std::optional<Rect> MaskedRoom(const SceneObject& object);
 /// The visible texts on and below an object as they read, with plain spaces and no joiners or tags.
 std::string TextOn(const SceneObject& object);
 /// A screen point at which a press reaches the object; nothing if it is hidden or covered.

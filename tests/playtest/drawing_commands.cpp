@@ -1,0 +1,200 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gui/image.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/text.h"
+#include "engine/render/texture.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/screen_reader.h"
+
+/// What the lines that read how things are drawn look at: how many icons a slot shows, their colour, whether a list's
+/// cells stand whole in its view and the room between two of its cells.
+namespace tavu::playtest {
+namespace {
+
+/// Less than this is no difference in screen units: a layout rounds to whole units.
+constexpr float kUnitSlack = 0.5f;
+
+int ImagesDrawing(const SceneObject& slot, const std::string& sprite) {
+  int count = 0;
+  for (const Handle<gui::Image>& image : slot.GetComponentsInChildren<gui::Image>()) {
+    const bool drawn = image->IsActiveAndEnabled() && image->GetColor().a > 0 && image->ShownSprite();
+    if (drawn && image->ShownSprite()->name == sprite) ++count;
+  }
+  return count;
+}
+
+void ExpectImageCount(Driver& driver, const Step& step) {
+  const auto count = [&] {
+    int total = 0;
+    for (const Handle<SceneObject>& slot : ShownSlots(step.Word(0), step.Word(1))) {
+      total += ImagesDrawing(*slot, step.Word(2));
+    }
+    return total;
+  };
+  Await(
+      driver, [&] { return count() == step.Int(3); },
+      [&] {
+        if (ShownSlots(step.Word(0), step.Word(1)).empty()) return std::string("the slot is not shown");
+        return fmt::format("{} shown images draw {}", count(), step.Word(2));
+      });
+}
+
+/// The sprite's pixels averaged as they cover it, an opaque one counting fully and a clear one not at all.
+std::optional<Color> AverageOf(const gui::Sprite& sprite) {
+  if (!sprite.texture) return std::nullopt;
+  const Bitmap& pixels = sprite.texture->Pixels();
+  if (pixels.width == 0 || pixels.height == 0) return std::nullopt;
+  const auto span = [](float a, float b, int size) {
+    const int from = std::clamp(static_cast<int>(std::floor(std::min(a, b) * size)), 0, size);
+    const int to = std::clamp(static_cast<int>(std::ceil(std::max(a, b) * size)), 0, size);
+    return std::pair(from, to);
+  };
+  const auto [left, right] = span(sprite.uv.min.x, sprite.uv.max.x, pixels.width);
+  const auto [top, bottom] = span(sprite.uv.min.y, sprite.uv.max.y, pixels.height);
+  double r = 0, g = 0, b = 0, cover = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const uint8_t* pixel = pixels.Pixel(x, y);
+      const double alpha = pixel[3] / 255.0;
+      r += pixel[0] / 255.0 * alpha;
+      g += pixel[1] / 255.0 * alpha;
+      b += pixel[2] / 255.0 * alpha;
+      cover += alpha;
+    }
+  }
+  if (cover == 0) return std::nullopt;
+  return Color{static_cast<float>(r / cover), static_cast<float>(g / cover), static_cast<float>(b / cover), 1};
+}
+
+/// The colour the slot is drawn in: its picture's, averaged and tinted, or else its letters', a colour tag's aside.
+std::optional<Color> DrawnColour(const SceneObject& slot) {
+  if (const Handle<gui::Image> image = slot.GetComponentInChildren<gui::Image>();
+      image && image->IsActiveAndEnabled() && image->ShownSprite()) {
+    const std::optional<Color> average = AverageOf(*image->ShownSprite());
+    if (average) return *average * image->GetColor();
+  }
+  const Handle<gui::Text> text = slot.GetComponentInChildren<gui::Text>();
+  if (text && text->IsActiveAndEnabled()) return text->GetColor();
+  return std::nullopt;
+}
+
+/// A colour as a player would name it: by its hue, or for one with little of it, by how light it is.
+std::string NameOf(const Color& colour) {
+  const float high = std::max({colour.r, colour.g, colour.b}), low = std::min({colour.r, colour.g, colour.b});
+  if (high - low < 0.2f * high || high < 0.15f) return high > 0.85f ? "white" : high < 0.25f ? "black" : "grey";
+  float hue = 0;
+  if (high == colour.r) {
+    hue = 60 * std::fmod((colour.g - colour.b) / (high - low) + 6, 6.0f);
+  } else if (high == colour.g) {
+    hue = 60 * ((colour.b - colour.r) / (high - low) + 2);
+  } else {
+    hue = 60 * ((colour.r - colour.g) / (high - low) + 4);
+  }
+  constexpr std::pair<float, const char*> kHues[] = {{15, "red"},   {45, "orange"}, {70, "yellow"},  {165, "green"},
+                                                     {200, "cyan"}, {255, "blue"},  {330, "purple"}, {360, "red"}};
+  return std::ranges::find_if(kHues, [&](const auto& bound) { return hue < bound.first; })->second;
+}
+
+std::string Hex(const Color& colour) {
+  const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+  return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+}
+
+void ExpectColour(Driver& driver, const Step& step) {
+  static constexpr std::string_view kNames[] = {"red",  "orange", "yellow", "green", "cyan",
+                                                "blue", "purple", "white",  "grey",  "black"};
+  if (std::ranges::count(kNames, step.Word(2)) == 0) {
+    throw std::runtime_error(fmt::format("'{}' is none of {}", step.Word(2), fmt::join(kNames, ", ")));
+  }
+  // Every shown one: a slot that some cells draw otherwise is what the line is for.
+  const auto other = [&]() -> std::optional<std::string> {
+    const std::vector<Handle<SceneObject>> slots = ShownSlots(step.Word(0), step.Word(1));
+    if (slots.empty()) return "the slot is not shown";
+    for (const Handle<SceneObject>& slot : slots) {
+      const std::optional<Color> colour = DrawnColour(*slot);
+      if (!colour) return "the slot draws no picture or letters";
+      if (NameOf(*colour) != step.Word(2)) return fmt::format("it is drawn {} ({})", NameOf(*colour), Hex(*colour));
+    }
+    return std::nullopt;
+  };
+  Await(driver, [&] { return !other(); }, [&] { return *other(); });
+}
+
+/// The shown cells of the list in the panel's slot, by their place in it.
+std::vector<Handle<UIHolder>> CellsOf(const Step& step) {
+  std::vector<Handle<UIHolder>> cells;
+  const std::vector<Handle<SceneObject>> lists = ShownSlots(step.Word(0), step.Word(1));
+  if (lists.empty()) return cells;
+  for (const Handle<UIHolder>& view : ShownViews()) {
+    if (view->isLstItem() && view->Object().IsChildOf(*lists.front())) cells.push_back(view);
+  }
+  std::ranges::sort(cells, {}, [](const Handle<UIHolder>& cell) { return cell->curIdxInList; });
+  return cells;
+}
+
+/// The list's shown cells, and of those how many stand whole inside the masks above them.
+std::pair<int, int> WholeOfShown(const Step& step) {
+  const std::vector<Handle<UIHolder>> cells = CellsOf(step);
+  const auto whole = std::ranges::count_if(cells, [](const Handle<UIHolder>& cell) {
+    const Rect box = RectInUnits(cell->Object());
+    const std::optional<Rect> room = MaskedRoom(cell->Object());
+    return !room || (box.min.x >= room->min.x - kUnitSlack && box.min.y >= room->min.y - kUnitSlack &&
+                     box.max.x <= room->max.x + kUnitSlack && box.max.y <= room->max.y + kUnitSlack);
+  });
+  return {static_cast<int>(whole), static_cast<int>(cells.size())};
+}
+
+void ExpectWhole(Driver& driver, const Step& step) {
+  Await(
+      driver, [&] { return WholeOfShown(step).first == step.Int(2); },
+      [&] {
+        if (ShownSlots(step.Word(0), step.Word(1)).empty()) return std::string("the slot is not shown");
+        const auto [whole, shown] = WholeOfShown(step);
+        return fmt::format("{} of its {} shown cells stand whole", whole, shown);
+      });
+}
+
+/// Across from the first cell's right side to the second's left where they share a row, and otherwise down from the
+/// first's foot to the second's head.
+std::optional<float> CellGap(const Step& step) {
+  const std::vector<Handle<UIHolder>> cells = CellsOf(step);
+  const auto at = [&](int index) -> std::optional<Rect> {
+    const auto found = std::ranges::find(cells, index, [](const Handle<UIHolder>& cell) { return cell->curIdxInList; });
+    return found == cells.end() ? std::nullopt : std::optional(RectInUnits((*found)->Object()));
+  };
+  const std::optional<Rect> first = at(step.Int(2)), second = at(step.Int(3));
+  if (!first || !second) return std::nullopt;
+  const bool oneRow = std::min(first->max.y, second->max.y) - std::max(first->min.y, second->min.y) > kUnitSlack;
+  return oneRow ? second->min.x - first->max.x : first->min.y - second->max.y;
+}
+
+void ExpectCellGap(Driver& driver, const Step& step) {
+  Await(
+      driver, [&] { return CellGap(step) && std::abs(*CellGap(step) - step.Number(4)) < kUnitSlack; },
+      [&] {
+        if (CellGap(step)) return fmt::format("the gap is {:.1f}", *CellGap(step));
+        return std::string(ShownSlots(step.Word(0), step.Word(1)).empty() ? "the slot is not shown"
+                                                                          : "the list shows not both cells");
+      });
+}
+
+}  // namespace
+
+void AddDrawingCommands(CommandTable& commands) {
+  commands.Add("expect-image-count PANEL SLOT SPRITE COUNT", ExpectImageCount);
+  commands.Add("expect-colour PANEL SLOT COLOUR", ExpectColour);
+  commands.Add("expect-whole PANEL SLOT COUNT", ExpectWhole);
+  commands.Add("expect-cell-gap PANEL SLOT ITEM ITEM UNITS", ExpectCellGap);
+}
+
+}  // namespace tavu::playtest
