@@ -332,7 +332,7 @@ class UIBinderMap_PlunderMain final : public ClosableBinder {
   void UpdateShowItemCount() {
     const int item = PrototypeStorage::Instance().s_maze_setting->maze_show_item;
     const Ref<Item> reveal = ItemManager::CreateItem(item, 1);
-    onUpdateTxt(Txt_ShowItemCount, Message(Messages::kHeld) + (reveal ? reveal->Name : std::string()) + ": " +
+    onUpdateTxt(Txt_ShowItemCount, Message(Messages::kHeld) + (reveal ? reveal->Name : std::string()) + ":" +
                                        ToText(DataGetHelper::GetConditionValue(item)));
   }
 
