@@ -13,6 +13,7 @@
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/system_unlock_manager.h"
+#include "game/rules/equipment/slots.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
@@ -137,6 +138,22 @@ TEST_F(Gear, AWornSuitPieceIsNoEquipmentToPutOn) {
 TEST_F(Gear, ASlotRecordThatEmptiesTheSlotTakesTheItemsBonusAway) {
   Wear({{kCuirass, 3}});
   SendSlots({R"("equip_type": 3, "item_id": 0)"});
+  EXPECT_EQ(HealthBonus(), 0);
+}
+
+// Torso rows: 40 a level below level 10, and 40, 80, 120 for passing sections 0, 1, 2.
+TEST_F(Gear, APassedSectionAddsItsBonusToTheSlotsStat) {
+  Wear({{kCuirass, 3}});
+  SendSlots({R"("equip_type": 3, "level": 5, "grade": 2, "item_id": 113101)"});
+  EXPECT_EQ(HealthBonus(), 100 + 5 * 40 + 40 + 80);
+
+  SendSlots({R"("equip_type": 3, "level": 5, "grade": 3, "item_id": 113101)"});
+  EXPECT_EQ(HealthBonus(), 100 + 5 * 40 + 40 + 80 + 120) << "a section-up alone, at the same level";
+  BindReply({{"character_info", R"({"id": 1, "career": 1})"}});
+  EXPECT_EQ(UIFeatureChara_Equip::GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(Torso), HealthBonus() - 100)
+      << "the figure the slot's panels show";
+
+  SendSlots({R"("equip_type": 3, "level": 5, "grade": 3, "item_id": 0)"});
   EXPECT_EQ(HealthBonus(), 0);
 }
 

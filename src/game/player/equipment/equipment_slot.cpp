@@ -67,6 +67,15 @@ float EquipmentSlot::GetStatValue(CharacterClassType classType, EquipmentSlotTyp
   return rows.empty() ? 0 : Gain(*rows.front(), slotType);
 }
 
+int EquipmentSlot::GetSectionStat(CharacterClassType classType, EquipmentSlotType slotType, int grade) {
+  int sum = 0;
+  for (const Ref<equipslot_upgrade_config>& row : PrototypeStorage::Instance().dict_equipslot_upgrade_config) {
+    if (row->part == static_cast<int>(slotType) && row->career == static_cast<int>(classType) && row->grade < grade)
+      sum += row->effect_value;
+  }
+  return sum;
+}
+
 EquipmentSlot::EquipmentSlot(EquipmentSlotType slotType) : SlotType(slotType) {
   const Ref<EquipmentSlotAsset> asset = EquipmentSlotDatabase::Instance().GetById(static_cast<int>(slotType));
   if (!asset) return;
@@ -82,7 +91,7 @@ CharacterClassType EquipmentSlot::WearerClass() const {
 
 void EquipmentSlot::SetEquipment(const Ref<Equipment>& equipment) {
   if (equipment == equipment_) return;
-  const bool levelBonusChanges = level_ > 0 && !(equipment && equipment_);
+  const bool levelBonusChanges = (level_ > 0 || grade_ > 0) && !(equipment && equipment_);
   equipment_ = equipment;
   if (levelBonusChanges) UpdateStatValue();
   OnEquipmentChange.Raise(*this);
@@ -114,7 +123,9 @@ void EquipmentSlot::UpdateStatValue() {
   EquipmentStats& stats = Stats();
   stats.ClearAllModifiersBySource(StatModifierSource::EquipmentSlot, false);
   if (StatType != ActorStatType::None && equipment_) {
-    const float bonus = GetEquipmentSlotStat(WearerClass(), SlotType, level_);
+    // The section bonus is what the slot panels promise for a section-up, so the wearer gets it too.
+    const float bonus = GetEquipmentSlotStat(WearerClass(), SlotType, level_) +
+                        static_cast<float>(GetSectionStat(WearerClass(), SlotType, grade_));
     if (bonus > 0) stats.AddBonus(StatType, bonus, StatModifierSource::EquipmentSlot);
   }
   stats.ClearAllModifiersBySource(StatModifierSource::Jewel, false);
@@ -182,14 +193,16 @@ void EquipmentSlot::UpdateJewelSlotByPrototype() {
 
 void EquipmentSlot::UpdateByStorage(const equipslot_info& info) {
   UID = info.id;
+  const int grade = std::exchange(grade_, info.grade);
   SetLevelMax(ParentChara->Level().Level());
+  const int level = level_;
   SetLevel(info.level);
+  if (grade != grade_ && level == level_) UpdateStatValue();
   Locked = info.locked > 0;
   equipmentSet.Setup(std::max(info.suit, 0), SlotType);
   if (info.suit > 0) ParentChara->equipmentSlots().AddEquipmentSet(equipmentSet);
   UpdateStar(info.star);
   UpdateJewels(info);
-  grade_ = info.grade;
   upgradeCost_.Clear();
   const int career = static_cast<int>(WearerClass());
   if (const Ref<equipslot_upgrade_config> section =

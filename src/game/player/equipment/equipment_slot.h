@@ -46,6 +46,8 @@ class EquipmentSlot final : public SlotBase, public Tracked {
   static float GetEquipmentSlotStat(CharacterClassType classType, EquipmentSlotType slotType, int level);
   /// What this one level adds.
   static float GetStatValue(CharacterClassType classType, EquipmentSlotType slotType, int level);
+  /// The bonus of the sections passed below `grade`, which the slot's stat gets on top of its level bonus.
+  static int GetSectionStat(CharacterClassType classType, EquipmentSlotType slotType, int grade);
 
   explicit EquipmentSlot(EquipmentSlotType slotType);
 
@@ -58,7 +60,7 @@ class EquipmentSlot final : public SlotBase, public Tracked {
   int LevelMax() const { return levelMax_; }
   void SetLevelMax(int levelMax);
 
-  /// The bonuses of its level, star and jewels. An empty slot has no level bonus.
+  /// The bonuses of its level and sections, star and jewels. An empty slot has no level or section bonus.
   EquipmentStats& Stats();
   /// Empty for a slot whose level raises nothing.
   Ref<ActorAttribute> MainAttribute() { return Stats().CreateOrGetAttribute(StatType); }

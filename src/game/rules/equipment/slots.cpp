@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/player/equipment/equipment_slot.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/cost.h"
 #include "game/player/player_manager.h"
@@ -196,10 +197,8 @@ int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type) {
   if (!slot) return 0;
   const int career = DataStorage::Instance().my_character_info->career;
   const PrototypeStorage& tables = PrototypeStorage::Instance();
-  int bonus = 0;
-  for (const Ref<equipslot_upgrade_config>& row : tables.dict_equipslot_upgrade_config) {
-    if (row->part == slot->equip_type && row->career == career && row->grade < slot->grade) bonus += row->effect_value;
-  }
+  int bonus = EquipmentSlot::GetSectionStat(static_cast<CharacterClassType>(career),
+                                            static_cast<EquipmentSlotType>(slot->equip_type), slot->grade);
   for (const Ref<equipslot_levelup_config>& row : tables.dict_equipslot_levelup_config) {
     if (row->career == career && row->level <= slot->level) bonus += ParseInt(EffectColumn(*row, slot->equip_type));
   }
