@@ -121,7 +121,15 @@ void UIButton::OnDisabled() {
 void UIButton::PlayAnims(UIStateType state) {
   const Handle<UIStateAnimator> animator = btnObj ? btnObj->GetComponent<UIStateAnimator>() : nullptr;
   // On a panel's root, a press must not take the place of the closing that the panel waits for.
-  if (animator && Time::Scale() != 0 && animator->CurrentState() != UIStateType::Close) animator->Play(state);
+  if (!animator || animator->CurrentState() == UIStateType::Close) return;
+  if (Time::Scale() != 0) {
+    animator->Play(state);
+  } else if (state == UIStateType::MouseUp && animator->CurrentState() == UIStateType::MouseDown) {
+    // Clips stand still while the game is paused: let go then, the button takes its released pose at once rather than
+    // stay pressed until the next press.
+    animator->Play(state);
+    animator->Skip(state);
+  }
 }
 
 std::string UIButton::TimerKey() const {

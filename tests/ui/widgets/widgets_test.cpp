@@ -140,6 +140,26 @@ TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
   EXPECT_THAT(kinds, ElementsAre(NormalClick, LongPress_MouseDown, LongPress_MouseUp, NormalClick));
 }
 
+// A button pressed as the game pauses, as at a fight's last blow, and let go while it stands still comes back to its
+// size at once: its clips would stand still too, and leave it shrunk until the next press.
+TEST_F(Widgets, AButtonLetGoWhileTheGameIsPausedStandsAsItWasBeforeThePress) {
+  Open(R"(<Button name="B" event="1" size="100 100"/>)");
+  Find<UIButton>("B").onCallEvent = [](int, const UIEventArgs&) {};
+  const Transform& button = Find("B").Object().GetTransform();
+  const Vec2 at = Find("B").ScreenCenter();
+  input::PressTouch(0, at);
+  StepSeconds(0.3f);
+  ASSERT_LT(button.LocalScale().x, 1);
+  TimeScaleOverride pause(0);
+  StepFrames();
+  input::ReleaseTouch(0, at);
+  StepFrames(2);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+  pause.Lift();
+  StepSeconds(0.3f);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+}
+
 // A cell that greys or lights a button before showing it: the button shows as it was set, and only then clicks.
 TEST_F(Widgets, AButtonKeepsTheStateItWasGivenWhileHidden) {
   Open(R"(<Button name="B" slot="2" event="1" size="100 100"/>)");
