@@ -39,12 +39,13 @@ cp -r build-sanitize/content "$out/"
 # The raise comes before the town is tapped, and whatever it brings up is closed as a player would.
 raise=
 [[ -z $level ]] || raise="gm GMSetLevel $level\nwait 3\nback-to-battle\n"
-bursts=
-for ((left = steps; left > 0; left -= burst)); do bursts+="${bursts:+\\n}monkey $((left < burst ? left : burst))"; done
+# The bursts go through a file: 20,000 steps of one tap each are too many lines for one sed argument.
+for ((left = steps; left > 0; left -= burst)); do echo "monkey $((left < burst ? left : burst))"; done >"$out/bursts"
+[[ -z $faulty ]] || printf '%s\n' mend-link expect-idle-link >>"$out/bursts"
 faults=
 [[ -z $faulty ]] ||
   faults="faulty-link $faulty drop,500,cut,garble,stall\nexpect-error failed\nexpect-warning DeCompress\n"
-sed -e "s/^monkey .*/$bursts${faulty:+\\nmend-link\\nexpect-idle-link}/" -e "s/^tap CommonBottom 1 0$/$raise&/" \
+sed -e "/^monkey /{r $out/bursts" -e 'd}' -e "s/^tap CommonBottom 1 0$/$raise&/" \
   -e "s/^new-character$/$faults&/" tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
 
 # Every report stops the run, with a symbolised stack (named afterwards if the symbolizer can't start at exit).
