@@ -21,7 +21,7 @@ COUNTERS = [
     (119, "VIP Points", "👑", 5, "Raises your VIP level."),
     (201, "Rapport", "🤝", 3, "Grows between those who help each other."),
     (211, "Contribution", "🔰", 3, "What you have done for your guild. Its shop honours it."),
-    (222, "Guild Funds", "🏦", 3, "The treasury that your guild shares."),
+    (222, "Guild Funds", "💰", 3, "The treasury that your guild shares."),
     (480, "Carnival Points", "🎏", 3, "Fill the seven-day carnival's bar for its great prizes."),
 ]
 

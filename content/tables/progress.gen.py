@@ -16,7 +16,7 @@ MISSIONS = [
     ("No Time to Lose", "⏩", "Fight a quick battle.", 1110, 1, 6, 11),
     ("A Small Kindness", "🎁", "Send a friend a gift.", 1111, 1, 8, 2),
     ("Crowd Pleaser", "🏟", "Fight in the arena 3 times.", 1104, 3, 12, 10),
-    ("Onward and Upward", "🗼", "Fight in the sky tower.", 1102, 1, 14, 6),
+    ("Onward and Upward", "🏯", "Fight in the sky tower.", 1102, 1, 14, 6),
 ]
 # Each is a chain, whose next step shows once the last has been turned in.
 ACHIEVEMENTS = [
