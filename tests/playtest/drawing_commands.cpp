@@ -14,7 +14,9 @@
 #include "engine/render/texture.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
+#include "tests/playtest/layout_check.h"
 #include "tests/playtest/screen_reader.h"
+#include "ui/modules/hud/notice_rules.h"
 
 /// What the lines that read how things are drawn look at: how many icons a slot shows, their colour, whether a list's
 /// cells stand whole in its view and the room between two of its cells.
@@ -130,6 +132,37 @@ void ExpectColour(Driver& driver, const Step& step) {
   Await(driver, [&] { return !other(); }, [&] { return *other(); });
 }
 
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+/// What hides a picture of a shown one of the slot: an opaque frame drawn over most of what shows of it, such as a
+/// cover over a face; nothing when each one's pictures show, if only dimmed.
+std::optional<std::string> HiddenPicture(const Step& step) {
+  const std::vector<Handle<SceneObject>> slots = ShownSlots(step.Word(0), step.Word(1));
+  if (slots.empty()) return "the slot is not shown";
+  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  for (const Handle<SceneObject>& slot : slots) {
+    const auto under = [&](const layout::Piece& piece) { return std::ranges::count(piece.lineage, slot->Id()) > 0; };
+    bool drawn = false;
+    for (const layout::Piece& picture : pieces) {
+      const Rect seen = layout::Visible(picture);
+      if (picture.kind != layout::Piece::Kind::Icon || !under(picture) || seen.IsEmpty()) continue;
+      drawn = true;
+      for (const layout::Piece& cover : pieces) {
+        if (cover.kind == layout::Piece::Kind::Frame && cover.shade >= NoticeRules::kOpaque &&
+            cover.order > picture.order && AreaOf(layout::Visible(cover).Intersection(seen)) > AreaOf(seen) / 2) {
+          return fmt::format("{} of {} lies under {} of {}", picture.slot, picture.panel, cover.slot, cover.panel);
+        }
+      }
+    }
+    if (!drawn) return "the slot draws no picture";
+  }
+  return std::nullopt;
+}
+
+void ExpectSeen(Driver& driver, const Step& step) {
+  Await(driver, [&] { return !HiddenPicture(step); }, [&] { return *HiddenPicture(step); });
+}
+
 /// The shown cells of the list in the panel's slot, by their place in it.
 std::vector<Handle<UIHolder>> CellsOf(const Step& step) {
   std::vector<Handle<UIHolder>> cells;
@@ -193,6 +226,7 @@ void ExpectCellGap(Driver& driver, const Step& step) {
 void AddDrawingCommands(CommandTable& commands) {
   commands.Add("expect-image-count PANEL SLOT SPRITE COUNT", ExpectImageCount);
   commands.Add("expect-colour PANEL SLOT COLOUR", ExpectColour);
+  commands.Add("expect-seen PANEL SLOT", ExpectSeen);
   commands.Add("expect-whole PANEL SLOT COUNT", ExpectWhole);
   commands.Add("expect-cell-gap PANEL SLOT ITEM ITEM UNITS", ExpectCellGap);
 }
