@@ -256,6 +256,36 @@ Piece Room(Rect box, bool overButtons = false) {
   return {.kind = Kind::Room, .box = box, .ink = box, .overButtons = overButtons};
 }
 
+/// The window's room over its list's rows: their pictures, bands and card edges yield there, not their words and
+/// buttons.
+Piece RowRoom(Rect box) {
+  Piece room = Room(box);
+  room.overRows = true;
+  return room;
+}
+
+/// A list's rows of words down the screen but where the window's room over rows holds `inRoom` instead, and the
+/// board's line over a row below the room: a place in the room is clear only if what it holds yields there.
+std::vector<Piece> LineOverRowsBesideRoom(std::vector<Piece> inRoom) {
+  const Rect list = At(0, 0, 720, 1280);
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = list}};
+  for (float y = 0; y < 1280; y += 40) {
+    if (y < 600 || y >= 1000) screen.push_back(Clipped(Label("Attack 20", At(100, y, 520, 30)), list));
+  }
+  for (Piece& piece : inRoom) screen.push_back(Clipped(std::move(piece), list));
+  screen.push_back(RowRoom(At(0, 600, 720, 400)));
+  screen.push_back(Notice(Frame(At(210, 202, 300, 36), 0.94f, {9, 300})));
+  return screen;
+}
+
+/// Rows in the room from its foot to its top, each of what `row` makes at its height.
+template <typename Row>
+std::vector<Piece> RowsInRoom(Row row) {
+  std::vector<Piece> rows;
+  for (float y = 600; y < 1000; y += 40) rows.push_back(row(y));
+  return rows;
+}
+
 /// A level-up's box over the text of a dialog, which has room for it only below its second line, unless `below` fills
 /// it; or the box where given.
 std::vector<Piece> Dialog(Piece below, Rect box = At(140, 620, 440, 332)) {
@@ -603,6 +633,23 @@ INSTANTIATE_TEST_SUITE_P(
                 Room(At(340, 200, 380, 600)),
                 Notice(Frame(At(140, 600, 300, 100), 0.94f, {9, 300}))},
                {}},
+        Screen{"a notice over a list's words, with the window's room over rows full of its rows' words",
+               LineOverRowsBesideRoom(RowsInRoom([](float y) {
+                 return Label("Sword 120", At(100, y, 520, 30), {60, 100});
+               })),
+               {}},
+        Screen{"a notice over a list's words, with its rows' buttons in the window's room over rows",
+               LineOverRowsBesideRoom(RowsInRoom([](float y) {
+                 return Button(Clipped(Label("", At(100, y, 520, 30)), At(0, 0, 720, 1280)));
+               })),
+               {}},
+        Screen{"a notice over a list's words, with only its rows' cards in the window's room over rows",
+               LineOverRowsBesideRoom(RowsInRoom([](float y) {
+                 Piece card = Frame(At(100, y, 520, 30), 1, {61, 100});
+                 card.rim = true;
+                 return card;
+               })),
+               {"covered"}},
         Screen{"a notice over a row of a dialog, with room over a button's face that the dialog dims",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
                 Button(Label("", At(0, 1000, 720, 280))),

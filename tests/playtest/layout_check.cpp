@@ -405,17 +405,18 @@ struct Clear {
   std::vector<const Piece*> rooms;
 };
 
-/// The piece lies in a room of its own window's that yields it: its pictures always but the window's subject, its
-/// buttons' faces or its list's rows where the room says so.
+/// The piece lies in a room of its own window's that yields it, as the placer reads rooms: its pictures always but the
+/// window's subject; its buttons' faces where the room is over buttons; and where it is over rows, what else the rows
+/// show, their bands, rims and value bars, but not their words and buttons, which a player reads there as anywhere.
 bool Yields(const Piece& piece, const std::vector<const Piece*>& rooms) {
-  if (piece.subject) return false;
+  if (piece.subject || piece.kind == Piece::Kind::Text || piece.kind == Piece::Kind::Bar) return false;
   const Rect shown = Visible(piece);
   const bool row = piece.clip || piece.item;
+  const bool picture = piece.kind == Piece::Kind::Icon ||
+                       (piece.kind == Piece::Kind::Kept && !piece.face && !piece.gauge && !piece.progress);
   return std::ranges::any_of(rooms, [&](const Piece* room) {
     if (room->view != piece.view || !Contains(room->box, shown)) return false;
-    if (room->overRows && row) return true;
-    if (piece.kind == Piece::Kind::Icon) return true;
-    return piece.kind == Piece::Kind::Kept && (!piece.face || room->overButtons);
+    return picture || (piece.face ? room->overButtons : room->overRows && row);
   });
 }
 
@@ -456,7 +457,7 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
         break;
       // A window's rim, a title's band and a bar are kept clear of as rows are, before a fixed text is covered.
       case Piece::Kind::Frame:
-        if (piece.band || piece.rim) std::ranges::copy(FramingParts(piece), std::back_inserter(clear.all));
+        if ((piece.band || piece.rim) && !yields) std::ranges::copy(FramingParts(piece), std::back_inserter(clear.all));
         break;
       case Piece::Kind::Bar:
         clear.all.push_back(
@@ -639,6 +640,7 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!Overlap(Visible(gauge), Visible(notice)) || CoveredBetween(gauge, notice, pieces)) continue;
     if (gauge.progress && HiddenBelow(gauge, notice, seen)) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
+    if (Yields(gauge, clear->rooms)) continue;
     if (had(gauge, gauge.fixed)) found.push_back(Placed(Found(gauge, "covered", "under " + Named(notice))));
   }
   if (notice.panel == "Tip_ValsChange") CheckFraming(notice, seen, pieces, screen, found);

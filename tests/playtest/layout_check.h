@@ -87,7 +87,7 @@ struct Piece {
   /// Bands only: a title of its own that its panel's code writes shows, and is empty, as a panel's rules may leave it.
   bool blankTitle = false;
   /// Room only: one where the buttons' faces yield too, as over a card that is a button; one where the list's rows
-  /// yield too, words and all.
+  /// yield too, their bands, rims and value bars, but not their words and buttons.
   bool overRows = false, overButtons = false;
 
   // Texts only.
