@@ -882,9 +882,10 @@ bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Pi
 
 bool BadgeOf(const Piece& text, const Piece& icon) {
   // A count or a corner's label, small against its picture; a name across the middle of its tile is not one, whether
-  // the template makes it the picture's child or its cell's.
+  // the template makes it the picture's child or its cell's. Against the whole picture: a list's mask that leaves only
+  // the band of the count showing doesn't make the count larger.
   const Rect covered = Visible(text).Intersection(Visible(icon));
-  if (Area(covered) > kBadgeShare * Area(Visible(icon))) return false;
+  if (Area(covered) > kBadgeShare * Area(icon.ink)) return false;
   const bool onIt = Inherits(text, icon.lineage.front());
   const bool inItsCell = icon.lineage.size() > 1 && Inherits(text, icon.lineage[1]);
   return onIt || (text.outlined && inItsCell);
