@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text.h"
@@ -78,15 +79,35 @@ std::optional<Color> AverageOf(const gui::Sprite& sprite) {
   return Color{static_cast<float>(r / cover), static_cast<float>(g / cover), static_cast<float>(b / cover), 1};
 }
 
+/// A colour as the graphic draws it: darkened and greyed as what stands above it has it, so that a button that can't
+/// be pressed reads grey.
+Color AsDrawn(const gui::Graphic& graphic, Color colour) {
+  gui::Appearance appearance;
+  for (const SceneObject* at = &graphic.Object(); at; at = at->Parent().Get()) {
+    for (const auto& component : at->ComponentList()) {
+      if (const auto* modifier = dynamic_cast<const gui::IAppearanceModifier*>(component.Get())) {
+        modifier->Modify(appearance);
+      }
+    }
+  }
+  colour = colour * Color{appearance.brightness, appearance.brightness, appearance.brightness, 1};
+  // A grey that spares a circle leaves some of its hue.
+  if (appearance.grey || (graphic.Grey() && graphic.SparedCircle().z <= 0)) {
+    const float luminance = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+    colour = {luminance, luminance, luminance, colour.a};
+  }
+  return colour;
+}
+
 /// The colour the slot is drawn in: its picture's, averaged and tinted, or else its letters', a colour tag's aside.
 std::optional<Color> DrawnColour(const SceneObject& slot) {
   if (const Handle<gui::Image> image = slot.GetComponentInChildren<gui::Image>();
       image && image->IsActiveAndEnabled() && image->ShownSprite()) {
     const std::optional<Color> average = AverageOf(*image->ShownSprite());
-    if (average) return *average * image->GetColor();
+    if (average) return AsDrawn(*image, *average * image->GetColor());
   }
   const Handle<gui::Text> text = slot.GetComponentInChildren<gui::Text>();
-  if (text && text->IsActiveAndEnabled()) return text->GetColor();
+  if (text && text->IsActiveAndEnabled()) return AsDrawn(*text, text->GetColor());
   return std::nullopt;
 }
 
