@@ -11,7 +11,8 @@
 # the driver, so that builds may go on meanwhile. With --faulty, one request in ONE_IN is dropped, cut, garbled,
 # stalled or answered 500, from the start; the link mends before the last `back-to-battle`, which must then reach the
 # battle with nothing in flight. The failed requests' errors and the cut replies' warnings are allowed, as in
-# journey.monkey_faults. Each seed leaves build-sanitize/random-play/seed_SEED.log, with
+# journey.monkey_faults; the tables' first reply is cut and the package manifest's first request stalls, so that
+# those warnings, which the faults at the start may bring, always come. Each seed leaves build-sanitize/random-play/seed_SEED.log, with
 # every tap named; a line per seed says how it ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,7 +45,9 @@ for ((left = steps; left > 0; left -= burst)); do echo "monkey $((left < burst ?
 [[ -z $faulty ]] || printf '%s\n' mend-link expect-idle-link >>"$out/bursts"
 faults=
 [[ -z $faulty ]] ||
-  faults="faulty-link $faulty drop,500,cut,garble,stall\nexpect-error failed\nexpect-warning DeCompress\n"
+  faults="faulty-link $faulty drop,500,cut,garble,stall\nnext-fault GetPrototypeStorage cut\nnext-fault Android stall\n\
+expect-error failed\nexpect-warning DeCompress\n\
+expect-warning The package manifest didn't come\n"
 sed -e "/^monkey /{r $out/bursts" -e 'd}' -e "s/^tap CommonBottom 1 0$/$raise&/" \
   -e "s/^new-character$/$faults&/" tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
 
