@@ -12,8 +12,8 @@
 # stalled or answered 500, from the start; the link mends before the last `back-to-battle`, which must then reach the
 # battle with nothing in flight. The failed requests' errors and the cut replies' warnings are allowed, as in
 # journey.monkey_faults; the tables' first reply is cut and the package manifest's first request stalls, so that
-# those warnings, which the faults at the start may bring, always come. Each seed leaves build-sanitize/random-play/seed_SEED.log, with
-# every tap named; a line per seed says how it ended.
+# those warnings, which the faults at the start may bring, always come. Each seed leaves
+# build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how it ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 steps=20000
