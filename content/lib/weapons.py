@@ -6,8 +6,6 @@ from shapes import ball, box, cone, darker, gem, lathe, plate, ring, rod, rotate
 WOOD = "6b4528"
 # Forward, against the forearm's own forward swing at rest; outward, away from the body.
 RAISED = {"pitch": 38, "roll": -22}
-# Point down, as one model serves both hands: upright and not leant outward, it would stand in the forearm.
-POINT_DOWN = {"pitch": 200}
 # Leant out a little less than a blade, its head clear of the face.
 STAFF_LEAN = {"pitch": 35, "roll": -18}
 
@@ -23,7 +21,8 @@ def sword(steel="dfe6ee", trim="f2c14e", length=0.95, width=0.085):
 
 
 def dagger(steel="dfe6ee", trim="8d6bd6"):
-    return _blade(steel, trim, 0.5, 0.06).turn(**POINT_DOWN)
+    """For the right hand, as every weapon is; the left hand holds its mirror image."""
+    return _blade(steel, trim, 0.5, 0.06).turn(**RAISED)
 
 
 def staff(jewel="6fe3ff", trim="f2c14e"):
@@ -34,7 +33,7 @@ def staff(jewel="6fe3ff", trim="f2c14e"):
 def swing_edge(kind):
     """The two ends of the trail that a held weapon leaves as it swings, as it is held: from its guard to its point, or
     to the staff's head."""
-    turn, reach = {"Sword": (RAISED, 1.05), "Dagger": (POINT_DOWN, 0.6), "Staff": (STAFF_LEAN, 1.1)}[kind]
+    turn, reach = {"Sword": (RAISED, 1.05), "Dagger": (RAISED, 0.6), "Staff": (STAFF_LEAN, 1.1)}[kind]
     return tuple(rotate((0, along, 0), turn.get("pitch", 0), 0, turn.get("roll", 0)) for along in (0.15, reach))
 
 

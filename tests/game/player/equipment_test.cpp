@@ -4,6 +4,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/trail.h"
 #include "engine/scene/prefab.h"
 #include "game/actors/actor.h"
@@ -17,6 +18,7 @@
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/server/live_server.h"
@@ -258,33 +260,73 @@ TEST_F(Gear, AnAssassinsTwoBladesTrailDuringASkill) {
   EXPECT_EQ(lit(), 0);
 }
 
+// The point of a held weapon in the world: its vertex farthest from the grip.
+Vec3 FarEnd(SceneObject& weapon) {
+  const Vec3 grip = weapon.GetTransform().Position();
+  Vec3 farthest = grip;
+  for (const Handle<MeshRenderer>& renderer : weapon.GetComponentsInChildren<MeshRenderer>()) {
+    const Mat4& meshToWorld = renderer->Object().GetTransform().LocalToWorld();
+    for (const auto& vertex : renderer->mesh->vertices) {
+      const Vec3 point(meshToWorld * Vec4(vertex.position, 1));
+      if (glm::distance(point, grip) > glm::distance(farthest, grip)) farthest = point;
+    }
+  }
+  return farthest;
+}
+
 // A swing's trail runs along the weapon as it is held, out to its point or the staff's head, not through the air
-// where the weapon once pointed.
+// where the weapon once pointed: the ribbon as drawn, which the left hand's mirrored copy must keep to as well.
 TEST_F(Gear, EveryWeaponsTrailEndsAtItsFarEnd) {
+  const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
   for (const CharacterClassType profession :
        {CharacterClassType::Warrior, CharacterClassType::Mage, CharacterClassType::Assassin}) {
     Become(profession);
     GiveBody();
     const auto trails = chara->OwnerActor->Object().GetComponentsInChildren<WeaponTrail>();
     ASSERT_FALSE(trails.empty()) << EnumName(profession);
+    chara->OnCastSkill.Raise({});
+    StepFrames(2);
     for (const Handle<WeaponTrail>& trail : trails) {
-      const Mat4& toWorld = trail->Object().GetTransform().LocalToWorld();
-      const Vec3 grip(toWorld * Vec4(0, 0, 0, 1));
-      Vec3 farthest = grip;
-      for (const Handle<MeshRenderer>& renderer : trail->Object().GetComponentsInChildren<MeshRenderer>()) {
-        const Mat4& meshToWorld = renderer->Object().GetTransform().LocalToWorld();
-        for (const auto& vertex : renderer->mesh->vertices) {
-          const Vec3 point(meshToWorld * Vec4(vertex.position, 1));
-          if (glm::distance(point, grip) > glm::distance(farthest, grip)) farthest = point;
-        }
-      }
+      const Vec3 grip = trail->Object().GetTransform().Position(), farthest = FarEnd(trail->Object());
       const float length = glm::distance(farthest, grip);
       ASSERT_GT(length, 0) << EnumName(profession);
-      EXPECT_LT(glm::distance(Vec3(toWorld * Vec4(trail->tip, 1)), farthest), 0.2f * length) << EnumName(profession);
-      const Vec3 base = Vec3(toWorld * Vec4(trail->base, 1)) - grip, along = glm::normalize(farthest - grip);
+      // The newest rung of the ribbon is its first two corners, the base's and the tip's.
+      const Mesh& ribbon = *trail->GeometryFor(*camera).mesh;
+      ASSERT_GE(ribbon.vertices.size(), 2u) << EnumName(profession);
+      const Vec3 base = ribbon.vertices[0].position - grip, tip = ribbon.vertices[1].position;
+      EXPECT_LT(glm::distance(tip, farthest), 0.2f * length) << EnumName(profession);
+      const Vec3 along = glm::normalize(farthest - grip);
       EXPECT_LT(glm::length(base - glm::dot(base, along) * along), 0.05f * length) << EnumName(profession) << ": base";
     }
+    chara->OnEndCastSkill.Raise({});
   }
+}
+
+// One model serves both hands: the left holds its mirror image, so that both blades lean out from the body and
+// neither stands in its forearm, and the mirrored copy is not drawn inside out.
+TEST_F(Gear, AnAssassinsLeftBladeIsTheMirrorImageOfTheRight) {
+  Become(CharacterClassType::Assassin);
+  GiveBody();
+  const std::vector<Handle<SceneObject>> blades = chara->equipmentAttacher().GetAttachedObject(Weapon);
+  ASSERT_EQ(blades.size(), 2u);
+  const auto handedness = [](SceneObject& blade) -> std::string {
+    return glm::determinant(glm::mat3(blade.GetTransform().LocalToWorld())) > 0 ? "right" : "mirrored";
+  };
+  EXPECT_EQ(handedness(*blades[0]), "right");
+  EXPECT_EQ(handedness(*blades[1]), "mirrored");
+  const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+  for (const Handle<MeshRenderer>& renderer : blades[1]->GetComponentsInChildren<MeshRenderer>()) {
+    EXPECT_LT(glm::determinant(glm::mat3(renderer->GeometryFor(*camera).to_world)), 0)
+        << "drawn with its fronts turned round";
+  }
+
+  // In the body's own space, which the stance holds symmetric across x.
+  const Mat4 toBody = glm::inverse(chara->OwnerActor->Object().GetTransform().LocalToWorld());
+  const auto inBody = [&](Vec3 point) { return Vec3(toBody * Vec4(point, 1)); };
+  const Vec3 right = inBody(FarEnd(*blades[0])) - inBody(blades[0]->GetTransform().Position());
+  const Vec3 left = inBody(FarEnd(*blades[1])) - inBody(blades[1]->GetTransform().Position());
+  EXPECT_GT(glm::length(right), 0.3f);
+  for (const int axis : {0, 1, 2}) EXPECT_NEAR(left[axis], right[axis] * (axis == 0 ? -1 : 1), 0.02f) << axis;
 }
 
 TEST_F(Gear, ACopyOfACopyFollowsAChangeOfItem) {

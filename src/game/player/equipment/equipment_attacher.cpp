@@ -67,18 +67,20 @@ void EquipmentAttacher::Attach(EquipmentSlotType slotType, const Ref<Dress>& dre
 
   AttachStaticMesh(slotType, isWeapon ? kRightHand : dress->HelperName, model);
   const bool isHeld = isWeapon || dress->RelatedSlotType == EquipmentSlotType::Weapon;
-  if (isHeld && chara_->ClassType == CharacterClassType::Assassin) AttachStaticMesh(slotType, kLeftHand, model);
+  if (isHeld && chara_->ClassType == CharacterClassType::Assassin) AttachStaticMesh(slotType, kLeftHand, model, true);
 }
 
 void EquipmentAttacher::AttachStaticMesh(EquipmentSlotType slotType, std::string_view boneName,
-                                         Handle<SceneObject> model) {
+                                         Handle<SceneObject> model, bool mirrored) {
   const Handle<SceneObject> bone = skeleton_->FindInTree(boneName);
   if (!bone) return;
   const Handle<SceneObject> copy = Instantiate(model, bone);
   Transform& placement = copy->GetTransform();
   placement.SetLocalPosition({0, 0, 0});
   placement.SetLocalEulerAngles({0, 0, 0});
-  placement.SetLocalScale(bone->GetTransform().LocalScale());
+  // The hands' joints mirror each other across the body, so a right-hand model in the left hand is mirrored too, or
+  // a blade that leans out from the right hand would lean into the left forearm. Renderers and trails keep to it.
+  placement.SetLocalScale(bone->GetTransform().LocalScale() * Vec3(mirrored ? -1 : 1, 1, 1));
   copy->SetLayerRecursively(bone->Layer());
 
   Attachment& attachment = attachments_[slotType];

@@ -50,7 +50,9 @@ class EquipmentAttacher final : public Tracked {
   Handle<SceneObject> Skeleton() const;
   bool IsCovered(const EquipmentSlot& slot) const;
   void Attach(EquipmentSlotType slotType, const Ref<Dress>& dress, Handle<SceneObject> model);
-  void AttachStaticMesh(EquipmentSlotType slotType, std::string_view boneName, Handle<SceneObject> model);
+  /// `mirrored` across the hand's side, for a right-hand model held in the left.
+  void AttachStaticMesh(EquipmentSlotType slotType, std::string_view boneName, Handle<SceneObject> model,
+                        bool mirrored = false);
   void AttachSkeletalMesh(EquipmentSlotType slotType, Handle<SceneObject> model);
   /// Whether there was anything to take off.
   bool Detach(EquipmentSlotType slotType);
