@@ -22,6 +22,7 @@ constexpr MessageId kChooseTitle{13029};
 constexpr MessageId kWorn{10387};
 /// What suit pieces are made of; its sources show where a player without pieces finds them.
 constexpr int kSuitEssence = 320002;
+constexpr int kStepsPerGrade = 10;
 
 /// The frame of the piece's suit at the shared level; empty when the suit has no row there.
 std::string FrameOf(const enchant_config& piece) {
@@ -125,13 +126,10 @@ class UIBinderItemSuit final : public ItemBinder<Ref<item_info>> {
       if (!item->IconOverlayName.empty()) onUpdateImg(Img_Icon, item->IconOverlayName);
       onUpdateImg(Img_IconBg, item->IconName);
       if (const Ref<enchant_config> piece = UIFeatureSuit::GetEnchantConfigByItemId(data->item_id)) {
-        // The suit level as the hero page and the forge name it; ten steps a grade counted from 0 would read
-        // "Grade 1, step 0" for their "Grade I, step 1".
         const int level = UIFeatureSuit::GetSuitLevel();
-        const std::string grade = DataParserHelper::getMessage(kGradeNames + UIFeatureSuit::GetSuitGradeByLevel(level));
-        onUpdateTxt(Txt_EffectLevel,
-                    Replace(Replace(DataParserHelper::getMessage(Messages::kSuitGrade), "%num1%", grade), "%num2%",
-                            ToText(UIFeatureSuit::GetSuitStarByLevel(level))));
+        onUpdateTxt(Txt_EffectLevel, Replace(Replace(DataParserHelper::getMessage(Messages::kSuitGrade), "%num1%",
+                                                     ToText((level - 1) / kStepsPerGrade + 1)),
+                                             "%num2%", ToText((level - 1) % kStepsPerGrade)));
         if (const std::string frame = FrameOf(*piece); !frame.empty()) onUpdateImg(Img_Frame, frame);
       }
       item->Recycle();
