@@ -405,18 +405,32 @@ struct Clear {
   std::vector<const Piece*> rooms;
 };
 
-/// The piece lies in a room of its own window's that yields it, as the placer reads rooms: its pictures always but the
-/// window's subject; its buttons' faces where the room is over buttons; and where it is over rows, what else the rows
-/// show, their bands, rims and value bars, but not their words and buttons, which a player reads there as anywhere.
+/// The piece as the placer writes it down, for its own rule of what a room yields: a mask makes anything but a picture
+/// its list's row; texts and the window's subject are words; a greyed button's face, which takes no taps, is a picture.
+NoticePlaces::Writing AsWriting(const Piece& piece) {
+  using Kind = NoticePlaces::Writing::Kind;
+  const bool picture =
+      !piece.subject && (piece.kind == Piece::Kind::Icon ||
+                         (piece.kind == Piece::Kind::Kept && !piece.face && !piece.gauge && !piece.progress));
+  const Kind kind = picture                            ? Kind::Picture
+                    : piece.kind == Piece::Kind::Bar   ? Kind::Bar
+                    : piece.clip                       ? Kind::Row
+                    : piece.kind == Piece::Kind::Frame ? Kind::Frame
+                                                       : Kind::Fixed;
+  return {.kind = kind,
+          .face = piece.face,
+          .window = piece.view,
+          .item = piece.item,
+          .words = piece.subject || piece.kind == Piece::Kind::Text};
+}
+
+/// The piece lies wholly in a room that yields it, by the placer's own rule (`NoticePlaces::YieldOf`).
 bool Yields(const Piece& piece, const std::vector<const Piece*>& rooms) {
-  if (piece.subject || piece.kind == Piece::Kind::Text || piece.kind == Piece::Kind::Bar) return false;
   const Rect shown = Visible(piece);
-  const bool row = piece.clip || piece.item;
-  const bool picture = piece.kind == Piece::Kind::Icon ||
-                       (piece.kind == Piece::Kind::Kept && !piece.face && !piece.gauge && !piece.progress);
+  const NoticePlaces::Writing writing = AsWriting(piece);
   return std::ranges::any_of(rooms, [&](const Piece* room) {
-    if (room->view != piece.view || !Contains(room->box, shown)) return false;
-    return picture || (piece.face ? room->overButtons : room->overRows && row);
+    const NoticePlaces::Room placerRoom{.faces = room->overButtons, .rows = room->overRows, .window = room->view};
+    return Contains(room->box, shown) && NoticePlaces::YieldOf(writing, placerRoom) != NoticePlaces::Yield::No;
   });
 }
 

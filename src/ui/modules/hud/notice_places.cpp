@@ -613,23 +613,6 @@ std::vector<Rect> Outside(const Rect& rect, const Rect& hole) {
   return pieces;
 }
 
-/// How a room yields what lies in it: not at all, wholly, or still weighed, as what a player reads but may do without
-/// for a moment.
-enum class Yield { No, Wholly, Weighed };
-
-/// A window's room lies over what it hides beneath it, and over its own pictures, which still weigh a little; some over
-/// its own buttons' faces or its list's rows too, but for the rows' words and buttons, which a player reads there as
-/// anywhere else. Another window's, drawn within it, are that window's to give.
-Yield YieldOf(const Writing& writing, const Room& room) {
-  if (writing.kind == Writing::Kind::Dimmed) return Yield::Wholly;
-  if (writing.window != room.window) return Yield::No;
-  const bool row = writing.kind == Writing::Kind::Row || writing.kind == Writing::Kind::Yielded || writing.item;
-  const bool read = writing.words || writing.face;
-  const bool yields =
-      writing.kind == Writing::Kind::Picture || (room.faces && writing.face) || (room.rows && row && !read);
-  return yields ? Yield::Weighed : Yield::No;
-}
-
 Screen Assemble(const SceneObject& root, const Parts& parts) {
   Screen screen{.area = ToCanvas(root, *root.GetComponent<gui::RectTransform>(),
                                  root.GetComponent<gui::RectTransform>()->LocalRect())};
@@ -696,6 +679,16 @@ Stale WhatIsStale(const SceneObject& root, const Basis& basis) {
 }
 
 }  // namespace
+
+Yield YieldOf(const Writing& writing, const Room& room) {
+  if (writing.kind == Writing::Kind::Dimmed) return Yield::Wholly;
+  if (writing.window != room.window) return Yield::No;
+  const bool row = writing.kind == Writing::Kind::Row || writing.kind == Writing::Kind::Yielded || writing.item;
+  const bool read = writing.words || writing.face;
+  const bool yields =
+      writing.kind == Writing::Kind::Picture || (room.faces && writing.face) || (room.rows && row && !read);
+  return yields ? Yield::Weighed : Yield::No;
+}
 
 const Screen& Read() {
   // Read while a notice shows, at each frame: a whole walk costs as much as the rest of a panel's frame.

@@ -106,6 +106,15 @@ struct Room {
   bool operator==(const Room&) const = default;
 };
 
+/// How a room yields what lies in it: not at all, wholly, or still weighed, as what a player reads but may do without
+/// for a moment.
+enum class Yield { No, Wholly, Weighed };
+
+/// A window's room lies over what it hides beneath it, and over its own pictures, which still weigh a little; some over
+/// its own buttons' faces or its list's rows too, but for the rows' words and buttons, which a player reads there as
+/// anywhere else. Another window's, drawn within it, are that window's to give.
+Yield YieldOf(const Writing& writing, const Room& room);
+
 /// What is drawn now that a notice keeps clear of: the texts, buttons and pictures on the screen that nothing opaque
 /// covers, but for the labels that follow the world's fighters, as damage numbers do.
 struct Screen {
