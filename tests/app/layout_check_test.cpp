@@ -13,15 +13,21 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/player.h"
 #include "tests/playtest/screen_reader.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/game/campaign.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/modules/module_camera.h"
 
 namespace tavu::playtest::layout {
 namespace {
@@ -230,6 +236,12 @@ std::vector<Piece> LineOverWordsWithGap(float clear, float reaching) {
   return screen;
 }
 
+/// A fighter's health bar where the board last placed its lines, drawn under all of the screen.
+std::vector<Piece> WithFighter(std::vector<Piece> screen, Rect bar) {
+  screen.insert(screen.begin() + 1, {.kind = Kind::Kept, .box = bar, .ink = bar, .fixed = true, .fighter = true});
+  return screen;
+}
+
 /// A button's face where the piece is, which a notice keeps clear of as of a text.
 Piece Button(const Piece& piece) {
   return {
@@ -302,6 +314,12 @@ Piece ValuesBox(Rect box) {
   Piece piece = Notice(Frame(box, 0.94f, {11, 400}), 400);
   piece.panel = "Tip_ValsChange";
   return piece;
+}
+
+/// The screen with its last piece, a notice, a box of values instead.
+std::vector<Piece> AsValues(std::vector<Piece> screen) {
+  screen.back() = ValuesBox(screen.back().box);
+  return screen;
 }
 
 /// A notice that the placer has moved so far from where it rests.
@@ -731,6 +749,12 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"a line over words, with a gap 10 clear of the letters around it but 4 of their lines below",
                LineOverWordsWithGap(10, 6),
                {}},
+        Screen{"a line over words, with a gap that a fighter's bar held as the lines were placed",
+               WithFighter(LineOverWordsWithGap(10, 0), At(300, 880, 100, 20)),
+               {}},
+        Screen{"a box of values over words, with a gap that only a fighter's bar holds",
+               WithFighter(AsValues(LineOverWordsWithGap(10, 0)), At(300, 880, 100, 20)),
+               {"covered"}},
         Screen{"a button a finger reaches over 44 x 44 on a phone",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Tap(At(20, 20, 44, 44))},
                {"small"}},
@@ -965,6 +989,41 @@ TEST(LayoutWatch, NoticesOverEachOtherCountOnceAFrameHasPassed) {
   over();
   watch.Look("put over it again a frame later");
   EXPECT_THROW(watch.Finish("a frame later"), std::runtime_error);
+}
+
+class LayoutFightTest : public CampaignTest {};
+
+// In a fight the board's lines keep off the hero and its health bar as they stood when the lines were placed, which
+// the check reads from the board: without them it took the place over the hero for a clear one, and named what the
+// lines covered instead.
+TEST_F(LayoutFightTest, ReadsTheFightersBarsTheBoardsLinesKeptOff) {
+  StartUi();
+  Play();
+  OpenPanel(UIPanelType::BattleMain);
+  OpenPanel(UIPanelType::CommonTop);
+  UIHub::CloseUI(UIPanelType::SevenDaySign);
+  StepSeconds(1);
+  ActorManager::Instance().StopAllAI();
+  Hero().UpdateHealthBar();
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  StepFrames(2);
+  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
+  ASSERT_TRUE(board);
+  board->SetEnable(true);
+  board->Show("Unlocked: Pets!");
+  StepSeconds(0.5f);
+  const Rect area = NoticePlaces::Read().area;
+  const Vec2 feet =
+      area.min + Vec2(Camera::Main()->WorldToScreenPoint(Hero().Position())) * area.Size() / screen::Size();
+  const auto hero = [&](const Piece& piece) {
+    return piece.fighter && piece.box.min.x <= feet.x && feet.x <= piece.box.max.x &&
+           std::abs(piece.box.min.y - feet.y) < 1;
+  };
+  EXPECT_THAT(ReadScreen(), testing::Contains(testing::Truly(hero)))
+      << "the hero's feet at " << feet.x << ", " << feet.y;
+  board->ClearAll();
+  StepFrames(2);
+  EXPECT_THAT(ReadScreen(), testing::Not(testing::Contains(testing::Field(&Piece::fighter, true)))) << "no line stands";
 }
 
 }  // namespace

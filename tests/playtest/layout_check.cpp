@@ -442,6 +442,7 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
   const auto keep = [&](const Piece& piece) {
     // The developer's windows are not checked, but their words are there to read.
     if (piece.view == notice.view || Visible(piece).IsEmpty()) return;
+    if (piece.fighter && notice.panel == "Tip_ValsChange") return;
     if (piece.notice) {
       // The other notices, whole.
       if (piece.kind == Piece::Kind::Frame || piece.kind == Piece::Kind::Text) {
@@ -451,7 +452,7 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
       }
       return;
     }
-    if (piece.passing || (!piece.gauge && HiddenBelow(piece, notice, seen))) return;
+    if (piece.passing || (!piece.gauge && !piece.fighter && HiddenBelow(piece, notice, seen))) return;
     const Rect shown = KeptBox(piece);
     const bool yields = Yields(piece, clear.rooms);
     if (TopFigure(piece, topBar) && !yields) clear.figures.push_back(shown);
@@ -1208,7 +1209,13 @@ class Reader {
     if (inherited.alpha <= kUnseen || (inherited.clip && inherited.clip->IsEmpty())) return;
     // What a clip moves is looked at once it has come to rest, as a banner that slides in.
     if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying()) return;
-    if (object.GetComponent<UIHudText_CacheTwo>()) inherited.board = &object;
+    if (const auto board = object.GetComponent<UIHudText_CacheTwo>()) {
+      inherited.board = &object;
+      for (const Rect& bar : board->FightersBars()) {
+        pieces_.push_back(
+            {.kind = Piece::Kind::Kept, .panel = "Fight", .box = bar, .ink = bar, .fixed = true, .fighter = true});
+      }
+    }
     const Handle<UIHolder> view = views_.Of(object);
     if (view || inherited.board) {
       for (const Handle<gui::Graphic>& graphic : object.GetComponents<gui::Graphic>()) {

@@ -71,6 +71,9 @@ struct Piece {
   bool gauge = false;
   /// Kept only: a value's bar in a window, as the wish's progress, kept clear of as a text is, and dimmed as one is.
   bool progress = false;
+  /// Kept only: a fighter's health bar, or the hero's down to its feet, where the board last placed its lines: the
+  /// notices placed with them keep off it as off a fixed text, through a dimmed screen too; a box of values doesn't.
+  bool fighter = false;
   /// Kept only: a window's close or help button, which a window over it covers whole or leaves whole, and which stands
   /// within the window's rim.
   bool closer = false;

@@ -129,6 +129,18 @@ void UIHudText_CacheTwo::SetEnable(bool isEnable) {
   if (isEnable) CheckQueue();
 }
 
+std::vector<Rect> UIHudText_CacheTwo::FightersBars() const {
+  std::vector<Rect> bars;
+  bool lines = false;
+  for (std::size_t each = 0; each < notifyList_.size() && each < places_.size(); ++each)
+    lines = lines || (!notifyList_[each]->isComplete() && places_[each].Shown());
+  if (!lines) return bars;
+  for (const NoticePlaces::Writing& writing : fought_.writing) {
+    if (writing.fighter) bars.push_back(writing.ink);
+  }
+  return bars;
+}
+
 void UIHudText_CacheTwo::ClearAll() {
   for (const auto& line : notifyList_) line->Reset();
   msgs_.clear();

@@ -51,6 +51,9 @@ class UIHudText_CacheTwo : public Component {
   /// Texts only queue while it is off.
   void SetEnable(bool isEnable);
   void ClearAll();
+  /// Where the fighters' health bars stood when the lines were last placed, which the notices placed with them keep
+  /// off: none while no line shows.
+  std::vector<Rect> FightersBars() const;
 
  private:
   void OnCreated() override;
