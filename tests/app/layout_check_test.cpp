@@ -15,7 +15,6 @@
 #include "engine/gui/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "game/actors/actor_manager.h"
 #include "game/character/player.h"
 #include "tests/playtest/screen_reader.h"
 #include "tests/support/data/stores.h"
@@ -27,7 +26,6 @@
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/vals_change_tip.h"
-#include "ui/modules/module_camera.h"
 
 namespace tavu::playtest::layout {
 namespace {
@@ -999,14 +997,7 @@ class LayoutFightTest : public CampaignTest {};
 TEST_F(LayoutFightTest, ReadsTheFightersBarsTheBoardsLinesKeptOff) {
   StartUi();
   Play();
-  OpenPanel(UIPanelType::BattleMain);
-  OpenPanel(UIPanelType::CommonTop);
-  UIHub::CloseUI(UIPanelType::SevenDaySign);
-  StepSeconds(1);
-  ActorManager::Instance().StopAllAI();
-  Hero().UpdateHealthBar();
-  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
-  StepFrames(2);
+  ShowTheHeldFight();
   const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
   ASSERT_TRUE(board);
   board->SetEnable(true);

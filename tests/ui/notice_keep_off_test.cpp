@@ -21,7 +21,6 @@
 #include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/notice_rules.h"
 #include "ui/modules/hud/vals_change_tip.h"
-#include "ui/modules/module_camera.h"
 
 namespace tavu {
 namespace {
@@ -201,14 +200,7 @@ class NoticeFightersTest : public CampaignTest {
   void ShowTheFight() {
     StartUi();
     Play();
-    OpenPanel(UIPanelType::BattleMain);
-    OpenPanel(UIPanelType::CommonTop);
-    UIHub::CloseUI(UIPanelType::SevenDaySign);
-    StepSeconds(1);
-    ActorManager::Instance().StopAllAI();
-    Hero().UpdateHealthBar();
-    SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
-    StepFrames(2);
+    ShowTheHeldFight();
   }
 };
 

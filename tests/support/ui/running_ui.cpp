@@ -9,6 +9,9 @@
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "engine/render/camera.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/player.h"
 #include "game/game.h"
 #include "shell/shell.h"
 #include "tests/support/data/stores.h"
@@ -16,6 +19,7 @@
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/bare_ui.h"
 #include "ui/framework/ui_hooks.h"
+#include "ui/modules/module_camera.h"
 #include "ui/ui.h"
 
 namespace tavu {
@@ -41,6 +45,17 @@ UIHolder& OpenTopBar() {
   UIHolder& top = OpenPanel(UIPanelType::CommonTop);
   StepFrames(1);
   return top;
+}
+
+void ShowTheHeldFight() {
+  OpenPanel(UIPanelType::BattleMain);
+  OpenPanel(UIPanelType::CommonTop);
+  UIHub::CloseUI(UIPanelType::SevenDaySign);
+  StepSeconds(1);
+  ActorManager::Instance().StopAllAI();
+  ActorManager::Instance().player()->UpdateHealthBar();
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  StepFrames(2);
 }
 
 std::string TextOf(const UIHolder& view, int slot) {

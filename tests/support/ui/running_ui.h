@@ -20,6 +20,9 @@ void StartUi();
 UIHolder& OpenPanel(UIPanelType type, std::string_view prefabName = {});
 /// Opens the top bar of an entered character, its line of name, VIP mark and power built.
 UIHolder& OpenTopBar();
+/// Shows the battle under the top bar of an entered character in a fight, the fight held still, the hero's health bar
+/// shown and the fight's camera on it.
+void ShowTheHeldFight();
 /// What a slot's text reads, without tags.
 std::string TextOf(const UIHolder& view, int slot);
 /// What a player sees of an object and those under it, a line for each shown one: its place, size, text, picture
