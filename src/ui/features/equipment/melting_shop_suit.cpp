@@ -82,6 +82,7 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
     Con_Instance = 21,
     Img_SuitFinishedIconFrame = 22,
     Txt_NeedEnchat = 23,
+    Con_Recipe = 24,
   };
   enum Event { Btn_MakeEvt = 1, Btn_GoEvt = 2, Btn_Path1 = 3, Btn_Path2 = 4, Btn_Path3 = 5 };
 
@@ -121,11 +122,13 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
         onUpdateState_ShowOrHide(slot, false);
       }
       onUpdateEnabled(Btn_Make, false);
+      onUpdateState_ShowOrHide(Con_Recipe, false);
       onUpdateState_ShowOrHide(Con_NotSuit, true);
       return;
     }
     ReachCondition1 = ReachCondition2 = ReachCondition3 = true;
     onUpdateState_ShowOrHide(Con_NotSuit, false);
+    onUpdateState_ShowOrHide(Con_Recipe, true);
     SuitPaperId = id;
     if (const Ref<Item> recipe = ItemManager::CreateItem(id)) {
       onUpdateImg(Img_SuitPaperIcon, recipe->IconName);
