@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/item_ids.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
@@ -108,7 +109,7 @@ void QuickBattle(Request& request) {
   const battle_setting& setting = *request.tables.s_battle_setting;
   const int made = me.Amount(ENUM_CONDITION_QUICK_BATTLE);
   if (made > 0) {
-    PayDailyPurchase(request, me, ENUM_CONDITION_DAILY_BUY_QUICK_BATTLE);
+    PayDailyPurchase(request, me, ENUM_DAILY_BUY_DAILY_BUY_QUICK_BATTLE);
   } else {
     me.Give(ENUM_CONDITION_DAILY_BUY_QUICK_BATTLE, 1);
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "server/core/features.h"
@@ -111,7 +112,7 @@ void PayIfCoolingDown(Request& request, Player me, int boss_id) {
   const Ref<world_boss_daily_info> day = TodayOf(me, boss_id);
   if (!day || FightCount(me, boss_id) == 0) return;
   const DateTime ready = DateTime::Parse(day->last_fight).AddSeconds(request.tables.s_battle_setting->world_boss_cd);
-  if (request.now < ready) PayDailyPurchase(request, me, ENUM_CONDITION_DAILY_BUY_WORLD_BOSS_FIGHT_COUNT);
+  if (request.now < ready) PayDailyPurchase(request, me, ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_FIGHT_COUNT);
 }
 
 /// Ranks by damage, ties by who got there first.
@@ -225,8 +226,8 @@ void WorldBossBuyBuff(Request& request, int boss_id) {
   world_boss_daily_info& day = DayOf(me, boss_id);
   Require(day.buff_count < config.buff_max, "You hold every blessing there is today.");
   PayDailyPurchase(request, me,
-                   boss_id == kFirstBoss ? ENUM_CONDITION_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT
-                                         : ENUM_CONDITION_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT);
+                   boss_id == kFirstBoss ? ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT
+                                         : ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT);
   ++day.buff_count;
   // The client reads a day's record only once it bears the day's date.
   if (day.last_fight.empty()) day.last_fight = request.now.ToString();

@@ -6,6 +6,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/item_type.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
@@ -158,7 +159,7 @@ void RefreshMeltingShop(Request& request, int type) {
       me.Give(ENUM_CONDITION_DAILY_MELTINGSHOP, 1);
       break;
     case kPaid:
-      PayDailyPurchase(request, me, ENUM_CONDITION_DAILY_BUY_MELTINGSHOP);
+      PayDailyPurchase(request, me, ENUM_DAILY_BUY_DAILY_BUY_MELTINGSHOP);
       break;
     default:
       Require(false, "There is no such refresh.", ErrorCode::BadRequest);

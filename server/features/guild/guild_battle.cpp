@@ -13,6 +13,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/guild_battle_rules.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
@@ -54,7 +55,7 @@ using GuildBattleRules::kStageRecord;
 using enum GuildBattleRules::Stage;
 constexpr int kChallenges = ENUM_CONDITION_GUILD_BATTLE_COUNT;
 constexpr int kFreeRefreshes = ENUM_CONDITION_GUILD_BATTLE_REFRESH_COUNT;
-constexpr int kPaidRefreshes = ENUM_CONDITION_DAILY_BUY_GUILD_BATTLE_REFRESH_COUNT;
+constexpr int kPaidRefreshes = ENUM_DAILY_BUY_DAILY_BUY_GUILD_BATTLE_REFRESH_COUNT;
 constexpr int kWins = ENUM_CONDITION_GUILD_BATTLE_WIN_COUNT;
 constexpr int kLifeFights = ENUM_CONDITION_GUILD_BATTLE_LIFE_COUNT;
 constexpr int kMemberScore = ENUM_CONDITION_GUILD_BATTLE_MEMBER_SCORE;

@@ -10,6 +10,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/maze_move_rules.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/market_type.h"
 #include "data/wire/system_unlock.h"
 #include "data/wire/task_type.h"
@@ -35,7 +36,7 @@ constexpr int kWin = 1;
 constexpr float kWinChance = 0.4f, kDrawChance = 0.2f;
 constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
 constexpr int kFreeResets = ENUM_CONDITION_DAILY_MAZE_RESET_COUNT,
-              kPaidResets = ENUM_CONDITION_DAILY_BUY_MAZE_RESET_COUNT;
+              kPaidResets = ENUM_DAILY_BUY_DAILY_BUY_MAZE_RESET_COUNT;
 constexpr int kMazeBuffType = 5;
 constexpr int kBuffsOffered = 2;
 constexpr int kHandGameRoom = 5, kDiceRoom = 6, kQuizRoom = 7;

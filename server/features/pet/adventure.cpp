@@ -9,6 +9,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/income_source.h"
 #include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
@@ -31,7 +32,7 @@ TAVU_REFLECT(pet_hunt_offer, Record, due);
 
 namespace {
 
-constexpr int kExtraMissions = ENUM_CONDITION_DAILY_BUY_PET_ADVENTURE;
+constexpr int kExtraMissions = ENUM_DAILY_BUY_DAILY_BUY_PET_ADVENTURE;
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kHuntTech = 12;
 

@@ -6,6 +6,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/market_type.h"
 #include "data/wire/pet_items.h"
 #include "data/wire/system_unlock.h"
@@ -21,7 +22,7 @@ namespace tavu::server {
 namespace {
 
 constexpr int kFreeWishes = ENUM_CONDITION_DAILY_PET_WISH;
-constexpr int kBoughtWishes = ENUM_CONDITION_DAILY_BUY_PET_WISH;
+constexpr int kBoughtWishes = ENUM_DAILY_BUY_DAILY_BUY_PET_WISH;
 constexpr int kFree = 0, kGold = 1, kDiamond = 2;
 constexpr int kGoldWishTokens = 1, kDiamondWishTokens = 3;
 constexpr int kWishTech = 11;

@@ -7,6 +7,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kSlots = 6;
 constexpr int kStampItem = 12;  // The item_type of a stamp.
 constexpr int kTopAltar = 5;
-constexpr int kGoldDraws = ENUM_CONDITION_DAILY_BUY_STAMP_GOLD, kDiamondDraws = ENUM_CONDITION_DAILY_BUY_STAMP_DIAMOND;
+constexpr int kGoldDraws = ENUM_DAILY_BUY_DAILY_BUY_STAMP_GOLD, kDiamondDraws = ENUM_DAILY_BUY_DAILY_BUY_STAMP_DIAMOND;
 constexpr int kPaidInGold = 1, kPaidInDiamonds = 2;
 constexpr std::string_view kTempleIncome = "stamp_temple_income";
 
