@@ -235,6 +235,8 @@ class UIBinderItemTowerFloor final : public ItemBinder<int> {
     onUpdateState(Unlock_MapTowerFloor_Con, open ? UIStateType::Hide : UIStateType::Show);
     onUpdateState(Btn_Check, open ? UIStateType::Show : UIStateType::Hide);
     onUpdateState_ShowOrHide(Txt_FloorNum2, open);
+    // The lock stands where the word would: the two take turns in the card's middle.
+    onUpdateState_ShowOrHide(Txt_Enter, open && !looked_);
   }
 
   /// A floor is chosen whether it is open or not; its info says what it needs.
@@ -248,6 +250,7 @@ class UIBinderItemTowerFloor final : public ItemBinder<int> {
     TD::val.Set(kJumpFloorKey, floorID);
     UINotifyMgr::Broadcast(Events::MapTowerSelectFloor, floorID);
     for (const Ref<UIBinderItemTowerFloor>& cell : UIHub::GetBinders<UIBinderItemTowerFloor>(typID)) {
+      cell->looked_ = true;
       cell->onUpdateState(Txt_Enter, UIStateType::Hide);
       cell->onUpdateState_ShowOrHide(Img_Select, cell->floorID == floorID);
     }
@@ -259,6 +262,9 @@ class UIBinderItemTowerFloor final : public ItemBinder<int> {
   std::string _SkyTownerTaskNewKey;
 
  private:
+  // Set once any floor was pressed, after which no floor says "Tap to look" again, a level's start or not.
+  bool looked_ = false;
+
   void ReleaseKeys() {
     if (!_SkyTownerNewKey.empty()) UIFeatureNew::Instance().Remove(_SkyTownerNewKey, insID, Img_NewFlag, false);
     if (!_SkyTownerTaskNewKey.empty()) {
