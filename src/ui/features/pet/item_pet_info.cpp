@@ -53,6 +53,8 @@ constexpr MessageId kBigStarNeed{10423};
 constexpr MessageId kBigStarReady{10424};
 constexpr MessageId kNextAwaken{10821};
 constexpr MessageId kAwakenOtherNeed{10820};
+constexpr MessageId kAwakensAtStar{208010};
+constexpr MessageId kStarNow{208011};
 constexpr int kAwakenTip = 16;
 constexpr std::string_view kLevelUpSound = "event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj";
 
@@ -63,7 +65,8 @@ constexpr std::pair<int, MessageId> kTexts[] = {
     {50, MessageId{4716}},   {51, MessageId{10431}},          {52, MessageId{10432}},      {54, MessageId{10433}},
     {68, MessageId{4218}},   {100, MessageId{9300}},          {94, MessageId{10571}},      {109, MessageId{10816}},
     {107, MessageId{10822}}, {129, MessageId{10823}},         {130, MessageId{10818}},     {133, MessageId{10819}},
-    {138, MessageId{10824}}, {140, MessageId{10824}},         {141, MessageId{10118}}};
+    {138, MessageId{10824}}, {140, MessageId{10824}},         {141, MessageId{10118}},     {149, MessageId{208012}},
+    {150, MessageId{10823}}, {151, MessageId{10818}}};
 constexpr std::pair<int, MessageId> kCaptions[] = {
     {13, Messages::kChange},       {23, Messages::kStarUp}, {57, MessageId{4083}},  {58, Messages::kCombine},
     {12, MessageId{4079}},         {63, MessageId{4077}},   {72, MessageId{10437}}, {73, Messages::kLevelUp},
@@ -189,6 +192,13 @@ class UIBinderItemPetInfo final : public UIBinder {
     Txt_NoneYetOwner = 143,
     // The cell of a kind's one special, in the row where another kind lists its several.
     Son_OneSpecial = 144,
+    // Below the highest star: where awakening opens and what its first step gives.
+    Con_AwakenPreview = 145,
+    Img_PreviewStar = 146,
+    Txt_PreviewOpens = 147,
+    Txt_PreviewNow = 148,
+    Lst_PreviewSelf = 152,
+    Lst_PreviewOwner = 153,
   };
 
   enum Event {
@@ -657,12 +667,14 @@ class UIBinderItemPetInfo final : public UIBinder {
       onUpdateTxt(Txt_TopStar, kTopStar);
       onUpdateState(Con_WakeUpEntry, UIStateType::Hide);
       onUpdateState(Img_AwakenStar, UIStateType::Hide);
+      if (GetObj(Con_AwakenPreview)) onUpdateState(Con_AwakenPreview, UIStateType::Hide);
       return;
     }
     onUpdateState_ShowOrHide(Con_WakeUpEntry, canWake);
     if (canWake) onUpdateState(Con_WakeUpEntry, UIStateType::Disable);
     onUpdateState(Con_WakeUpLocked, UIStateType::Show);
     for (const int slot : {Img_AwakenStar, Con_Awakened, Con_Awaken}) onUpdateState(slot, UIStateType::Hide);
+    ShowAwakenPreview(info);
     onUpdateState(Con_StarUp, UIStateType::Show);
     onUpdateState(Prog_Stars, UIStateType::Show);
     onUpdateState(Txt_TopStar, UIStateType::Hide);
@@ -709,6 +721,7 @@ class UIBinderItemPetInfo final : public UIBinder {
 
   /// At the highest star: the awakening reached, what it gives, and the next step's pieces and costs.
   void ShowAwaken(const pet_config& config, const pet_info& info) {
+    if (GetObj(Con_AwakenPreview)) onUpdateState(Con_AwakenPreview, UIStateType::Hide);
     onUpdateState(Con_WakeUpEntry, UIStateType::Show);
     onUpdateImg(Img_AwakenStar, UIFeatureCommon::GetWakeUpStarIcon(info.big_awaken));
     onUpdateState_ShowOrHide(Img_AwakenStar, info.big_awaken > 0);
@@ -789,6 +802,21 @@ class UIBinderItemPetInfo final : public UIBinder {
       }
       onUpdateState(Btn_WakeUp, ok ? UIStateType::Enable : UIStateType::Disable);
     }
+  }
+
+  /// Below the highest star the awakening page tells where awakening opens, the pet's own big star and what the
+  /// first step gives, where at the highest star its costs stand. A kind with no awakening shows none of it.
+  void ShowAwakenPreview(const pet_info& info) {
+    if (!GetObj(Con_AwakenPreview)) return;
+    const Ref<pet_awaken_upgrade_config> first = Pet::GetPetAwakenUpgradeConfig(1, info.pet_id);
+    onUpdateState_ShowOrHide(Con_AwakenPreview, first != nullptr);
+    if (!first) return;
+    onUpdateImg(Img_PreviewStar, UIFeatureCommon::GetWakeUpStarIcon(1));
+    onUpdateTxt(Txt_PreviewOpens,
+                Replace(DataParserHelper::getMessage(kAwakensAtStar), "%num%", ToText(Pet::GetMaxBigStar())));
+    onUpdateTxt(Txt_PreviewNow, Replace(DataParserHelper::getMessage(kStarNow), "%num%", ToText(info.big_star)));
+    onUpdateLst(Lst_PreviewSelf, AttributePairs(first->self_attrib));
+    onUpdateLst(Lst_PreviewOwner, AttributePairs(first->owner_attrib));
   }
 
   /// The icon, overlay and held count of an item; gives the count.
