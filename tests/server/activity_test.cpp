@@ -233,6 +233,37 @@ TEST(ActivityQuests, AClaimIsCheckedAgainstItsDayItsGoalItsPriceAndItsLimitAndIt
   EXPECT_EQ(Commit(99999), ErrorCode::NotAllowed);
 }
 
+/// A trade, of the sample's whetstones for a piece of equipment here, is refused for a full bag, as a purchase is,
+/// rather than paid and its piece sold at once.
+TEST(ActivityQuests, ATradeOfEquipmentIsRefusedForAFullBagWithNothingTaken) {
+  constexpr int kTrade = 11041, kWhetstone = 310001, kSword = 111103;
+  server::ServerOptions options;
+  options.tables.emplace("activity_quest_config", R"json([{"id": 11041, "activity_id": 1104, "quest_type": 106,
+                                                          "cost": "(310001,10)", "award": "(111103,1)", "limit": 5}])json");
+  Time::StepDateFrom(DateTime(2025, 6, 4, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  const auto held = [](int id) {
+    int amount = 0;
+    for (const Ref<item_info>& item : Mine().my_item_info_arr) amount += item->item_id == id ? item->amount : 0;
+    return amount;
+  };
+  int room = 0;
+  server.Arrange([&room](Player me) {
+    me.Give(kWhetstone, 10);
+    room = std::exchange(me.One<character_statistic_info>().bagslot_num, 0);
+  });
+  const int gold = Mine().my_character_info->gold;
+  EXPECT_EQ(Commit(kTrade), ErrorCode::NotAllowed);
+  EXPECT_EQ(held(kWhetstone), 10);
+  EXPECT_EQ(held(kSword), 0);
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+  server.Arrange([room](Player me) { me.One<character_statistic_info>().bagslot_num = room; });
+  ASSERT_EQ(Commit(kTrade), ErrorCode{});
+  EXPECT_EQ(held(kWhetstone), 0);
+  EXPECT_EQ(held(kSword), 1);
+}
+
 TEST(Activities, TheTableIsSentOnlyToAClientWhoseCopyDiffersAndTheEventsClaimsKeepTheirWindowsAndLimits) {
   Time::StepDateFrom(DateTime(2025, 6, 4, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
   LiveServer server;

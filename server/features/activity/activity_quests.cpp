@@ -114,6 +114,8 @@ void ActivityQuestCommit(Request& request, int activity_quest_id) {
     Require(me.Meets(quest->condition), "It isn't done yet.");
   }
   if (!quest->cost.empty()) {
+    // A trade's pieces are refused for a full bag rather than sold at once.
+    me.RequireRoomFor(quest->award);
     me.Pay(quest->cost);
     for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(quest->cost)) {
       if (entry.id == ENUM_CONDITION_DIAMOND) AddDiamondsSpent(request, me, entry.num);
