@@ -289,6 +289,8 @@ class UIBinderWorldBoss final : public ClosableBinder {
   }
 
   void OnUpdate() override {
+    // The day's view is as tall as what it shows, and the dragon's stage takes the rest.
+    _ui3DModle.Fit(*this);
     if (Boss::GetShowWorldBossConfigId() != WorldBossConfigId) return WorldBossGetDetailCallBack();
     if (cf && (!currentWorldBossInfo || currentWorldBossInfo->hp_left > 0)) {
       if (LastMode != View::Alive) return WorldBossGetDetailCallBack();
