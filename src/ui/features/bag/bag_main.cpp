@@ -113,6 +113,13 @@ class UIBinderBagMain final : public UIBinder {
     Txt_Title = 28,
     Txt_CoolDownTime = 29,
     Btn_MjCloseShown = 30,
+    // What each tab's tray says while its list is empty.
+    Txt_NoEquipment = 31,
+    Txt_NoJewels = 32,
+    Txt_NoProps = 33,
+    Txt_NoSuitPieces = 34,
+    // The socketed jewels' box: their list's own slot hides its rows alone.
+    Con_EquipedJewel = 35,
   };
   enum Event {
     ClickExtendInventory = 2,
@@ -209,6 +216,7 @@ class UIBinderBagMain final : public UIBinder {
     const std::vector<Ref<Jewel>> socketed = me->equipmentSlots().GetEquipedJewels();
     // Its heading goes with the list.
     onUpdateState_ShowOrHide(Txt_Equip_Jewel_Tip, !socketed.empty());
+    if (GetObj(Con_EquipedJewel)) onUpdateState_ShowOrHide(Con_EquipedJewel, !socketed.empty());
     if (socketed.empty()) {
       onUpdateState(Lst_EquipedJewel, UIStateType::Hide);
       return;
@@ -230,6 +238,18 @@ class UIBinderBagMain final : public UIBinder {
       if (Ref<Item> piece = ItemManager::CreateItem(id)) pieces.push_back(std::move(piece));
     }
     onUpdateLst(Lst_Suits, pieces);
+    ShowEmptyWord(Lst_Suits, pieces.empty());
+  }
+
+  /// A tab's tray is as tall as the room there is, whatever its list holds: its word shows while the list is empty.
+  void ShowEmptyWord(int list, bool empty) {
+    constexpr std::pair<int, int> kWords[] = {{Lst_Equipment, Txt_NoEquipment},
+                                              {Lst_Jewel, Txt_NoJewels},
+                                              {Lst_Prop, Txt_NoProps},
+                                              {Lst_Suits, Txt_NoSuitPieces}};
+    for (const auto& [slot, word] : kWords) {
+      if (slot == list && GetObj(word)) onUpdateState_ShowOrHide(word, empty);
+    }
   }
 
   void SelectTab(int index) {
@@ -430,6 +450,7 @@ class UIBinderBagMain final : public UIBinder {
       onUpdateLst(slot, items);
     }
     shown = items;
+    ShowEmptyWord(slot, items.empty());
   }
 
   void ForgetShownLists() {
