@@ -76,6 +76,19 @@ class ItemCellGallery final : public ClosableBinder {
   }
 };
 
+/// What is drawn and what isn't, in tests/content/ui/cell_gallery.xml: item cells of four qualities and eight stars,
+/// each a row wider than its list's view, and a star under a group faded out.
+class DrawingGallery final : public ClosableBinder {
+  enum Slot { Cells = 1, Stars = 3 };
+
+  void OnStart() override {
+    onUpdateLst(Cells, std::vector{ItemManager::CreateItem(111104), ItemManager::CreateItem(200403, 3),
+                                   ItemManager::CreateItem(310001, 12000), ItemManager::CreateItem(1, 25000),
+                                   ItemManager::CreateItem(390001, 2)});
+    onUpdateLst(Stars, std::vector(8, 1));
+  }
+};
+
 }  // namespace
 
 void AddCellCommands(CommandTable& commands) {
@@ -87,6 +100,10 @@ void AddCellCommands(CommandTable& commands) {
     UIHandler::Instance().Panel<ItemCellGallery>(UIPanelType::Test_ItemFold);
     TD::val.Set("ItemCellGallery_Page", step.Int(0));
     UIHub::LoadUI(UIPanelType::Test_ItemFold, "Fixture_ItemCells_" + step.Rest(0));
+  });
+  commands.Add("drawing-gallery", [](Driver&, const Step&) {
+    UIHandler::Instance().Panel<DrawingGallery>(UIPanelType::Test_ItemFold);
+    UIHub::LoadUI(UIPanelType::Test_ItemFold, "Fixture_Drawing");
   });
   commands.Add("announce TEXT", [](Driver&, const Step& step) { UIFeatureCommon::QueueRuns(step.Rest(0)); });
 }

@@ -27,19 +27,25 @@ namespace {
 /// Less than this is no difference in screen units: a layout rounds to whole units.
 constexpr float kUnitSlack = 0.5f;
 
+/// The images drawn on and below the slot that show the sprite: not those that a mask cuts away or a group fades out.
 int ImagesDrawing(const SceneObject& slot, const std::string& sprite) {
   int count = 0;
   for (const Handle<gui::Image>& image : slot.GetComponentsInChildren<gui::Image>()) {
-    const bool drawn = image->IsActiveAndEnabled() && image->GetColor().a > 0 && image->ShownSprite();
-    if (drawn && image->ShownSprite()->name == sprite) ++count;
+    if (image->ShownSprite() && image->ShownSprite()->name == sprite && DrawnPart(*image)) ++count;
   }
   return count;
 }
 
+/// With an item, the index of one of a list's items of the panel's type: that cell alone.
+std::optional<int> CellOf(const Step& step, int argument) {
+  return step.ArgumentCount() > argument ? std::optional(step.Int(argument)) : std::nullopt;
+}
+
 void ExpectImageCount(Driver& driver, const Step& step) {
+  const std::optional<int> cell = CellOf(step, 4);
   const auto count = [&] {
     int total = 0;
-    for (const Handle<SceneObject>& slot : ShownSlots(step.Word(0), step.Word(1))) {
+    for (const Handle<SceneObject>& slot : ShownSlots(step.Word(0), step.Word(1), cell)) {
       total += ImagesDrawing(*slot, step.Word(2));
     }
     return total;
@@ -47,7 +53,9 @@ void ExpectImageCount(Driver& driver, const Step& step) {
   Await(
       driver, [&] { return count() == step.Int(3); },
       [&] {
-        if (ShownSlots(step.Word(0), step.Word(1)).empty()) return std::string("the slot is not shown");
+        if (ShownSlots(step.Word(0), step.Word(1), cell).empty()) {
+          return std::string(cell ? "the cell or its slot is not shown" : "the slot is not shown");
+        }
         return fmt::format("{} shown images draw {}", count(), step.Word(2));
       });
 }
@@ -99,15 +107,17 @@ Color AsDrawn(const gui::Graphic& graphic, Color colour) {
   return colour;
 }
 
-/// The colour the slot is drawn in: its picture's, averaged and tinted, or else its letters', a colour tag's aside.
+/// The colour the slot is drawn in: its first drawn picture's, averaged and tinted, or else its first drawn letters', a
+/// colour tag's aside. Nothing where a mask cuts it away or a group fades it out.
 std::optional<Color> DrawnColour(const SceneObject& slot) {
-  if (const Handle<gui::Image> image = slot.GetComponentInChildren<gui::Image>();
-      image && image->IsActiveAndEnabled() && image->ShownSprite()) {
+  for (const Handle<gui::Image>& image : slot.GetComponentsInChildren<gui::Image>()) {
+    if (!image->ShownSprite() || !DrawnPart(*image)) continue;
     const std::optional<Color> average = AverageOf(*image->ShownSprite());
     if (average) return AsDrawn(*image, *average * image->GetColor());
   }
-  const Handle<gui::Text> text = slot.GetComponentInChildren<gui::Text>();
-  if (text && text->IsActiveAndEnabled()) return AsDrawn(*text, text->GetColor());
+  for (const Handle<gui::Text>& text : slot.GetComponentsInChildren<gui::Text>()) {
+    if (DrawnPart(*text)) return AsDrawn(*text, text->GetColor());
+  }
   return std::nullopt;
 }
 
@@ -139,15 +149,20 @@ void ExpectColour(Driver& driver, const Step& step) {
   if (std::ranges::count(kNames, step.Word(2)) == 0) {
     throw std::runtime_error(fmt::format("'{}' is none of {}", step.Word(2), fmt::join(kNames, ", ")));
   }
-  // Every shown one: a slot that some cells draw otherwise is what the line is for.
+  // Every shown one, or that of one cell: a slot that some cells draw otherwise is what the line is for.
+  const std::optional<int> cell = CellOf(step, 3);
   const auto other = [&]() -> std::optional<std::string> {
-    const std::vector<Handle<SceneObject>> slots = ShownSlots(step.Word(0), step.Word(1));
-    if (slots.empty()) return "the slot is not shown";
+    const std::vector<Handle<SceneObject>> slots = ShownSlots(step.Word(0), step.Word(1), cell);
+    if (slots.empty()) return cell ? "the cell or its slot is not shown" : "the slot is not shown";
+    // One that a list's mask cuts away, or a fade hides, is not shown.
+    bool drawn = false;
     for (const Handle<SceneObject>& slot : slots) {
       const std::optional<Color> colour = DrawnColour(*slot);
-      if (!colour) return "the slot draws no picture or letters";
+      if (!colour) continue;
+      drawn = true;
       if (NameOf(*colour) != step.Word(2)) return fmt::format("it is drawn {} ({})", NameOf(*colour), Hex(*colour));
     }
+    if (!drawn) return "the slot draws no picture or letters, or its list's mask or a fade hides them";
     return std::nullopt;
   };
   Await(driver, [&] { return !other(); }, [&] { return *other(); });
@@ -245,8 +260,8 @@ void ExpectCellGap(Driver& driver, const Step& step) {
 }  // namespace
 
 void AddDrawingCommands(CommandTable& commands) {
-  commands.Add("expect-image-count PANEL SLOT SPRITE COUNT", ExpectImageCount);
-  commands.Add("expect-colour PANEL SLOT COLOUR", ExpectColour);
+  commands.Add("expect-image-count PANEL SLOT SPRITE COUNT [ITEM]", ExpectImageCount);
+  commands.Add("expect-colour PANEL SLOT COLOUR [ITEM]", ExpectColour);
   commands.Add("expect-seen PANEL SLOT", ExpectSeen);
   commands.Add("expect-whole PANEL SLOT COUNT", ExpectWhole);
   commands.Add("expect-cell-gap PANEL SLOT ITEM ITEM UNITS", ExpectCellGap);

@@ -6,12 +6,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
+#include "engine/core/text.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/slider.h"
+#include "engine/platform/screen.h"
 #include "game/modes/game_root.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
@@ -225,11 +227,23 @@ bool SlotPlays(const Step& step) {
   });
 }
 
+/// What an end of a gap names in the view: a slot, or with `SLOT/NAME` the object of that name beneath the slot, as a
+/// box that has no slot of its own.
+Handle<SceneObject> GapEnd(const UIHolder& view, const std::string& word) {
+  const std::size_t slash = word.find('/');
+  const std::string slot = word.substr(0, slash);
+  const std::optional<int> number = TryParseInt(slot);
+  if (!number) throw std::runtime_error(fmt::format("'{}' is no slot's number", slot));
+  const Handle<SceneObject> object = view.GetObj(*number);
+  if (!object || slash == std::string::npos) return object;
+  return object->FindInTree(word.substr(slash + 1));
+}
+
 /// The room from the foot of one shown slot down to the head of another, in the units of the upper one's parent: as
 /// the template sets it, whether or not a row that holds them is shrunk to fit the screen.
 std::optional<float> GapBetween(const Step& step) {
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
-    const Handle<SceneObject> upper = view->GetObj(step.Int(1)), lower = view->GetObj(step.Int(2));
+    const Handle<SceneObject> upper = GapEnd(*view, step.Word(1)), lower = GapEnd(*view, step.Word(2));
     if (!upper || !lower || !upper->ActiveInHierarchy() || !lower->ActiveInHierarchy()) continue;
     const Handle<SceneObject> parent = upper->Parent();
     const Transform& units =
@@ -248,12 +262,12 @@ std::optional<float> GapBetween(const Step& step) {
 std::string NoGap(const Step& step) {
   const std::vector<Handle<UIHolder>> views = ShownViews(PanelTypeNamed(step.Word(0)));
   if (views.empty()) return "the panel is not shown";
-  for (const int slot : {step.Int(1), step.Int(2)}) {
+  for (const std::string& end : {step.Word(1), step.Word(2)}) {
     const bool shown = std::ranges::any_of(views, [&](const Handle<UIHolder>& view) {
-      const Handle<SceneObject> object = view->GetObj(slot);
+      const Handle<SceneObject> object = GapEnd(*view, end);
       return object && object->ActiveInHierarchy();
     });
-    if (!shown) return fmt::format("slot {} is hidden", slot);
+    if (!shown) return fmt::format("{} {} is hidden", Contains(end, "/") ? "the object" : "slot", end);
   }
   return "no one view of the panel shows both";
 }
@@ -706,10 +720,35 @@ void Within(Driver& driver, const Step& step) {
   PlayLines(driver, {step.Rest(1)});
 }
 
+/// The shape of the device the run plays on, as the suite names its runs: `landscape` wider than tall, `tall` an
+/// upright one taller than the layout's 720 x 1280, whose canvas grows taller, and `phone` the rest.
+std::string_view ShapeOfScreen() {
+  constexpr int kLayoutWidth = 720, kLayoutHeight = 1280;
+  const int width = screen::DeviceWidth(), height = screen::DeviceHeight();
+  if (width > height) return "landscape";
+  return height * kLayoutWidth > width * kLayoutHeight ? "tall" : "phone";
+}
+
+/// The line after the shape, played only on a screen of that shape: a figure that one shape holds.
+void WhenShape(Driver& driver, const Step& step) {
+  static constexpr std::string_view kShapes[] = {"phone", "tall", "landscape"};
+  if (std::ranges::count(kShapes, step.Word(0)) == 0) {
+    throw std::runtime_error(fmt::format("'{}' is none of phone, tall and landscape", step.Word(0)));
+  }
+  // A slip in the line fails on every shape, not only on the one that plays it.
+  const CommandTable commands = AllCommands();
+  const Step line(step.Line(), step.Rest(1));
+  const CommandTable::Entry& command = commands.Find(line);
+  if (step.Word(0) != ShapeOfScreen()) return;
+  if (command.needs == CommandTable::Needs::Game) driver.StartGame();
+  PlayLines(driver, {line.Text()});
+}
+
 }  // namespace
 
 void AddPanelCommands(CommandTable& commands) {
   commands.Add("within SECONDS TEXT", Within);
+  commands.Add("when-shape SHAPE TEXT", WhenShape, CommandTable::Needs::Nothing);
   commands.Add("wait-panel PANEL [SECONDS]", WaitPanel);
   commands.Add("wait-gone PANEL [SECONDS]", WaitGone);
   commands.Add("tap PANEL EVENT [ITEM]",

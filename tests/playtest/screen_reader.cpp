@@ -7,12 +7,14 @@
 #include "engine/core/text.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/events.h"
+#include "engine/gui/graphic.h"
 #include "engine/gui/group.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/widget_interfaces.h"
+#include "ui/modules/hud/notice_rules.h"
 
 namespace tavu::playtest {
 namespace {
@@ -58,13 +60,15 @@ bool OnScreen(const Handle<UIHolder>& view) {
          (view->registered || view->animState() == UIStateType::Close);
 }
 
-std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std::string& slot) {
+std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std::string& slot,
+                                            std::optional<int> cell) {
   int number = 0;
   if (slot != "*" && std::from_chars(slot.data(), slot.data() + slot.size(), number).ptr != slot.data() + slot.size()) {
     throw std::runtime_error(fmt::format("'{}' is no slot's number", slot));
   }
   std::vector<Handle<SceneObject>> objects;
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(panel))) {
+    if (cell && (!view->isLstItem() || view->curIdxInList != *cell)) continue;
     const Handle<SceneObject> object = slot == "*" ? &view->Object() : view->GetObj(number);
     if (object && object->ActiveInHierarchy()) objects.push_back(object);
   }
@@ -91,6 +95,21 @@ std::optional<Rect> MaskedRoom(const SceneObject& object) {
     room = room ? room->Intersection(area) : area;
   }
   return room;
+}
+
+std::optional<Rect> DrawnPart(const gui::Graphic& graphic) {
+  if (!graphic.IsActiveAndEnabled()) return std::nullopt;
+  float alpha = graphic.GetColor().a;
+  for (const SceneObject* at = &graphic.Object(); at; at = at->Parent().Get()) {
+    if (const Handle<gui::CanvasGroup> group = at->GetComponent<gui::CanvasGroup>(); group && group->Enabled()) {
+      alpha *= group->Alpha();
+    }
+  }
+  if (alpha <= NoticeRules::kUnseen) return std::nullopt;
+  Rect part = RectInUnits(graphic.Object());
+  if (const std::optional<Rect> room = MaskedRoom(graphic.Object())) part = part.Intersection(*room);
+  if (part.IsEmpty()) return std::nullopt;
+  return part;
 }
 
 std::string TextOn(const SceneObject& object) {

@@ -6,6 +6,10 @@
 
 #include "ui/framework/ui_holder.h"
 
+namespace tavu::gui {
+class Graphic;
+}  // namespace tavu::gui
+
 /// Reads the interface as a player sees it.
 namespace tavu::playtest {
 
@@ -17,12 +21,18 @@ std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type = {});
 std::vector<Handle<UIHolder>> FadingViews(std::optional<UIPanelType> type = {});
 /// Shown, or fading out after it closed.
 bool OnScreen(const Handle<UIHolder>& view);
-/// The slot's visible objects (the view itself for `*`), over all the shown views of the type.
-std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std::string& slot);
+/// The slot's visible objects (the view itself for `*`), over all the shown views of the type; with a cell, only that
+/// one of a list's items of the type, by its index.
+std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std::string& slot,
+                                            std::optional<int> cell = {});
 /// The object's rectangle in the units of its screen canvas (720 x 1280 on the phone).
 Rect RectInUnits(const SceneObject& object);
 /// The room that the masks above the object leave drawn, in the same units; nothing if no mask is above it.
 std::optional<Rect> MaskedRoom(const SceneObject& object);
+/// What of the graphic is drawn, in the same units: its rectangle within the masks above it. Nothing where it is
+/// hidden, faded out by its colour and the groups above it, or wholly cut away by the masks, as an icon of a list's
+/// item scrolled out of its view.
+std::optional<Rect> DrawnPart(const gui::Graphic& graphic);
 /// The visible texts on and below an object as they read, with plain spaces and no joiners or tags.
 std::string TextOn(const SceneObject& object);
 /// A screen point at which a press reaches the object; nothing if it is hidden or covered.
