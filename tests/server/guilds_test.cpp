@@ -136,6 +136,25 @@ TEST_F(Guilds, APlayerFindsTheComputerGuildsAppliesOnceAndFoundsOneForDiamonds) 
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+TEST_F(Guilds, AGuildOfAnotherServerIsNoneToThePlayerEvenByItsNumber) {
+  // Someone on the second server looks for a guild, which makes that server's.
+  server_.Arrange([](Player me) { me.Info().server_id = 2; });
+  Protocol_guild::GuildGetList(kTop);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int theirs = Mine().dict_guild_result_info_arr.Get(kTop)[0]->guild_id;
+  ASSERT_EQ(theirs / 100000, 2);
+
+  server_.Arrange([](Player me) { me.Info().server_id = 1; });
+  Protocol_guild::GuildSearch(ToText(theirs));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const auto found = Mine().dict_guild_result_info_arr.Get(kSearch);
+  EXPECT_FALSE(found.Find(&guild_result_info::guild_id, theirs));
+  Protocol_guild::GuildJoin(theirs);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(DataManager::getLastError()->desc, "There is no such guild.");
+  EXPECT_TRUE(Mine().my_guild_application_info_arr.empty());
+}
+
 TEST_F(Guilds, NoGuildBeforeItsLevelNorWithoutTheDiamonds) {
   server_.Arrange([](Player me) {
     me.SetLevel(1);

@@ -233,6 +233,12 @@ std::vector<Ref<guild_info>> GuildsOf(Request& request, int server_id) {
   return Guilds(request).FindAll([&](const guild_info& row) { return row.server_id == server_id; });
 }
 
+/// Servers stand apart: a guild of another is none to the player, even by its number.
+Ref<guild_info> GuildOnMyServer(Request& request, int guild_id) {
+  const Ref<guild_info> guild = Guilds(request).Find(&guild_info::id, guild_id);
+  return guild && guild->server_id == request.Me().Info().server_id ? guild : nullptr;
+}
+
 void GuildGetList(Request& request, int search_type) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD);
@@ -260,7 +266,7 @@ void GuildSearch(Request& request, const std::string& keyword) {
   std::vector<Ref<guild_info>> found;
   if (AllDigits(keyword)) {
     Require(keyword.size() == kGuildNumberDigits, "A guild's number has six digits.", ErrorCode::BadRequest);
-    if (const Ref<guild_info> guild = Guilds(request).Find(&guild_info::id, ParseInt(keyword))) {
+    if (const Ref<guild_info> guild = GuildOnMyServer(request, ParseInt(keyword))) {
       found.push_back(guild);
     }
   } else {
@@ -299,7 +305,7 @@ void GuildJoin(Request& request, int guild_id) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD);
   RequireNoGuild(me);
-  const Ref<guild_info> guild = Require(Guilds(request).Find(&guild_info::id, guild_id), "There is no such guild.");
+  const Ref<guild_info> guild = Require(GuildOnMyServer(request, guild_id), "There is no such guild.");
   Require(guild->member_num < guild->member_max, "That guild is full.", kGuildFull);
   Require(!me.Rows<guild_application_info>().Find(&guild_application_info::guild_id, guild_id),
           "You have applied to that guild already.");
