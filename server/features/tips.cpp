@@ -1,3 +1,7 @@
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
 #include "server/core/features.h"
 
 namespace tavu::server {
@@ -5,6 +9,7 @@ namespace {
 
 /// A parameter names what the tip is about: an id or a short key.
 constexpr int kLongestParameter = 64;
+constexpr int kMostPieces = 256;
 
 void MarkRead(Request& request, const tips_config& tip, int id, std::string_view parameter) {
   RequireFits(parameter, kLongestParameter, "tip's parameter");
@@ -20,15 +25,22 @@ void MarkRead(Request& request, const tips_config& tip, int id, std::string_view
   record.read_time = request.now.ToString();
 }
 
-/// A parameter may name several, joined by ",": each is marked.
+/// A parameter may name several, joined by ",": each is marked once, however often it comes. The skills panel joins
+/// the skill rows it has shown, at most a career's every row (120 in this game), so more is no client's.
 void TipsRead(Request& request, int id, std::string parameter) {
   const auto tip = Require(request.tables.dict_tips_config.Get(id), "There is no such tip.");
+  std::vector<std::string_view> pieces;
+  std::unordered_set<std::string_view> seen;
   std::string_view rest = parameter;
-  for (std::size_t comma = rest.find(','); comma != std::string_view::npos; comma = rest.find(',')) {
-    MarkRead(request, *tip, id, rest.substr(0, comma));
-    rest.remove_prefix(comma + 1);
+  for (bool last = false; !last;) {
+    const std::size_t comma = rest.find(',');
+    last = comma == std::string_view::npos;
+    const std::string_view piece = rest.substr(0, comma);
+    if (seen.insert(piece).second) pieces.push_back(piece);
+    Require(std::ssize(pieces) <= kMostPieces, "The tip's parameter is too long.", ErrorCode::BadRequest);
+    if (!last) rest.remove_prefix(comma + 1);
   }
-  MarkRead(request, *tip, id, rest);
+  for (const std::string_view piece : pieces) MarkRead(request, *tip, id, piece);
 }
 
 void TipsGetList(Request& request) { request.SendMine<tips_info>(); }

@@ -1,8 +1,10 @@
 #include <limits>
+#include <string>
 
 #include "data/conditions/enum_short.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
+#include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "server/core/refusal.h"
 #include "tests/support/server/live_server.h"
@@ -102,6 +104,27 @@ TEST(TipReading, MarksEachIdOfAJoinedParameter) {
     if (tip->tips_id == 8 && tip->read == 1) read.push_back(tip->parameter);
   }
   EXPECT_THAT(read, ::testing::UnorderedElementsAre("100101", "100202"));
+}
+
+TEST(TipReading, AJoinedParameterNamesAPanelsWorthAtMost) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  const auto joined = [](int first, int count, int times) {
+    std::string text;
+    for (int time = 0; time < times; ++time) {
+      for (int id = first; id < first + count; ++id) text += (text.empty() ? "" : ",") + ToText(id);
+    }
+    return text;
+  };
+  const auto stored = [] { return DataStorage::Instance().my_tips_info_arr.Count(); };
+  const auto before = stored();
+  // Every skill row of a career, listed again as the panel was rebuilt.
+  Protocol_character::TipsRead(8, joined(100101, 120, 20));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(stored(), before + 120);
+  Protocol_character::TipsRead(8, joined(200101, 257, 1));
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  EXPECT_EQ(stored(), before + 120);
 }
 
 TEST(Emblem, RisesOneStepForItsPriceAndPaysItsCommissionOnceADay) {
