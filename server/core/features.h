@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,6 +87,8 @@ class Features {
   std::map<int, std::function<int(Request&, Player)>> values;
   /// For `Player::Give` and `Pay` (as a negative `num`): the ids that are neither an item nor a stored field.
   std::map<int, std::function<void(Request&, Player, int num, IncomeSource source)>> adjusters;
+  /// For `Player::RequireRoomFor`: the adjusters' ids each of whose units becomes a piece of equipment.
+  std::set<int> piece_adjusters;
   /// For `Player::Give`: the item types whose items become records of their own rather than rows of the bag.
   std::map<int, std::function<void(Request&, Player, const item_config&, int num, IncomeSource source)>> givers;
   /// For `StartBattle` and `EndBattle`, by `stage_config::type_enum`.

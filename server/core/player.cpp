@@ -179,6 +179,7 @@ std::int64_t Player::UnwornPieces() const {
 bool Player::IsEquipmentBagFull() const { return UnwornPieces() >= One<character_statistic_info>().bagslot_num; }
 
 std::int64_t Player::PiecesIn(int id, std::int64_t num) const {
+  if (request_->features.piece_adjusters.contains(id)) return num;
   const Ref<item_config> config = request_->tables.dict_item_config.Get(id);
   return config && config->item_type == kEquipmentType ? num : 0;
 }

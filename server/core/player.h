@@ -92,7 +92,7 @@ class Player {
   std::vector<Ref<item_info>> GiveItem(int id, int num, IncomeSource source) const;
   Ref<item_info> AddItem(const item_config& config) const;
   std::int64_t UnwornPieces() const;
-  /// `num` of item `id` as pieces of equipment: 0 unless it is equipment.
+  /// `num` of `id` as pieces of equipment: 0 unless it is equipment or becomes some.
   std::int64_t PiecesIn(int id, std::int64_t num) const;
   void RequireRoomForPieces(std::int64_t pieces) const;
   void SellForFullBag(const item_config& config, int num, bool announced) const;

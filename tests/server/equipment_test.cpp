@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
@@ -175,6 +178,41 @@ TEST(EquipmentRows, APieceWithoutItsItemRowIsRefusedNotWorn) {
   Protocol_character::EquipSlotWear(kWeapon, piece);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
   EXPECT_EQ(Weapon().item_id, 0);
+}
+
+TEST(EquipmentRows, ALevelMatchedPieceBoughtNeedsRoomInTheBag) {
+  constexpr int kGood = 1;
+  // A blue weapon of the buyer's level.
+  server::ServerOptions options;
+  options.tables.emplace("shop_config", R"json([{"id": 1, "type": 1, "item": "(3031,1)", "cost": "(2,10)",
+    "discount": 1, "daily_limit": 0, "condition": ""}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  const auto unworn = [](const auto& row) { return row->bag == 1 && row->part == 0; };
+  const auto pieces = [&] { return std::ranges::count_if(Mine().my_item_info_arr, unworn); };
+  server.Arrange([&](Player me) {
+    me.SetLevel(20);
+    me.Give(ENUM_CONDITION_DIAMOND, 100);
+    me.One<character_statistic_info>().bagslot_num =
+        static_cast<int>(std::ranges::count_if(me.Rows<item_info>(), unworn));
+  });
+  const int diamonds = Mine().my_character_info->diamond;
+  const auto held = pieces();
+  Protocol_character::ShopBuy(kGood, 1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(DataManager::getLastError()->desc, "Your equipment bag is full.");
+
+  server.Arrange([](Player me) { ++me.One<character_statistic_info>().bagslot_num; });
+  Protocol_character::ShopBuy(kGood, 2);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(DataManager::getLastError()->desc, "Your equipment bag has room for 1 more.");
+  EXPECT_EQ(Mine().my_character_info->diamond, diamonds);
+  EXPECT_EQ(pieces(), held);
+
+  Protocol_character::ShopBuy(kGood, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->diamond, diamonds - 10);
+  EXPECT_EQ(pieces(), held + 1);
 }
 
 }  // namespace

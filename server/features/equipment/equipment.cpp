@@ -365,9 +365,13 @@ void RegisterEquipment(Features& features) {
   features.on_new_character.push_back(AddStartingEquipment);
   features.on_enter.push_back(NameWornSuits);
   features.on_new_item.push_back(RollNewItem);
-  features.adjusters[kPurpleByLevel] = GiveByLevel(kAnyPart, kPurple);
-  features.adjusters[kOrangeByLevel] = GiveByLevel(kAnyPart, kOrange);
-  for (int part = 1; part <= kParts; ++part) features.adjusters[kBlueByLevelAndPart + part] = GiveByLevel(part, kBlue);
+  const auto byLevel = [&](int id, int part, int rare) {
+    features.adjusters[id] = GiveByLevel(part, rare);
+    features.piece_adjusters.insert(id);
+  };
+  byLevel(kPurpleByLevel, kAnyPart, kPurple);
+  byLevel(kOrangeByLevel, kAnyPart, kOrange);
+  for (int part = 1; part <= kParts; ++part) byLevel(kBlueByLevelAndPart + part, part, kBlue);
 }
 
 }  // namespace tavu::server
