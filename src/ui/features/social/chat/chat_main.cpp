@@ -468,6 +468,7 @@ class UIBinderChatMain final : public UIBinder {
         return ChatTips::Show(world->locked_text);
       }
     }
+    if (WithoutGuild()) return ChatTips::Show(Message(Messages::kJoinGuildFirst));
     if (CheckIsslient()) {
       for (int n = 1; n <= 3; ++n) {
         LD::Set(HistoryText(n), "");
@@ -491,6 +492,9 @@ class UIBinderChatMain final : public UIBinder {
     }
     SetMessage("");
   }
+
+  /// Without a guild the socket is still in the world's room, so what the guild tab sent would reach strangers.
+  bool WithoutGuild() const { return TabIndex == kGuildTab && !UIFeatureGuild::HasJoinedGuild(); }
 
   void StartRecordVoice() {
     const bool started = RecordManager::TryStartRecording();
@@ -518,6 +522,10 @@ class UIBinderChatMain final : public UIBinder {
         CancelRecordVoice();
         return ChatTips::Show(world->locked_text);
       }
+    }
+    if (WithoutGuild()) {
+      CancelRecordVoice();
+      return ChatTips::Show(Message(Messages::kJoinGuildFirst));
     }
     const RecordManager::Ended ended = RecordManager::EndRecording();
     RestoreVolumes();
