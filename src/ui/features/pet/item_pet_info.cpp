@@ -17,6 +17,7 @@
 #include "game/player/pets/pet.h"
 #include "game/player/pets/pet_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/system_unlock_manager.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
@@ -199,6 +200,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     Txt_PreviewNow = 148,
     Lst_PreviewSelf = 152,
     Lst_PreviewOwner = 153,
+    Txt_PreviewLocked = 154,
   };
 
   enum Event {
@@ -817,6 +819,14 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateTxt(Txt_PreviewNow, Replace(DataParserHelper::getMessage(kStarNow), "%num%", ToText(info.big_star)));
     onUpdateLst(Lst_PreviewSelf, AttributePairs(first->self_attrib));
     onUpdateLst(Lst_PreviewOwner, AttributePairs(first->owner_attrib));
+    // Awakening is a system of its own too: while it is shut, the page says what opens it.
+    const Ref<SystemUnlockStatus> shut =
+        SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_AWAKEN)
+            ? SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_AWAKEN)
+            : nullptr;
+    if (!GetObj(Txt_PreviewLocked)) return;
+    onUpdateState_ShowOrHide(Txt_PreviewLocked, shut != nullptr);
+    if (shut) onUpdateTxt(Txt_PreviewLocked, shut->locked_text);
   }
 
   /// The icon, overlay and held count of an item; gives the count.
