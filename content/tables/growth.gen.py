@@ -48,7 +48,8 @@ def professions():
                        "condition": f"({LEVEL_CONDITION}>={level})" if step else "",
                        "attrib": f"({STAT_IDS[career.main]},{main})&({STAT_IDS['Health']},{health})",
                        "award_icon": f"Icon_Profession_{id}", "award_type": "Attributes",
-                       "award_desc": f"{main_name} {JOIN}+{main}, Health {JOIN}+{health}"}
+                       # The celebration joins type and award with a bare ":"; the award brings the space after it.
+                       "award_desc": f" {main_name} {JOIN}+{main}, Health {JOIN}+{health}"}
 
 
 def rebirths():

@@ -84,7 +84,7 @@ TEST_F(CharaGrowth, AnAdvanceIsCelebratedWithItsAward) {
   UIHolder& view = Celebration();
   EXPECT_TRUE(view.GetObj(3)->ActiveSelf());
   EXPECT_FALSE(view.GetObj(4)->ActiveSelf());
-  EXPECT_EQ(Replace(TextOf(view, 7), "\u00A0", " "), "Attributes:Strength \u2060+40, Health \u2060+600");
+  EXPECT_EQ(Replace(TextOf(view, 7), "\u00A0", " "), "Attributes: Strength \u2060+40, Health \u2060+600");
   CloseCelebration();
   EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebrateChara));
 
