@@ -318,7 +318,10 @@ class UIBinderChatMain final : public UIBinder {
   void InitGuildChat() {
     if (!UIFeatureGuild::HasJoinedGuild()) {
       onUpdateLst(Lst_GuildChat, emptychat);
-      ChatTips::Show(UIFeatureChat::ShowGuildUnLockInfo());
+      // Past the level too a player without a guild is told how to have one, as the battle's strip tells them.
+      if (const Ref<SystemUnlockStatus> lock = Unlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_CHAT)) {
+        ChatTips::Show(lock->locked_text);
+      }
       return;
     }
     onUpdateLst(Lst_GuildChat,
