@@ -188,6 +188,20 @@ Piece Quiet(Piece piece) {
   return piece;
 }
 
+/// The guide's pointing hand, which stands outside the panels, pointing at the hole.
+Piece Hand(Rect ink, Rect hole) {
+  return {.kind = Kind::Icon,
+          .lineage = {40, 41},
+          .panel = "Guide",
+          .slot = "Hand",
+          .view = 40,
+          .passing = true,
+          .pointer = true,
+          .pointsAt = hole,
+          .box = ink,
+          .ink = ink};
+}
+
 /// Of a notice that keeps clear of what panels write, drawn as a view of its own.
 Piece Notice(Piece piece, int view = 300) {
   piece.passing = piece.notice = true;
@@ -681,6 +695,27 @@ INSTANTIATE_TEST_SUITE_P(
                ValuesOverTopBar(900),
                {"covered"}},
         Screen{"a box of values over the top bar, with no room clear of it", ValuesOverTopBar(1180), {}},
+        Screen{"the guide's hand on the label of the button it points at, and over the cost beside it",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Upgrade", At(300, 600, 120, 30)),
+                Label("20 gold", At(430, 600, 100, 30)),
+                Hand(At(380, 560, 70, 70), At(290, 590, 140, 50))},
+               {"overlap"}},
+        Screen{"the guide's hand on the label of the button it points at alone",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Upgrade", At(300, 600, 120, 30)),
+                Hand(At(380, 560, 70, 70), At(290, 590, 140, 50))},
+               {}},
+        Screen{"the guide's hand beside the button it points at, cut by the screen's edge",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Upgrade", At(560, 600, 120, 30)),
+                Hand(At(690, 560, 70, 70), At(550, 590, 140, 50))},
+               {"off-screen"}},
+        Screen{"a notice over the guide's hand, which it doesn't weigh",
+               std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                                  Hand(At(300, 500, 70, 70), At(200, 500, 100, 60)),
+                                  Notice(Frame(At(140, 480, 440, 112), 0.94f, {9, 300}))},
+               {}},
         Screen{"a button wholly past the screen's right edge",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Button(Label("", At(740, 600, 160, 80)))},
                {"off-screen"}},

@@ -30,6 +30,8 @@
 #include "ui/framework/ui_event_listener.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/modules/efx_particle.h"
+#include "ui/modules/guide/guide_views.h"
+#include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/notice_rules.h"
@@ -157,7 +159,13 @@ void CheckPair(const Piece& lower, const Piece& upper, const std::vector<Piece>&
   }
   const Piece& text = lower.kind == Piece::Kind::Text ? lower : upper;
   const Piece& icon = lower.kind == Piece::Kind::Icon ? lower : upper;
-  if (!BadgeOf(text, icon)) found.push_back(Found(text, "overlap", "and the icon " + Named(icon)));
+  if (icon.pointer) {
+    const bool pointedAt =
+        icon.pointsAt && Area(Visible(text).Intersection(*icon.pointsAt)) >= kMostly * Area(Visible(text));
+    if (!pointedAt) found.push_back(Found(icon, "overlap", "over " + Named(text)));
+  } else if (!BadgeOf(text, icon)) {
+    found.push_back(Found(text, "overlap", "and the icon " + Named(icon)));
+  }
 }
 
 /// The frame crosses the bar's edge; one that lies wholly over or under it, as a page's backdrop does, doesn't.
@@ -642,7 +650,7 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
   for (const Piece* under : seen) {
     if (under->order >= notice.order) break;
     const bool shown = under->kind == Piece::Kind::Text || (under->kind == Piece::Kind::Icon && !under->notice);
-    if (!shown || under->quiet || under->view == notice.view) continue;
+    if (!shown || under->quiet || under->pointer || under->view == notice.view) continue;
     if (!Overlap(Visible(*under), Visible(notice)) || CoveredBetween(*under, notice, pieces)) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
     if (Yields(*under, clear->rooms)) continue;
@@ -1147,6 +1155,8 @@ struct Inherited {
   bool announced = false;
   /// The notice board's object, which no panel holds, when it is beneath it.
   const SceneObject* board = nullptr;
+  /// The guide's pointing hand, which no panel holds either, when it is beneath it.
+  const SceneObject* hand = nullptr;
 };
 
 /// The notices that keep clear of what panels write and of each other.
@@ -1172,13 +1182,30 @@ class Reader {
   }
 
  private:
-  /// A rectangle of the object's space in the units of its screen canvas.
+  /// A rectangle of the object's space in the units of its screen canvas: around all four corners, as the guide's hand
+  /// turns.
   Rect OnScreen(const gui::RectTransform& rect, const Rect& local) const {
     const Transform& canvas = root_->GetTransform();
     const Transform& own = rect.GetTransform();
-    const Vec3 a = canvas.InverseTransformPoint(own.TransformPoint(Vec3(local.min, 0)));
-    const Vec3 b = canvas.InverseTransformPoint(own.TransformPoint(Vec3(local.max, 0)));
-    return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+    std::optional<Rect> around;
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+      const Vec2 at(canvas.InverseTransformPoint(own.TransformPoint(Vec3(corner, 0))));
+      around = around ? Rect{glm::min(around->min, at), glm::max(around->max, at)} : Rect{at, at};
+    }
+    return *around;
+  }
+
+  /// The same rectangle as large as it is in its own space, about where its centre stands: a turned picture, as the
+  /// guide's hand, read as what its glyph fills rather than the box around its turned corners.
+  Rect Upright(const gui::RectTransform& rect, const Rect& local) const {
+    const Transform& canvas = root_->GetTransform();
+    const Transform& own = rect.GetTransform();
+    const auto at = [&](Vec2 point) { return Vec2(canvas.InverseTransformPoint(own.TransformPoint(Vec3(point, 0)))); };
+    const Vec2 centre = at(local.Center());
+    const float across = Length(at(local.Center() + Vec2(1, 0)) - centre);
+    const float up = Length(at(local.Center() + Vec2(0, 1)) - centre);
+    const Vec2 half = Vec2(local.Width() * across, local.Height() * up) / 2.f;
+    return {centre - half, centre + half};
   }
 
   void Apply(const SceneObject& object, Inherited& inherited) const {
@@ -1207,8 +1234,14 @@ class Reader {
   void Walk(SceneObject& object, Inherited inherited) {
     Apply(object, inherited);
     if (inherited.alpha <= kUnseen || (inherited.clip && inherited.clip->IsEmpty())) return;
-    // What a clip moves is looked at once it has come to rest, as a banner that slides in.
-    if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying()) return;
+    if (const auto hollow = object.GetComponent<GuideHollow>(); hollow && hollow->hand && hollow->arrow) {
+      hand_ = &hollow->hand->Object();
+      hole_ = OnScreen(*hollow->arrow, hollow->arrow->LocalRect());
+    }
+    if (&object == hand_) inherited.hand = &object;
+    // What a clip moves is looked at once it has come to rest, as a banner that slides in; the guide's hand pulses for
+    // as long as it points, and is looked at as it stands.
+    if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying() && !inherited.hand) return;
     if (const auto board = object.GetComponent<UIHudText_CacheTwo>()) {
       inherited.board = &object;
       for (const Rect& bar : board->FightersBars()) {
@@ -1217,7 +1250,7 @@ class Reader {
       }
     }
     const Handle<UIHolder> view = views_.Of(object);
-    if (view || inherited.board) {
+    if (view || inherited.board || inherited.hand) {
       for (const Handle<gui::Graphic>& graphic : object.GetComponents<gui::Graphic>()) {
         if (graphic->Enabled()) Add(view.Get(), *graphic, inherited);
       }
@@ -1399,6 +1432,16 @@ class Reader {
       piece.passing = std::ranges::count(kPassing, view->typeID) > 0;
       piece.notice = std::ranges::count(kNotices, view->typeID) > 0;
       piece.quiet = IsTool(*view);
+    } else if (inherited.hand) {
+      piece.panel = "Guide";
+      piece.made = "GuideLayer";
+      // Named by the step it points for, whose row says where it stands.
+      const Handle<Module_Guide> guide = Module_Guide::Instance();
+      const Ref<guide_config> step = guide ? guide->RunningStep() : nullptr;
+      piece.slot = step ? fmt::format("Hand of step {}", step->id) : "Hand";
+      piece.view = inherited.hand->Id();
+      piece.passing = piece.pointer = true;
+      piece.pointsAt = hole_;
     } else {
       piece.panel = "NoticeBoard";
       piece.made = "HudNoticeBoard";
@@ -1457,7 +1500,8 @@ class Reader {
         drawn = {drawn.Center() - size / 2.f, drawn.Center() + size / 2.f};
       }
       const Vec2 margin = drawn.Size() * kIconMargin;
-      piece.ink = OnScreen(graphic.GetRect(), {drawn.min + margin, drawn.max - margin});
+      const Rect inset{drawn.min + margin, drawn.max - margin};
+      piece.ink = piece.pointer ? Upright(graphic.GetRect(), inset) : OnScreen(graphic.GetRect(), inset);
     } else {
       if (sprite && IsDecoration(*sprite)) return;
       piece.kind = Piece::Kind::Frame;
@@ -1526,6 +1570,9 @@ class Reader {
   }
 
   Views views_;
+  /// The guide's hand, once its hollow has been walked.
+  const SceneObject* hand_ = nullptr;
+  std::optional<Rect> hole_;
   Handle<gui::Canvas> root_;
   bool screen_ = false;
   std::vector<Piece> pieces_;

@@ -43,6 +43,11 @@ struct Piece {
   bool item = false;
   /// Part of the developer's own windows, which name content on purpose: it covers what lies beneath, and that is all.
   bool quiet = false;
+  /// The guide's pointing hand, which stands outside the panels and which the notices don't weigh: it may lie over
+  /// neither a text beside what it points at nor the screen's edge.
+  bool pointer = false;
+  /// Pointers only: the hole it points at, what lies in which it may touch, as a finger does the button it presses.
+  std::optional<Rect> pointsAt;
   /// Later ones are drawn over earlier ones.
   int order = 0;
   /// Its rectangle.
