@@ -46,6 +46,8 @@ constexpr MessageId kCaptionA{10026};
 constexpr MessageId kCaptionB{10025};
 constexpr MessageId kNoHuntsLeft{10053};
 constexpr MessageId kTierAward{208005};
+constexpr MessageId kMoreAfterFirst{208013};
+constexpr MessageId kMoreEachDay{208014};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -79,6 +81,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     Img_Claimed1 = 25,
     Txt_Target1 = 26,
     Img_New1 = 35,
+    Txt_MoreMissions = 38,
   };
   enum Event {
     CheckMenu_PetTreasureHuntingMain = 1,
@@ -179,6 +182,11 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     }
     onUpdateState_ShowOrHide(Con_NoRunning, Doingadventurelist.empty());
     onUpdateState_ShowOrHide(Con_NoAvailable, CanDoadventurelist.empty());
+    // The server offers nothing past the first mission until it is under way; after that, a new day's offer.
+    const int first = HuntPanels::Setting().first_adventure_stage_id;
+    const bool onlyFirst = Doingadventurelist.empty() && CanDoadventurelist.size() == 1 &&
+                           CanDoadventurelist.front()->adventure_stage == first;
+    onUpdateTxt(Txt_MoreMissions, onlyFirst ? kMoreAfterFirst : kMoreEachDay);
     InitPro();
   }
 
