@@ -15,10 +15,6 @@ bool IsKnown(const std::string& key) {
       // The narrow margins beside the lines, which go on as a tap on the lines does: one target with them.
       "Module_Cutscene slot 26 small",
       "Module_Cutscene slot 27 small",
-      // The treasure hunt guide's hand, pointing up at the Under Way tab, hides the "+1" of "+1 Mission" beneath it.
-      "Guide Hand of step 1045 overlap",
-      // The wish guide's hand, pointing up at Exchange, hides the line under the button.
-      "Guide Hand of step 1442 overlap",
   };
   return known.contains(key);
 }
