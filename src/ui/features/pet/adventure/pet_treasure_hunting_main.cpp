@@ -48,6 +48,7 @@ constexpr MessageId kNoHuntsLeft{10053};
 constexpr MessageId kTierAward{208005};
 constexpr MessageId kMoreAfterFirst{208013};
 constexpr MessageId kMoreEachDay{208014};
+constexpr MessageId kRunAtOnce{208015};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -82,6 +83,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     Txt_Target1 = 26,
     Img_New1 = 35,
     Txt_MoreMissions = 38,
+    Txt_RunAtOnce = 39,
   };
   enum Event {
     CheckMenu_PetTreasureHuntingMain = 1,
@@ -187,6 +189,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     const bool onlyFirst = Doingadventurelist.empty() && CanDoadventurelist.size() == 1 &&
                            CanDoadventurelist.front()->adventure_stage == first;
     onUpdateTxt(Txt_MoreMissions, onlyFirst ? kMoreAfterFirst : kMoreEachDay);
+    onUpdateTxt(Txt_RunAtOnce, Replace(Message(kRunAtOnce), "%num%", ToText(MaxCanDoMissionCountAtTheSameTime)));
     InitPro();
   }
 
