@@ -301,14 +301,15 @@ void ArrangeChildren(LayoutBox& box, int axis) {
   for (LayoutBox* child : children) PlaceAligned(*child, axis, room, align, box.nominal[axis]);
 }
 
-void Place(LayoutBox& root) {
+/// Lays the tree out in a parent of this size on the reference screen.
+void Place(LayoutBox& root, Vec2 parent_size = kReferenceScreen) {
   // Widths come first, since they decide how tall wrapped text is.
   for (const int axis : {0, 1}) {
     Measure(root, axis);
     if (root.anchor) {
-      PlaceAnchored(root, axis, kReferenceScreen[axis]);
+      PlaceAnchored(root, axis, parent_size[axis]);
     } else {
-      PlaceAligned(root, axis, {}, Align::Stretch, kReferenceScreen[axis]);
+      PlaceAligned(root, axis, {}, Align::Stretch, parent_size[axis]);
     }
   }
 }
@@ -337,6 +338,21 @@ float ExtraHeightOver(const SceneObject& object) {
 
 bool HasGrowingMaxHeight(const std::vector<LayoutBox>& boxes) {
   return std::ranges::any_of(boxes, [](const LayoutBox& box) { return box.max_height_grows; });
+}
+
+bool HasGrowExtra(const std::vector<LayoutBox>& boxes) {
+  return std::ranges::any_of(boxes, [](const LayoutBox& box) { return box.grow_extra > 0; });
+}
+
+/// The size that an object's rectangle has on the reference screen, from its anchors and sizes up to the outermost
+/// rectangle, which is that screen there.
+Vec2 ReferenceSizeOf(const SceneObject& object) {
+  const Handle<RectTransform> rect = object.GetComponent<RectTransform>();
+  const Handle<SceneObject> parent = object.Parent();
+  if (!rect || !parent || !parent->GetComponent<RectTransform>()) return kReferenceScreen;
+  Vec2 size = (rect->AnchorMax() - rect->AnchorMin()) * ReferenceSizeOf(*parent) + rect->SizeDelta();
+  if (rect->MaxWidth() > 0) size.x = std::min(size.x, rect->MaxWidth());
+  return glm::max(size, Vec2(0));
 }
 
 /// Points the children of copied boxes at the copies, where they point into the list `from`.
@@ -384,6 +400,7 @@ void TemplateLayout::Keep(const LayoutBox& root) {
     for (LayoutBox*& child : kept.children) child = built.data() + (std::ranges::find(order, child) - order.begin());
     layout->rects_.emplace_back(box->rect);
     layout->placed_.push_back(box->placement);
+    layout->nominal_.push_back(box->nominal);
     if (is_line_with_flow(box)) box->rect->Object().GetOrAddComponent<LayoutLine>();
   }
   layout->built_ = MakeRef<const std::vector<LayoutBox>>(std::move(built));
@@ -416,6 +433,13 @@ void TemplateLayout::Refresh(Force force) {
     changed |= extra != extra_height_;
     extra_height_ = extra;
   }
+  // What grows with the extra measures it against the template's own room on the reference screen: a template shown
+  // in another's slot is as long there as the slot, not the screen.
+  if (HasGrowExtra(*built_) && Object().Parent()) {
+    const Vec2 room = ReferenceSizeOf(*Object().Parent());
+    changed |= room != room_;
+    room_ = room;
+  }
   if (!changed) return;
 
   std::vector<LayoutBox> boxes = *built_;
@@ -428,8 +452,10 @@ void TemplateLayout::Refresh(Force force) {
     boxes[i].min_height = std::max(boxes[i].min_height, least_[i]);
     if (boxes[i].max_height_grows) boxes[i].max_height += extra_height_;
   }
-  Place(boxes.front());
+  Place(boxes.front(), room_.value_or(kReferenceScreen));
+  bool moved = false;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
+    nominal_[i] = boxes[i].nominal;
     const Placement& now = boxes[i].placement;
     const Placement& before = placed_[i];
     if (!boxes[i].rect || now == before) continue;
@@ -439,6 +465,12 @@ void TemplateLayout::Refresh(Force force) {
     rect.SetOffsets(rect.OffsetMin() + now.offset_min - before.offset_min,
                     rect.OffsetMax() + now.offset_max - before.offset_max);
     placed_[i] = now;
+    moved = true;
+  }
+  if (!moved) return;
+  // A template shown in one of its slots measures its extra against the slot, which may have changed.
+  for (const Handle<TemplateLayout>& inner : GetComponentsInChildren<TemplateLayout>(Inactive::Include)) {
+    if (inner.Get() != this && inner->built_ && HasGrowExtra(*inner->built_)) inner->Refresh();
   }
 }
 
@@ -479,7 +511,7 @@ bool TemplateLayout::SetLeastHeight(const RectTransform& rect, float height) {
 
 Vec2 TemplateLayout::Growth(const RectTransform& rect) {
   const auto [layout, index] = Holding(rect);
-  return layout ? rect.Size() - (*layout->built_)[index].nominal : Vec2{0, 0};
+  return layout ? rect.Size() - layout->nominal_[index] : Vec2{0, 0};
 }
 
 void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
@@ -487,18 +519,20 @@ void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
   built_ = original.built_;
   parents_ = original.parents_;
   placed_ = original.placed_;
+  nominal_ = original.nominal_;
   states_ = original.states_;
   sized_ = original.sized_;
   given_ = original.given_;
   least_ = original.least_;
   extra_height_ = original.extra_height_;
+  room_ = original.room_;
   rects_.clear();
   for (const Handle<RectTransform>& rect : original.rects_) rects_.push_back(clones(rect));
 }
 
 void TemplateLayout::OnParentChanged() {
   // The others needn't hear of it.
-  if (!built_ || !HasGrowingMaxHeight(*built_)) return Component::OnParentChanged();
+  if (!built_ || (!HasGrowingMaxHeight(*built_) && !HasGrowExtra(*built_))) return Component::OnParentChanged();
   Refresh();
 }
 

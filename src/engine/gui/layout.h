@@ -44,7 +44,8 @@ struct LayoutBox {
   // Its own size and place.
   std::array<Extent, 2> extent;
   float grow = 0;
-  /// Its share of only what a row's or a column's room has beyond its length on the reference screen. Where any child
+  /// Its share of only what a row's or a column's room has beyond its length on the reference screen, where the root's
+  /// room is its parent's size there: the screen, or the slot of another template that it is shown in. Where any child
   /// of a line has one, `grow` shares out only the reference screen's spare room; where none has, `grow` shares both.
   float grow_extra = 0;
   /// The greatest width, 0 for none: the rectangle keeps to it, centred in what room it is given.
@@ -128,7 +129,8 @@ class TemplateLayout final : public Component {
 
  protected:
   void OnCloned(const Component& source, const CloneMap& clones) override;
-  /// Put on a screen, a greatest height that grows with it (`max_height_grows`) takes that screen's extra height.
+  /// Put on a screen, a greatest height that grows with it (`max_height_grows`) takes that screen's extra height, and
+  /// a share of the extra (`grow_extra`) measures it against the new parent's size on the reference screen.
   void OnParentChanged() override;
 
  private:
@@ -143,6 +145,8 @@ class TemplateLayout final : public Component {
   std::vector<int> parents_;
   std::vector<Handle<RectTransform>> rects_;
   std::vector<Placement> placed_;
+  /// Each box's size on the reference screen, as last laid out.
+  std::vector<Vec2> nominal_;
   std::vector<State> states_;
   /// Which boxes are texts sized to their content.
   std::vector<bool> sized_;
@@ -152,6 +156,9 @@ class TemplateLayout final : public Component {
   std::vector<float> least_;
   /// The height beyond the reference screen's that the greatest heights which grow were last given.
   float extra_height_ = 0;
+  /// The size on the reference screen of the parent that the root was last laid out in, as the screen's or a slot's of
+  /// another template; none until it has a parent.
+  std::optional<Vec2> room_;
 };
 
 /// On a row or a column of a template, or a box that follows what it shows, and tells its `TemplateLayout` when a

@@ -76,6 +76,34 @@ TEST_F(Templates, WhatATallerRoomAddsGoesOnlyToItsSharesOfTheExtra) {
   EXPECT_EQ(TemplateLayout::Growth(*Find("Z")), Vec2(0, 0));
 }
 
+TEST_F(Templates, ATemplateInAnothersSlotMeasuresTheExtraAgainstTheSlot) {
+  canvas_->GetComponent<CanvasScaler>()->screen_match_mode = ScreenMatchMode::Expand;
+  const Handle<SceneObject> host =
+      BuildTemplate(R"(<Column><Box name="Head" h="200"/><Box name="Slot" grow="1"/></Column>)");
+  const Handle<SceneObject> son = BuildTemplate(
+      R"(<Column><Box name="Shared" grow="1"/><Box name="Added" grow-extra="1"/><Box name="Foot" h="300"/></Column>)");
+  const auto height = [&](std::string_view name) { return RoundToInt(Find(name)->Height()); };
+  // The slot is 1080 units on the phone and 1400 on the tall screen: only those 320 go to `grow-extra`. Without the
+  // head, the slot is 200 longer on every screen, and so is what shares its spare room.
+  const struct {
+    int width, height;
+    int shared, added;
+  } cases[] = {{720, 1280, 780, 0}, {1080, 2400, 780, 320}};
+  for (const auto& [width, screen_height, shared, added] : cases) {
+    screen::SetResolution(width, screen_height);
+    canvas_->FitToScreen();
+    const Handle<SceneObject> shown = Instantiate(host, &canvas_->Object());
+    Instantiate(son, &Find("Slot")->Object());
+    EXPECT_EQ(height("Shared"), shared) << width << " x " << screen_height;
+    EXPECT_EQ(height("Added"), added) << width << " x " << screen_height;
+    EXPECT_EQ(TemplateLayout::Growth(*Find("Added")), Vec2(0, added));
+    Find("Head")->Object().SetActive(false);
+    EXPECT_EQ(height("Shared"), shared + 200) << width << " x " << screen_height;
+    EXPECT_EQ(height("Added"), added) << width << " x " << screen_height;
+    shown->DestroyNow();
+  }
+}
+
 TEST_F(Templates, AGreatestWidthHoldsAsTheScreenWidensAndCentresTheBox) {
   const auto page = Show(R"(<Column size="400 300">
     <Row name="X" h="100" max-w="600"><Box w="100"/><Box name="Y" hit="true"/></Row>
