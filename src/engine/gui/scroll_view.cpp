@@ -125,8 +125,11 @@ const RectTransform& ScrollView::Viewport() const {
 Rect ScrollView::Range() const {
   const Rect view = Viewport().LocalRect();
   const Vec2 anchor_point = view.At(Rect{content->AnchorMin(), content->AnchorMax()}.At(content->Pivot()));
-  // Content smaller than the view counts as grown to it about its pivot.
-  const Vec2 size = glm::max(content->Size() * Vec2(content->GetTransform().LocalScale()), view.Size());
+  // Content smaller than the view, or longer by no more than rounding, counts as grown to it about its pivot.
+  Vec2 size = content->Size() * Vec2(content->GetTransform().LocalScale());
+  for (int axis : {0, 1}) {
+    if (!Overflows(size[axis], view.Size()[axis])) size[axis] = view.Size()[axis];
+  }
   const Vec2 max = view.min - anchor_point + size * content->Pivot();
   return {max - (size - view.Size()), max};
 }

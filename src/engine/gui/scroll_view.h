@@ -27,6 +27,9 @@ class ScrollView : public RectComponent, public IDragHandler, public IWheelHandl
   Vec2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {0, 0}; }
   bool IsDragging() const { return dragging_; }
+  /// Whether content of that length is longer than its view: by less than half a unit it fits, as lengths that a
+  /// layout adds up and takes apart in floats come out a rounding error apart, which no scrolling would show.
+  static bool Overflows(float content_length, float view_length) { return content_length > view_length + 0.5f; }
 
   /// If left empty, the first child of its first child.
   Handle<RectTransform> content;

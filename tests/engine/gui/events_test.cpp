@@ -174,6 +174,37 @@ TEST_F(Controls, ADragAcrossAnInnerListScrollsTheOuterOne) {
   EXPECT_EQ(Find<ScrollView>("Inner")->content->AnchoredPosition().x, 0);
 }
 
+// The bar's handle spans the share of the content in view, and has no length while the content fits: also when the
+// layout leaves it longer by a rounding error, which a drag can't scroll either.
+TEST_F(Controls, AScrollBarShowsOnlyWhileTheContentIsLongerThanItsView) {
+  Show(
+      R"(<Box><ScrollView name="View" size="300 400"><Box name="Rows" anchor="top-left" size="300 400"/></ScrollView></Box>)");
+  const Handle<ScrollView> view = Find<ScrollView>("View");
+  const float track = Find("Scrollbar")->Height();
+  const struct {
+    float length, in_view;
+  } cases[] = {{400, 1}, {250, 1}, {400.00003f, 1}, {400.4f, 1}, {500, 0.8f}, {800, 0.5f}};
+  for (const auto& [length, in_view] : cases) {
+    SCOPED_TRACE(length);
+    Find("Rows")->SetHeight(length);
+    view->SetNormalizedPosition({0, 1});
+    StepFrames();
+    EXPECT_NEAR(Find("Handle")->Height(), in_view < 1 ? track * in_view : 0, 0.01);
+    const Vec2 start = CenterOf("View");
+    Press(start);
+    for (const float rise : {40, 80, 120}) Move(start + Vec2(0, rise));
+    Release(start + Vec2(0, 120));
+    StepSeconds(2);
+    const float moved = view->content->AnchoredPosition().y;
+    if (in_view < 1) {
+      EXPECT_GT(moved, 90);
+      EXPECT_LE(moved, length - 400 + 0.01f);
+    } else {
+      EXPECT_NEAR(moved, 0, 0.01);
+    }
+  }
+}
+
 TEST_F(Controls, ASliderReportsChangesFromCodeLimitsAndPointer) {
   Show(R"(<Box><Slider name="Amount" whole-numbers="true"/></Box>)");
   const Handle<Slider> slider = Find<Slider>("Amount");

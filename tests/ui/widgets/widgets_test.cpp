@@ -538,6 +538,26 @@ TEST_F(Widgets, AListsScrollBarHasAStripOfItsOwn) {
   EXPECT_FLOAT_EQ(Find("Cells").Object().FindInTree("ItemButton13")->GetComponent<gui::RectTransform>()->Width(), 96);
 }
 
+// Lines that a layout leaves a rounding error longer than their view fit it: no bar, and cells that keep the middle
+// take the whole width, as a panel laid out anew where it shows again measures so.
+TEST_F(Widgets, LinesLongerThanTheirViewByARoundingErrorFitIt) {
+  Open(
+      R"(<List name="Middle" slot="1" item="ItemButton" gap="10" delayed="false" keep-middle="true" size="300 169.99998"/>)",
+      R"(<Text slot="1"/>)", R"(w="fill" h="50")");
+  const struct {
+    int rows;
+    bool scrolls;
+  } cases[] = {{3, false}, {4, true}, {3, false}};
+  for (const auto& [rows, scrolls] : cases) {
+    SCOPED_TRACE(rows);
+    Fill(rows);
+    StepFrames(2);
+    ASSERT_GT(Find("Content").Height(), Find("Middle").Height());
+    EXPECT_EQ(Find("Handle").Height() > 0, scrolls);
+    EXPECT_EQ(Find("ItemButton0").Width() < 300, scrolls);
+  }
+}
+
 // Rows that measure their text stand in the content's middle, so while they scroll they leave the bar's strip on both
 // sides, and measure their text again at that width.
 TEST_F(Widgets, TextRowsNarrowBesideTheScrollBarAndMeasureAgain) {

@@ -1,6 +1,7 @@
 #include "ui/widgets/lists/dynamic_lists.h"
 
 #include "engine/core/reflect.h"
+#include "engine/gui/scroll_view.h"
 #include "ui/widgets/lists/dynamic_rows.h"
 
 namespace tavu {
@@ -39,7 +40,7 @@ void DynamicHeightList::Restack(int first, int last) {
 void DynamicHeightList::FitBesideBar(float length) {
   const float strip = BarStrip();
   // Narrower rows are only taller, and wider ones only shorter, so the bar stays as it is once they have measured.
-  const float wanted = strip > 0 && length > ViewSize().y ? 2 * strip : 0;
+  const float wanted = strip > 0 && gui::ScrollView::Overflows(length, ViewSize().y) ? 2 * strip : 0;
   if (wanted == narrowed_) return;
   const float by = wanted - narrowed_;
   narrowed_ = wanted;

@@ -243,7 +243,7 @@ float ListBase::WantedStrip(float growing) const {
   if (!isV) return 0;
   if (host_) return host_->bar_wanted_;
   const float strip = BarStrip();
-  return strip > 0 && rt().Height() + growing > ViewSize().y ? strip : 0;
+  return strip > 0 && gui::ScrollView::Overflows(rt().Height() + growing, ViewSize().y) ? strip : 0;
 }
 
 void ListBase::EmbeddedResized() {

@@ -101,7 +101,7 @@ void ListBase::FocusItem(int idx, bool only_if_larger) {
   UpdateItemSelectedState(idx);
   if (!scrollView || (!isU && !isV)) return;
   const int axis = isV ? 1 : 0;
-  if (only_if_larger && rt().Size()[axis] <= ViewSize()[axis]) return;
+  if (only_if_larger && !gui::ScrollView::Overflows(rt().Size()[axis], ViewSize()[axis])) return;
   const float offset = IsStatic() ? GetConPosByItemIdx4Static(idx) : GetConPosByItemIdx(idx);
   MoveContent(isV ? Vec2(0, offset) : Vec2(-offset, 0));
 }
