@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
+#include "engine/gui/scroll_view.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/widgets/ui_state_animator.h"
 
@@ -241,7 +242,7 @@ void UILoopRoll::Place() {
   lst1->rt().SetAnchoredPosition({0, 0});
   lst2->rt().SetAnchoredPosition({0, -list_height_});
   // A list that fits stands still: a second copy in view would show each line twice.
-  const bool overflows = list_height_ > view_height_;
+  const bool overflows = gui::ScrollView::Overflows(list_height_, view_height_);
   if (lst2->Object().ActiveSelf() != overflows) lst2->Object().SetActive(overflows);
 }
 
