@@ -92,6 +92,8 @@ constexpr std::string_view kPveKey = "1008";
 constexpr std::string_view kPvpKey = "1009";
 constexpr std::string_view kRuneStorageKey = "1013";
 constexpr int kRuneUnlockTip = 61;
+constexpr Vec2 kSkillsArea{720, 473}, kSkillsAreaWithRunes{720, 325};
+constexpr Vec2 kSkillsScroll{660, 456}, kSkillsScrollWithRunes{660, 310};
 
 int Mode() { return TD::val.Get(Keys::kMode); }
 
@@ -379,8 +381,9 @@ class UIBinderCharaSkills final : public UIBinder {
 
   void SetShowRunesFlag(bool show) {
     showRunes_ = show;
-    // The skill list closes up under the runes, or takes their room back.
     onUpdateState_ShowOrHide(Con_Runes, show);
+    onUpdateSize(Con_Skills, show ? kSkillsAreaWithRunes : kSkillsArea);
+    onUpdateSize(Scroll_skills, show ? kSkillsScrollWithRunes : kSkillsScroll);
   }
 
   bool showRunes_ = false;

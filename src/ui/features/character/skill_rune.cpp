@@ -32,7 +32,6 @@
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
-#include "ui/framework/ui_hub.h"
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -90,8 +89,6 @@ class UIBinderSkillRune final : public UIBinder {
   enum Event { Close_SkillRune = 1 };
 
   void OnStart() override {
-    // Over the skills window, which a tall screen lengthens, so that none of it shows round this one.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_SubTitle1, kSkillsTitle);
     onUpdateTxt(Txt_SubTitle2, kRunesTitle);
