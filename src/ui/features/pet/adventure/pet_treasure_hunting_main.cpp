@@ -48,6 +48,7 @@ constexpr MessageId kNoHuntsLeft{10053};
 constexpr MessageId kTierAward{208005};
 constexpr MessageId kMoreAfterFirst{208013};
 constexpr MessageId kMoreEachDay{208014};
+constexpr MessageId kMoreTomorrow{208016};
 constexpr MessageId kRunAtOnce{208015};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -188,7 +189,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     const int first = HuntPanels::Setting().first_adventure_stage_id;
     const bool onlyFirst = Doingadventurelist.empty() && CanDoadventurelist.size() == 1 &&
                            CanDoadventurelist.front()->adventure_stage == first;
-    onUpdateTxt(Txt_MoreMissions, onlyFirst ? kMoreAfterFirst : kMoreEachDay);
+    onUpdateTxt(Txt_MoreMissions, onlyFirst ? kMoreAfterFirst : (BoughtOut() ? kMoreTomorrow : kMoreEachDay));
     onUpdateTxt(Txt_RunAtOnce, Replace(Message(kRunAtOnce), "%num%", ToText(MaxCanDoMissionCountAtTheSameTime)));
     InitPro();
   }
@@ -264,10 +265,15 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     }
   }
 
-  void AddMission() {
+  /// The day's missions for diamonds are all bought; a VIP's have no end.
+  bool BoughtOut() const {
     const auto& daily = DataStorage::Instance().my_character_daily_buy_info;
     const int bought = daily ? daily->pet_adventure_count : 0;
-    if (UIFeatureChara::IsVip(PlayerId()) < 1 && bought >= GetNotVipCanBuyAdventureTimes()) {
+    return UIFeatureChara::IsVip(PlayerId()) < 1 && bought >= GetNotVipCanBuyAdventureTimes();
+  }
+
+  void AddMission() {
+    if (BoughtOut()) {
       UIHub::LoadCheckDialog_Notify(Message(Messages::kNoneLeftToday), UIHub::ConfirmButton());
       return;
     }
