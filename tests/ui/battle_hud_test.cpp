@@ -2378,6 +2378,23 @@ TEST_F(BattleScreenTest, ANameWithNoRoomAboveAnotherPutUpWithItStandsBesideIt) {
   }
   EXPECT_GT(together, 20);
   EXPECT_EQ(second->GetTransform().Position(), at);
+
+  // A window over the whole fight, as the friends' window with its dimmed screen: what it shows leaves the second name
+  // no place but the first one's, at any height, beside it or over it. "Spores" stood on "Pounce" there; it covers
+  // some of the rest, not the other name's letters.
+  const float margin = LettersOnScreen(*second).Width() * 0.75f;
+  const Rect left{{screen.min.x, under.min.y}, {rise->min.x - margin, over.max.y}};
+  const Rect right{{rise->max.x + margin, under.min.y}, {screen.max.x, over.max.y}};
+  ASSERT_NO_FATAL_FAILURE(castTogether());
+  second->KeepInView({over, under, left, right}, {first, second});
+  together = 0;
+  for (int frame = 0; frame < 60 && first->InSight() && second->InSight(); ++frame) {
+    StepFrames();
+    if (!Posed(*first) || !Posed(*second)) continue;
+    ++together;
+    ASSERT_FALSE(Meet(LettersOnScreen(*second), LettersOnScreen(*first))) << "frame " << frame;
+  }
+  EXPECT_GT(together, 20);
 }
 
 /// As `ShownClearOf` something standing at `kept`, while the camera moves by `pan` over the frames, and the text's

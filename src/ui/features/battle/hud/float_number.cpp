@@ -407,6 +407,7 @@ void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::
   if (names.empty() || !RunsInto(names)) return;
   const std::pair<float, float> kept{aside_, lift_};
   const std::optional<std::pair<float, float>> across = keptAcross_;
+  const std::size_t named = names.size();
   names.insert(names.end(), drawn.begin(), drawn.end());
   Offset(start, 0);
   const std::vector<Moment>& moments = MomentsOnScreen(*camera, 1);
@@ -421,6 +422,34 @@ void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::
       Offset(*clear, lift);
       return;
     }
+  }
+  // Nowhere beside them off the rest too, as where a window dims the whole fight: still off the names, where the rest
+  // covers it least, the nearest height first. Letters over letters can't be read at all.
+  struct Least {
+    float covered, place, lift;
+  };
+  std::optional<Least> least;
+  const std::span<const Rect> others = std::span<const Rect>(names).first(named);
+  const std::span<const Rect> rest = std::span<const Rect>(names).subspan(named);
+  for (const float lift : heights) {
+    blocked.clear();
+    BlockOnScreen(moments, others, start, lift, kNameReach,
+                  [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Name, share}); });
+    BlockOnScreen(moments, rest, start, lift, kNameReach, [&](float from, float to, float share) {
+      blocked.push_back({from, to, Kind::Drawn, share, std::numeric_limits<float>::infinity(), false});
+    });
+    const auto [cover, place] = LeastCovered(blocked, low, high, start);
+    if (std::get<0>(cover) > 0) continue;
+    if (!least || std::get<2>(cover) < least->covered - kCoverTolerance) least = Least{std::get<2>(cover), place, lift};
+  }
+  if (least) {
+    blocked.clear();
+    BlockOnScreen(moments, others, start, least->lift, kNameReach,
+                  [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Name, share}); });
+    const auto [from, to] = ClearAround(blocked, low, high, least->place);
+    keptAcross_ = Across(moments, start, from, to);
+    Offset(least->place, least->lift);
+    return;
   }
   keptAcross_ = across;
   Offset(kept.first, kept.second);

@@ -42,7 +42,8 @@ class UIFloatNumber final : public Component {
   /// has; where none has, at the height and place that `drawn` covers least. The object stays where it was put; while
   /// the camera moves, the letters keep within the clear stretch of the screen they were put in. Then, as
   /// `StandClearOf`, over the texts of `texts` it would run into, where that keeps them off `drawn` too; where no clear
-  /// place's lift does, at the first clear place, unlifted.
+  /// place's lift does, at the first clear place, unlifted, or beside the names there, or, where only their place is
+  /// off `drawn`, off the names still where `drawn` covers it least.
   void KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts = {});
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
   /// of `texts` still in sight and the rectangles (the screen's pixels, y up) that it would run into while it rises,
@@ -89,7 +90,8 @@ class UIFloatNumber final : public Component {
   void MoveBy(float x, float y);
   /// For a name that `KeepInView` put at its first clear place, unlifted, where it would stand on another name of
   /// `texts` as they rise: the nearest place beside the names, within its reach and at the nearest of `heights`, that
-  /// keeps off `drawn` too; where none does, it stays.
+  /// keeps off `drawn` too; where none does, the nearest that keeps off the names and that `drawn` covers least; where
+  /// none is off the names either, it stays.
   void StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
                         std::span<const float> heights, float low, float high, float start);
   /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
