@@ -24,6 +24,8 @@
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_locker.h"
 #include "ui/framework/ui_scene.h"
+#include "ui/modules/guide/guide_views.h"
+#include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/notice_rules.h"
 #include "ui/widgets/ui_state_animator.h"
 
@@ -308,6 +310,46 @@ std::optional<std::string> CoveredUnder(const Step& step) {
     }
   }
   return std::nullopt;
+}
+
+/// The first word of a shown slot of the panel that the guide's box lies over: the box stands over every panel, so
+/// a dimmed screen between them hides nothing.
+std::optional<std::string> UnderGuideBox(const Step& step) {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  const Handle<GuideDesc> box = guide ? guide->DescDialog() : nullptr;
+  if (!box || !box->Object().ActiveInHierarchy()) return "the guide's box is not shown";
+  const Rect boxed = RectInUnits(box->Object());
+  std::vector<int> slots;
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
+    if (const Handle<SceneObject> slot = view->GetObj(step.Int(1)); slot && slot->ActiveInHierarchy()) {
+      slots.push_back(slot->Id());
+    }
+  }
+  if (slots.empty()) return fmt::format("slot {} of {} is not shown", step.Word(1), step.Word(0));
+  bool drawn = false;
+  for (const layout::Piece& lower : layout::ReadScreen()) {
+    const bool inSlot = std::ranges::any_of(slots, [&](int id) { return std::ranges::count(lower.lineage, id) > 0; });
+    if (lower.kind != layout::Piece::Kind::Text || !inSlot) continue;
+    drawn = true;
+    if (!boxed.Intersection(lower.ink).IsEmpty()) {
+      return fmt::format("\"{}\" of {} lies under the guide's box", lower.text, lower.panel);
+    }
+  }
+  // A slot with no word left proves nothing.
+  if (!drawn) return fmt::format("slot {} of {} draws no word", step.Word(1), step.Word(0));
+  return std::nullopt;
+}
+
+void ExpectClearOfGuide(Driver& driver, const Step& step) {
+  std::string covered;
+  Await(
+      driver,
+      [&] {
+        const std::optional<std::string> under = UnderGuideBox(step);
+        if (under) covered = *under;
+        return !under;
+      },
+      [&] { return covered; });
 }
 
 bool BoardDrawn() {
@@ -775,6 +817,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
   commands.Add("expect-clear PANEL OTHER_PANEL", ExpectClear);
+  commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
   commands.Add("expect-letter-size PANEL SLOT UNITS", ExpectLetterSize);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
