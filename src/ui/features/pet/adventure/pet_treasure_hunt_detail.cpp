@@ -80,6 +80,7 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     Lst_Awards = 28,
     Lst_Skills = 29,
     Con_NoSkill = 30,
+    Txt_TeamHint = 31,
   };
   enum Event {
     Close_PetTreasureHuntDetail = 1,
@@ -106,6 +107,7 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     onUpdateTxt(Txt_AwardTitle, Messages::kHuntAwards);
     onUpdateTxt(Txt_DurationTitle, kDuration);
     onUpdateTxt(Txt_TeamTitle, kTeamTitle);
+    onUpdateTxt(Txt_TeamHint, kTeamTooSmall);
     const auto& character = DataStorage::Instance().my_character_info;
     const Ref<vip_config> vip = PrototypeStorage::Instance().dict_vip_config.Get(character ? character->is_vip : 0);
     onUpdateTxt(Txt_VipExp, vip ? Replace(Message(kVipExp), "%num%", ToText(vip->pet_adventure_exp)) : std::string());
