@@ -9,6 +9,7 @@
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "data/temp_data.h"
+#include "engine/core/text.h"
 #include "engine/gui/events.h"
 #include "game/actors/actor.h"
 #include "game/character/evolve.h"
@@ -208,7 +209,8 @@ class UIBinderItemCharaInfo_ProfUp final : public UIBinder {
     }
     if (const Ref<profession_config> next = UIFeatureChara::GetNextProf(card_.player)) {
       onUpdateTxt(Txt_CareerUpRewardSkill_Title, DataParserHelper::getMessage(kAward) + next->award_type);
-      onUpdateTxt(Txt_CareerUpRewardSkill, next->award_desc);
+      // The award brings the space that the celebration's bare ":" leaves out; here it would start the line.
+      onUpdateTxt(Txt_CareerUpRewardSkill, TrimStart(next->award_desc));
       onUpdateImg(Img_CareerUpAwardicon, next->award_icon);
     }
   }
