@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -10,12 +12,33 @@ namespace {
 /// A parameter names what the tip is about: an id or a short key.
 constexpr int kLongestParameter = 64;
 constexpr int kMostPieces = 256;
+/// No panel marks more of one tip than a career's skill rows, so a tip keeps at most as many read parameters as one
+/// request may name: a player's rows stay within that for each tip of the table, however many requests come.
+constexpr int kMostReadOfATip = kMostPieces;
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && text.size() <= 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// What the client's panels send: nothing, or an id, or two joined by "_", the first left out when it is none.
+bool IsTipArgument(std::string_view text) {
+  if (text.empty()) return true;
+  const std::size_t mark = text.find('_');
+  if (mark == std::string_view::npos) return IsNumber(text);
+  const std::string_view first = text.substr(0, mark);
+  return (first.empty() || IsNumber(first)) && IsNumber(text.substr(mark + 1));
+}
 
 void MarkRead(Request& request, const tips_config& tip, int id, std::string_view parameter) {
   RequireFits(parameter, kLongestParameter, "tip's parameter");
+  Require(IsTipArgument(parameter), "That is no tip's parameter.", ErrorCode::BadRequest);
   const Player me = request.Me();
   const auto known =
       me.Rows<tips_info>().Find([&](const tips_info& row) { return row.tips_id == id && row.parameter == parameter; });
+  if (!known) {
+    // A tip that holds its most keeps those: the rest stay unread rather than grow the player's records.
+    if (std::ssize(me.Rows<tips_info>().FindAll(&tips_info::tips_id, id)) >= kMostReadOfATip) return;
+  }
   tips_info& record = known ? *known : me.Add<tips_info>();
   record.tips_id = id;
   record.tips_type = tip.tips_type;

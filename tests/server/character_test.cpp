@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -125,6 +126,36 @@ TEST(TipReading, AJoinedParameterNamesAPanelsWorthAtMost) {
   Protocol_character::TipsRead(8, joined(200101, 257, 1));
   EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
   EXPECT_EQ(stored(), before + 120);
+}
+
+// Requests one after another can't add more than a tip's most, nor rows no panel would send.
+TEST(TipReading, ATipKeepsAtMostItsMostReadParametersAndOnlyTheirForm) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  const auto ofTip = [](int id) {
+    return std::ranges::count(DataStorage::Instance().my_tips_info_arr, id,
+                              [](const auto& row) { return row->tips_id; });
+  };
+  for (int id = 0; id < 300; id += 50) {
+    std::string text;
+    for (int more = id; more < id + 50; ++more) text += (text.empty() ? "" : ",") + ToText(more) + "_1";
+    Protocol_character::TipsRead(44, text);
+    ASSERT_EQ(Outcome(), ErrorCode{}) << id;
+  }
+  EXPECT_EQ(ofTip(44), 256);
+  Protocol_character::TipsRead(44, "0_1");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(ofTip(44), 256) << "one already read is read again, in place";
+  // Another tip has a most of its own.
+  Protocol_character::TipsRead(12, "_7");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(ofTip(12), 1);
+
+  for (const char* odd : {"a", "1_", "1_2_3", "-4", "1 2", "12345678901"}) {
+    Protocol_character::TipsRead(12, odd);
+    EXPECT_EQ(Outcome(), ErrorCode::BadRequest) << odd;
+  }
+  EXPECT_EQ(ofTip(12), 1);
 }
 
 TEST(Emblem, RisesOneStepForItsPriceAndPaysItsCommissionOnceADay) {
