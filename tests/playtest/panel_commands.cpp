@@ -312,13 +312,19 @@ std::optional<std::string> CoveredUnder(const Step& step) {
   return std::nullopt;
 }
 
-/// The first word of a shown slot of the panel that the guide's box lies over: the box stands over every panel, so
-/// a dimmed screen between them hides nothing.
+/// The first word of a shown slot of the panel that the guide's box or its hand lies over: both stand over every
+/// panel, so a dimmed screen between them hides nothing. The hand may touch the words of what it points at, as the
+/// layout check lets it, but not the ones that the step asks the player to read there.
 std::optional<std::string> UnderGuideBox(const Step& step) {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
   const Handle<GuideDesc> box = guide ? guide->DescDialog() : nullptr;
   if (!box || !box->Object().ActiveInHierarchy()) return "the guide's box is not shown";
   const Rect boxed = RectInUnits(box->Object());
+  const std::vector<layout::Piece> screen = layout::ReadScreen();
+  std::vector<Rect> hands;
+  for (const layout::Piece& piece : screen) {
+    if (piece.pointer) hands.push_back(piece.ink);
+  }
   std::vector<int> slots;
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
     if (const Handle<SceneObject> slot = view->GetObj(step.Int(1)); slot && slot->ActiveInHierarchy()) {
@@ -327,12 +333,15 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
   }
   if (slots.empty()) return fmt::format("slot {} of {} is not shown", step.Word(1), step.Word(0));
   bool drawn = false;
-  for (const layout::Piece& lower : layout::ReadScreen()) {
+  for (const layout::Piece& lower : screen) {
     const bool inSlot = std::ranges::any_of(slots, [&](int id) { return std::ranges::count(lower.lineage, id) > 0; });
     if (lower.kind != layout::Piece::Kind::Text || !inSlot) continue;
     drawn = true;
     if (!boxed.Intersection(lower.ink).IsEmpty()) {
       return fmt::format("\"{}\" of {} lies under the guide's box", lower.text, lower.panel);
+    }
+    if (std::ranges::any_of(hands, [&](const Rect& hand) { return !hand.Intersection(lower.ink).IsEmpty(); })) {
+      return fmt::format("\"{}\" of {} lies under the guide's hand", lower.text, lower.panel);
     }
   }
   // A slot with no word left proves nothing.
