@@ -5,6 +5,8 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/time.h"
+#include "engine/gui/image.h"
+#include "engine/render/texture.h"
 #include "game/modes/game_mode_world_boss.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int kFirstBoss = 1;
 constexpr int kWorldBossLevel = 25;
 enum Slot {
+  RImg_Boss = 2,
   Btn_Challenge = 4,
   Txt_HealthRate = 10,
   Txt_AliveRank = 12,
@@ -146,6 +149,31 @@ TEST_F(WorldBossPanelTest, ALongRankingReachesAsNearTheButtonsBesideTheFindBackC
   Handle<SceneObject> rankingBox = view.GetObj(Lst_Ranking);
   while (rankingBox->Name() != "Box") rankingBox = rankingBox->Parent();
   EXPECT_NEAR(besideCard, GapBetween(*rankingBox, *view.GetObj(Btn_Challenge)), 1);
+}
+
+/// The size of the dragon's stage on the page and of the picture drawn for it, in pixels.
+std::pair<Vec2, Vec2> StageAndPicture(const UIHolder& view) {
+  const Handle<gui::RawImage> image = view.GetObj(RImg_Boss)->GetComponent<gui::RawImage>();
+  const Ref<RenderTexture> texture = image->GetTexture().As<RenderTexture>();
+  if (!texture) return {image->GetRect().Size(), Vec2(0, 0)};
+  return {image->GetRect().Size(), Vec2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))};
+}
+
+TEST_F(WorldBossPanelTest, TheDragonIsDrawnAtTheSizeItsStageTakesInEachView) {
+  Tell(5000, 1);
+  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+  StepFrames(10);
+  const auto [aliveStage, alivePicture] = StageAndPicture(view);
+  EXPECT_NEAR(alivePicture.x, aliveStage.x, 1);
+  EXPECT_NEAR(alivePicture.y, aliveStage.y, 1);
+
+  Tell(0, 1);  // Felled: the outcome's view is shorter, so the stage grows.
+  StepFrames(10);
+  ASSERT_TRUE(Shown(view, Con_Killed));
+  const auto [idleStage, idlePicture] = StageAndPicture(view);
+  ASSERT_GT(idleStage.y, aliveStage.y + 20);
+  EXPECT_NEAR(idlePicture.x, idleStage.x, 1);
+  EXPECT_NEAR(idlePicture.y, idleStage.y, 1);
 }
 
 }  // namespace
