@@ -11,6 +11,11 @@ namespace tavu::server {
 namespace {
 
 constexpr int kListedIds = 3;
+/// The server can't reckon a power from the records: the client's stat rules do that. So it takes the client's word
+/// only up to this many times the power that the level table gives the character's level and rebirth. A new character
+/// has about twice the table's figure at level 1 and grows as the table does; gear, pets and the rest stay well within
+/// ten times it, and a claim beyond that is one that nothing saved could make.
+constexpr int kMostPowerForTheLevel = 10;
 
 /// A count that only grows: it stops at the largest value rather than wrap.
 void AddTo(int& count, int more) {
@@ -18,9 +23,27 @@ void AddTo(int& count, int more) {
   count = static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + more, std::numeric_limits<int>::max()));
 }
 
+/// The most power the saved character's level and rebirth allow; a level the table lacks allows the table's most.
+int PowerCeiling(Request& request, const character_info& info) {
+  int level_power = 0;
+  for (const Ref<level_config>& row : request.tables.dict_level_config) {
+    if (row->reborn == info.reborn && row->level == info.level) {
+      level_power = row->battle_power;
+      break;
+    }
+    level_power = std::max(level_power, row->battle_power);
+  }
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{kMostPowerForTheLevel} * std::max(level_power, 0),
+                                                 std::numeric_limits<int>::max()));
+}
+
+/// Rankings, the ranking arena's fights that the server settles, contest prizes, power tasks and the market's goods
+/// all follow the stored power, so it is bounded here.
 void SyncAttrib(Request& request, int battle_power) {
   Require(battle_power >= 0, "A battle power can't be negative.", ErrorCode::BadRequest);
-  request.Me().Info().battle_power = battle_power;
+  character_info& info = request.Me().Info();
+  battle_power = std::min(battle_power, PowerCeiling(request, info));
+  info.battle_power = battle_power;
   auto& statistics = request.Me().One<character_statistic_info>();
   statistics.best_battle_power = std::max(statistics.best_battle_power, battle_power);
   statistics.best_battle_power_history = std::max(statistics.best_battle_power_history, battle_power);
