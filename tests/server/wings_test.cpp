@@ -72,5 +72,31 @@ TEST(WingServer, AStepIsChargedOnceAndTheHighestStepIsTheLast) {
   EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "highest step";
 }
 
+// A step whose row asks for level 40 (condition 113) is refused below it, with its feather kept.
+TEST(WingServer, AStepWithAConditionWaitsForIt) {
+  server::ServerOptions options;
+  options.tables.emplace("wing_config", R"json([
+      {"id": 1001, "type": 1, "inner_level": 1, "level": 1, "grade": 1, "cost": "(331001,1)"},
+      {"id": 1002, "type": 1, "inner_level": 2, "level": 1, "grade": 1, "cost": "(331001,1)",
+       "condition": "(113>=40)"}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(kElvesOpen);
+    me.Give(kFeather, 1);
+  });
+  Protocol_character::WingUpgrade(1);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed));
+  int left = 0;
+  server.Arrange([&](server::Player me) { left = me.Amount(kFeather); });
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(Wing(1)->inner_level, 1);
+
+  server.Arrange([](server::Player me) { me.SetLevel(40); });
+  Protocol_character::WingUpgrade(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Wing(1)->inner_level, 2);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -19,7 +19,7 @@ void WingEquip(Request& request, int type) {
   for (const Ref<wing_info>& wing : Wings(me)) wing->slot = wing->wing_type == type ? kWornSlot : 0;
 }
 
-/// Raises an owned wing by one step for that step's cost.
+/// Raises an owned wing by one step, once its condition is met, for that step's cost.
 void WingUpgrade(Request& request, int type) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELF);
@@ -27,6 +27,7 @@ void WingUpgrade(Request& request, int type) {
   const Ref<wing_config> next = Require(request.tables.dict_wing_config.Get(type * kRowsPerWing + wing.inner_level + 1),
                                         "These wings are at their highest step.");
   Require(!next->cost.empty(), "These wings can't be raised.");
+  Require(me.Meets(next->condition), "These wings can't be raised further yet.");
   me.Pay(next->cost);
   wing.inner_level = next->inner_level;
   wing.level = next->level;
