@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "game/player/player_manager.h"
+#include "protocol/requests.h"
+#include "server/core/player.h"
+#include "tests/support/game/entered_player.h"
+
+namespace tavu {
+namespace {
+
+// The server keeps a reported power only up to what the saved level allows: a warrior in the strongest pieces it may
+// wear, the Mythic of its level's tier, or of any tier once reborn, keeps the whole power that the client reckons.
+TEST(PowerSync, ACharacterInTheBestGearItMayWearKeepsItsWholePowerOnTheServer) {
+  struct Case {
+    int reborn, level, tier;
+  };
+  constexpr int kParts = 7, kMythic = 6;
+  for (const Case test : {Case{0, 1, 1}, Case{0, 10, 2}, Case{0, 50, 5}, Case{0, 80, 6}, Case{1, 1, 6}}) {
+    SCOPED_TRACE(testing::Message() << "reborn " << test.reborn << ", level " << test.level);
+    EnteredPlayer game(1);
+    game.Arrange([&](server::Player me) {
+      me.Info().reborn = test.reborn;
+      me.SetLevel(test.level);
+    });
+    const int plain = game.Me()->Power();
+    for (int part = 1; part <= kParts; ++part) {
+      const int id = 110000 + 1000 * part + 100 * test.tier + kMythic;
+      game.Arrange([&](server::Player me) { me.Give(id, 1); });
+      const Ref<item_info> piece = DataStorage::Instance().my_item_info_arr.Find(&item_info::item_id, id);
+      ASSERT_TRUE(piece) << id;
+      Protocol_character::EquipSlotWear(part, piece->id);
+      ASSERT_EQ(AwaitReplies(), 0) << id;
+    }
+    AwaitReplies();
+    EXPECT_GT(game.Me()->Power(), plain * 3 / 2);
+    EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, game.Me()->Power());
+  }
+}
+
+}  // namespace
+}  // namespace tavu
