@@ -202,6 +202,11 @@ Piece Hand(Rect ink, Rect hole) {
           .ink = ink};
 }
 
+/// The guide's box of words, over whatever the panels show, speaking of the hole.
+Piece GuideBox(Rect box, std::optional<Rect> hole) {
+  return {.kind = Kind::GuideBox, .panel = "Guide", .slot = "Box", .pointsAt = hole, .box = box, .ink = box};
+}
+
 /// Of a notice that keeps clear of what panels write, drawn as a view of its own.
 Piece Notice(Piece piece, int view = 300) {
   piece.passing = piece.notice = true;
@@ -710,6 +715,18 @@ INSTANTIATE_TEST_SUITE_P(
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
                 Label("Upgrade", At(560, 600, 120, 30)),
                 Hand(At(690, 560, 70, 70), At(550, 590, 140, 50))},
+               {"off-screen"}},
+        Screen{"the guide's box over a panel's words, clear of the hole and inside the screen",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Send your pets", At(20, 900, 300, 24)),
+                GuideBox(At(40, 850, 640, 210), At(290, 590, 140, 50))},
+               {}},
+        Screen{"the guide's box over the hole that it speaks of",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                GuideBox(At(40, 420, 640, 210), At(290, 590, 140, 50))},
+               {"overlap"}},
+        Screen{"the guide's box with no hole, cut by the screen's foot",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, GuideBox(At(40, -20, 640, 210), std::nullopt)},
                {"off-screen"}},
         Screen{"a notice over the guide's hand, which it doesn't weigh",
                std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},

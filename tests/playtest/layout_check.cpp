@@ -954,7 +954,7 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   for (const Piece& piece : pieces) {
     const bool drawn = piece.kind != Piece::Kind::Bar && piece.kind != Piece::Kind::Screen &&
                        piece.kind != Piece::Kind::Kept && piece.kind != Piece::Kind::Room &&
-                       piece.kind != Piece::Kind::Tap;
+                       piece.kind != Piece::Kind::Tap && piece.kind != Piece::Kind::GuideBox;
     if (!Visible(piece).IsEmpty() && drawn) {
       seen.push_back(&piece);
     }
@@ -1001,6 +1001,15 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
       const bool drawn = piece->kind == Piece::Kind::Text || piece->kind == Piece::Kind::Icon;
       if (drawn && !piece->quiet && OffScreen(*piece, screen.box)) {
         found.push_back(Found(*piece, "off-screen", "partly past the screen's edge: " + Named(*piece)));
+      }
+    }
+    for (const Piece& box : pieces) {
+      if (box.kind != Piece::Kind::GuideBox) continue;
+      if (box.pointsAt && Overlap(box.box, *box.pointsAt)) {
+        found.push_back(Found(box, "overlap", "over the hole that it speaks of: " + Named(box)));
+      }
+      if (OffScreen(box, screen.box)) {
+        found.push_back(Found(box, "off-screen", "partly past the screen's edge: " + Named(box)));
       }
     }
     const float finger = Finger(screen.box);
@@ -1239,6 +1248,7 @@ class Reader {
       hole_ = OnScreen(*hollow->arrow, hollow->arrow->LocalRect());
     }
     if (&object == hand_) inherited.hand = &object;
+    if (const auto desc = object.GetComponent<GuideDesc>()) AddGuideBox(*desc);
     // What a clip moves is looked at once it has come to rest, as a banner that slides in; the guide's hand pulses for
     // as long as it points, and is looked at as it stands.
     if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying() && !inherited.hand) return;
@@ -1262,6 +1272,20 @@ class Reader {
     for (SceneObject* child : object.ChildList()) {
       if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) Walk(*child, inherited);
     }
+  }
+
+  /// The guide's box, named by the step it speaks for, as the hand is; the hole stands before it in the layer.
+  void AddGuideBox(const GuideDesc& desc) {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    const Ref<guide_config> step = guide ? guide->RunningStep() : nullptr;
+    const Rect box = OnScreen(desc.GetRect(), desc.GetRect().LocalRect());
+    pieces_.push_back({.kind = Piece::Kind::GuideBox,
+                       .panel = "Guide",
+                       .slot = step ? fmt::format("Box of step {}", step->id) : "Box",
+                       .made = "GuideLayer",
+                       .pointsAt = hole_,
+                       .box = box,
+                       .ink = box});
   }
 
   /// A button's face, which no icon of its own stands for; a room where the panel lets notices stand.

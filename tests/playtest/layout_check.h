@@ -20,8 +20,9 @@ namespace tavu::playtest::layout {
 struct Piece {
   /// `Screen` is the screen's own rectangle; `Kept` is something else that a notice keeps clear of, which no text or
   /// icon stands for: a button's face or a model's picture; `Room` is where a window lets notices stand over its
-  /// pictures; `Tap` is where a finger reaches a control that takes taps now, a button, a toggle, a tab or a cell.
-  enum class Kind { Text, Icon, Frame, Bar, Screen, Kept, Room, Tap };
+  /// pictures; `Tap` is where a finger reaches a control that takes taps now, a button, a toggle, a tab or a cell;
+  /// `GuideBox` is the guide's box of words, which may hide what the panels show but not the hole that it speaks of.
+  enum class Kind { Text, Icon, Frame, Bar, Screen, Kept, Room, Tap, GuideBox };
   Kind kind = Kind::Text;
   /// The object and its ancestors' ids, nearest first.
   std::vector<int> lineage;
@@ -46,7 +47,8 @@ struct Piece {
   /// The guide's pointing hand, which stands outside the panels and which the notices don't weigh: it may lie over
   /// neither a text beside what it points at nor the screen's edge.
   bool pointer = false;
-  /// Pointers only: the hole it points at, what lies in which it may touch, as a finger does the button it presses.
+  /// Pointers and the guide's box only: the hole it points at, what lies in which a pointer may touch, as a finger
+  /// does the button it presses.
   std::optional<Rect> pointsAt;
   /// Later ones are drawn over earlier ones.
   int order = 0;
