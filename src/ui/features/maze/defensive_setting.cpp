@@ -37,7 +37,7 @@ constexpr MessageId kSevenPlaced{10122}, kRoundFull{10123}, kLeftOut{10133}, kRo
 constexpr MessageId kSaved{10135};
 constexpr const char* kSelectedRound = "SelectRound_DefensiveSetting";
 constexpr const char* kTrapKey = "UsedDeBufMedicinalId_InMedicial";
-constexpr int kRoundAnimations = 1;
+constexpr int kRoundAnimations = 1, kNoClips = 0;
 
 void Tip(MessageId text) { UIHudText_ValsChangeTip::Instance().Show(Message(text)); }
 
@@ -86,8 +86,6 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
     UIFeaturePlunder::InitMyRoundInfo();
     UpdateRounds();
     onUpdateLst(Lst_Warrors, UIFeaturePlunder::GetAllMyWarrors());
-    // The round cards play their own opening clips, not the ones a list's items play by default.
-    if (const auto rounds = GetComponent<UIList>(Lst_Rounds)) rounds->group4Anim = kRoundAnimations;
     InitMedicinal();
   }
 
@@ -97,6 +95,11 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
   }
 
   void UpdateRounds() {
+    // The round cards come in with their own clips as the panel opens; a later filling, after a unit placed or taken
+    // out, leaves them standing, or every tap would blink them out and bring them in again.
+    if (const auto rounds = GetComponent<UIList>(Lst_Rounds))
+      rounds->group4Anim = opened_ ? kNoClips : kRoundAnimations;
+    opened_ = true;
     onUpdateLst(Lst_Rounds, MyRound);
     const int placed = UIFeaturePlunder::GetMyCurrentDefensiveWarrorCount();
     onUpdateState_ShowOrHide(Txt_LeftCanUseWarrors, placed < UIFeaturePlunder::DefensiveMaxUnit);
@@ -177,6 +180,7 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
     Close();
   }
 
+  bool opened_ = false;
   int pending_ = 0;
   bool failed_ = false;
   bool lost_ = false;
