@@ -888,6 +888,55 @@ Handle<UIFloatNumber> PutUpNumber(const Ref<Character>& target, float value, boo
   return number;
 }
 
+// A skill's name rose two frames after its cast, which its caster's animation mostly raises once the frame's animators
+// have stepped, and a blow's number a frame or two after the blow. Each shows on the frame it is put up, and rises from
+// there with no jump.
+TEST_F(BattleScreenTest, TextsShowOnTheFrameTheyArePutUp) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  struct Case {
+    bool name, afterAnimators;
+  };
+  for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(testing::Message() << (c.name ? "a name" : "a number") << " put up "
+                                    << (c.afterAnimators ? "after" : "before") << " the animators' step");
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    monster_->SetPosition(Hero().Position() + Vec3{1, 0, 0});
+    Handle<UIFloatNumber> text;
+    const auto putUp = [&] {
+      if (!c.name) {
+        text = PutUpNumber(monster_, 247);
+        return;
+      }
+      NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, heroSkill_);
+      for (const Handle<UIFloatNumber>& each : World::FindComponents<UIFloatNumber>()) {
+        if (each->ShowsSkillName()) text = each;
+      }
+    };
+    if (c.afterAnimators) {
+      const World::HookId hook = World::AddHook(FramePhase::Animation, putUp, 1);
+      StepFrames();
+      World::RemoveHook(hook);
+    } else {
+      putUp();
+      StepFrames();
+    }
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(Posed(*text)) << "hidden on the frame it was put up";
+    Vec2 was = LettersOnScreen(*text).Center();
+    for (int frame = 1; frame < 20; ++frame) {
+      StepFrames();
+      ASSERT_TRUE(text->InSight());
+      const Vec2 at = LettersOnScreen(*text).Center();
+      EXPECT_NEAR(at.x, was.x, 1) << "frame " << frame;
+      EXPECT_GE(at.y, was.y - 0.5f) << "frame " << frame;
+      EXPECT_LE(at.y, was.y + 12) << "frame " << frame;
+      was = at;
+    }
+  }
+}
+
 /// At how many of so many frames a text's letters showed, and showed while `kept` gave where something stands that they
 /// must keep clear of; -1 with a failure once they met it. `before` runs ahead of each frame.
 struct Showing {
@@ -1831,7 +1880,8 @@ struct LoneRise {
 LoneRise RiseOfALoneNumber(const Ref<Character>& target, bool critical) {
   const Handle<UIFloatNumber> number = PutUpNumber(target, 75, critical);
   if (!number) return {};
-  while (!Posed(*number)) StepFrames();
+  // As it is first drawn, which the frame does once it has turned it to the camera.
+  StepFrames();
   const Camera& camera = *Camera::Main();
   const Vec3 at = number->GetTransform().Position();
   const float rise = LettersOnScreen(*number).min.y - camera.WorldToScreenPoint(at).y;

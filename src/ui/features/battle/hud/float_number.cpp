@@ -272,15 +272,16 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
 bool UIFloatNumber::ShowsSkillName() const { return showsSkillName_ && InSight(); }
 
 bool UIFloatNumber::InSight() const {
-  // Its letters show until its clip has played, which starts a frame or two after it is put up.
+  // Its letters show until its clip has played, which starts on the frame it is put up.
   return clip_ && Object().ActiveInHierarchy() && Played() < clip_->length;
 }
 
 float UIFloatNumber::SecondsLeftInSight() const { return InSight() ? clip_->length - Played() : 0; }
 
 float UIFloatNumber::Played() const {
-  // The graph enters the clip's state a frame or two after it is asked to perform: timed from the asking, a number
-  // placed again as it rises was taken to stand higher than it is drawn, and came to rest on what it stepped over.
+  // As the graph has played the clip's state, which a frame's step may or may not have begun: timed from the asking, a
+  // number placed again as it rises was taken to stand higher than it is drawn, and came to rest on what it stepped
+  // over.
   if (!clip_ || animator_->CurrentClip() != clip_) return 0;
   const StateInfo played = animator_->CurrentState();
   return played.normalized_time * played.length;
@@ -889,6 +890,11 @@ Vec3 UIFloatNumber::Placed(Vec3 right, Vec3 up) const {
 
 void UIFloatNumber::Play() {
   animator_->SetTrigger("Perform");
+  // The frame's animators take the trigger on their next step, and a skill is mostly cast after they have stepped, as
+  // its caster's animation raises it: its name then rose two frames late, and a blow's number a frame or two. Stepped
+  // now, into the graph's first state and on into the text's own, it shows its first pose on the frame it is put up.
+  animator_->Advance(0);
+  animator_->Advance(0);
   CancelCalls();
   CallLater(kLifeSeconds, [this] { Recycle(); });
 }
