@@ -554,6 +554,68 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
   }
 }
 
+// "Dodge" put up over a number still rising stood on it, as a number put up after it did on the word: a word keeps
+// clear of the texts as a number does, while its object stays where it was put.
+TEST_F(BattleScreenTest, ResultWordsStayClearOfNumbersAndOfOneAnother) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ActorManager& actors = ActorManager::Instance();
+  struct Put {
+    bool word, overHero;
+    float after;
+  };
+  struct Case {
+    std::string_view what;
+    std::vector<Put> puts;
+  };
+  const Case cases[] = {
+      {"a word over a number", {{false, false, 0}, {true, false, 0}}},
+      {"a word over a number a moment later", {{false, false, 0}, {true, false, 0.15f}}},
+      {"a number over a word", {{true, false, 0}, {false, false, 0.1f}}},
+      {"two words at once", {{true, false, 0}, {true, false, 0}}},
+      {"a word and a number over the hero", {{false, true, 0}, {true, true, 0.05f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      actors.StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      monster_->SetPosition(Hero().Position() + Vec3{1, 0, 0});
+      Random::Seed(seed);
+      std::vector<Handle<UIFloatNumber>> texts;
+      for (const Put& put : c.puts) {
+        StepSeconds(put.after);
+        const Ref<Character> target = put.overHero ? PlayerInBattle() : monster_;
+        const Ref<Damage> damage = MakeRef<Damage>();
+        damage->DamageType = SkillDamageType::Physical;
+        damage->DamageValue = 247;
+        BattleHUDManager::Instance().SpawnDamageText(put.word ? nullptr : damage,
+                                                     put.word ? SkillResultType::Dodge : SkillResultType::Hit, target);
+        for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+          if (text->Object().ActiveInHierarchy() && std::ranges::count(texts, text) == 0) texts.push_back(text);
+        }
+        ASSERT_EQ(texts.size(), static_cast<std::size_t>(&put - c.puts.data()) + 1);
+        if (put.word && !put.overHero) {
+          EXPECT_EQ(texts.back()->GetTransform().Position(), target->Position()) << "the word's object moved";
+        }
+      }
+      int together = 0;
+      for (int frame = 0; frame < 40; ++frame) {
+        StepFrames();
+        std::vector<Rect> shown;
+        for (const Handle<UIFloatNumber>& text : texts) {
+          if (text->Object().ActiveInHierarchy() && Posed(*text)) shown.push_back(LettersOnScreen(*text));
+        }
+        if (shown.size() < 2) continue;
+        ++together;
+        ASSERT_FALSE(Meet(shown[0], shown[1])) << "frame " << frame;
+      }
+      EXPECT_GT(together, 10);
+    }
+  }
+}
+
 // Held sideways, a screen is wider in the canvas's units than in pixels; a bubble over a fighter right of the middle
 // was held back to the pixels' width, far left of its speaker.
 TEST_F(BattleScreenTest, ASpeechBubbleStandsOverItsSpeakerOnAScreenHeldSideways) {

@@ -200,6 +200,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   // Rebinding also clears every flag of the previous use.
   animator_->Rebind();
   showsSkillName_ = false;
+  isWord_ = false;
   placedClear_ = false;
   clip_ = nullptr;
   spread_ = 0;
@@ -250,10 +251,15 @@ void UIFloatNumber::ShowWord(bool isSelf, SkillResultType result) {
   animator_->SetBool(word->parameter, true);
   const std::string text = DataParserHelper::getMessage(word->message);
   ShowText(text.empty() ? std::string(word->fallback) : text);
+  // It rises as a number does, as the animator's graph chooses, and keeps clear of the texts as a number does: "Dodge"
+  // put up over a number still rising stood on it. Its object stays where it was put, so its letters step aside.
+  isWord_ = true;
+  clip_ = animator_->FindClip(isSelf ? kOwnNumberClip : kNumberClip);
 }
 
 void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill) {
   animator_->Rebind();
+  isWord_ = false;
   spread_ = 0;
   keptAcross_.reset();
   Offset(0, 0);
@@ -489,8 +495,9 @@ void UIFloatNumber::LateUpdate() {
   if (at.z <= 0 || pixels < kClearance) return;
   const float kept = std::clamp(at.x, keptAcross_->first, keptAcross_->second);
   if (kept == at.x) return;
-  // A name within its reach of its caster, a number within its spread of its fighter.
+  // A name within its reach of its caster, a number within its spread of its fighter, and a word of its object.
   const auto [least, most] = showsSkillName_ ? std::pair{-kNameReach, kNameReach}
+                             : isWord_       ? std::pair{-kNumberSpread, kNumberSpread}
                                              : std::pair{-kNumberSpread - spread_, kNumberSpread - spread_};
   Offset(std::clamp(aside_ + (kept - at.x) / pixels, least, most), lift_);
 }
@@ -502,13 +509,13 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   if (!camera || !clip_ || showsSkillName_) return;
   const Vec3 right = camera->GetTransform().Right();
   const Vec3 up = camera->GetTransform().Up();
-  // How far a step along the world's x axis, the way numbers spread, goes across the screen. The camera doesn't
-  // roll, so such a step leaves the height on the screen alone.
-  const float across = glm::dot(Vec3{1, 0, 0}, right);
+  // How far a step along the world's x axis, the way numbers spread, goes across the screen; a word's letters step
+  // along the screen itself. The camera doesn't roll, so such a step leaves the height on the screen alone.
+  const float across = isWord_ ? 1 : glm::dot(Vec3{1, 0, 0}, right);
   if (std::abs(across) < kClearance) return;
   // Placed again while it rises, it is judged from where it stands now, as though its letters weren't lifted.
   const float mine = Played();
-  Offset(0, 0);
+  Offset(isWord_ ? spread_ : 0, 0);
   keptAcross_.reset();
   // For each text it could run into as it rises, at each moment both are in sight, as the screen shows them: texts
   // over fighters at other depths stand nearer or farther apart there than in the world. How far the other's middle
@@ -678,16 +685,16 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
 void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
   // Only sideways, within the spread: over anyone the number keeps the height its side gives it.
   const float place = std::clamp(spread, std::max(low, -kNumberSpread), std::min(high, kNumberSpread));
-  MoveBy(place - spread_, 0);
+  if (!isWord_) MoveBy(place - spread_, 0);
   spread_ = place;
-  Offset(0, lift);
+  Offset(isWord_ ? place : 0, lift);
 }
 
 bool UIFloatNumber::RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved) const {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !InSight() || (drawn.empty() && moved.empty())) return false;
-  // A name's letters move along the screen itself.
-  const float across = showsSkillName_ ? 1 : glm::dot(Vec3{1, 0, 0}, camera->GetTransform().Right());
+  // A name's letters and a word's move along the screen itself.
+  const float across = showsSkillName_ || isWord_ ? 1 : glm::dot(Vec3{1, 0, 0}, camera->GetTransform().Right());
   if (std::abs(across) < kClearance) return false;
   // Most bars that walk stand far from where its letters could be: those are not followed through its rise.
   static std::vector<std::pair<Rect, Rect>> near;

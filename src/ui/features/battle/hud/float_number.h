@@ -54,7 +54,7 @@ class UIFloatNumber final : public Component {
   /// names as far as it can, then off the other numbers, then stands at the height and place that the rest covers
   /// least. The object never moves up or down. A number already rising is placed again so for the rest of its rise.
   /// Placed clear, while the camera moves, its letters keep within its spread and the stretch of the screen that
-  /// `still` leaves clear.
+  /// `still` leaves clear. A result word is placed so too, with its letters in place of its object.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving = {},
                      std::span<const Rect> still = {});
   /// Whether a number's or a name's letters would meet any of the rectangles (the screen's pixels, y up) for the rest
@@ -155,11 +155,13 @@ class UIFloatNumber final : public Component {
 
   Handle<Animator> animator_;
   bool showsSkillName_ = false;
+  /// A result word, whose object stays where it was put: its letters step aside, within a number's spread.
+  bool isWord_ = false;
   /// What the animation plays for a name or a number; none for a word.
   Ref<const AnimationClip> clip_;
   /// Placed clear of everything it would run into.
   bool placedClear_ = false;
-  /// How far a number was put beside where it was asked for.
+  /// How far a number was put beside where it was asked for; how far a word's letters stand beside its object.
   float spread_ = 0;
   /// How far its letters stand beside and above the object, in metres along the screen.
   float aside_ = 0, lift_ = 0;
