@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Long random play under ASan and UBSan, after `./test --sanitize journey.monkey_lobby` has built the driver:
 #
-#   scripts/random_play.sh [--steps N] [--burst K] [--level L] [--faulty ONE_IN] SEED...
+#   scripts/random_play.sh [--steps N] [--burst K] [--level L] [--faulty ONE_IN] [--screen SHAPE] SEED...
 #
 # Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, at most four at a time, each
 # ending with `back-to-battle`. The taps come as lines of `monkey K` (10 unless given; `--burst N` plays one line), so
@@ -13,19 +13,29 @@
 # battle with nothing in flight. The failed requests' errors and the cut replies' warnings are allowed, as in
 # journey.monkey_faults; the tables' first reply is cut and the package manifest's first request stalls, so that
 # those warnings, which the faults at the start may bring, always come. Each seed leaves
-# build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how it ended.
+# build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how it ended. --screen plays
+# on `tall` (1080x2400, whose layout findings fail the run, as the suite's tall runs do), `landscape` (1600x900, where
+# they are only printed) or any WxH.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 steps=20000
 burst=10
 level=
 faulty=
+screen=()
 while [[ ${1:-} == --* ]]; do
   case $1 in
     --steps) steps=$2 ;;
     --burst) burst=$2 ;;
     --level) level=$2 ;;
     --faulty) faulty=$2 ;;
+    --screen)
+      case $2 in
+        tall) screen=(--screen 1080x2400 --layout fail) ;;
+        landscape) screen=(--screen 1600x900) ;;
+        *) screen=(--screen "$2") ;;
+      esac
+      ;;
     *) sed -n '2,/^set/s/^# \?//p' "$0" && exit 2 ;;
   esac
   shift 2
@@ -57,9 +67,10 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:external_symbolizer_path=$sym
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:external_symbolizer_path=$symbolizer
 
 play() {
-  local started=$SECONDS status=0
-  nice -n 10 "$out/bin/tavu-playtest" --verbose --seed "$1" "$out/random_play.play" >"$out/seed_$1.log" 2>&1 ||
-    status=$?
+  local started=$SECONDS status=0 screen
+  read -ra screen <<<"$screen_words"
+  nice -n 10 "$out/bin/tavu-playtest" "${screen[@]}" --verbose --seed "$1" "$out/random_play.play" \
+    >"$out/seed_$1.log" 2>&1 || status=$?
   python3 scripts/symbolize_report.py "$out/bin/tavu-playtest" "$out/seed_$1.log"
   local findings
   findings=$(sed -n 's/^layout: /  &/p' "$out/seed_$1.log")
@@ -69,4 +80,6 @@ $(grep -c '^info: monkey: ' "$out/seed_$1.log") taps" ${findings:+"$findings"}
 }
 export -f play
 export out
+# An array can't be exported: it goes as a word list, rebuilt in each run's shell.
+export screen_words="${screen[*]}"
 printf '%s\n' "$@" | xargs -P 4 -I{} bash -c 'play {}'
