@@ -36,7 +36,7 @@ JEWEL_STEPS = dict(enumerate(gear.FIRST_JEWELS))
 SYSTEMS = {
     1: {1: "Bag", 2: "Character", 5: "Shop", 54: "Treasure Chests", 7: "Missions", 14: "Mail", 15: "Skills", 42: "Story", 44: "Chat",
         47: "Private Chat", 55: "Town", 56: "Stage Select", 90: "World Chat", 100: "Account Binding", 105: "Get Stronger",
-        301: "Chapter 1", 302: "Chapter 2"},
+        301: "Chapter 1", 302: "Chapter 2", 303: "Chapter 3"},
     2: {107: "Gift Codes"},
     3: {6: "Forge", 21: "Slot Upgrades"},
     4: {3: "Pets"},
