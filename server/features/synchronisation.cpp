@@ -12,10 +12,40 @@ namespace {
 
 constexpr int kListedIds = 3;
 /// The server can't reckon a power from the records: the client's stat rules do that. So it takes the client's word
-/// only up to this many times the power that the level table gives the character's level and rebirth. A new character
-/// has about twice the table's figure at level 1 and grows as the table does; gear, pets and the rest stay well within
-/// ten times it, and a claim beyond that is one that nothing saved could make.
+/// only up to a ceiling from what is saved. The level's part is this many times the power that the level table gives
+/// the character's level and rebirth: a new character has about twice the table's figure at level 1 and grows as the
+/// table does, and the best gear it may wear brings it to 2.8 to 4.8 times.
 constexpr int kMostPowerForTheLevel = 10;
+/// The slots keep their jewels, stars and grades through a rebirth, so they have a part of their own: what the client
+/// adds for each, doubled for stars and grades. A jewel adds its stat times what a point of it is worth to the career
+/// it serves most: 8 for strength and intelligence, 4.5 for endurance, 0.3 for health, and 8 for any other.
+constexpr int kHealth = 1, kEndurance = 5;
+constexpr float kMostPowerPerPoint = 8;
+constexpr int kMostPowerPerStar = 40, kMostPowerPerGrade = 100;
+
+float MostPowerPerPoint(int stat) {
+  switch (stat) {
+    case kHealth:
+      return 0.3F;
+    case kEndurance:
+      return 4.5F;
+    default:
+      return kMostPowerPerPoint;
+  }
+}
+
+std::int64_t MostSlotPower(Request& request, const Player& me) {
+  double power = 0;
+  for (const Ref<equipslot_info>& slot : me.Rows<equipslot_info>()) {
+    for (const int jewel_id : {slot->slot1, slot->slot2, slot->slot3, slot->slot4}) {
+      const Ref<jewel_config> jewel = jewel_id > 0 ? request.tables.dict_jewel_config.Get(jewel_id) : nullptr;
+      if (jewel) power += static_cast<double>(MostPowerPerPoint(jewel->type)) * std::max(jewel->num, 0);
+    }
+    power +=
+        double{kMostPowerPerStar} * std::max(slot->star, 0) + double{kMostPowerPerGrade} * std::max(slot->grade, 0);
+  }
+  return static_cast<std::int64_t>(std::min<double>(power, std::numeric_limits<int>::max()));
+}
 
 /// A count that only grows: it stops at the largest value rather than wrap.
 void AddTo(int& count, int more) {
@@ -23,8 +53,9 @@ void AddTo(int& count, int more) {
   count = static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + more, std::numeric_limits<int>::max()));
 }
 
-/// The most power the saved character's level and rebirth allow; a level the table lacks allows the table's most.
-int PowerCeiling(Request& request, const character_info& info) {
+/// The most power the saved character can have; a level the table lacks allows the table's most.
+int PowerCeiling(Request& request, const Player& me) {
+  const character_info& info = me.Info();
   int level_power = 0;
   for (const Ref<level_config>& row : request.tables.dict_level_config) {
     if (row->reborn == info.reborn && row->level == info.level) {
@@ -33,17 +64,16 @@ int PowerCeiling(Request& request, const character_info& info) {
     }
     level_power = std::max(level_power, row->battle_power);
   }
-  return static_cast<int>(std::min<std::int64_t>(std::int64_t{kMostPowerForTheLevel} * std::max(level_power, 0),
-                                                 std::numeric_limits<int>::max()));
+  const std::int64_t most = std::int64_t{kMostPowerForTheLevel} * std::max(level_power, 0) + MostSlotPower(request, me);
+  return static_cast<int>(std::min<std::int64_t>(most, std::numeric_limits<int>::max()));
 }
 
 /// Rankings, the ranking arena's fights that the server settles, contest prizes, power tasks and the market's goods
 /// all follow the stored power, so it is bounded here.
 void SyncAttrib(Request& request, int battle_power) {
   Require(battle_power >= 0, "A battle power can't be negative.", ErrorCode::BadRequest);
-  character_info& info = request.Me().Info();
-  battle_power = std::min(battle_power, PowerCeiling(request, info));
-  info.battle_power = battle_power;
+  battle_power = std::min(battle_power, PowerCeiling(request, request.Me()));
+  request.Me().Info().battle_power = battle_power;
   auto& statistics = request.Me().One<character_statistic_info>();
   statistics.best_battle_power = std::max(statistics.best_battle_power, battle_power);
   statistics.best_battle_power_history = std::max(statistics.best_battle_power_history, battle_power);

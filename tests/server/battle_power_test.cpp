@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 #include "data/data_storage.h"
 #include "engine/core/date_time.h"
@@ -41,6 +42,18 @@ TEST(BattlePower, TheClientsWordIsKeptUpToWhatTheSavedLevelAllows) {
     EXPECT_EQ(statistics.best_battle_power, 44000);
     EXPECT_EQ(statistics.best_battle_power_history, 44000);
   });
+
+  // A slot's jewels, stars and grade stay through a rebirth and add their own part: a perfect ruby is 440 strength,
+  // 8 each; a perfect emerald 4950 health, 0.3 each; a star 40 and a grade 100.
+  server.Arrange([](Player me) {
+    me.Info().reborn = 0;
+    me.SetLevel(1);
+    equipslot_info& slot = *me.Rows<equipslot_info>().First();
+    std::tie(slot.slot1, slot.slot2, slot.star, slot.grade) = std::tuple(200110, 200410, 2, 1);
+  });
+  Protocol_character::SyncAttrib(INT_MAX);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, 4000 + 3520 + 1485 + 80 + 100);
 }
 
 // Day 7 of the sample's carnival has task 20701, "Reach 10000 power"; the power board's hundred contenders are levels

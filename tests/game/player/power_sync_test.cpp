@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/data_storage.h"
 #include "game/player/player_manager.h"
 #include "protocol/requests.h"
@@ -34,6 +36,40 @@ TEST(PowerSync, ACharacterInTheBestGearItMayWearKeepsItsWholePowerOnTheServer) {
     }
     AwaitReplies();
     EXPECT_GT(game.Me()->Power(), plain * 3 / 2);
+    EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, game.Me()->Power());
+  }
+}
+
+// A slot keeps its jewels, stars and grade through a rebirth: reborn at level 1 in the highest tier, with a perfect
+// jewel of each line in each socket and every star and grade, each career keeps its whole power.
+TEST(PowerSync, ARebornCharacterWithFullSlotsKeepsItsWholePowerOnTheServer) {
+  constexpr int kParts = 7, kTopTier = 6, kMythic = 6, kStars = 25, kGrades = 9;
+  for (int career = 1; career <= 3; ++career) {
+    SCOPED_TRACE(testing::Message() << "career " << career);
+    EnteredPlayer game(career);
+    game.Arrange([](server::Player me) {
+      me.Info().reborn = 1;
+      me.SetLevel(1);
+    });
+    const int plain = game.Me()->Power();
+    for (int part = 1; part <= kParts; ++part) {
+      const int id = 100000 + 10000 * career + 1000 * part + 100 * kTopTier + kMythic;
+      game.Arrange([&](server::Player me) { me.Give(id, 1); });
+      const Ref<item_info> piece = DataStorage::Instance().my_item_info_arr.Find(&item_info::item_id, id);
+      ASSERT_TRUE(piece) << id;
+      Protocol_character::EquipSlotWear(part, piece->id);
+      ASSERT_EQ(AwaitReplies(), 0) << id;
+    }
+    game.Arrange([](server::Player me) {
+      for (const Ref<equipslot_info>& slot : me.Rows<equipslot_info>()) {
+        slot->slot_num = 4;
+        std::tie(slot->slot1, slot->slot2, slot->slot3, slot->slot4) = std::tuple(200110, 200210, 200310, 200410);
+        slot->star = kStars;
+        slot->grade = kGrades;
+      }
+    });
+    AwaitReplies();
+    EXPECT_GT(game.Me()->Power(), plain * 10);
     EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, game.Me()->Power());
   }
 }
