@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "data/conditions/data_parser_helper.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 
@@ -16,35 +17,53 @@ constexpr int kListedIds = 3;
 /// the character's level and rebirth: a new character has about twice the table's figure at level 1 and grows as the
 /// table does, and the best gear it may wear brings it to 2.8 to 4.8 times.
 constexpr int kMostPowerForTheLevel = 10;
-/// The slots keep their jewels, stars and grades through a rebirth, so they have a part of their own: what the client
-/// adds for each, doubled for stars and grades. A jewel adds its stat times what a point of it is worth to the career
-/// it serves most: 8 for strength and intelligence, 4.5 for endurance, 0.3 for health, and 8 for any other.
+/// What the slots, the constellations and the lasting potions add stays through a rebirth, so each has a part of its
+/// own: what the client adds for it, doubled for the measured ones. A stat point is weighed as the career it serves
+/// most weighs it: 8 for strength and intelligence, 4.5 for endurance, 0.3 for health, and 8 for any other. A star of
+/// a slot adds 18 at most and a grade 48; the 78 stars of the constellations add 21480 together, the later the more.
 constexpr int kHealth = 1, kEndurance = 5;
-constexpr float kMostPowerPerPoint = 8;
-constexpr int kMostPowerPerStar = 40, kMostPowerPerGrade = 100;
+constexpr double kMostPowerPerPoint = 8;
+constexpr double kMostPowerPerSlotStar = 40, kMostPowerPerGrade = 100, kMostPowerPerConstellationStar = 600;
 
-float MostPowerPerPoint(int stat) {
+double MostPowerPerPoint(int stat) {
   switch (stat) {
     case kHealth:
-      return 0.3F;
+      return 0.3;
     case kEndurance:
-      return 4.5F;
+      return 4.5;
     default:
       return kMostPowerPerPoint;
   }
 }
 
-std::int64_t MostSlotPower(Request& request, const Player& me) {
+double MostSlotPower(Request& request, const Player& me) {
   double power = 0;
   for (const Ref<equipslot_info>& slot : me.Rows<equipslot_info>()) {
     for (const int jewel_id : {slot->slot1, slot->slot2, slot->slot3, slot->slot4}) {
       const Ref<jewel_config> jewel = jewel_id > 0 ? request.tables.dict_jewel_config.Get(jewel_id) : nullptr;
-      if (jewel) power += static_cast<double>(MostPowerPerPoint(jewel->type)) * std::max(jewel->num, 0);
+      if (jewel) power += MostPowerPerPoint(jewel->type) * std::max(jewel->num, 0);
     }
-    power +=
-        double{kMostPowerPerStar} * std::max(slot->star, 0) + double{kMostPowerPerGrade} * std::max(slot->grade, 0);
+    power += kMostPowerPerSlotStar * std::max(slot->star, 0) + kMostPowerPerGrade * std::max(slot->grade, 0);
   }
-  return static_cast<std::int64_t>(std::min<double>(power, std::numeric_limits<int>::max()));
+  return power;
+}
+
+double MostConstellationPower(Request& request, const Player& me) {
+  const Ref<constellation_info> lit = me.Rows<constellation_info>().First();
+  if (!lit) return 0;
+  int stars = std::max(lit->current_star, 0);
+  for (const Ref<constellation_config>& row : request.tables.dict_constellation_config) {
+    if (row->id <= lit->current_constellation) stars += std::max(row->total_star, 0);
+  }
+  return kMostPowerPerConstellationStar * stars;
+}
+
+double MostPotionPower(const Player& me) {
+  double power = 0;
+  for (const id_and_float& bonus : DataParserHelper::getIdAndFloatsFromString(me.Info().potion_effect)) {
+    power += MostPowerPerPoint(bonus.id) * std::max(static_cast<double>(bonus.value), 0.0);
+  }
+  return power;
 }
 
 /// A count that only grows: it stops at the largest value rather than wrap.
@@ -64,8 +83,9 @@ int PowerCeiling(Request& request, const Player& me) {
     }
     level_power = std::max(level_power, row->battle_power);
   }
-  const std::int64_t most = std::int64_t{kMostPowerForTheLevel} * std::max(level_power, 0) + MostSlotPower(request, me);
-  return static_cast<int>(std::min<std::int64_t>(most, std::numeric_limits<int>::max()));
+  const double most = double{kMostPowerForTheLevel} * std::max(level_power, 0) + MostSlotPower(request, me) +
+                      MostConstellationPower(request, me) + MostPotionPower(me);
+  return static_cast<int>(std::min<double>(most, std::numeric_limits<int>::max()));
 }
 
 /// Rankings, the ranking arena's fights that the server settles, contest prizes, power tasks and the market's goods

@@ -43,17 +43,22 @@ TEST(BattlePower, TheClientsWordIsKeptUpToWhatTheSavedLevelAllows) {
     EXPECT_EQ(statistics.best_battle_power_history, 44000);
   });
 
-  // A slot's jewels, stars and grade stay through a rebirth and add their own part: a perfect ruby is 440 strength,
-  // 8 each; a perfect emerald 4950 health, 0.3 each; a star 40 and a grade 100.
+  // A slot's jewels, stars and grade, the constellations and the lasting potions stay through a rebirth and add their
+  // own parts: a perfect ruby is 440 strength, 8 each; a perfect emerald 4950 health, 0.3 each; a slot's star 40 and
+  // a grade 100; the first constellation's five stars and two of the second 600 each.
   server.Arrange([](Player me) {
     me.Info().reborn = 0;
     me.SetLevel(1);
     equipslot_info& slot = *me.Rows<equipslot_info>().First();
     std::tie(slot.slot1, slot.slot2, slot.star, slot.grade) = std::tuple(200110, 200410, 2, 1);
+    constellation_info& lit = me.One<constellation_info>();
+    std::tie(lit.current_constellation, lit.current_star) = std::tuple(1, 2);
+    me.Info().potion_effect = "(3,20),(1,150)";
   });
   Protocol_character::SyncAttrib(INT_MAX);
   ASSERT_EQ(Outcome(), ErrorCode{});
-  EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, 4000 + 3520 + 1485 + 80 + 100);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power,
+            4000 + 3520 + 1485 + 80 + 100 + 7 * 600 + 20 * 8 + 150 * 3 / 10);
 }
 
 // Day 7 of the sample's carnival has task 20701, "Reach 10000 power"; the power board's hundred contenders are levels

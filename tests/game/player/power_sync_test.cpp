@@ -40,10 +40,12 @@ TEST(PowerSync, ACharacterInTheBestGearItMayWearKeepsItsWholePowerOnTheServer) {
   }
 }
 
-// A slot keeps its jewels, stars and grade through a rebirth: reborn at level 1 in the highest tier, with a perfect
-// jewel of each line in each socket and every star and grade, each career keeps its whole power.
-TEST(PowerSync, ARebornCharacterWithFullSlotsKeepsItsWholePowerOnTheServer) {
-  constexpr int kParts = 7, kTopTier = 6, kMythic = 6, kStars = 25, kGrades = 9;
+// The slots, the constellations and the lasting potions stay through a rebirth: reborn at level 1 in the highest
+// tier, with a perfect jewel of each line in each socket, every star and grade, every constellation lit and every
+// lasting potion drunk to its limit, each career keeps its whole power.
+TEST(PowerSync, ARebornCharacterWithEverythingThatStaysKeepsItsWholePowerOnTheServer) {
+  constexpr int kParts = 7, kTopTier = 6, kMythic = 6, kStars = 25, kGrades = 9, kConstellations = 12;
+  constexpr const char* kEveryPotion = "(3,380),(1,2700),(6,100),(4,100),(40,0.1),(41,0.1)";
   for (int career = 1; career <= 3; ++career) {
     SCOPED_TRACE(testing::Message() << "career " << career);
     EnteredPlayer game(career);
@@ -67,7 +69,12 @@ TEST(PowerSync, ARebornCharacterWithFullSlotsKeepsItsWholePowerOnTheServer) {
         slot->star = kStars;
         slot->grade = kGrades;
       }
+      me.One<constellation_info>().current_constellation = kConstellations;
+      me.Info().potion_effect = kEveryPotion;
     });
+    // As a battle's start reports it.
+    game.Me()->UpdatePower(true);
+    game.Me()->SyncPower();
     AwaitReplies();
     EXPECT_GT(game.Me()->Power(), plain * 10);
     EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, game.Me()->Power());
