@@ -136,9 +136,14 @@ void InputField::Show() {
   RectTransform& rect = label_->GetRect();
   const Rect area = rect.LocalRect();
   if (kind_ == InputKind::Multiline && !focused_) {
-    // At rest a field shows its first line alone: the lines after it would stand past the field's box.
+    // At rest a field shows its first line alone: the lines after it would stand past the field's box, and so would
+    // the blank that the line broke at.
     const int end = label_->CaretIndexAt({area.max.x, label_->CaretRect(0).Center().y});
-    if (end < Length()) label_->SetText(EncodeUtf8(DecodeUtf8(text_).substr(0, static_cast<std::size_t>(end))));
+    if (end < Length()) {
+      std::u32string first = DecodeUtf8(text_).substr(0, static_cast<std::size_t>(end));
+      while (first.ends_with(U' ')) first.pop_back();
+      label_->SetText(EncodeUtf8(first));
+    }
   }
   const Rect gap = label_->CaretRect(caret_index_);
   const Vec2 shift(std::min(0.0f, area.max.x - gap.max.x - kCaretWidth),

@@ -288,5 +288,19 @@ TEST_F(Controls, AMultilineFieldAtRestShowsItsFirstLineAlone) {
   EXPECT_EQ(field->GetText(), text);
 }
 
+// Its first line at rest ends where the line breaks, without the blank it broke at: that would stand past the box.
+TEST_F(Controls, AMultilineFieldAtRestShowsItsFirstLineWithoutTheBlankAfterIt) {
+  Show(R"(<Box><Input name="Line" kind="multiline" w="300"/></Box>)");
+  const Handle<InputField> field = Find<InputField>("Line");
+  const Handle<Text> label = Find<Text>("Text");
+  std::string text = "99999999999";
+  for (int i = 0; i < 20; ++i) text += " [e" + std::to_string(i) + "]";
+  field->SetText(text);
+  ASSERT_LT(label->GetText().size(), text.size());
+  EXPECT_TRUE(text.starts_with(label->GetText()));
+  EXPECT_FALSE(label->GetText().ends_with(' ')) << label->GetText();
+  EXPECT_LE(label->PreferredWidth(), label->GetRect().Width());
+}
+
 }  // namespace
 }  // namespace tavu::gui
