@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "game/player/player_manager.h"
+#include "protocol/requests.h"
+#include "server/core/player.h"
+#include "tests/support/game/entered_player.h"
+
+namespace tavu {
+namespace {
+
+/// The largest value of a table's column.
+template <class Table, class Row>
+int Most(const Table& rows, int Row::* field) {
+  int most = 0;
+  for (const Ref<Row>& row : rows) most = std::max(most, (*row).*field);
+  return most;
+}
+
+// Reborn at level 1 a character keeps everything it won before: slots raised to the old cap with every jewel, star
+// and grade, a full suit at its top level, every constellation, array, emblem step and stamp, six pets at their most
+// and the best elf. That is the most power a character can have for its level, and the server keeps all of it.
+TEST(PowerCeiling, ARebornCharacterWithEverythingAtItsMostKeepsItsWholePower) {
+  constexpr int kParts = 7, kTopTier = 6, kMythic = 6, kOldCap = 80, kPetSlots = 6, kElfSlot = 8;
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  for (int career = 1; career <= 3; ++career) {
+    SCOPED_TRACE(testing::Message() << "career " << career);
+    EnteredPlayer game(career);
+    game.Arrange([](server::Player me) {
+      me.Info().reborn = 1;
+      me.SetLevel(1);
+    });
+    for (int part = 1; part <= kParts; ++part) {
+      const int id = 100000 + 10000 * career + 1000 * part + 100 * kTopTier + kMythic;
+      game.Arrange([&](server::Player me) { me.Give(id, 1); });
+      const Ref<item_info> piece = DataStorage::Instance().my_item_info_arr.Find(&item_info::item_id, id);
+      ASSERT_TRUE(piece) << id;
+      Protocol_character::EquipSlotWear(part, piece->id);
+      ASSERT_EQ(AwaitReplies(), 0) << id;
+    }
+    game.Arrange([&](server::Player me) {
+      const int suit = Most(tables.dict_suit_config, &suit_config::suit_id);
+      for (const Ref<equipslot_info>& slot : me.Rows<equipslot_info>()) {
+        slot->slot_num = 4;
+        std::tie(slot->slot1, slot->slot2, slot->slot3, slot->slot4) = std::tuple(200110, 200210, 200310, 200410);
+        slot->level = kOldCap;
+        slot->star = Most(tables.dict_equipslot_star_up_config, &equipslot_star_up_config::id);
+        slot->grade = Most(tables.dict_equipslot_upgrade_config, &equipslot_upgrade_config::grade);
+        slot->suit = suit;
+      }
+      me.FindOrAdd(&suit_info::suit_id, 0).level = Most(tables.dict_suit_config, &suit_config::level);
+      constellation_info& sky = me.One<constellation_info>();
+      sky.current_constellation = Most(tables.dict_constellation_config, &constellation_config::id);
+      sky.current_star = Most(tables.dict_constellation_star_config, &constellation_star_config::star_id);
+      for (const Ref<formation_config>& array : tables.dict_formation_config) {
+        formation_info& mine = me.FindOrAdd(&formation_info::formation_id, array->id);
+        mine.unlock_progress = Most(tables.dict_formation_unlock_config, &formation_unlock_config::index);
+        mine.is_double = 1;
+      }
+      profession_info& emblem = me.One<profession_info>();
+      emblem.emblem_grade = Most(tables.dict_emblem_config, &emblem_config::grade);
+      emblem.emblem_star = Most(tables.dict_emblem_config, &emblem_config::star);
+      for (int part = 1; part <= kParts - 1; ++part) {
+        Ref<stamp_config> best;
+        for (const Ref<stamp_config>& row : tables.dict_stamp_config) {
+          if (row->part == part && (!best || std::tie(row->rare, row->tier) > std::tie(best->rare, best->tier)))
+            best = row;
+        }
+        ASSERT_TRUE(best) << "a stamp for part " << part;
+        stamp_info& stamp = me.Add<stamp_info>();
+        std::tie(stamp.stamp_id, stamp.rare, stamp.part, stamp.slot) = std::tuple(best->id, best->rare, part, part);
+        stamp.level = Most(tables.dict_stamp_level_config, &stamp_level_config::level);
+        stamp.tier_level = Most(tables.dict_stamp_tier_config, &stamp_tier_config::tier_level);
+      }
+      int slot = 0;
+      for (const Ref<pet_config>& row : tables.dict_pet_config) {
+        if (++slot > kPetSlots) break;
+        pet_info& pet = me.FindOrAdd(&pet_info::pet_id, row->id);
+        pet.slot = slot;
+        pet.rare = Most(tables.dict_pet_config, &pet_config::rare);
+        pet.level = Most(tables.dict_pet_exp_config, &pet_exp_config::id);
+        pet.big_star = Most(tables.dict_pet_star_upgrade_config, &pet_star_upgrade_config::big_star);
+        pet.small_star = Most(tables.dict_pet_star_upgrade_config, &pet_star_upgrade_config::small_star);
+        pet.awaken = Most(tables.dict_pet_awaken_upgrade_config, &pet_awaken_upgrade_config::awaken);
+        pet.big_awaken = Most(tables.dict_pet_awaken_upgrade_config, &pet_awaken_upgrade_config::big_awaken);
+        pet.small_awaken = Most(tables.dict_pet_awaken_upgrade_config, &pet_awaken_upgrade_config::small_awaken);
+        pet.battle_special_level = Most(tables.dict_pet_special_config, &pet_special_config::skill_level);
+        pet.battle_skill_1_level = Most(tables.dict_pet_battle_skill_config, &pet_battle_skill_config::skill_level);
+        std::tie(pet.battle_buff_1, pet.battle_buff_2) = std::tuple(row->battle_buff_1, row->battle_buff_2);
+      }
+      Ref<wing_config> elf;
+      for (const Ref<wing_config>& row : tables.dict_wing_config) {
+        if (!elf || row->battle_power > elf->battle_power) elf = row;
+      }
+      wing_info& worn = me.FindOrAdd(&wing_info::slot, kElfSlot);
+      std::tie(worn.wing_type, worn.inner_level, worn.level) = std::tuple(elf->type, elf->inner_level, elf->level);
+    });
+    // As a battle's start reports it.
+    game.Me()->UpdatePower(true);
+    game.Me()->SyncPower();
+    AwaitReplies();
+    EXPECT_GT(game.Me()->Power(), 90000);
+    EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, game.Me()->Power());
+  }
+}
+
+}  // namespace
+}  // namespace tavu
