@@ -66,7 +66,7 @@ class UIFloatNumber final : public Component {
   bool PlacedClear() const { return placedClear_; }
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
-  /// Whether it shows a skill's name or a number that can still be seen.
+  /// Whether it shows a skill's name, a number or a word that can still be seen.
   bool InSight() const;
   /// How much longer it can be seen.
   float SecondsLeftInSight() const;
@@ -157,7 +157,7 @@ class UIFloatNumber final : public Component {
   bool showsSkillName_ = false;
   /// A result word, whose object stays where it was put: its letters step aside, within a number's spread.
   bool isWord_ = false;
-  /// What the animation plays for a name or a number; none for a word.
+  /// What the animation plays for a name, a number or a word.
   Ref<const AnimationClip> clip_;
   /// Placed clear of everything it would run into.
   bool placedClear_ = false;
