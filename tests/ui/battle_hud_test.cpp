@@ -2566,6 +2566,64 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumnsWhileTheCameraPans) 
   }
 }
 
+// A camera that followed the hero's charge carried "Shield Charge", put up clear under the stage card, up the screen
+// and under the card. Its letters stand lower as the camera carries them up, while the object stays where it was put.
+TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesThemUp) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Character& pet = *pet_;
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  Transform& view = Camera::Main()->GetTransform();
+  const Handle<gui::Text> label = ShownLabel("Defeat Elder Slime to travel on.");
+  ASSERT_TRUE(label);
+  const Rect kept = LettersOnScreen(*label);
+  for (const float metres : {1.0f, 2.0f}) {
+    SCOPED_TRACE(testing::Message() << "the camera going " << metres << " m down");
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    pet.SetPosition(Under({kept.Center().x, kept.min.y - 160}, pet.Position().y));
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    Handle<UIFloatNumber> name;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) name = text;
+    }
+    ASSERT_TRUE(name);
+    EXPECT_GT(ShownClearWhilePanning(*name, 30, kept, -view.Up() * metres).shown, 20);
+  }
+  // Lifted over a number, which the camera carries with it, it doesn't come down onto the number.
+  int lifted = 0;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    pet.SetPosition(Under({kept.Center().x, kept.min.y - 160}, pet.Position().y));
+    Random::Seed(seed);
+    const Handle<UIFloatNumber> number = PutUpNumber(pet_, 247, true);
+    ASSERT_TRUE(number);
+    StepSeconds(0.2f);
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    Handle<UIFloatNumber> name;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) name = text;
+    }
+    ASSERT_TRUE(name);
+    StepFrames();
+    // Some seeds put the number right under the name's rise.
+    const Rect a = LettersOnScreen(*name), b = LettersOnScreen(*number);
+    lifted += a.min.x < b.max.x && b.min.x < a.max.x;
+    const Vec3 from = view.Position();
+    const ScopeExit back([&] { view.SetPosition(from); });
+    for (int frame = 0; frame < 30; ++frame) {
+      view.SetPosition(from - view.Up() * 2.0f * static_cast<float>(frame) / 30.0f);
+      StepFrames();
+      if (!name->InSight() || !number->InSight() || !Posed(*number)) continue;
+      ASSERT_FALSE(Meet(LettersOnScreen(*name), LettersOnScreen(*number))) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(lifted, 0);
+}
+
 // A camera that follows the fight carried a number, put up clear of the side columns, across the screen during its
 // rise, as it did skill names: the object stays where it was put in the world. Its letters keep within the clear
 // stretch of the screen they were put in, as far as its spread lets them.

@@ -589,6 +589,8 @@ void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   static std::vector<Rect> drawn;
   drawn.clear();
   AddPapers(name.SecondsLeftInSight(), drawn);
+  // The bubbles move with the fight, as the name does.
+  const std::size_t moving = drawn.size();
   const std::vector<Rect>& interface = InterfaceDrawn();
   drawn.insert(drawn.end(), interface.begin(), interface.end());
   AddComboCounter(drawn);
@@ -596,7 +598,7 @@ void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   drawn.insert(drawn.end(), notices.begin(), notices.end());
   AddBannersInPixels(drawn);
   Remember(&name);
-  name.KeepInView(drawn, shownTexts_);
+  name.KeepInView(drawn, shownTexts_, moving);
 }
 
 void BattleHUDManager::KeepNumbersClear() {

@@ -205,6 +205,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   clip_ = nullptr;
   spread_ = 0;
   keptAcross_.reset();
+  keptRise_.reset();
   Offset(0, 0);
   const bool isSelf = IsPlayerAligned(character);
   animator_->SetBool("IsSelf", isSelf);
@@ -262,6 +263,7 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   isWord_ = false;
   spread_ = 0;
   keptAcross_.reset();
+  keptRise_.reset();
   Offset(0, 0);
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
   const Ref<SkillAsset> related = isRune ? SkillDatabase::Instance().GetById(skill.RelatedSkillId) : nullptr;
@@ -318,7 +320,61 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
   }
 }
 
-void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts) {
+void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
+                               std::size_t moving) {
+  keptRise_.reset();
+  StandInView(drawn, texts);
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || !clip_ || !showsSkillName_) return;
+  const std::size_t papers = std::min(moving, drawn.size());
+  KeepRise(*camera, std::span<const Rect>(drawn).first(papers), std::span<const Rect>(drawn).subspan(papers), texts);
+}
+
+void UIFloatNumber::KeepRise(const Camera& camera, std::span<const Rect> moving, std::span<const Rect> still,
+                             const std::vector<Handle<UIFloatNumber>>& texts) {
+  // Standing lower or higher, it would come onto the texts and the bubbles that the camera carries with it: in metres.
+  float below = std::numeric_limits<float>::infinity(), above = below;
+  for (const Handle<UIFloatNumber>& other : texts) {
+    if (!other || other.Get() == this || !other->InSight()) continue;
+    FollowOnScreen(camera, *other, [&](float beside, float halfWidth, float over, float line, float metre) {
+      if (beside >= halfWidth) return;
+      if (over >= line) below = std::min(below, (over - line) / metre);
+      if (over <= -line) above = std::min(above, (-line - over) / metre);
+    });
+  }
+  const std::vector<Moment>& moments = MomentsOnScreen(camera, 1);
+  if (moments.empty()) return;
+  const Rect screen = camera.PixelRect();
+  // The letters' middle keeps within the stretch it was put in, as its first moment stands; the screen's perspective
+  // moves the later ones a little from that.
+  const float first = moments.front().at.x;
+  const auto [left, right] = keptAcross_.value_or(std::pair{first, first});
+  float down = std::numeric_limits<float>::infinity(), up = down;
+  for (const Moment& moment : moments) {
+    const float top = moment.at.y + moment.half.y, bottom = moment.at.y - moment.half.y;
+    up = std::min(up, std::max(0.0f, screen.max.y - top));
+    down = std::min(down, std::max(0.0f, bottom - screen.min.y));
+    const float from = left + moment.at.x - first - moment.half.x, to = right + moment.at.x - first + moment.half.x;
+    for (const Rect& rect : moving) {
+      if (rect.max.x <= from || rect.min.x >= to) continue;
+      if (rect.min.y >= top) above = std::min(above, (rect.min.y - top) / moment.metre);
+      if (rect.max.y <= bottom) below = std::min(below, (bottom - rect.max.y) / moment.metre);
+    }
+    for (const Rect& rect : still) {
+      if (rect.max.x <= from || rect.min.x >= to) continue;
+      // What already lies across its rise, where nothing was clear, it can't keep off.
+      if (rect.min.y >= top) {
+        up = std::min(up, rect.min.y - top);
+      } else if (rect.max.y <= bottom) {
+        down = std::min(down, bottom - rect.max.y);
+      }
+    }
+  }
+  keptRise_ =
+      Carried{down, up, camera.WorldToScreenPoint(GetTransform().Position()).y, lift_, lift_ - below, lift_ + above};
+}
+
+void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || !showsSkillName_) return;
   // Judged from over its caster: placed again, it may come back down.
@@ -484,22 +540,37 @@ void UIFloatNumber::KeepAcross(const Camera& camera, const std::vector<Moment>& 
 void UIFloatNumber::LateUpdate() {
   if (!InSight()) return;
   BattleHUDManager::Instance().KeepNumbersClear();
-  if (!keptAcross_) return;
+  if (!keptAcross_ && !keptRise_) return;
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   const Vec3 right = camera->GetTransform().Right();
   const Vec3 up = camera->GetTransform().Up();
-  const Vec3 centre = Placed(right, up) + up * Rise(Played(), Metres());
+  const float metres = Metres();
+  const Vec3 centre = Placed(right, up) + up * Rise(Played(), metres);
   const Vec3 at = camera->WorldToScreenPoint(centre);
   const float pixels = glm::length(Vec2(camera->WorldToScreenPoint(centre + right)) - Vec2(at));
   if (at.z <= 0 || pixels < kClearance) return;
-  const float kept = std::clamp(at.x, keptAcross_->first, keptAcross_->second);
-  if (kept == at.x) return;
-  // A name within its reach of its caster, a number within its spread of its fighter, and a word of its object.
-  const auto [least, most] = showsSkillName_ ? std::pair{-kNameReach, kNameReach}
-                             : isWord_       ? std::pair{-kNumberSpread, kNumberSpread}
-                                             : std::pair{-kNumberSpread - spread_, kNumberSpread - spread_};
-  Offset(std::clamp(aside_ + (kept - at.x) / pixels, least, most), lift_);
+  float aside = aside_, lift = lift_;
+  if (keptAcross_) {
+    // A name within its reach of its caster, a number within its spread of its fighter, and a word of its object.
+    const auto [least, most] = showsSkillName_ ? std::pair{-kNameReach, kNameReach}
+                               : isWord_       ? std::pair{-kNumberSpread, kNumberSpread}
+                                               : std::pair{-kNumberSpread - spread_, kNumberSpread - spread_};
+    const float kept = std::clamp(at.x, keptAcross_->first, keptAcross_->second);
+    if (kept != at.x) aside = std::clamp(aside_ + (kept - at.x) / pixels, least, most);
+  }
+  if (keptRise_) {
+    // Carried up the screen onto the stage's card, "Shield Charge" rose under it as the camera followed the charge:
+    // its letters stand lower, or higher, by as much as the camera carried them past what was clear, within the
+    // lines a number may stack and short of the texts and bubbles carried with them.
+    const float carried = camera->WorldToScreenPoint(GetTransform().Position()).y - keptRise_->objectAt +
+                          (lift_ - keptRise_->lift) * pixels;
+    const float past = carried > keptRise_->up ? carried - keptRise_->up : std::min(0.0f, carried + keptRise_->down);
+    const float most = kMostLift * Line(metres);
+    lift = std::clamp(lift_ - past / pixels, std::max(keptRise_->lowest, keptRise_->lift - most),
+                      std::min(keptRise_->highest, keptRise_->lift + most));
+  }
+  if (aside != aside_ || lift != lift_) Offset(aside, lift);
 }
 
 void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
@@ -911,6 +982,7 @@ void UIFloatNumber::Recycle() {
   showsSkillName_ = false;
   clip_ = nullptr;
   keptAcross_.reset();
+  keptRise_.reset();
   Offset(0, 0);
   animator_->Rebind();
   ScenePool::ReturnObjectToPool(&Object());

@@ -43,8 +43,11 @@ class UIFloatNumber final : public Component {
   /// the camera moves, the letters keep within the clear stretch of the screen they were put in. Then, as
   /// `StandClearOf`, over the texts of `texts` it would run into, where that keeps them off `drawn` too; where no clear
   /// place's lift does, at the first clear place, unlifted, or beside the names there, or, where only their place is
-  /// off `drawn`, off the names still where `drawn` covers it least.
-  void KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts = {});
+  /// off `drawn`, off the names still where `drawn` covers it least. While the camera carries it up or down the
+  /// screen, its letters stand lower or higher to keep off what of `drawn` stands still there, all but the first
+  /// `moving`, which move with the fight.
+  void KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts = {},
+                  std::size_t moving = 0);
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
   /// of `texts` still in sight and the rectangles (the screen's pixels, y up) that it would run into while it rises,
   /// those of `moving`, which move with the fight, and of `still`, which stand still on the screen: to the nearest
@@ -94,6 +97,13 @@ class UIFloatNumber final : public Component {
   /// none is off the names either, it stays.
   void StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
                         std::span<const float> heights, float low, float high, float start);
+  /// As `KeepInView` places a name, without keeping it off `drawn` while the camera carries it.
+  void StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts);
+  /// Keeps how far, from where it now stands, the camera may carry a name's letters down or up the screen before they
+  /// meet one of `still`, across the stretch they keep within; and how far they may stand lower or higher meanwhile
+  /// before they meet one of `moving` or of the `texts`, which the camera carries with them.
+  void KeepRise(const Camera& camera, std::span<const Rect> moving, std::span<const Rect> still,
+                const std::vector<Handle<UIFloatNumber>>& texts);
   /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
   void PlaceAt(float spread, float lift, float low, float high);
   /// Puts the letters so far beside and above the object, along the screen, which the object faces.
@@ -169,6 +179,13 @@ class UIFloatNumber final : public Component {
   /// while it rises: the clear stretch it was put in, as the camera then stood. A camera that follows the fight
   /// carries the object across the screen.
   std::optional<std::pair<float, float>> keptAcross_;
+  /// How far a name's letters may be carried down and up the screen from where they were put, in pixels, before they
+  /// meet what stands still there; where its object then stood on the screen, how high its letters stood, and how low
+  /// and how high they may stand before they meet what moves with them.
+  struct Carried {
+    float down, up, objectAt, lift, lowest, highest;
+  };
+  std::optional<Carried> keptRise_;
   /// Where the letters' canvas stands in the object when not offset.
   Vec3 home_{0};
   /// The label's own style, which skill names keep.
