@@ -125,7 +125,11 @@ void ShowBattleView(bool show) {
   TD::val.Set(kLeftTownKey, !show);
   UIScene_Lobby::ToggleBattleCamera(show);
   if (show) UIHub::ShowPanel(UIPanelType::BattleMain);
-  if (const auto bubbles = Module_Bubble::Instance()) bubbles->SetEnable(show);
+  if (const auto bubbles = Module_Bubble::Instance()) {
+    bubbles->SetEnable(show);
+    // A fighter's line, or one still waiting for its delay, would stand over the town's signs with no fighter there.
+    if (!show) bubbles->ClearAll();
+  }
 }
 
 bool IsBagShown() {
