@@ -599,5 +599,51 @@ TEST_F(GuildBattle, APlacesRewardsGoOnceToWhoeverWasAMemberWhenTheScoresWereCoun
   }
 }
 
+TEST_F(GuildBattle, ADeletedOpponentLeavesTheCardsAndAFightGrantedAgainstThemStillCounts) {
+  Found();
+  const int leader = Mine().my_character_info->id;
+  const int goes = server_.CreateCharacter("Wayfarer");
+  server_.Enter(goes);
+  server_.Arrange([](Player me) {
+    me.SetLevel(kBattleLevel);
+    me.Give(ENUM_CONDITION_DIAMOND, 2000);
+  });
+  Protocol_guild::GuildCreate("Wayfarers", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  const int stays = FirstOpponent();
+  ASSERT_NE(stays, 0);
+  server_.Arrange([&](Player me) {
+    me.One<guild_battle_member_info>().astro_targets_3 = "(" + ToText(goes) + ",0)&(" + ToText(stays) + ",0)";
+  });
+  Protocol_guild::GuildBattleFight(kTemple, goes);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, goes));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  // They leave their guild, which goes with them, and then the game.
+  server_.Enter(goes);
+  Protocol_guild::GuildDismiss();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  server_.Enter(leader);
+  Protocol_guild::GuildBattleGetInfo();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Opponents().size(), 1u) << Member().astro_targets_3;
+  EXPECT_EQ(Opponents().front().id, stays);
+  // The fight was fought: it counts, and is logged on the player's side alone.
+  Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, goes));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Member().astro_point, 5);
+  EXPECT_EQ(Mine().my_guild_battle_log_info_arr.Count(), 1);
+  std::int64_t kept = -1;
+  server_->Edit(
+      [&](server::Request& request) { kept = request.Character(goes).Rows<guild_battle_log_info>().Count(); });
+  EXPECT_EQ(kept, 0) << "nothing is kept for one who is gone";
+  Protocol_guild::GuildBattleFight(kTemple, goes);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
 }  // namespace
 }  // namespace tavu

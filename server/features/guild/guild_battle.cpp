@@ -279,6 +279,15 @@ std::string WithStatus(const std::string& targets, int opponent, int status) {
   return changed;
 }
 
+/// The opponents but one.
+std::string Without(const std::string& targets, int opponent) {
+  std::string kept;
+  for (const id_and_num& target : DataParserHelper::getIdAndNumsFromString(targets)) {
+    if (target.id != opponent) kept += fmt::format("{}({},{})", kept.empty() ? "" : "&", target.id, target.num);
+  }
+  return kept;
+}
+
 bool IsUnfought(const std::string& targets, int opponent) {
   const auto& all = DataParserHelper::getIdAndNumsFromString(targets);
   return std::ranges::any_of(all, [&](const id_and_num& t) { return t.id == opponent && t.num == kUnfought; });
@@ -491,8 +500,9 @@ void Log(Request& request, Player attacker, Player target, int astro, int points
   line->income = fmt::format("({},{})", kMemberScore, points);
   line->log_time = request.now.ToString();
   line->result = won ? kAttackerWon : kAttackerLost;
-  // The newest first, as the log shows them.
+  // The newest first, as the log shows them. An opponent deleted since the fight began keeps none.
   for (const Player side : {attacker, target}) {
+    if (!side.Exists()) continue;
     auto lines = side.Rows<guild_battle_log_info>();
     const std::vector<Ref<guild_battle_log_info>> older = lines.ToVector();
     lines.Clear();
@@ -647,6 +657,20 @@ void GMGuildBattlePointSet(Request& request, int astro, int point) {
   SendScores(request, guild);
 }
 
+/// A deleted character is nobody's opponent any more: the cards that name them go, since the temple's view would ask
+/// in vain for who they were. A fight granted against them was fought, and counts when it ends.
+void ForgetOpponent(Request& request, Player gone) {
+  for (const int id : request.CharacterIds()) {
+    if (id == gone.Id()) continue;
+    const Ref<guild_battle_member_info> member = request.Character(id).Rows<guild_battle_member_info>().First();
+    if (!member) continue;
+    for (int temple = 1; temple <= kTemples; ++temple) {
+      std::string& targets = TargetsOn(*member, temple);
+      if (targets.find(ToText(gone.Id())) != std::string::npos) targets = Without(targets, gone.Id());
+    }
+  }
+}
+
 }  // namespace
 
 void NoteGuildDeparture(Request& request, const guild_member_info& member) {
@@ -669,6 +693,7 @@ void RegisterGuildBattle(Features& features) {
   features.On("GMGuildBattleSet", GMGuildBattleSet);
   features.On("GMGuildBattlePointSet", GMGuildBattlePointSet);
   features.battles[StageKind::GuildWar] = {StartGuildWar, EndGuildWar};
+  features.on_delete_character.push_back(ForgetOpponent);
   // Whoever comes back learns the stage at once: the battle's red dot waits for its hours.
   features.on_enter.push_back([](Request& request, Player) { SendStage(request); });
   // Whatever anyone does walks the battle on through the calendar, so that the rewards are in the mailboxes when the
