@@ -645,5 +645,29 @@ TEST_F(GuildBattle, ADeletedOpponentLeavesTheCardsAndAFightGrantedAgainstThemSti
   Protocol_guild::GuildBattleFight(kTemple, goes);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
+
+TEST_F(GuildBattle, AMemberWhoLeftAndWasDeletedBeforeTheRewardsIsMailedNothing) {
+  Found();
+  const int leader = Mine().my_character_info->id;
+  const int guild = Mine().my_character_info->guild_id;
+  Protocol_gm::GMGuildBattlePointSet(kTemple, 100000);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  SetClock(2, 21);
+  const int goes = Join("Wayfarer", guild, leader);
+  SetClock(2, 22, 10);
+  server_.Enter(goes);
+  Protocol_guild::GuildQuit();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  SetClock(2, 22, 30);
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->value, 3);
+  std::int64_t kept = -1;
+  server_->Edit([&](server::Request& request) { kept = request.Character(goes).Rows<mail_info>().Count(); });
+  EXPECT_EQ(kept, 0) << "nothing is kept for one who is gone";
+}
 }  // namespace
 }  // namespace tavu

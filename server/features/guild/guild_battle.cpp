@@ -532,11 +532,13 @@ void EndGuildWar(Request& request, const stage_config&, const BattleReport& repo
 /// The rewards' mails, whose texts the sample's mail table gives: "%stagename%" is the temple and "%num%" the place.
 constexpr int kPlaceMail = 7101, kLuckyMail = 7102, kJoinMail = 7103;
 
-/// Mails a reward to a player; the computer-run characters read no mail.
+/// Mails a reward to a player; the computer-run characters read no mail, and a member who has left and been deleted
+/// since the scores were counted has no mailbox.
 void MailReward(Request& request, int character_id, int mail_id, std::string_view temple, int place,
                 const std::string& reward) {
   const Ref<mail_config> text = request.tables.dict_mail_config.Get(mail_id);
-  if (!text || reward.empty() || IsComputerRun(request, character_id)) return;
+  if (!text || reward.empty() || !request.Character(character_id).Exists() || IsComputerRun(request, character_id))
+    return;
   const auto filled = [&](std::string_view pattern) {
     return Replace(Replace(std::string(pattern), "%stagename%", temple), "%num%", ToText(place));
   };
