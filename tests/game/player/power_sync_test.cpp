@@ -57,8 +57,9 @@ TEST(PowerSync, ACharacterInTheBestGearItMayWearKeepsItsWholePowerOnTheServer) {
 
 // Reborn at level 1 a character keeps everything it won before: its slots raised to the old cap with a perfect jewel of
 // each line in each socket and every star and grade, a full suit at its top level, every constellation, array, emblem
-// step and stamp, six pets at their most, the best elf and every lasting potion drunk to its limit. That is the most
-// power a character can have for its level, and each career keeps all of it on the server.
+// step and stamp, six pets at their most, the best elf, each skill's rune at its top level and every lasting potion
+// drunk to its limit. That is the most power a character can have for its level, and each career keeps all of it on
+// the server.
 TEST(PowerSync, ARebornCharacterWithEverythingAtItsMostKeepsItsWholePowerOnTheServer) {
   constexpr int kTopTier = 6, kOldCap = 80, kStampParts = 6, kPetSlots = 6, kElfSlot = 8;
   constexpr const char* kEveryPotion = "(3,380),(1,2700),(6,100),(4,100),(40,0.1),(41,0.1)";
@@ -127,6 +128,13 @@ TEST(PowerSync, ARebornCharacterWithEverythingAtItsMostKeepsItsWholePowerOnTheSe
       }
       wing_info& worn = me.FindOrAdd(&wing_info::slot, kElfSlot);
       std::tie(worn.wing_type, worn.inner_level, worn.level) = std::tuple(elf->type, elf->inner_level, elf->level);
+      for (const Ref<skill_info>& skill : me.Rows<skill_info>()) {
+        const Ref<rune_config> rune = tables.dict_rune_config.Find(&rune_config::skillid, skill->skill_id);
+        if (!rune) continue;
+        skill->rune_id = rune->id;
+        me.FindOrAdd(&rune_info::rune_id, rune->id).level =
+            Most(tables.dict_rune_levelup_config, &rune_levelup_config::id);
+      }
       me.Info().potion_effect = kEveryPotion;
     });
     // As a battle's start reports it.
