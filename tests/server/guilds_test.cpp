@@ -9,6 +9,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/wire/item_ids.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
@@ -491,5 +492,27 @@ TEST_F(Guilds, AMemberLeavesAndMayJoinAgain) {
   (void)b;
 }
 
+TEST_F(Guilds, AGuildShowsItsLeaderByTheNameTheyNowHave) {
+  const int leader = Me();
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int guild = Mine().my_guild_info->id;
+  server_.Arrange([](Player me) { me.Give(kRenameCard, 1); });
+  Protocol_login::EditCharacter("Renamed", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  Protocol_guild::GuildMemberGetList();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->leader_name, "Renamed");
+  // As others find it.
+  server_.Enter(server_.CreateCharacter("Seeker"));
+  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
+  Protocol_guild::GuildSearch("Lamplighters");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const Ref<guild_info> found = Mine().dict_guild_info.Get(guild);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->leader, leader);
+  EXPECT_EQ(found->leader_name, "Renamed");
+}
 }  // namespace
 }  // namespace tavu

@@ -27,8 +27,14 @@ guild_member_info& MyMember(Request& request, const guild_info& guild) {
                   "You aren't in that guild.");
 }
 
+void NameLeader(Request& request, guild_info& guild) {
+  const Player leader = request.Character(guild.leader);
+  if (leader.Exists()) guild.leader_name = leader.Info().name;
+}
+
 void SendMyGuild(Request& request) {
   guild_info& guild = RequireMyGuild(request);
+  NameLeader(request, guild);
   request.reply.Send(Guilds(request).Find(&guild_info::id, guild.id));
   request.reply.SendAll(Members(request, guild.id));
   GuildToday(request, guild.id);

@@ -20,6 +20,8 @@ guild_info& RequireMyGuild(Request& request);
 guild_member_info& MyMember(Request& request, const guild_info& guild);
 /// The requester's guild and its members.
 void SendMyGuild(Request& request);
+/// Names the guild's leader as they are called now: a rename card changes the name.
+void NameLeader(Request& request, guild_info& guild);
 
 /// The guild's counters of the game day, started afresh once the day has turned. Its id is the guild's.
 guild_daily_info& GuildToday(Request& request, int guild_id);

@@ -218,6 +218,7 @@ void SendList(Request& request, int search_type, const std::vector<Ref<guild_inf
   RecordList<guild_result_info> results;
   RecordList<guild_info> shown;
   for (const Ref<guild_info>& guild : guilds) {
+    NameLeader(request, *guild);
     const Ref<guild_result_info> row = MakeRef<guild_result_info>();
     row->id = search_type * 1000000 + guild->id % 1000000;
     row->search_type = search_type;
