@@ -236,7 +236,16 @@ void ListBase::UpdateSize(int count, float growing) {
     }
   }
   sizing_ = was_sizing;
+  if (isU || isV) sized_view_ = ViewSize()[isV ? 1 : 0];
   onUpdateSize.Raise();
+}
+
+void ListBase::FollowView() {
+  if (!filled_ || followRows || host_ || sizing_ || sized_view_ < 0 || (!isU && !isV)) return;
+  const float view = ViewSize()[isV ? 1 : 0];
+  if (view == sized_view_) return;
+  sized_view_ = view;
+  Relayout();
 }
 
 float ListBase::WantedStrip(float growing) const {
@@ -256,9 +265,11 @@ void ListBase::SizeLines(int count) {
     FitColumns(count);
     const int per_line = line_columns_;
     own_length_ = (itemHeight + vOffset) * ((count + per_line - 1) / per_line) - vOffset + 2 * offsetEdge.y;
+    KeepLengthAlong(1);
     rt().SetSize({origin_size_.x, own_length_});
   } else if (isU) {
     own_length_ = (itemWidth + uOffset) * ((count + rows - 1) / rows) - uOffset + 2 * offsetEdge.x;
+    KeepLengthAlong(0);
     rt().SetSize({own_length_, origin_size_.y});
   }
   FitToContent();
@@ -274,6 +285,20 @@ void ListBase::GrowBy(Vec2 delta) {
 void ListBase::FitToContent() {
   if (embedLst && embedLst->Object().ActiveSelf()) RefreshByEmbedCon();
   if (followRows) FollowRows();
+}
+
+void ListBase::KeepLengthAlong(int axis) {
+  // Stretched with its view, the content would keep a difference from it: a view that shrinks once the lines are
+  // sized, as another box of its window shows, would shrink the content too and leave the last lines unreachable.
+  // Pinned at the edge its lines start from, it keeps their length.
+  gui::RectTransform& content = rt();
+  Vec2 min = content.AnchorMin(), max = content.AnchorMax();
+  if (min[axis] == max[axis]) return;
+  min[axis] = max[axis] = min[axis] + (max[axis] - min[axis]) * content.Pivot()[axis];
+  const Vec2 size = content.Size(), position = content.AnchoredPosition();
+  content.SetAnchors(min, max);
+  content.SetSize(size);
+  content.SetAnchoredPosition(position);
 }
 
 float ListBase::BarStrip() const {

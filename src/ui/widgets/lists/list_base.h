@@ -123,6 +123,9 @@ class ListBase : public UIActionBase {
   void GrowBy(Vec2 delta);
   /// Sizes and places its items again, as the strip that the scroll bar takes has come or gone.
   virtual void Relayout() {}
+  /// Sizes the lines again once their view's length has changed since, as where another box of its window showed:
+  /// the scroll bar and the strip the cells leave for it follow the view.
+  void FollowView();
   /// The room from the left edge of the view's vertical bar to the view's right edge, with a gap before the bar; 0
   /// where the view shows no such bar.
   float BarStrip() const;
@@ -148,6 +151,8 @@ class ListBase : public UIActionBase {
   void RefreshByEmbedCon();
   /// Sizes the content for so many items in the laid-out width, and what follows or holds it.
   void SizeLines(int count);
+  /// Pins the content along the lines at its start, so that its length no longer follows its view's.
+  void KeepLengthAlong(int axis);
   /// Brings the embedded list and a view that follows the rows up to the content's size.
   void FitToContent();
   /// Tells the template's layout how long the lines are, where the view follows them.
@@ -192,6 +197,8 @@ class ListBase : public UIActionBase {
   float line_gap_ = -1;
   /// The length of its own lines, without the embedded list.
   float own_length_ = 0;
+  /// Its view's length along the lines when they were last sized; negative before.
+  float sized_view_ = -1;
   /// The first item in view, for paging.
   int cur_show_min_idx_ = 0;
 };

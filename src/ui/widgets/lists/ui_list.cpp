@@ -62,6 +62,7 @@ void UIList::OnEnabled() {
 
 void UIList::Update() {
   if (init_job_running_) InitJobUpdate();
+  FollowView();
   CheckPrevNextBtnVisble();
 }
 
