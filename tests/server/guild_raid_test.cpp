@@ -6,6 +6,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/wire/item_ids.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -279,6 +280,22 @@ TEST_F(GuildRaid, AWishTakesASlipBlessesTheGuildsFightsAndIsOneAtATime) {
   Time::StepDateFrom(Time::UnixMilliseconds() + 25 * 3600 * 1000, Time::UtcOffsetSeconds());
   Protocol_character::UseItem(kWishSlip, 1, "", 0);
   EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+}
+
+TEST_F(GuildRaid, AWishNamesItsMemberAsTheyAreCalledNow) {
+  Found();
+  server_.Arrange([](Player me) {
+    me.Give(kWishSlip, 1);
+    me.Give(kRenameCard, 1);
+  });
+  Protocol_character::UseItem(kWishSlip, 1, "", 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_login::EditCharacter("Renamed", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildStageGetProgress();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_stage_wish_info_arr.Count(), 1);
+  EXPECT_EQ(Mine().my_guild_stage_wish_info_arr.First()->member_name, "Renamed");
 }
 
 TEST_F(GuildRaid, EachMondayTheClearedChaptersStartAgainEachMemberIsToldOnceAndNoAwardIsLost) {

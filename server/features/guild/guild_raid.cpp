@@ -80,6 +80,16 @@ RecordList<guild_member_stage_info> MemberResults(Request& request, int guild_id
 RecordList<guild_stage_wish_info> Wishes(Request& request, int guild_id) {
   return request.store.Shared<guild_stage_wish_info>(guild_id);
 }
+
+/// The wishes, each naming its member as they are called now: a rename card changes the name.
+RecordList<guild_stage_wish_info> NamedWishes(Request& request, int guild_id) {
+  RecordList<guild_stage_wish_info> wishes = Wishes(request, guild_id);
+  for (const Ref<guild_stage_wish_info>& wish : wishes) {
+    const Player member = request.Character(wish->member_id);
+    if (member.Exists()) wish->member_name = member.Info().name;
+  }
+  return wishes;
+}
 RecordList<guild_stage_progress_info> DailyProgress(Request& request, int guild_id) {
   return request.store.Shared<guild_stage_progress_info>(guild_id);
 }
@@ -206,7 +216,7 @@ void SendRaid(Request& request, const guild_info& guild, bool telling = false) {
   request.reply.SendAll(StageRecords(request, guild_id));
   request.reply.SendAll(ChaptersFor(request, guild, telling));
   request.reply.SendAll(MemberResults(request, guild_id));
-  request.reply.SendAll(Wishes(request, guild_id));
+  request.reply.SendAll(NamedWishes(request, guild_id));
   request.reply.SendAll(DailyProgress(request, guild_id));
   SendMyGuild(request);
 }
@@ -503,7 +513,7 @@ void RegisterGuildRaid(Features& features) {
     const Ref<guild_info> guild = id > 0 ? Guilds(request).Find(&guild_info::id, id) : nullptr;
     if (!guild) return;
     ResetWeekly(request, id);
-    request.reply.SendAll(Wishes(request, id));
+    request.reply.SendAll(NamedWishes(request, id));
     request.reply.SendAll(DailyProgress(request, id));
     request.reply.SendAll(ChaptersFor(request, *guild, false));
   });
