@@ -11,6 +11,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/wire/item_ids.h"
 #include "data/wire/wire_codec.h"
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
@@ -331,6 +332,27 @@ TEST(ChatServer, AMemberPutOutOfTheGuildNeitherHearsNorIsHeardOnItsChannel) {
   EXPECT_THAT(nextHeard(lead), AllOf(HasSubstr("pong"), testing::Not(HasSubstr("still here"))));
   EXPECT_THAT(member.Say(fmt::format(R"("receiver_id": {}, "content": "psst")", leader)), HasSubstr("psst"))
       << "a private line still goes";
+}
+
+TEST(ChatServer, ARecentPartnerIsListedAsTheyAreCalledNow) {
+  LiveServer server;
+  const int me = server.EnterNewCharacter("Asker");
+  const int partner = server.CreateCharacter("Partner");
+  server.Arrange([](server::Player player) { player.SetLevel(20); });
+  Protocol_utility::ChatUpdateRecent(partner);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Enter(partner);
+  server.Arrange([](server::Player player) { player.Give(kRenameCard, 1); });
+  Protocol_login::EditCharacter("Renamed", "Icon_Avatar_1_2");
+  ASSERT_EQ(AwaitReplies(), 0);
+
+  server.Enter(me);
+  Protocol_utility::GetOfflineMessage();
+  ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
+  const Ref<chat_recent_info> recent = Mine().my_chat_recent_info_arr.Find(&chat_recent_info::target_id, partner);
+  ASSERT_TRUE(recent);
+  EXPECT_EQ(recent->target_name, "Renamed");
+  EXPECT_EQ(recent->target_avatar, "Icon_Avatar_1_2");
 }
 
 TEST(ChatServer, CheatReportsStopAtTheDaysBoundAndTheNewestAreKept) {

@@ -38,6 +38,13 @@ void GetOfflineMessage(Request& request) {
   }
   kept.RemoveIf([](const offline_chat_message&) { return true; });
   request.reply.SendAll(messages);
+  // The partners as they are called now: a rename card changes a name, and a portrait may change any time.
+  for (const Ref<chat_recent_info>& recent : me.Rows<chat_recent_info>()) {
+    const Player partner = request.Character(recent->target_id);
+    if (!partner.Exists()) continue;
+    recent->target_name = partner.Info().name;
+    recent->target_avatar = partner.Info().avatar;
+  }
   request.SendMine<chat_recent_info>();
 }
 
