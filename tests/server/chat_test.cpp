@@ -355,6 +355,25 @@ TEST(ChatServer, ARecentPartnerIsListedAsTheyAreCalledNow) {
   EXPECT_EQ(recent->target_avatar, "Icon_Avatar_1_2");
 }
 
+TEST(ChatServer, ADeletedCharacterIsNobodysRecentPartner) {
+  LiveServer server;
+  const int me = server.EnterNewCharacter("Asker");
+  const int stays = server.CreateCharacter("Stays");
+  const int goes = server.CreateCharacter("Goes");
+  server.Arrange([](server::Player player) { player.SetLevel(20); });
+  for (const int partner : {stays, goes}) {
+    Protocol_utility::ChatUpdateRecent(partner);
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Enter(me);
+  Protocol_utility::GetOfflineMessage();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(Mine().my_chat_recent_info_arr.Find(&chat_recent_info::target_id, stays));
+  EXPECT_FALSE(Mine().my_chat_recent_info_arr.Find(&chat_recent_info::target_id, goes));
+}
+
 TEST(ChatServer, CheatReportsStopAtTheDaysBoundAndTheNewestAreKept) {
   LiveServer server;
   const int ann = server.EnterNewCharacter("Ann");

@@ -97,10 +97,20 @@ void GreetFromAFriend(Request& request, Player player) {
   DeliverPrivate(request, message, false);
 }
 
+/// A deleted character is nobody's recent partner: none could reach them.
+void ForgetPartner(Request& request, Player gone) {
+  for (const int id : request.CharacterIds()) {
+    if (id == gone.Id()) continue;
+    request.Character(id).Rows<chat_recent_info>().RemoveIf(
+        [&](const chat_recent_info& row) { return row.target_id == gone.Id(); });
+  }
+}
+
 }  // namespace
 
 void RegisterChat(Features& features) {
   features.on_new_character.push_back(GreetFromAFriend);
+  features.on_delete_character.push_back(ForgetPartner);
   features.On("GetOfflineMessage", GetOfflineMessage);
   features.On("ChatUpdateRecent", ChatUpdateRecent);
   features.On("ChatRead", ChatRead);
