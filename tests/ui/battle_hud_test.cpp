@@ -17,7 +17,9 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "engine/platform/screen.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/world.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
@@ -2850,6 +2852,50 @@ TEST_F(BattleScreenTest, AComboTurnsItsOpenersCellToTheNextSkillUntilThatEnds) {
   EXPECT_FALSE(openerCell->GetObj(kComboMarker)->ActiveSelf());
   EXPECT_EQ(iconOf(*openerCell), gui::FindSprite(opener->IconName)->name);
 }
+
+/// The fight on a screen of each shape.
+class FightUnderADialogTest : public BattleScreenTest, public testing::WithParamInterface<glm::ivec2> {};
+
+/// The brightest of the red, green and blue of what is drawn within a rectangle of the screen's pixels, y up.
+int BrightestWithin(const Rect& area) {
+  const Bitmap picture = FrameRenderer::Offscreen().Capture();
+  int brightest = 0;
+  for (int y = std::max(0, int(area.min.y)); y < std::min(picture.height, int(area.max.y)); ++y) {
+    for (int x = std::max(0, int(area.min.x)); x < std::min(picture.width, int(area.max.x)); ++x) {
+      const uint8_t* pixel = picture.Pixel(x, picture.height - 1 - y);
+      brightest = std::max({brightest, int(pixel[0]), int(pixel[1]), int(pixel[2])});
+    }
+  }
+  return brightest;
+}
+
+// A critical "287" read bright over the dimmed screen of a profile opened over the fight on the tall screen. The
+// fight's texts are drawn with the fight, beneath every panel, so a dialog's dimmed screen dims them as it does the
+// fighters, on every shape.
+TEST_P(FightUnderADialogTest, TheFightsTextsLieUnderADialogsDimmedScreen) {
+  screen::SetDeviceSize(GetParam().x, GetParam().y);
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  // Above the middle, where a dialog's window leaves the dimmed screen showing.
+  monster_->SetPosition(Under({screen::Size().x * 0.5f, screen::Size().y * 0.7f}, Hero().Position().y));
+  const auto brightest = [&] {
+    const Handle<UIFloatNumber> number = PutUpNumber(monster_, 287, true);
+    EXPECT_TRUE(number);
+    if (!number) return 0;
+    StepFrames(3);
+    return BrightestWithin(LettersOnScreen(*number));
+  };
+  const int plain = brightest();
+  ASSERT_GT(plain, 200);
+  AwaitNoTexts();
+  UIHub::LoadCheckDialog_Notify("We'll see about that.", UIHub::ConfirmButton());
+  StepSeconds(1);
+  ASSERT_TRUE(UIHub::IsOpen(UIPanelType::DialogBG));
+  EXPECT_LT(brightest(), plain * 0.4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FightUnderADialogTest,
+                         testing::Values(glm::ivec2(720, 1280), glm::ivec2(1080, 2400), glm::ivec2(1600, 900)));
 
 }  // namespace
 }  // namespace tavu
