@@ -2568,6 +2568,48 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumnsWhileTheCameraPans) 
   }
 }
 
+// On the tall screen a level's box of values over the middle left "Pounce" no clear place by the side column: put at
+// the box's edge, where it met only the box, it was carried by the following camera onto "Rising Stars" for the rest
+// of its rise. Where nothing is clear, its letters still keep within the stretch where they meet nothing more.
+TEST_F(BattleScreenTest, ASkillsNameWithNoClearPlaceIsNotCarriedOntoMoreWhileTheCameraPans) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Character& pet = *pet_;
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Rect screen = Camera::Main()->PixelRect();
+  Transform& view = Camera::Main()->GetTransform();
+  const Handle<gui::Text> label = ShownLabel("Rising Stars");
+  ASSERT_TRUE(label);
+  const Rect word = LettersOnScreen(*label);
+  Handle<gui::Image> picture;
+  for (const SceneObject* entry = &label->Object(); entry && !picture; entry = entry->Parent().Get()) {
+    picture = entry->GetComponentInChildren<gui::Image>();
+  }
+  ASSERT_TRUE(picture);
+  const Rect icon = OnScreen(picture->Object());
+  const Rect kept{glm::min(word.min, icon.min), glm::max(word.max, icon.max)};
+  for (const float metres : {1.2f, 2.4f}) {
+    SCOPED_TRACE(testing::Message() << "the camera panning " << metres << " m");
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    pet.SetPosition(Under({kept.min.x - 120, kept.Center().y}, pet.Position().y));
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    Handle<UIFloatNumber> name;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) name = text;
+    }
+    ASSERT_TRUE(name);
+    StepFrames();
+    // The column from its words to the screen's edge, and a box over all the rest short of it by less than the
+    // letters' width: no place is clear.
+    const Rect column{{kept.min.x, screen.min.y}, screen.max};
+    const float width = LettersOnScreen(*name).Size().x;
+    const Rect box{screen.min, {column.min.x - width / 2, screen.max.y}};
+    name->KeepInView({box, column});
+    EXPECT_GT(ShownClearWhilePanning(*name, 60, column, view.Right() * -metres).shown, 20);
+  }
+}
+
 // A camera that followed the hero's charge carried "Shield Charge", put up clear under the stage card, up the screen
 // and under the card. Its letters stand lower as the camera carries them up, while the object stays where it was put.
 TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesThemUp) {

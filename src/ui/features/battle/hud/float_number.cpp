@@ -127,6 +127,23 @@ std::pair<float, float> ClearAround(std::span<const Span> spans, float low, floa
   return {low, high};
 }
 
+/// The stretch between `low` and `high` around a place that spans may cover, within which it comes onto no other span
+/// and no deeper into those it lies in, each of which it may only leave by its nearer edge.
+std::pair<float, float> NoDeeperAround(std::span<const Span> spans, float low, float high, float place) {
+  for (const Span& span : spans) {
+    if (span.to <= place) {
+      low = std::max(low, span.to);
+    } else if (span.from >= place) {
+      high = std::min(high, span.from);
+    } else if (place - span.from < span.to - place) {
+      high = std::min(high, place);
+    } else {
+      low = std::max(low, place);
+    }
+  }
+  return {std::min(low, place), std::max(high, place)};
+}
+
 /// How far a place lies inside the spans of a kind: as far as it overlaps each, side by side, for as long.
 float Inside(std::span<const Span> spans, float place, Kind kind) {
   float depth = 0;
@@ -445,7 +462,13 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
     StandBesideNames(drawn, texts, heights, low, high, start);
     return;
   }
-  keptAcross_ = Across(moments, start, low, high);
+  // Put at the edge of a level's box of values, "Pounce" was carried by the camera onto "Rising Stars" beside it: it
+  // keeps within the stretch where it meets nothing more, as a name placed clear does.
+  blocked.clear();
+  BlockOnScreen(moments, drawn, start, least->lift, kNameReach,
+                [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
+  const auto [from, to] = NoDeeperAround(blocked, low, high, least->place);
+  keptAcross_ = Across(moments, start, from, to);
   Offset(least->place, least->lift);
   StandClearOf(texts);
 }

@@ -40,7 +40,8 @@ class UIFloatNumber final : public Component {
   /// that they stay on the screen and off the rectangles of `drawn` (the screen's pixels, y up) while they rise, where
   /// they can; where that has no room at the height they start at, a little higher or lower, the nearest height that
   /// has; where none has, at the height and place that `drawn` covers least. The object stays where it was put; while
-  /// the camera moves, the letters keep within the clear stretch of the screen they were put in. Then, as
+  /// the camera moves, the letters keep within the clear stretch of the screen they were put in, or at the least
+  /// covered place within the stretch where they meet nothing more of `drawn` and lie no deeper in it. Then, as
   /// `StandClearOf`, over the texts of `texts` it would run into, where that keeps them off `drawn` too; where no clear
   /// place's lift does, at the first clear place, unlifted, or beside the names there, or, where only their place is
   /// off `drawn`, off the names still where `drawn` covers it least. While the camera carries it up or down the
