@@ -938,6 +938,16 @@ Vec3 Under(Vec2 point, float height) {
   return feet;
 }
 
+/// Casts the skill, as its caster's animation raises it, and returns the name put up for it.
+Handle<UIFloatNumber> PutUpName(const Ref<Skill>& skill) {
+  NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, skill);
+  Handle<UIFloatNumber> name;
+  for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+    if (text->ShowsSkillName()) name = text;
+  }
+  return name;
+}
+
 /// Puts up a physical blow's number over the target and returns it.
 Handle<UIFloatNumber> PutUpNumber(const Ref<Character>& target, float value, bool critical = false) {
   const Ref<Damage> damage = MakeRef<Damage>();
@@ -2526,6 +2536,20 @@ Showing ShownClearWhilePanning(const UIFloatNumber& text, int frames, const Rect
       });
 }
 
+/// Where a side column's shortcut stands on the screen, its word and its picture; none where it doesn't show.
+std::optional<Rect> ShortcutAndPictureOnScreen(std::string_view word) {
+  const Handle<gui::Text> label = ShownLabel(word);
+  if (!label) return std::nullopt;
+  const Rect letters = LettersOnScreen(*label);
+  Handle<gui::Image> picture;
+  for (const SceneObject* entry = &label->Object(); entry && !picture; entry = entry->Parent().Get()) {
+    picture = entry->GetComponentInChildren<gui::Image>();
+  }
+  if (!picture) return std::nullopt;
+  const Rect icon = OnScreen(picture->Object());
+  return Rect{glm::min(letters.min, icon.min), glm::max(letters.max, icon.max)};
+}
+
 // A camera that follows the fight carried a skill's name, put up clear of the side column, across the screen during its
 // rise, "Rend" onto the Maze shortcut's box: the object stays where it was put in the world. Its letters keep within
 // the clear stretch of the screen they were put in, however the camera pans.
@@ -2536,17 +2560,9 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumnsWhileTheCameraPans) 
   const Camera& camera = *Camera::Main();
   Transform& view = Camera::Main()->GetTransform();
   for (const std::string_view shortcut : {"Map", "Rising Stars"}) {
-    const Handle<gui::Text> label = ShownLabel(shortcut);
-    ASSERT_TRUE(label);
-    // The shortcut's word and its picture.
-    const Rect word = LettersOnScreen(*label);
-    Handle<gui::Image> picture;
-    for (const SceneObject* entry = &label->Object(); entry && !picture; entry = entry->Parent().Get()) {
-      picture = entry->GetComponentInChildren<gui::Image>();
-    }
-    ASSERT_TRUE(picture);
-    const Rect icon = OnScreen(picture->Object());
-    const Rect kept{glm::min(word.min, icon.min), glm::max(word.max, icon.max)};
+    const std::optional<Rect> shown = ShortcutAndPictureOnScreen(shortcut);
+    ASSERT_TRUE(shown);
+    const Rect kept = *shown;
     const bool left = kept.Center().x < camera.PixelRect().Center().x;
     // Towards the column, as far as the following camera moved in the farming fight's cast, 2.4 m in 2 s.
     for (const float metres : {1.2f, 2.4f}) {
@@ -2577,32 +2593,20 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoClearPlaceIsNotCarriedOntoMoreWhileThe
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Rect screen = Camera::Main()->PixelRect();
   Transform& view = Camera::Main()->GetTransform();
-  const Handle<gui::Text> label = ShownLabel("Rising Stars");
-  ASSERT_TRUE(label);
-  const Rect word = LettersOnScreen(*label);
-  Handle<gui::Image> picture;
-  for (const SceneObject* entry = &label->Object(); entry && !picture; entry = entry->Parent().Get()) {
-    picture = entry->GetComponentInChildren<gui::Image>();
-  }
-  ASSERT_TRUE(picture);
-  const Rect icon = OnScreen(picture->Object());
-  const Rect kept{glm::min(word.min, icon.min), glm::max(word.max, icon.max)};
+  const std::optional<Rect> kept = ShortcutAndPictureOnScreen("Rising Stars");
+  ASSERT_TRUE(kept);
   for (const float metres : {1.2f, 2.4f}) {
     SCOPED_TRACE(testing::Message() << "the camera panning " << metres << " m");
     ActorManager::Instance().StopAllAI();
     StepSeconds(2);
     ASSERT_TRUE(NamesOnScreen(true).empty());
-    pet.SetPosition(Under({kept.min.x - 120, kept.Center().y}, pet.Position().y));
-    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
-    Handle<UIFloatNumber> name;
-    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-      if (text->ShowsSkillName()) name = text;
-    }
+    pet.SetPosition(Under({kept->min.x - 120, kept->Center().y}, pet.Position().y));
+    const Handle<UIFloatNumber> name = PutUpName(petSkill_);
     ASSERT_TRUE(name);
     StepFrames();
     // The column from its words to the screen's edge, and a box over all the rest short of it by less than the
     // letters' width: no place is clear.
-    const Rect column{{kept.min.x, screen.min.y}, screen.max};
+    const Rect column{{kept->min.x, screen.min.y}, screen.max};
     const float width = LettersOnScreen(*name).Size().x;
     const Rect box{screen.min, {column.min.x - width / 2, screen.max.y}};
     name->KeepInView({box, column});
@@ -2646,11 +2650,7 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesT
     const Handle<UIFloatNumber> number = PutUpNumber(pet_, 247, true);
     ASSERT_TRUE(number);
     StepSeconds(0.2f);
-    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
-    Handle<UIFloatNumber> name;
-    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-      if (text->ShowsSkillName()) name = text;
-    }
+    const Handle<UIFloatNumber> name = PutUpName(petSkill_);
     ASSERT_TRUE(name);
     StepFrames();
     // Some seeds put the number right under the name's rise.
