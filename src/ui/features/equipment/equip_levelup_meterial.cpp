@@ -55,6 +55,7 @@ class UIBinderEquipLvUpMat final : public ClosableBinder {
     Con_ItemInComeTitle = 7,
     Con_OtherInComeTitle = 8,
     Txt_HeldLabel = 9,
+    Row_Held = 10,
     Txt_Title = 12,
   };
   enum Event { clickCloseEquipLevelupMeterial = 1 };
@@ -66,14 +67,15 @@ class UIBinderEquipLvUpMat final : public ClosableBinder {
     if (const Ref<Item> item = TD::obj.Take<Item>(kMaterialKey)) {
       Show(item);
       // The figure says nothing without its word.
-      for (const Slot held : {Img_Count, Txt_HeldLabel}) onUpdateState(held, UIStateType::Show);
+      for (const Slot held : {Row_Held, Img_Count, Txt_HeldLabel}) onUpdateState(held, UIStateType::Show);
       UpdateCount();
       UIFeatureCommon::ReSizeNumberBg(insID, Img_Count, UIFeatureCommon::GetItemCount(prop_->Id));
       ShowSources();
     }
     if (const Ref<Item> item = TD::obj.Take<Item>(kGuildShopItemKey)) {
       Show(item);
-      for (const Slot held : {Img_Count, Txt_HeldLabel}) onUpdateState(held, UIStateType::Hide);
+      // Nor does its row take room in the card.
+      for (const Slot held : {Row_Held, Img_Count, Txt_HeldLabel}) onUpdateState(held, UIStateType::Hide);
       ShowSources();
     }
   }
