@@ -2639,7 +2639,7 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesT
     EXPECT_GT(ShownClearWhilePanning(*name, 30, kept, -view.Up() * metres).shown, 20);
   }
   // Lifted over a number, which the camera carries with it, it doesn't come down onto the number.
-  int lifted = 0;
+  int lifted = 0, carriedIn = 0;
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     ActorManager::Instance().StopAllAI();
@@ -2661,11 +2661,20 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesT
     for (int frame = 0; frame < 30; ++frame) {
       view.SetPosition(from - view.Up() * 2.0f * static_cast<float>(frame) / 30.0f);
       StepFrames();
-      if (!name->InSight() || !number->InSight() || !Posed(*number)) continue;
-      ASSERT_FALSE(Meet(LettersOnScreen(*name), LettersOnScreen(*number))) << "frame " << frame;
+      if (!name->InSight()) continue;
+      // With no room left below, its letters fade as they are carried in under the card's words.
+      const Rect letters = LettersOnScreen(*name);
+      const float under = std::min(letters.max.y, kept.max.y) - std::max(letters.min.y, kept.min.y);
+      if (Meet(letters, kept) && under > letters.Size().y / 2) {
+        ++carriedIn;
+        EXPECT_LT(name->floatText->GetColor().a, 0.5f) << "frame " << frame;
+      }
+      if (!number->InSight() || !Posed(*number)) continue;
+      ASSERT_FALSE(Meet(letters, LettersOnScreen(*number))) << "frame " << frame;
     }
   }
   EXPECT_GT(lifted, 0);
+  EXPECT_GT(carriedIn, 0);
 }
 
 // A camera that follows the fight carried a number, put up clear of the side columns, across the screen during its

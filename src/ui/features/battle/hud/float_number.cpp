@@ -592,6 +592,12 @@ void UIFloatNumber::LateUpdate() {
     const float most = kMostLift * Line(metres);
     lift = std::clamp(lift_ - past / pixels, std::max(keptRise_->lowest, keptRise_->lift - most),
                       std::min(keptRise_->highest, keptRise_->lift + most));
+    // Lifted over "Pounce" and "Spores", "Shield Charge" had no room left to stand lower and went on up under the kill
+    // counter: where no room is left, its letters fade as they are carried in, whole at its edge and gone a line in.
+    const float shifted = carried + (lift - lift_) * pixels;
+    const float into = std::max(shifted - keptRise_->up, -keptRise_->down - shifted);
+    const float shown = 1 - std::clamp(into / (Line(metres) * pixels), 0.0f, 1.0f);
+    if (floatText->GetColor().a != shown) floatText->SetColor(floatText->GetColor().WithAlpha(shown));
   }
   if (aside != aside_ || lift != lift_) Offset(aside, lift);
 }

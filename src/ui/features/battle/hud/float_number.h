@@ -46,7 +46,7 @@ class UIFloatNumber final : public Component {
   /// place's lift does, at the first clear place, unlifted, or beside the names there, or, where only their place is
   /// off `drawn`, off the names still where `drawn` covers it least. While the camera carries it up or down the
   /// screen, its letters stand lower or higher to keep off what of `drawn` stands still there, all but the first
-  /// `moving`, which move with the fight.
+  /// `moving`, which move with the fight, and fade as they are carried in where they have no room left.
   void KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts = {},
                   std::size_t moving = 0);
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
