@@ -2677,6 +2677,51 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesT
   EXPECT_GT(carriedIn, 0);
 }
 
+// "Pounce", lifted over "Shield Charge" put up just before it, met it once the camera carried the two down the screen
+// towards a window below them and "Shield Charge" stood higher to keep off the window. A name carried so keeps off
+// the names put up after it, as it does those put up before.
+TEST_F(BattleScreenTest, ANameCarriedTowardsAWindowKeepsOffTheNamesLiftedOverItSince) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  Transform& view = Camera::Main()->GetTransform();
+  const Rect screen = Camera::Main()->PixelRect();
+  int met = 0, lifted = 0;
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    Random::Seed(seed);
+    pet_->SetPosition(Hero().Position() + view.Right() * 0.3f);
+    const Handle<UIFloatNumber> first = PutUpName(heroSkill_);
+    ASSERT_TRUE(first);
+    StepFrames();
+    // A window's edge just under where its letters start, across the screen.
+    const Rect start = LettersOnScreen(*first);
+    const Rect window{screen.min, {screen.max.x, start.min.y - 4}};
+    first->KeepInView({window});
+    const Handle<UIFloatNumber> second = PutUpName(petSkill_);
+    ASSERT_TRUE(second);
+    StepFrames();
+    const Rect a = LettersOnScreen(*first), b = LettersOnScreen(*second);
+    lifted += b.min.y >= a.max.y && a.min.x < b.max.x && b.min.x < a.max.x;
+    const Vec3 from = view.Position();
+    const ScopeExit back([&] { view.SetPosition(from); });
+    for (int frame = 0; frame < 30; ++frame) {
+      view.SetPosition(from + view.Up() * 1.5f * static_cast<float>(frame) / 30.0f);
+      StepFrames();
+      if (!first->InSight() || !second->InSight() || first->floatText->GetColor().a <= 0) continue;
+      if (Meet(LettersOnScreen(*first), LettersOnScreen(*second))) {
+        ++met;
+        ADD_FAILURE() << "frame " << frame;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(lifted, 0);
+  EXPECT_EQ(met, 0);
+}
+
 // A camera that follows the fight carried a number, put up clear of the side columns, across the screen during its
 // rise, as it did skill names: the object stays where it was put in the world. Its letters keep within the clear
 // stretch of the screen they were put in, as far as its spread lets them.

@@ -347,17 +347,30 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector
   KeepRise(*camera, std::span<const Rect>(drawn).first(papers), std::span<const Rect>(drawn).subspan(papers), texts);
 }
 
+void UIFloatNumber::RoomBeside(const Camera& camera, const UIFloatNumber& other, float& below, float& above) const {
+  if (&other == this || !other.InSight()) return;
+  FollowOnScreen(camera, other, [&](float beside, float halfWidth, float over, float line, float metre) {
+    if (beside >= halfWidth) return;
+    if (over >= line) below = std::min(below, (over - line) / metre);
+    if (over <= -line) above = std::min(above, (-line - over) / metre);
+  });
+}
+
+void UIFloatNumber::KeepOffWhileCarried(const UIFloatNumber& other) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!keptRise_ || !camera || !InSight()) return;
+  float below = std::numeric_limits<float>::infinity(), above = below;
+  RoomBeside(*camera, other, below, above);
+  keptRise_->lowest = std::max(keptRise_->lowest, lift_ - below);
+  keptRise_->highest = std::min(keptRise_->highest, lift_ + above);
+}
+
 void UIFloatNumber::KeepRise(const Camera& camera, std::span<const Rect> moving, std::span<const Rect> still,
                              const std::vector<Handle<UIFloatNumber>>& texts) {
   // Standing lower or higher, it would come onto the texts and the bubbles that the camera carries with it: in metres.
   float below = std::numeric_limits<float>::infinity(), above = below;
   for (const Handle<UIFloatNumber>& other : texts) {
-    if (!other || other.Get() == this || !other->InSight()) continue;
-    FollowOnScreen(camera, *other, [&](float beside, float halfWidth, float over, float line, float metre) {
-      if (beside >= halfWidth) return;
-      if (over >= line) below = std::min(below, (over - line) / metre);
-      if (over <= -line) above = std::min(above, (-line - over) / metre);
-    });
+    if (other) RoomBeside(camera, *other, below, above);
   }
   const std::vector<Moment>& moments = MomentsOnScreen(camera, 1);
   if (moments.empty()) return;

@@ -61,6 +61,9 @@ class UIFloatNumber final : public Component {
   /// `still` leaves clear. A result word is placed so too, with its letters in place of its object.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving = {},
                      std::span<const Rect> still = {});
+  /// Keeps a name's letters, while the camera carries them up or down the screen, from standing lower or higher onto
+  /// `other`, put up after it was placed: one placed over it takes it to stay where it stands.
+  void KeepOffWhileCarried(const UIFloatNumber& other);
   /// Whether a number's or a name's letters would meet any of the rectangles (the screen's pixels, y up) for the rest
   /// of its rise, where they stand now; or the first of a pair of `moved` but not its second, as a bar where it stands
   /// now and where it stood before its fighter walked: one its letters already met there was weighed when they were
@@ -105,6 +108,9 @@ class UIFloatNumber final : public Component {
   /// before they meet one of `moving` or of the `texts`, which the camera carries with them.
   void KeepRise(const Camera& camera, std::span<const Rect> moving, std::span<const Rect> still,
                 const std::vector<Handle<UIFloatNumber>>& texts);
+  /// Lessens how far, in metres, its letters may stand lower or higher, from where they stand now, before they meet
+  /// `other`'s as the two rise.
+  void RoomBeside(const Camera& camera, const UIFloatNumber& other, float& below, float& above) const;
   /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
   void PlaceAt(float spread, float lift, float low, float high);
   /// Puts the letters so far beside and above the object, along the screen, which the object faces.
