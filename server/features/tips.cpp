@@ -12,8 +12,9 @@ namespace {
 /// A parameter names what the tip is about: an id or a short key.
 constexpr int kLongestParameter = 64;
 constexpr int kMostPieces = 256;
-/// No panel marks more of one tip than a career's skill rows, so a tip keeps at most as many read parameters as one
-/// request may name: a player's rows stay within that for each tip of the table, however many requests come.
+/// A tip keeps at most as many read parameters as one request may name, so a player's rows stay within that for
+/// each tip of the table, however many requests come. Tips of a chat partner or a notice can name more in long play:
+/// the one read longest ago gives way, so a new partner's or notice's dot still goes out.
 constexpr int kMostReadOfATip = kMostPieces;
 
 bool IsNumber(std::string_view text) {
@@ -36,8 +37,13 @@ void MarkRead(Request& request, const tips_config& tip, int id, std::string_view
   const auto known =
       me.Rows<tips_info>().Find([&](const tips_info& row) { return row.tips_id == id && row.parameter == parameter; });
   if (!known) {
-    // A tip that holds its most keeps those: the rest stay unread rather than grow the player's records.
-    if (std::ssize(me.Rows<tips_info>().FindAll(&tips_info::tips_id, id)) >= kMostReadOfATip) return;
+    const auto ofTip = me.Rows<tips_info>().FindAll(&tips_info::tips_id, id);
+    if (std::ssize(ofTip) >= kMostReadOfATip) {
+      // The times are written year first, so the least text is the earliest; of those read at once, the first kept.
+      const tips_info* oldest =
+          std::ranges::min_element(ofTip, {}, [](const auto& row) { return row->read_time; })->Get();
+      me.Rows<tips_info>().RemoveIf([&](const tips_info& row) { return &row == oldest; });
+    }
   }
   tips_info& record = known ? *known : me.Add<tips_info>();
   record.tips_id = id;

@@ -143,9 +143,19 @@ TEST(TipReading, ATipKeepsAtMostItsMostReadParametersAndOnlyTheirForm) {
     ASSERT_EQ(Outcome(), ErrorCode{}) << id;
   }
   EXPECT_EQ(ofTip(44), 256);
-  Protocol_character::TipsRead(44, "0_1");
+  const auto isRead = [](int id, const std::string& parameter) {
+    return std::ranges::any_of(DataStorage::Instance().my_tips_info_arr, [&](const auto& row) {
+      return row->tips_id == id && row->parameter == parameter && row->read == 1;
+    });
+  };
+  // Past the most, the ones read longest ago gave way: the newest partner's dot went out.
+  EXPECT_TRUE(isRead(44, "299_1"));
+  EXPECT_TRUE(isRead(44, "44_1"));
+  EXPECT_FALSE(isRead(44, "43_1"));
+  Protocol_character::TipsRead(44, "100_1");
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(ofTip(44), 256) << "one already read is read again, in place";
+  EXPECT_TRUE(isRead(44, "44_1"));
   // Another tip has a most of its own.
   Protocol_character::TipsRead(12, "_7");
   ASSERT_EQ(Outcome(), ErrorCode{});
