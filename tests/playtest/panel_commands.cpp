@@ -414,16 +414,14 @@ void ExpectWordGap(Driver& driver, const Step& step) {
       });
 }
 
-/// The slot's texts in each shown panel of the type, with the size of their letters as drawn, after any shrinking to
-/// fit, in the units of their canvas.
+/// The slot's texts in each shown panel of the type, or in the list's cell of that index alone, with the size of
+/// their letters as drawn, after any shrinking to fit, in the units of their canvas.
 std::vector<std::pair<std::string, float>> LetterSizesOf(const Step& step) {
   const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  const std::optional<int> cell = step.ArgumentCount() > 3 ? std::optional(step.Int(3)) : std::nullopt;
   std::vector<std::pair<std::string, float>> sizes;
-  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
-    const Handle<SceneObject> slot = view->GetObj(step.Int(1));
-    if (const layout::Piece* text = slot ? TextPieceOf(pieces, *slot) : nullptr) {
-      sizes.emplace_back(text->text, text->letterSize);
-    }
+  for (const Handle<SceneObject>& slot : playtest::ShownSlots(step.Word(0), step.Word(1), cell)) {
+    if (const layout::Piece* text = TextPieceOf(pieces, *slot)) sizes.emplace_back(text->text, text->letterSize);
   }
   return sizes;
 }
@@ -827,7 +825,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
   commands.Add("expect-clear PANEL OTHER_PANEL", ExpectClear);
   commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
-  commands.Add("expect-letter-size PANEL SLOT UNITS", ExpectLetterSize);
+  commands.Add("expect-letter-size PANEL SLOT UNITS [ITEM]", ExpectLetterSize);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
   commands.Add("monkey COUNT", Monkey);
