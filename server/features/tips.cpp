@@ -39,7 +39,7 @@ void MarkRead(Request& request, const tips_config& tip, int id, std::string_view
   if (!known) {
     const auto ofTip = me.Rows<tips_info>().FindAll(&tips_info::tips_id, id);
     if (std::ssize(ofTip) >= kMostReadOfATip) {
-      // The times are written year first, so the least text is the earliest; of those read at once, the first kept.
+      // The times are written year first, so the least text is the earliest; of equal times, the one stored first goes.
       const tips_info* oldest =
           std::ranges::min_element(ofTip, {}, [](const auto& row) { return row->read_time; })->Get();
       me.Rows<tips_info>().RemoveIf([&](const tips_info& row) { return &row == oldest; });
