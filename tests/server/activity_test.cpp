@@ -233,6 +233,27 @@ TEST(ActivityQuests, AClaimIsCheckedAgainstItsDayItsGoalItsPriceAndItsLimitAndIt
   EXPECT_EQ(Commit(99999), ErrorCode::NotAllowed);
 }
 
+/// A prize of points whose row also names a condition waits for both, as its cell does.
+TEST(ActivityQuests, APrizeOfPointsWithAConditionWaitsForTheConditionToo) {
+  server::ServerOptions options;
+  options.tables.emplace("activity_quest_config", R"json([
+      {"id": 20101, "activity_id": 2010, "quest_type": 105, "award": "(480,20)", "limit": 1},
+      {"id": 20001, "activity_id": 2000, "quest_type": 105, "condition": "(113>=30)", "activity_progress": 20,
+       "award": "(1,20000)", "limit": 1}])json");
+  Time::StepDateFrom(DateTime(2025, 6, 4, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  ASSERT_EQ(Commit(20101), ErrorCode{});
+  ASSERT_EQ(CarnivalPoints(), 20);
+  const int gold = Mine().my_character_info->gold;
+  EXPECT_EQ(Commit(20001), ErrorCode::NotAllowed) << "the points are there, level 30 isn't";
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+  server.Arrange([](Player me) { me.SetLevel(30); });
+  const int levelled = Mine().my_character_info->gold;
+  ASSERT_EQ(Commit(20001), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->gold, levelled + 20000);
+}
+
 /// A trade, of the sample's whetstones for a piece of equipment here, is refused for a full bag, as a purchase is,
 /// rather than paid and its piece sold at once.
 TEST(ActivityQuests, ATradeOfEquipmentIsRefusedForAFullBagWithNothingTaken) {

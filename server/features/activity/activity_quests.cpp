@@ -108,11 +108,11 @@ void ActivityQuestCommit(Request& request, int activity_quest_id) {
   Ref<activity_quest_info> record = me.Rows<activity_quest_info>().Find(
       [&](const activity_quest_info& r) { return r.activity_quest_id == quest->id && r.end_time == period; });
   Require((record ? record->complete_count : 0) < quest->limit, "You have already claimed this.");
+  // A quest of points asks its condition too, as its cell enables the claim only when both hold.
   if (quest->activity_progress >= 1) {
     Require(ProgressOf(request, me, *activity).progress >= quest->activity_progress, "Not enough points yet.");
-  } else if (!quest->condition.empty() && quest->condition != "0") {
-    Require(me.Meets(quest->condition), "It isn't done yet.");
   }
+  if (!quest->condition.empty() && quest->condition != "0") Require(me.Meets(quest->condition), "It isn't done yet.");
   if (!quest->cost.empty()) {
     // A trade's pieces are refused for a full bag rather than sold at once.
     me.RequireRoomFor(quest->award);
