@@ -403,5 +403,28 @@ TEST(LuckyDraws, TheCatTakesNoDrawOnceItsEventIsOver) {
   EXPECT_TRUE(Mine().my_luckcat_log_info_arr.empty());
 }
 
+/// The evening's reward is claimed on its activity's page, which the sample runs until 2030.
+TEST(EveningReward, IsPaidInTheEveningOnlyWhileItsActivityRuns) {
+  constexpr int kEveningReward = 16001, kEveningTask = 16;
+  Time::StepDateFrom(DateTime(2030, 1, 2, 19, 30).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server;
+  server.EnterNewCharacter();
+  const int gold = Mine().my_character_info->gold;
+  Protocol_activity::CompleteTask(kEveningReward, kEveningTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "the activity is over";
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+
+  Time::StepDateFrom(DateTime(2029, 12, 30, 18, 30).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer running;
+  running.EnterNewCharacter("Mira");
+  const int before = Mine().my_character_info->gold;
+  Protocol_activity::CompleteTask(kEveningReward, kEveningTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "not yet evening";
+  Time::StepDateFrom(DateTime(2029, 12, 30, 19, 30).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  Protocol_activity::CompleteTask(kEveningReward, kEveningTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->gold, before + 8000);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kLuckyCatLogLines = 20;
 constexpr int kLuckyCatMode = 7;
+constexpr int kEveningMode = 8;
 constexpr int kCreateDays = 2209, kNewbieInterval = 2012, kIsEvening = 2208;
 constexpr int kEveningStartHour = 19, kEveningEndHour = 22;
 constexpr int kFirstWeekGiftsAtMost = 14;
@@ -78,6 +79,17 @@ void DrawLuckyCat(Request& request, Player me, const task_config& task) {
   request.reply.SendAll(log);
 }
 
+void RequireDone(Player me, const task_config& task) {
+  Require(me.Amount(task.condition_type) >= task.condition_num && me.Meets(task.condition), "It isn't done yet.");
+}
+
+/// The evening's reward is offered only on its activity's page, and so only while that activity runs.
+void ClaimEveningReward(Request& request, Player me, const task_config& task) {
+  Require(IsTaskActivityRunning(request, me, kEveningMode, ENUM_TASK_TYPE_EVENING_TASK),
+          "The evening's reward isn't offered now.");
+  RequireDone(me, task);
+}
+
 void CompleteTask(Request& request, int task_id, int /*task_type*/) {
   const Player me = request.Me();
   const Ref<task_config> task = Require(request.tables.dict_task_config.Get(task_id), "There is no such task.");
@@ -88,7 +100,7 @@ void CompleteTask(Request& request, int task_id, int /*task_type*/) {
   if (const auto rule = request.features.task_rules.find(task->type); rule != request.features.task_rules.end()) {
     rule->second(request, me, *task);
   } else {
-    Require(me.Amount(task->condition_type) >= task->condition_num && me.Meets(task->condition), "It isn't done yet.");
+    RequireDone(me, *task);
   }
 
   me.FindOrAdd(&task_info::task_id, task_id).commit_time = request.now.ToString();
@@ -135,6 +147,7 @@ void RegisterTasks(Features& features) {
   features.On("CompleteTask", CompleteTask);
   features.On("SignIn", SignIn);
   features.task_rules[ENUM_TASK_TYPE_LUCKCAT_TASK] = DrawLuckyCat;
+  features.task_rules[ENUM_TASK_TYPE_EVENING_TASK] = ClaimEveningReward;
   features.on_new_day.push_back(ForgetDailyTasks);
   features.values[kCreateDays] = DaysSinceCreation;
   features.values[kNewbieInterval] = NewbieInterval;
