@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/records/records.h"
 #include "data/temp_data.h"
 #include "engine/core/handle.h"
+#include "engine/gui/rect_transform.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/monster.h"
 #include "game/modes/stages/stage_manager.h"
@@ -124,6 +126,69 @@ TEST_F(ChapterMapInPlay, AStageEntryAndItsBossDetailsGiveBackTheBossTheyRead) {
   PoolManager::DebugObjectPool = false;
   UIHub::CloseUI(details);
   UIHub::CloseUI(entry);
+}
+
+/// A player in the second chapter, whose first stage is 51, on the map of it.
+class ChapterMapSword : public ModeTest {
+ protected:
+  void Open(int number) {
+    StartUi();
+    Play([number](server::Player me) {
+      me.SetLevel(30);
+      me.Info().stage = 102000 + number;
+      me.Info().progress = 50 + number;
+      me.One<character_statistic_info>().stage_progress = 50 + number;
+    });
+    OpenPanel(UIPanelType::PVEMain);
+    StepFrames(10);
+  }
+
+  /// The corner of an object's box, in the canvas's units: 0 bottom left, 1 top left, 2 top right.
+  static Vec2 Corner(const SceneObject& object, int corner) {
+    const gui::RectTransform& rect = *gui::RectTransform::Of(object);
+    const float units = rect.GetTransform().WorldScale().y;
+    const Vec3 at = rect.WorldCorners()[corner] / units;
+    return {at.x, at.y};
+  }
+  static Vec2 Middle(const SceneObject& object) { return (Corner(object, 0) + Corner(object, 2)) / 2.0f; }
+
+  /// The shown object of that name under another: a stage point ("Pos1") of the chapter's picture, or its step.
+  static const SceneObject& Shown(std::string_view name, const SceneObject* under = nullptr) {
+    const auto pictures = UIHub::GetHolders(UIPanelType::ItemPVECharpter);
+    if (!under && pictures.empty()) throw std::runtime_error("no chapter picture");
+    for (const auto& rect :
+         (under ? *under : pictures.front()->Object()).GetComponentsInChildren<gui::RectTransform>()) {
+      if (rect->Object().Name() == name) return rect->Object();
+    }
+    throw std::runtime_error("no " + std::string(name) + " shown");
+  }
+  /// The sword's foot: the corner of its box by which its tip stands.
+  static Vec2 SwordFoot() {
+    const auto swords = UIHub::GetHolders(UIPanelType::ItemMapPVESword);
+    if (swords.empty()) throw std::runtime_error("no sword");
+    return Corner(swords.front()->Object(), 0);
+  }
+};
+
+// It stood 55 units over the card with nothing between, left of the trail, and over a step it stood by the stage two
+// ahead.
+TEST_F(ChapterMapSword, StandsOnTheTopEdgeOfTheCurrentStagesCard) {
+  Open(5);
+  const SceneObject& card = Shown("Pos1");
+  const Vec2 foot = SwordFoot();
+  EXPECT_NEAR(foot.x, Middle(card).x, 4);
+  const float top = Corner(card, 1).y;
+  EXPECT_LT(foot.y, top);
+  EXPECT_GT(foot.y, top - 20) << "into the card's name";
+}
+
+TEST_F(ChapterMapSword, StandsJustOverTheDotOfAStageBetweenTwoCards) {
+  Open(3);
+  const Vec2 dot = Middle(Shown("Img_stagepoint2", &Shown("Pos1")));
+  const Vec2 foot = SwordFoot();
+  EXPECT_NEAR(foot.x, dot.x, 4);
+  EXPECT_GE(foot.y, dot.y);
+  EXPECT_LT(foot.y, dot.y + 8) << "over the next stage's dot";
 }
 
 }  // namespace

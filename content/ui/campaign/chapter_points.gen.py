@@ -1,5 +1,5 @@
 """The stage points of the chapter map: the chapter's first stage and its ten boss stages, climbing from the bottom of
-the picture, each boss point with the four steps that lead up to it."""
+the picture, each boss point with a step for each stage that leads up to it."""
 
 POINTS = 11
 BOTTOM, RISE = -1800, 160
@@ -18,8 +18,10 @@ SCENERY = ["Map_Tree", "Map_Mountain", "Map_Pine", "Map_Tent", "Map_Tree", "Map_
 
 def point(index):
     x = RIGHT if index % 2 == 0 else LEFT
-    steps = "".join(f'<Image name="Img_stagepoint{step}" {STEP_LOOK} x="{TRAIL - x}" y="{-RISE * (STEPS + 1 - step) // (STEPS + 1)}"/>'
-                    for step in range(1, STEPS + 1)) if index else ""
+    # The first boss comes four stages after the chapter's first, so three stages lie between them, and four between bosses.
+    count = 0 if index == 0 else STEPS - 1 if index == 1 else STEPS
+    steps = "".join(f'<Image name="Img_stagepoint{step}" {STEP_LOOK} x="{TRAIL - x}" y="{-RISE * (count + 1 - step) // (count + 1)}"/>'
+                    for step in range(1, count + 1))
     return f'<Box name="Pos{index}" anchor="top-left" pivot="0.5 0.5" x="{x}" y="{BOTTOM + RISE * index}" size="260 96">{steps}</Box>'
 
 

@@ -154,7 +154,7 @@ class UIBinderItemStageInfo final : public UIBinder {
     LeanMazePillOffTrail();
   }
 
-  /// On the chapter map the maze's pill hangs over its card's top, and is wider than the card, so that centred there
+  /// On the chapter map the maze's pill hangs under its card, and is wider than the card, so that centred there
   /// it would hide a step of the trail that runs between the two columns of cards: it leans out to its card's side.
   /// The battle panel's card holds the pill in a row of its own, which stays as it is.
   void LeanMazePillOffTrail() const {
