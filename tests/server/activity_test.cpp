@@ -403,6 +403,31 @@ TEST(LuckyDraws, TheCatTakesNoDrawOnceItsEventIsOver) {
   EXPECT_TRUE(Mine().my_luckcat_log_info_arr.empty());
 }
 
+/// A task of limited time is paid until its time is up, as the shortcuts list it, and one whose time can't be read
+/// not at all.
+TEST(TimedTasks, ATaskOfLimitedTimeIsPaidOnlyBeforeItsTimeIsUp) {
+  server::ServerOptions options;
+  options.tables.emplace("task_config", R"json([
+      {"id": 9501, "type": 9, "level": 1, "condition_type": 113, "condition_num": 1, "item_id": 0, "item_num": 0,
+       "pre_condition_task_id": 0, "award": "(1,500)", "has_time_limit": 1, "limit_time": "2025-06-10 00:00:00"},
+      {"id": 9502, "type": 9, "level": 1, "condition_type": 113, "condition_num": 1, "item_id": 0, "item_num": 0,
+       "pre_condition_task_id": 0, "award": "(1,500)", "has_time_limit": 1, "limit_time": "2025-06-20 00:00:00"},
+      {"id": 9503, "type": 9, "level": 1, "condition_type": 113, "condition_num": 1, "item_id": 0, "item_num": 0,
+       "pre_condition_task_id": 0, "award": "(1,500)", "has_time_limit": 1, "limit_time": "soon"}])json");
+  Time::StepDateFrom(DateTime(2025, 6, 12, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  const int gold = Mine().my_character_info->gold;
+  for (const int over : {9501, 9503}) {
+    Protocol_activity::CompleteTask(over, 9);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << over;
+  }
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+  Protocol_activity::CompleteTask(9502, 9);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->gold, gold + 500);
+}
+
 /// The evening's reward is claimed on its activity's page, which the sample runs until 2030.
 TEST(EveningReward, IsPaidInTheEveningOnlyWhileItsActivityRuns) {
   constexpr int kEveningReward = 16001, kEveningTask = 16;

@@ -1,5 +1,6 @@
 // Tasks, the lucky cat's draws and the daily sign-in.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -96,6 +97,11 @@ void CompleteTask(Request& request, int task_id, int /*task_type*/) {
   Require(!IsTurnedIn(me, task_id), "You have already claimed this reward.");
   Require(me.Info().reborn * kLevelsPerRebirth + me.Info().level >= task->level, "Your level is too low.");
   Require(task->pre_condition_task_id <= 0 || IsTurnedIn(me, task->pre_condition_task_id), "Another task comes first.");
+  // The panels drop a task of limited time once its time is up, or whose time can't be read.
+  if (task->has_time_limit != 0) {
+    const std::optional<DateTime> until = DateTime::TryParse(task->limit_time);
+    Require(until && request.now < *until, "That task's time is up.");
+  }
   if (task->type == ENUM_TASK_TYPE_SIGNIN_ONCE) RequireFirstWeekGiftDue(request, me);
   if (const auto rule = request.features.task_rules.find(task->type); rule != request.features.task_rules.end()) {
     rule->second(request, me, *task);
