@@ -61,6 +61,9 @@ void PetCombine(Request& request, int pet_piece_id) {
       Require(request.tables.dict_pet_piece_config.Get(pet_piece_id), "There is no such piece.");
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
+  // The storage lists a kind only from its unlock level.
+  const Ref<pet_config> kind = request.tables.dict_pet_config.Get(piece->pet_id);
+  Require(!kind || me.Info().level >= kind->unlock_level, "That pet can't be summoned at your level yet.");
   AddPet(request, me, piece->pet_id);
   me.Pay(piece->id, CombineCost(request, *piece));
 }
