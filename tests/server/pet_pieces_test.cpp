@@ -25,12 +25,16 @@ ErrorCode Summon(int piece) {
   return static_cast<ErrorCode>(AwaitReplies());
 }
 
-/// A character of that level who holds that many of the bear's pieces.
-void Hold(LiveServer& server, int level, int pieces) {
+/// Summons the bear at that level with that many more of its pieces held: it comes only when summoned, and the pieces
+/// left are counted.
+void SummonBear(LiveServer& server, int level, int more, ErrorCode outcome, int left, const char* why) {
   server.Arrange([=](Player me) {
     me.SetLevel(level);
-    me.Give(kBearPiece, pieces);
+    me.Give(kBearPiece, more);
   });
+  EXPECT_EQ(Summon(kBearPiece), outcome) << why;
+  EXPECT_EQ(Owns(kBear), outcome == ErrorCode{}) << why;
+  EXPECT_EQ(Held(kBearPiece), left) << why;
 }
 
 // The storage passes over rows of no count or of one when it counts what a kind needs: a kind with none of several
@@ -42,14 +46,8 @@ TEST(PetPieces, ARowOfNoCountCostsWhatTheStorageAsksAndACardStillCostsItself) {
     {"id": 500303, "pet_id": 303, "piece_count": 0}, {"id": 510306, "pet_id": 306, "piece_count": 1}])json");
   LiveServer server(options);
   server.EnterNewCharacter();
-  Hold(server, 4, 9);
-  EXPECT_EQ(Summon(kBearPiece), ErrorCode::NotEnough) << "nine of ten";
-  EXPECT_FALSE(Owns(kBear));
-  EXPECT_EQ(Held(kBearPiece), 9);
-  Hold(server, 4, 1);
-  EXPECT_EQ(Summon(kBearPiece), ErrorCode{});
-  EXPECT_TRUE(Owns(kBear));
-  EXPECT_EQ(Held(kBearPiece), 0);
+  SummonBear(server, 4, 9, ErrorCode::NotEnough, 9, "nine of ten");
+  SummonBear(server, 4, 1, ErrorCode{}, 0, "ten");
 
   EXPECT_EQ(Summon(kTurtlePiece), ErrorCode{}) << "offered with none held";
   EXPECT_TRUE(Owns(kTurtle));
@@ -65,14 +63,8 @@ TEST(PetPieces, AKindIsSummonedOnlyFromItsUnlockLevel) {
                          R"json([{"id": 301, "rare": 2}, {"id": 302, "rare": 2, "unlock_level": 10}])json");
   LiveServer server(options);
   server.EnterNewCharacter();
-  Hold(server, 9, 20);
-  EXPECT_EQ(Summon(kBearPiece), ErrorCode::NotAllowed) << "level 9";
-  EXPECT_FALSE(Owns(kBear));
-  EXPECT_EQ(Held(kBearPiece), 20);
-  Hold(server, 10, 0);
-  EXPECT_EQ(Summon(kBearPiece), ErrorCode{});
-  EXPECT_TRUE(Owns(kBear));
-  EXPECT_EQ(Held(kBearPiece), 0);
+  SummonBear(server, 9, 20, ErrorCode::NotAllowed, 20, "level 9");
+  SummonBear(server, 10, 0, ErrorCode{}, 0, "level 10");
 }
 
 }  // namespace
