@@ -335,6 +335,10 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
   bool drawn = false;
   for (const layout::Piece& lower : screen) {
     const bool inSlot = std::ranges::any_of(slots, [&](int id) { return std::ranges::count(lower.lineage, id) > 0; });
+    // The box hides a picture as it hides a word; the hand may touch what it points at.
+    if (lower.kind == layout::Piece::Kind::Icon && inSlot && !boxed.Intersection(lower.ink).IsEmpty()) {
+      return fmt::format("an icon of {} ({}) lies under the guide's box", lower.panel, lower.slot);
+    }
     if (lower.kind != layout::Piece::Kind::Text || !inSlot) continue;
     drawn = true;
     if (!boxed.Intersection(lower.ink).IsEmpty()) {
