@@ -865,6 +865,23 @@ TEST(NoticePlaces, ABoxStandsAtTheSideOrMiddleOfAWindowsRoomWhereItsOwnColumnHas
   NoticePlaces::Screen yielding = wide;
   yielding.writing.push_back({at(1400, 0, 600, 1280), Writing::Kind::Yielded});
   EXPECT_EQ(NoticePlaces::Place(at(850, 600, 300, 100), yielding, {}), Vec2(-562, 0));
+  // A page's column written but for a gap far above where a tip rests at its foot: over the page, in the gap, as on a
+  // phone, not beside the page's words; over the field, beside them, as near as that is. Only where the column has no
+  // clear place does the page's tip stand beside it.
+  NoticePlaces::Screen gapped = wide;
+  gapped.writing = {{at(600, 0, 800, 900)}, {at(600, 1100, 800, 180)}};
+  const Rect foot = at(850, 100, 300, 66);
+  EXPECT_EQ(NoticePlaces::Place(foot, gapped, {}), Vec2(558, 0));
+  gapped.paged = true;
+  EXPECT_EQ(NoticePlaces::Place(foot, gapped, {}), Vec2(0, 808));
+  NoticePlaces::Screen paged = wide;
+  paged.paged = true;
+  EXPECT_EQ(NoticePlaces::Place(at(850, 600, 300, 100), paged, {}), Vec2(558, 0));
+  // A move across by less than its width, off a word in the column where it rests, is no move beside the page: it
+  // goes before a clear place further up.
+  NoticePlaces::Screen stepped = paged;
+  stepped.writing = {{at(800, 0, 200, 1000)}};
+  EXPECT_EQ(NoticePlaces::Place(at(850, 600, 300, 100), stepped, {}), Vec2(158, 0));
 }
 
 // A box and the board's wider lines over a page with one wide gap near them and a narrow one far off: the box alone

@@ -621,6 +621,7 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     if (part.wiped || part.dimmed) {
       screen.linesBand.reset();
       screen.rooms.clear();
+      screen.paged = true;
     }
     if (part.dimmed) {
       for (Writing& writing : screen.writing) Dim(writing);
@@ -856,9 +857,11 @@ using Kept = std::pmr::vector<T>;
 /// every other place hides a word or a picture. Of the fixed texts, the top bar's figures weigh first, so that a notice
 /// covers the gold or the hero's power only where every other place does. A one-line tip clear of all but between two
 /// texts' letters on their line, as a row's label and its value, weighs more than a place that covers only frames and
-/// bars: it reads as part of the row, where over a card's edge it reads as a notice. Last, a one-line tip clear of all
-/// weighs standing beside a text's letters, on their line. Of places that cover no words, one against the screen's
-/// side, where another place keeps off it, weighs more than one off it that covers only frames, bars or a room's rows.
+/// bars: it reads as part of the row, where over a card's edge it reads as a notice. Of places clear of all, one across
+/// a wide screen beside the page or dialog that the notice came over weighs more than one over it, where a player
+/// looks; last, a one-line tip weighs standing beside a text's letters, on their line. Of places that cover no words,
+/// one against the screen's side, where another place keeps off it, weighs more than one off it that covers only
+/// frames, bars or a room's rows.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -871,6 +874,7 @@ struct Cost {
   int between = 0;
   int framed = 0;
   float rest = 0;
+  int aside = 0;
   int beside = 0;
   auto operator<=>(const Cost&) const = default;
   Cost& operator+=(const Cost& other) {
@@ -885,6 +889,7 @@ struct Cost {
     between += other.between;
     framed += other.framed;
     rest += other.rest;
+    aside += other.aside;
     beside += other.beside;
     return *this;
   }
@@ -920,6 +925,8 @@ struct Candidate {
   bool beside = false, between = false;
   /// Against the screen's side, where its room or the screen holds a place off it.
   bool edge = false;
+  /// Across a wide screen, clear of the column where it rests, beside the page or dialog it was shown over.
+  bool aside = false;
   bool Clear() const {
     return fixed == 0 && figures == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 &&
            barred == 0;
@@ -927,7 +934,8 @@ struct Candidate {
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
     const int edge = this->edge ? 1 : 0;
-    if (Clear()) return {by, {.edge = edge, .between = between ? 1 : 0, .beside = beside ? 1 : 0}, away};
+    if (Clear())
+      return {by, {.edge = edge, .between = between ? 1 : 0, .aside = aside ? 1 : 0, .beside = beside ? 1 : 0}, away};
     const float all = read + framed + dimmed + yielded + cost;
     const float framing = this->framing > 0 ? this->framing + cost : 0;
     const float barred = this->barred > 0 ? this->barred + cost : 0;
@@ -947,8 +955,9 @@ struct Candidate {
 };
 
 /// Up and down where it rests; across each room that is wide enough to hold it, within its height (`inRooms`, each
-/// room's places); and across a wide screen, in that order: each move to `add` with how far it is and whether against a
-/// side, no move first. The order in which `Places` tries them, nearest first, keeps where they are equally near.
+/// room's places); and across a wide screen, in that order: each move to `add` with how far it is, whether against a
+/// side and whether it leaves the column where the box rests across a wide screen, no move first. The order in which
+/// `Places` tries them, nearest first, keeps where they are equally near.
 template <class Add>
 void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector<Vec2>>& inRooms, Add add) {
   const float room = area.Height() - rest.Height();
@@ -956,7 +965,7 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
     const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
     const float below = rest.min.y + lift - area.min.y;
     if (below < 0 || below > room) continue;
-    add(Vec2{0, lift}, std::abs(lift), false);
+    add(Vec2{0, lift}, std::abs(lift), false, false);
   }
   // Against the screen's sides, where its room or the screen holds a place off them: taken only where nothing else is
   // as clear.
@@ -965,7 +974,7 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
     const bool holds = std::ranges::any_of(inside, [&](const Vec2& at) { return offSides(at.x); });
     for (const Vec2& at : inside) {
       const Vec2 by = at - rest.min;
-      add(by, std::hypot(by.x, by.y), holds && !offSides(at.x));
+      add(by, std::hypot(by.x, by.y), holds && !offSides(at.x), false);
     }
   }
   // A screen wider than tall leaves room beside the windows in its middle: across it, near the height where it rests,
@@ -982,7 +991,7 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
         const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kRoomStep;
         const float below = rest.min.y + lift - area.min.y;
         if (below < 0 || below > room) continue;
-        add(Vec2{across, lift}, std::hypot(across, lift), edge);
+        add(Vec2{across, lift}, std::hypot(across, lift), edge, std::abs(across) >= rest.Width());
       }
     };
     for (float x = area.min.x; x + rest.Width() <= area.max.x; x += kRoomStep) beside(x);
@@ -1004,9 +1013,10 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, bool values) 
     count += (static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 3) * (2 * kAcrossSteps + 1);
   Kept<Candidate> candidates(Scratch::Memory());
   candidates.reserve(count);
-  EachPlace(rest, screen.area, rooms, [&](Vec2 by, float away, bool edge) {
+  EachPlace(rest, screen.area, rooms, [&](Vec2 by, float away, bool edge, bool aside) {
     candidates.push_back({by, away});
     candidates.back().edge = edge;
+    candidates.back().aside = aside && screen.paged;
   });
   return candidates;
 }
@@ -1017,7 +1027,7 @@ std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Re
   std::vector<std::vector<Vec2>> inRooms;
   for (const Rect& room : rooms) inRooms.push_back(RoomPlaces(room, rest.Size(), area));
   std::vector<Vec2> moves;
-  EachPlace(rest, area, inRooms, [&](Vec2 by, float, bool) { moves.push_back(by); });
+  EachPlace(rest, area, inRooms, [&](Vec2 by, float, bool, bool) { moves.push_back(by); });
   return moves;
 }
 
@@ -1358,10 +1368,10 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   std::ranges::nth_element(nearest, front);
   std::sort(nearest.begin(), front);
   std::optional<Ranked> best;
-  // Whether it covers nothing and stands on no text's line nor against a side; else it may be the one that weighs
-  // least.
+  // Whether it covers nothing and stands on no text's line, nor against a side, nor beside the page it came over; else
+  // it may be the one that weighs least.
   const auto clear = [&](const Candidate& place, std::size_t each) {
-    if (place.Clear() && !place.beside && !place.edge) return true;
+    if (place.Clear() && !place.beside && !place.edge && !place.aside) return true;
     const Ranked weighed{place.Weighed(), each};
     if (!best || weighed < *best) best = weighed;
     return false;
@@ -1397,13 +1407,14 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 14;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 15;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
     return std::array<std::uint32_t, kParts>{place.made,
                                              Ordered(place.away),
                                              Ordered(place.cost.beside),
+                                             Ordered(place.cost.aside),
                                              Ordered(place.cost.rest),
                                              Ordered(place.cost.framed),
                                              Ordered(place.cost.between),

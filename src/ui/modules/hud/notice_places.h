@@ -125,6 +125,9 @@ struct Screen {
   /// Where the windows on top let notices stand; what yields there counts as `Yielded`, but what a dimmed screen lies
   /// over, which counts as nothing written.
   std::vector<Room> rooms;
+  /// A page's backdrop or a dialog's dimmed screen lies beneath the windows on top: across a wide screen, a notice
+  /// stands beside them only where no place over them is clear.
+  bool paged = false;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
   /// Which whole read it comes from: the same while only the town's titles move and are read again alone.
