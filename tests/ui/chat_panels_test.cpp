@@ -5,7 +5,9 @@
 #include "data/data_storage.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/gui/events.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scene_object.h"
 #include "game/actors/audio/audio_manager.h"
 #include "protocol/requests.h"
 #include "tests/support/data/stores.h"
@@ -164,6 +166,44 @@ TEST(ChatCells, OnlyTheLineThatAskedOpensTheCardAndARefusalEndsItsAsking) {
   StepFrames(2);
   EXPECT_EQ(UIHub::GetHolders(UIPanelType::CharaInfoSocialS).size(), 1u);
 }
+
+// A partner's card, 200 x 100, on each shape: its close a thumb's room across and up, found by presses two units
+// apart, as large a share of the screen's shorter side as 48 of the phone's 720, and no more than the gap between
+// cards past the card's end; its face a tap that chooses the partner.
+class PartnerCard : public testing::TestWithParam<Vec2> {};
+
+TEST_P(PartnerCard, ItsCloseTakesAThumbAndItsFaceChoosesThePartner) {
+  screen::SetDeviceSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+  StartUi();
+  const Ref<UIBinder> card =
+      UIHub::LoadUI<UIBinder>(UIPanelType::ItemCharaInfo_InPrivateChat, "UI_ItemCharaInfo_InPrivateChat");
+  StepFrames(2);
+  SceneObject& root = card->Holder()->Object();
+  const Handle<SceneObject> close = root.FindInTree("Btn_Close");
+  ASSERT_TRUE(close);
+  const Handle<SceneObject> face = card->Holder()->GetObj(1);
+  const Handle<SceneObject> choose = face->Parent()->Parent();
+  EXPECT_EQ(TapTakers(*face, {choose, close}), std::vector<int>(5, 0));
+  const Rect drawn = OnScreen(root);
+  const float unit = drawn.Width() / 200, step = 2 * unit;
+  const float finger = 48 * static_cast<float>(std::min(screen::Width(), screen::Height())) / 720;
+  // Where a press finds the close, over the card and a card's width around it.
+  Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+  for (float x = drawn.min.x - drawn.Width(); x <= drawn.max.x + drawn.Width(); x += step) {
+    for (float y = drawn.min.y - drawn.Height(); y <= drawn.max.y + drawn.Height(); y += step) {
+      Handle<SceneObject> hit = gui::HitTest({x, y});
+      while (hit && hit != close) hit = hit->Parent();
+      if (!hit) continue;
+      reach.min = glm::min(reach.min, Vec2(x, y));
+      reach.max = glm::max(reach.max, Vec2(x, y));
+    }
+  }
+  EXPECT_GE(reach.Width() + 2 * step, finger) << GetParam().x << " x " << GetParam().y;
+  EXPECT_GE(reach.Height() + 2 * step, finger) << GetParam().x << " x " << GetParam().y;
+  EXPECT_LE(reach.max.x, drawn.max.x + 16 * unit) << "the next card's edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PartnerCard, testing::Values(Vec2(720, 1280), Vec2(1600, 900), Vec2(1080, 2400)));
 
 }  // namespace
 }  // namespace tavu
