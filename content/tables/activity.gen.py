@@ -180,7 +180,9 @@ def event_quests():
     for n, (cost, award, limit) in enumerate([([(gear.WHETSTONE, 10)], [(BISCUIT, 5)], 5),
                                               ([(gear.WHETSTONE, 20), (gear.GOLD, 5000)], [(gear.STARSTONE, 2)], 3)],
                                              1):
-        yield dict(quest(11040 + n, 1104, "Trade", award, cost=gear.pairs(*cost)), quest_type=EXCHANGE, limit=limit)
+        # The button says what it does: a trade takes the goods on the left, it claims no prize.
+        yield dict(quest(11040 + n, 1104, "Trade", award, cost=gear.pairs(*cost)), quest_type=EXCHANGE, limit=limit,
+                   button_text="Trade")
     yield dict(quest(11061, 1106, "Spin the wheel", [(WHEEL_CHEST, 1)], progress=WHEEL_SPIN), quest_type=SPIN,
                limit=99)
     yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), is_daily=1)
