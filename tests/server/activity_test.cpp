@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -401,6 +402,44 @@ TEST(LuckyDraws, TheCatTakesNoDrawOnceItsEventIsOver) {
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
   EXPECT_EQ(Diamonds(), held);
   EXPECT_TRUE(Mine().my_luckcat_log_info_arr.empty());
+}
+
+/// Each of the sample's daily missions that asks for a deed is done by that deed: a quick battle, a gift to a friend (a
+/// new character has the game's own), three arena fights, lost ones too.
+TEST(DailyMissions, EachIsDoneByTheDeedItAsksFor) {
+  constexpr int kQuickBattleMission = 1004, kGiftMission = 1005, kArenaMission = 1006, kArena = 401001;
+  const auto arenaFight = [](bool won) {
+    Protocol_character::StartBattle(kArena, 0, "ArenaStart,1");
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Protocol_character::EndBattle(kArena, won ? 1 : 0, 0, "", "ArenaStart,1");
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  };
+  const struct {
+    int mission;
+    std::function<void()> deed;
+  } cases[] = {
+      {kQuickBattleMission, [] { Protocol_character::QuickBattle(); }},
+      {kGiftMission, [] { Protocol_utility::FriendSendGift(0, 1); }},
+      {kArenaMission,
+       [&] {
+         Protocol_utility::ArenaGetMatch();
+         ASSERT_EQ(Outcome(), ErrorCode{});
+         arenaFight(true);
+         arenaFight(false);
+         arenaFight(true);
+       }},
+  };
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.SetLevel(12); });
+  for (const auto& [mission, deed] : cases) {
+    Protocol_activity::CompleteTask(mission, 1);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << mission << " before its deed";
+    deed();
+    AwaitReplies();
+    Protocol_activity::CompleteTask(mission, 1);
+    EXPECT_EQ(Outcome(), ErrorCode{}) << mission << " after its deed";
+  }
 }
 
 /// A task of limited time is paid until its time is up, as the shortcuts list it, and one whose time can't be read

@@ -143,6 +143,7 @@ std::optional<int> PointsOfLeague(const Request& request, int league) {
 void ScoreArena(Request& request, Player me, int slot, bool won) {
   auto& challenge = me.One<character_challenge_info>();
   ++challenge.challenge_counts;
+  me.Give(ENUM_CONDITION_ARENA_FIGHT_COUNT, 1);
   if (!won) return;
   ++challenge.win_counts;
   if (const auto match = request.tables.dict_ladder_search_match_config.Find(&ladder_search_match_config::id, slot)) {

@@ -118,6 +118,7 @@ void QuickBattle(Request& request) {
   Fight(request, me, stage, StageGroupPay(request, me, stage), minutes, "farm_award");
   me.Give(ENUM_CONDITION_QUICK_BATTLE, 1);
   me.Give(ENUM_CONDITION_DAILY_QUICK_BATTLE, 1);
+  me.Give(ENUM_CONDITION_TASK_QUICK_BATTLE_COUNT, 1);
 
   const auto buff = Require(request.tables.dict_buff_config.Get(setting.quick_battle_buff), "There is no such buff.");
   buff_info& march = me.FindOrAdd(&buff_info::buff_id, buff->id);

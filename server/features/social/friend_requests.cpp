@@ -409,6 +409,7 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
     result.friend_relation += points;
     AddFriendliness(request, me, receiver.Id(), points);
   }
+  me.Give(ENUM_CONDITION_TASK_SEND_GIFT_COUNT, static_cast<int>(to.size()));
   me.Give(ENUM_CONDITION_FRIEND_MONEY, result.friend_money);
 }
 
