@@ -142,52 +142,16 @@ TEST_F(GuideTest, AStepsBoxSaysItsOwnWordsOrIsNotShown) {
   EXPECT_TRUE(guide.Hollow()->Object().ActiveSelf());
 }
 
-// On the layout's own screen a box kept to an edge stands where the same numbers from the middle put it; a taller
-// screen keeps it as far from that edge.
-TEST_F(GuideTest, ABoxKeepsToTheEdgeThatItsPositionNames) {
+// A position is its first two numbers from the middle, whatever follows them.
+TEST_F(GuideTest, ABoxStandsWhereItsFirstTwoNumbersSay) {
   Module_Guide& guide = Load(R"([
-    {"id": 1011, "group": 1, "content": "Top.", "content_position": "0;435;top", "content_confirm": 0,
-     "hollow_size": "100x100"},
-    {"id": 1081, "group": 8, "pre_guide": 1, "content": "Foot.", "content_position": "0;-400;bottom",
-     "content_confirm": 0, "hollow_size": "100x100"},
-    {"id": 1091, "group": 9, "pre_guide": 8, "content": "Side.", "content_position": "0;50;side", "content_confirm": 0,
+    {"id": 1011, "group": 1, "content": "Top.", "content_position": ";0;435;top", "content_confirm": 0,
      "hollow_size": "100x100"}])");
-  GuideDesc& box = *guide.DescDialog();
-  gui::RectTransform& rect = box.GetRect();
-  const auto startNext = [&] {
-    EXPECT_TRUE(guide.GoNext());
-    EXPECT_EQ(AwaitReplies(), 0);
-    guide.StartGuide();
-    StepFrames();
-  };
-  const auto fromMiddle = [&](Vec2 position) {
-    box.SetInfo("Middle.", 0, position, "0", "");
-    return rect.ScreenCenter();
-  };
   guide.StartGuide();
   StepFrames();
-  EXPECT_EQ(rect.AnchorMin(), Vec2(0.5f, 1));
-  EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, -205));
-  Vec2 kept = rect.ScreenCenter();
-  EXPECT_EQ(kept, fromMiddle({0, 435}));
-
-  startNext();
-  ASSERT_EQ(guide.curGroupId(), 8);
-  EXPECT_EQ(rect.AnchorMin(), Vec2(0.5f, 0));
-  EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 240));
-  kept = rect.ScreenCenter();
-  EXPECT_EQ(kept, fromMiddle({0, -400}));
-
-  std::vector<std::string> warnings;
-  const int observer = AddLogObserver([&warnings](LogSeverity severity, std::string_view line) {
-    if (severity == LogSeverity::Warning) warnings.emplace_back(line);
-  });
-  startNext();
-  RemoveLogObserver(observer);
-  ASSERT_EQ(guide.curGroupId(), 9);
+  const gui::RectTransform& rect = guide.DescDialog()->GetRect();
   EXPECT_EQ(rect.AnchorMin(), Vec2(0.5f));
-  EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 50));
-  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("names no edge")));
+  EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 435));
 }
 
 // Skip stands in the box, which a step with nothing to say doesn't show; a missing button must not leave the player

@@ -33,17 +33,6 @@ std::optional<Vec2> ParsePair(std::string_view text, char separator) {
   return Vec2(TryParseDouble(parts[0]).value_or(0), TryParseDouble(parts[1]).value_or(0));
 }
 
-/// A box's position may name, after its two numbers, the edge that it keeps to: "top" over a page's head, "bottom"
-/// over its foot.
-BoxEdge BoxEdgeOf(std::string_view contentPosition) {
-  const std::vector<std::string> parts = Split(contentPosition, ';', EmptyPieces::Drop);
-  if (parts.size() < 3) return BoxEdge::Middle;
-  if (parts[2] == "top") return BoxEdge::Top;
-  if (parts[2] == "bottom") return BoxEdge::Bottom;
-  LogWarning("Guide box position \"{}\" names no edge: top or bottom", contentPosition);
-  return BoxEdge::Middle;
-}
-
 /// Steps that point into the maze's room rather than at a button: the room type that they need and the object (or,
 /// for type -1, the east door) that they point at, offset in screen pixels.
 struct MazeStepPoint {
@@ -113,8 +102,7 @@ float SizeCorrection(const SceneObject& button) {
 void Module_Guide::LayOutDescription() {
   const std::optional<Vec2> position = ParsePair(gc_->content_position, ';');
   if (position) {
-    return guideDesc_->SetInfo(gc_->content, gc_->content_confirm, *position, gc_->content_style, gc_->content_button,
-                               BoxEdgeOf(gc_->content_position));
+    return guideDesc_->SetInfo(gc_->content, gc_->content_confirm, *position, gc_->content_style, gc_->content_button);
   }
   LogInfo(" gc.content_position is null ,GUideId ={}", gc_->id);
   // The box stays where it stood, but with this step's words and button: another step's would name another button,

@@ -50,17 +50,8 @@ void GuideDesc::OnKnowBtn() {
 }
 
 void GuideDesc::SetInfo(const std::string& text, int confirm, Vec2 position, const std::string& style,
-                        const std::string& buttonLabel, BoxEdge edge) {
-  gui::RectTransform& rect = GetRect();
-  if (edge == BoxEdge::Middle) {
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetAnchoredPosition(position / ScaleRate());
-  } else {
-    const bool top = edge == BoxEdge::Top;
-    const float edgeFromMiddle = UIAdaptScreen::Instance()->referenceResolution.y / 2 * (top ? 1 : -1);
-    rect.SetAnchors({0.5f, top ? 1.f : 0.f}, {0.5f, top ? 1.f : 0.f});
-    rect.SetAnchoredPosition({position.x / ScaleRate(), position.y - edgeFromMiddle});
-  }
+                        const std::string& buttonLabel) {
+  GetRect().SetAnchoredPosition(position / ScaleRate());
   Fill(text, confirm, style, buttonLabel);
 }
 

@@ -9,17 +9,14 @@
 
 namespace tavu {
 
-/// The edge of the screen that a guide's box keeps its distance from, where the screen is taller than the layout.
-enum class BoxEdge { Middle, Top, Bottom };
-
 /// The guide's box of text, with a button of its own for steps that point at nothing.
 class GuideDesc final : public gui::RectComponent {
   TAVU_REFLECTED(GuideDesc);
 
   /// `confirm` 1 shows the button and blocks the screen, which `style` "1" also darkens. `position` is from the
-  /// middle of the layout's screen; a box kept to an edge stays as far from it on a taller screen, as a page's rows do.
+  /// middle of the screen.
   void SetInfo(const std::string& text, int confirm, Vec2 position, const std::string& style,
-               const std::string& buttonLabel, BoxEdge edge = BoxEdge::Middle);
+               const std::string& buttonLabel);
   /// The same, where the box already stands.
   void Fill(const std::string& text, int confirm, const std::string& style, const std::string& buttonLabel);
   void NextStep() { onNextStep.Raise(); }
