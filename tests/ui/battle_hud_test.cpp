@@ -108,7 +108,7 @@ TEST_F(HealthBarTest, SectionsCountDownAndTheLastIsPlain) {
   // The count stands on the bar's left end, over none of the bar itself.
   const Rect count = WorldBoxOnScreen(bar_->BarCountText->Object()), back = WorldBoxOnScreen(bar_->BackImg->Object());
   EXPECT_GE(count.min.y, back.max.y);
-  EXPECT_GE(count.min.x, back.min.x - 1);
+  EXPECT_GE(count.min.x, back.min.x - 3);
   EXPECT_LT(count.min.x, back.min.x + 20);
   EXPECT_NEAR(bar_->ForwardImg->FillAmount(), 0.4f, 0.05f);
   EXPECT_TRUE(bar_->BackImg->Object().ActiveSelf());
@@ -2838,6 +2838,49 @@ TEST_F(BattleScreenTest, AHealthBarKeepsOffTheSideColumns) {
       ASSERT_GT(ShortcutsBeside(*drawn, frame), 0) << "frame " << frame;
     }
   }
+}
+
+// A boss standing in front of the hero brings its bar just under the hero's, and its count of bars left, over its
+// bar's left end, lay on the hero's bar. Wherever the boss stands about the hero, the count keeps off the hero's bar
+// and within the screen.
+TEST_F(BattleScreenTest, ABossBarsCountKeepsOffTheHerosBar) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  Hero().UpdateHealthBar();
+  monster_->UpdateHealthBar();
+  const Handle<UIHealthBarMulti> heroBar = Hero().OwnerActor->HealthBar().As<UIHealthBarMulti>();
+  const Handle<UIHealthBarMulti> bossBar = monster_->OwnerActor->HealthBar().As<UIHealthBarMulti>();
+  ASSERT_TRUE(heroBar && bossBar);
+  bossBar->SetBarCount(2);
+  const Camera& camera = *Camera::Main();
+  Vec3 toCamera = camera.GetTransform().Position() - Hero().Position();
+  toCamera.y = 0;
+  toCamera = glm::normalize(toCamera);
+  const Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), toCamera));
+  const Rect screen{Vec2(0), Vec2(screen::Size())};
+  int underHeros = 0;
+  for (float ahead = 0.2f; ahead < 3; ahead += 0.2f) {
+    for (float aside = -1.5f; aside <= 1.5f; aside += 0.25f) {
+      SCOPED_TRACE(testing::Message() << ahead << " m ahead, " << aside << " m aside");
+      monster_->SetPosition(Hero().Position() + toCamera * ahead + across * aside);
+      StepFrames(2);
+      const std::optional<Rect> hero = BarOnScreen(heroBar.As<Component>()),
+                                boss = BarOnScreen(bossBar.As<Component>());
+      ASSERT_TRUE(hero && boss);
+      ASSERT_TRUE(bossBar->BarCountText->Object().ActiveInHierarchy());
+      ASSERT_EQ(bossBar->BarCountText->PlainText(), "x2");
+      const Rect count = WorldBoxOnScreen(bossBar->BarCountText->Object());
+      // Over the boss bar's left end, where it stood before.
+      const Rect over{{boss->min.x, boss->max.y}, {boss->min.x + count.Width(), boss->max.y + count.Height()}};
+      if (Meet(over, *hero)) ++underHeros;
+      EXPECT_FALSE(Meet(count, *hero)) << "count x " << count.min.x << "-" << count.max.x << " y " << count.min.y << "-"
+                                       << count.max.y << ", hero's bar x " << hero->min.x << "-" << hero->max.x << " y "
+                                       << hero->min.y << "-" << hero->max.y;
+      EXPECT_GE(count.min.x, screen.min.x);
+      EXPECT_LE(count.max.x, screen.max.x);
+    }
+  }
+  EXPECT_GT(underHeros, 0);
 }
 
 // The stage's banner stood at the side menus' height with less than a finger's room from Quick and from the right

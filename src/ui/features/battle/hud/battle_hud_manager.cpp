@@ -582,6 +582,14 @@ void BattleHUDManager::KeepIfUnplaced(const Handle<UIFloatNumber>& text) {
 
 const std::vector<Rect>& BattleHUDManager::SideColumnsDrawn() { return SideColumns(); }
 
+void BattleHUDManager::BarsDrawn(Handle<Component> except, std::vector<Rect>& drawn) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  ForEachBar([&](const Character&, Handle<Component> bar) {
+    if (bar != except) AddBar(*camera, bar, drawn);
+  });
+}
+
 void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   // Aside or a little higher or lower, off the interface, the notices and the bubbles where its reach leaves room, then
   // over the texts it would meet, while that keeps it off them too. The bars over the fighters it may pass over: its

@@ -12,6 +12,7 @@
 namespace tavu {
 
 class Character;
+class Component;
 class Damage;
 class EffectSpawner;
 class Skill;
@@ -32,6 +33,9 @@ class BattleHUDManager : public Tracked {
 
   /// The interface's words and pictures in the screen's side columns of shortcuts, in the screen's pixels, y up.
   static const std::vector<Rect>& SideColumnsDrawn();
+  /// Adds where the bars shown over the fighters (health, cast and preparation) stand on the screen, in the screen's
+  /// pixels, y up, all but `except`.
+  static void BarsDrawn(Handle<Component> except, std::vector<Rect>& drawn);
 
   void PreloadAssets();
   /// Listens from `Init` to `Release`.

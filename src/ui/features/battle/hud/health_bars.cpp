@@ -11,6 +11,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
@@ -19,6 +20,7 @@
 #include "game/character/stats/character_stats.h"
 #include "shell/scene_pool.h"
 #include "ui/features/battle/battle_support.h"
+#include "ui/features/battle/hud/battle_hud_manager.h"
 #include "ui/features/battle/hud/overhead.h"
 
 namespace tavu {
@@ -32,6 +34,27 @@ constexpr Color kRed{0.95f, 0.2f, 0.16f};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f};
 // However near a column a boss stands, its bar keeps this share of its width.
 constexpr float kLeastWidth = 0.25f;
+
+/// The places of a bar's count, by preference: over its left end, beside its left end, beside its right end, over its
+/// right end, under its left end. A boss in front of the hero brings its bar just under the hero's, and the count over
+/// its left end lay on the hero's bar.
+struct CountPlace {
+  Vec2 anchor, pivot, offset;
+};
+constexpr std::array<CountPlace, 5> kCountPlaces{{{{0, 1}, {0, 0}, {0, 2}},
+                                                  {{0, 0.5f}, {1, 0.5f}, {-4, 0}},
+                                                  {{1, 0.5f}, {0, 0.5f}, {4, 0}},
+                                                  {{1, 1}, {1, 0}, {0, 2}},
+                                                  {{0, 0}, {0, 1}, {0, -2}}}};
+
+float CoveredArea(const Rect& rect, const std::vector<Rect>& others) {
+  float area = 0;
+  for (const Rect& other : others) {
+    const Vec2 size = glm::min(rect.max, other.max) - glm::max(rect.min, other.min);
+    if (size.x > 0 && size.y > 0) area += size.x * size.y;
+  }
+  return area;
+}
 
 void SetFill(Handle<gui::Image> layer, float amount) {
   if (layer) layer->SetFillAmount(amount);
@@ -190,6 +213,9 @@ void UIHealthBarMulti::Draw() {
   SetShown(BarCountText, destSection_ != 0 && BarCount != 1);
   if (BarCountText && std::exchange(shownCount_, destSection_ + 1) != destSection_ + 1) {
     BarCountText->SetText("x" + ToText(shownCount_));
+    // As wide as its letters, so that it stands beside the bar's end and is weighed by what it shows.
+    BarCountText->SetAlignment(gui::TextAnchor::MiddleCenter);
+    BarCountText->GetRect().SetWidth(BarCountText->PreferredWidth());
   }
 }
 
@@ -198,6 +224,46 @@ void UIHealthBarMulti::LateUpdate() {
   // The count keeps its letters' shape however narrow the bar is.
   const float narrowed = KeepOffSideColumns();
   if (BarCountText) BarCountText->GetTransform().SetLocalScale({1 / (CharacterScale() * narrowed), 1, 1});
+  PlaceCount();
+}
+
+void UIHealthBarMulti::PutCountAt(int place) {
+  countPlace_ = place;
+  const CountPlace& at = kCountPlaces[static_cast<std::size_t>(place)];
+  gui::RectTransform& rect = BarCountText->GetRect();
+  rect.SetAnchors(at.anchor, at.anchor);
+  rect.SetPivot(at.pivot);
+  rect.SetAnchoredPosition(at.offset);
+}
+
+// It keeps its place while that stays clear, and otherwise takes the first clear one, or the one covered least.
+void UIHealthBarMulti::PlaceCount() {
+  const Handle<Camera> camera = Camera::Main();
+  if (!BarCountText || !camera || !BarCountText->Object().ActiveInHierarchy()) return;
+  static std::vector<Rect> others;
+  others.clear();
+  BattleHUDManager::BarsDrawn(this, others);
+  const std::vector<Rect>& columns = BattleHUDManager::SideColumnsDrawn();
+  others.insert(others.end(), columns.begin(), columns.end());
+  const Rect screen{Vec2(0), Vec2(screen::Size())};
+  const auto covered = [&](int place) {
+    PutCountAt(place);
+    const Rect drawn = DrawnOnScreen(BarCountText->GetRect(), *camera);
+    const Vec2 inside = glm::min(drawn.max, screen.max) - glm::max(drawn.min, screen.min);
+    const float off = drawn.Width() * drawn.Height() - std::max(inside.x, 0.0f) * std::max(inside.y, 0.0f);
+    return CoveredArea(drawn, others) + off;
+  };
+  const int kept = std::max(countPlace_, 0);
+  float least = covered(kept);
+  int best = kept;
+  for (int place = 0; least > 0 && place < static_cast<int>(kCountPlaces.size()); ++place) {
+    if (place == kept) continue;
+    if (const float area = covered(place); area < least) {
+      least = area;
+      best = place;
+    }
+  }
+  PutCountAt(best);
 }
 
 // A big boss's bar reached under the shortcuts of the screen's side column on a tall screen. Where it would, it ends

@@ -83,6 +83,9 @@ class UIHealthBarMulti final : public HealthBarBase, public IHealthBar {
   void Draw();
   /// Narrows the bar where it would run under the side columns of the battle screen's buttons; returns the factor.
   float KeepOffSideColumns();
+  /// Stands the count at an end of the bar where it lies over no other bar and no side column.
+  void PlaceCount();
+  void PutCountAt(int place);
 
   /// The bar's canvas, and where and how large the template puts it.
   Handle<gui::RectTransform> body_;
@@ -93,6 +96,8 @@ class UIHealthBarMulti final : public HealthBarBase, public IHealthBar {
   float percentSection_ = 1;
   float percentSectionDest_ = 1;
   int shownCount_ = 0;
+  /// Where the count stands, of the places `PlaceCount` tries.
+  int countPlace_ = -1;
 };
 
 /// A plain single bar.
