@@ -2679,7 +2679,8 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesT
 
 // "Pounce", lifted over "Shield Charge" put up just before it, met it once the camera carried the two down the screen
 // towards a window below them and "Shield Charge" stood higher to keep off the window. A name carried so keeps off
-// the names put up after it, as it does those put up before.
+// the names put up after it, as it does those put up before. Kept off them with no room left, "Shield Charge" then
+// faded at once and was never seen: the name lifted over it stands higher with it.
 TEST_F(BattleScreenTest, ANameCarriedTowardsAWindowKeepsOffTheNamesLiftedOverItSince) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
@@ -2707,9 +2708,11 @@ TEST_F(BattleScreenTest, ANameCarriedTowardsAWindowKeepsOffTheNamesLiftedOverItS
     lifted += b.min.y >= a.max.y && a.min.x < b.max.x && b.min.x < a.max.x;
     const Vec3 from = view.Position();
     const ScopeExit back([&] { view.SetPosition(from); });
+    int whole = 0;
     for (int frame = 0; frame < 30; ++frame) {
       view.SetPosition(from + view.Up() * 1.5f * static_cast<float>(frame) / 30.0f);
       StepFrames();
+      whole += first->InSight() && first->floatText->GetColor().a > 0.9f;
       if (!first->InSight() || !second->InSight() || first->floatText->GetColor().a <= 0) continue;
       if (Meet(LettersOnScreen(*first), LettersOnScreen(*second))) {
         ++met;
@@ -2717,6 +2720,8 @@ TEST_F(BattleScreenTest, ANameCarriedTowardsAWindowKeepsOffTheNamesLiftedOverItS
         break;
       }
     }
+    // Long enough to be read: a third of a second.
+    EXPECT_GE(whole, 10);
   }
   EXPECT_GT(lifted, 0);
   EXPECT_EQ(met, 0);

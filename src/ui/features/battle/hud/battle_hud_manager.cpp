@@ -607,10 +607,6 @@ void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   AddBannersInPixels(drawn);
   Remember(&name);
   name.KeepInView(drawn, shownTexts_, moving);
-  // "Pounce", lifted over "Shield Charge", met it once the camera carried "Shield Charge" up and it stood higher.
-  for (const Handle<UIFloatNumber>& other : shownTexts_) {
-    if (other && other.Get() != &name) other->KeepOffWhileCarried(name);
-  }
 }
 
 void BattleHUDManager::KeepNumbersClear() {

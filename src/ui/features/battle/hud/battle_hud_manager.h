@@ -51,6 +51,9 @@ class BattleHUDManager : public Tracked {
   /// fighter has carried them onto one; and the skill names that any but the bars would cover.
   void KeepNumbersClear();
 
+  /// The skill names and numbers put up lately, some of which may have gone.
+  const std::vector<Handle<UIFloatNumber>>& ShownTexts() const { return shownTexts_; }
+
   /// Whether hit results are shown. Skill names and coins always are.
   bool IsActive = false;
 

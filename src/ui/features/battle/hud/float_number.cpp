@@ -340,6 +340,7 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
 void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
                                std::size_t moving) {
   keptRise_.reset();
+  pushedDown_ = pushedUp_ = 0;
   StandInView(drawn, texts);
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || !showsSkillName_) return;
@@ -356,21 +357,31 @@ void UIFloatNumber::RoomBeside(const Camera& camera, const UIFloatNumber& other,
   });
 }
 
-void UIFloatNumber::KeepOffWhileCarried(const UIFloatNumber& other) {
-  const Handle<Camera> camera = Camera::Main();
-  if (!keptRise_ || !camera || !InSight()) return;
-  float below = std::numeric_limits<float>::infinity(), above = below;
-  RoomBeside(*camera, other, below, above);
-  keptRise_->lowest = std::max(keptRise_->lowest, lift_ - below);
-  keptRise_->highest = std::min(keptRise_->highest, lift_ + above);
+float UIFloatNumber::StandShortOfNames(const Camera& camera, float wanted, float pixels) {
+  // "Shield Charge", put up under a level's box with "Spores" lifted over it just after, had no room left to stand
+  // higher as the camera carried the two down onto the box, and faded at once. A name in the way that stands lower or
+  // higher itself is asked to stand so much farther, and this one follows it in the frames after.
+  float lowest = -std::numeric_limits<float>::infinity(), highest = -lowest;
+  for (const Handle<UIFloatNumber>& other : BattleHUDManager::Instance().ShownTexts()) {
+    if (!other || other.Get() == this || !other->ShowsSkillName()) continue;
+    float below = std::numeric_limits<float>::infinity(), above = below;
+    RoomBeside(camera, *other, below, above);
+    lowest = std::max(lowest, lift_ - below);
+    highest = std::min(highest, lift_ + above);
+    if (!other->keptRise_) continue;
+    if (wanted < lift_ - below) other->pushedDown_ = std::max(other->pushedDown_, (lift_ - below - wanted) * pixels);
+    if (wanted > lift_ + above) other->pushedUp_ = std::max(other->pushedUp_, (wanted - lift_ - above) * pixels);
+  }
+  return lowest > highest ? lift_ : std::clamp(wanted, lowest, highest);
 }
 
 void UIFloatNumber::KeepRise(const Camera& camera, std::span<const Rect> moving, std::span<const Rect> still,
                              const std::vector<Handle<UIFloatNumber>>& texts) {
-  // Standing lower or higher, it would come onto the texts and the bubbles that the camera carries with it: in metres.
+  // Standing lower or higher, it would come onto the numbers and the bubbles that the camera carries with it: in
+  // metres. The names stand lower or higher too, so it is looked at against those as they stand then.
   float below = std::numeric_limits<float>::infinity(), above = below;
   for (const Handle<UIFloatNumber>& other : texts) {
-    if (other) RoomBeside(camera, *other, below, above);
+    if (other && !other->showsSkillName_) RoomBeside(camera, *other, below, above);
   }
   const std::vector<Moment>& moments = MomentsOnScreen(camera, 1);
   if (moments.empty()) return;
@@ -598,13 +609,17 @@ void UIFloatNumber::LateUpdate() {
   if (keptRise_) {
     // Carried up the screen onto the stage's card, "Shield Charge" rose under it as the camera followed the charge:
     // its letters stand lower, or higher, by as much as the camera carried them past what was clear, within the
-    // lines a number may stack and short of the texts and bubbles carried with them.
+    // lines a number may stack and short of the numbers and bubbles carried with them and of the names as they stand
+    // now.
     const float carried = camera->WorldToScreenPoint(GetTransform().Position()).y - keptRise_->objectAt +
                           (lift_ - keptRise_->lift) * pixels;
     const float past = carried > keptRise_->up ? carried - keptRise_->up : std::min(0.0f, carried + keptRise_->down);
+    // What a name beside it asked, so that the two stand lower or higher together.
+    const float pushed = std::exchange(pushedUp_, 0.0f) - std::exchange(pushedDown_, 0.0f);
     const float most = kMostLift * Line(metres);
-    lift = std::clamp(lift_ - past / pixels, std::max(keptRise_->lowest, keptRise_->lift - most),
+    lift = std::clamp(lift_ + (pushed - past) / pixels, std::max(keptRise_->lowest, keptRise_->lift - most),
                       std::min(keptRise_->highest, keptRise_->lift + most));
+    if (lift != lift_) lift = StandShortOfNames(*camera, lift, pixels);
     // Lifted over "Pounce" and "Spores", "Shield Charge" had no room left to stand lower and went on up under the kill
     // counter: where no room is left, its letters fade as they are carried in, whole at its edge and gone a line in.
     const float shifted = carried + (lift - lift_) * pixels;
@@ -1025,6 +1040,7 @@ void UIFloatNumber::Recycle() {
   clip_ = nullptr;
   keptAcross_.reset();
   keptRise_.reset();
+  pushedDown_ = pushedUp_ = 0;
   Offset(0, 0);
   animator_->Rebind();
   ScenePool::ReturnObjectToPool(&Object());

@@ -46,7 +46,9 @@ class UIFloatNumber final : public Component {
   /// place's lift does, at the first clear place, unlifted, or beside the names there, or, where only their place is
   /// off `drawn`, off the names still where `drawn` covers it least. While the camera carries it up or down the
   /// screen, its letters stand lower or higher to keep off what of `drawn` stands still there, all but the first
-  /// `moving`, which move with the fight, and fade as they are carried in where they have no room left.
+  /// `moving`, which move with the fight, short of those, of the numbers and of the names as they stand then, and fade
+  /// as they are carried in where they have no room left. A name in its way that stands lower or higher too does so
+  /// farther.
   void KeepInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts = {},
                   std::size_t moving = 0);
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
@@ -61,9 +63,6 @@ class UIFloatNumber final : public Component {
   /// `still` leaves clear. A result word is placed so too, with its letters in place of its object.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving = {},
                      std::span<const Rect> still = {});
-  /// Keeps a name's letters, while the camera carries them up or down the screen, from standing lower or higher onto
-  /// `other`, put up after it was placed: one placed over it takes it to stay where it stands.
-  void KeepOffWhileCarried(const UIFloatNumber& other);
   /// Whether a number's or a name's letters would meet any of the rectangles (the screen's pixels, y up) for the rest
   /// of its rise, where they stand now; or the first of a pair of `moved` but not its second, as a bar where it stands
   /// now and where it stood before its fighter walked: one its letters already met there was weighed when they were
@@ -105,9 +104,13 @@ class UIFloatNumber final : public Component {
   void StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts);
   /// Keeps how far, from where it now stands, the camera may carry a name's letters down or up the screen before they
   /// meet one of `still`, across the stretch they keep within; and how far they may stand lower or higher meanwhile
-  /// before they meet one of `moving` or of the `texts`, which the camera carries with them.
+  /// before they meet one of `moving` or a number of `texts`, which the camera carries with them.
   void KeepRise(const Camera& camera, std::span<const Rect> moving, std::span<const Rect> still,
                 const std::vector<Handle<UIFloatNumber>>& texts);
+  /// The lift nearest `wanted` at which a name's letters, carried up or down the screen, stand short of the other names
+  /// in sight as they rise from here; asks each one in the way that stands lower or higher itself to stand so much
+  /// farther, in pixels at `pixels` a metre.
+  float StandShortOfNames(const Camera& camera, float wanted, float pixels);
   /// Lessens how far, in metres, its letters may stand lower or higher, from where they stand now, before they meet
   /// `other`'s as the two rise.
   void RoomBeside(const Camera& camera, const UIFloatNumber& other, float& below, float& above) const;
@@ -193,6 +196,9 @@ class UIFloatNumber final : public Component {
     float down, up, objectAt, lift, lowest, highest;
   };
   std::optional<Carried> keptRise_;
+  /// How far, in pixels, names beside it that stand lower or higher asked it to stand lower or higher in the next
+  /// frame.
+  float pushedDown_ = 0, pushedUp_ = 0;
   /// Where the letters' canvas stands in the object when not offset.
   Vec3 home_{0};
   /// The label's own style, which skill names keep.
