@@ -8,15 +8,16 @@ DAILY, ACHIEVEMENT = 1, 2
 EXP, REBORN, POWER, STAGE_PROGRESS, LEVEL = 101, 105, 106, 107, 113
 BISCUIT, SWEEP_TICKET, BEAR_SHARD = 600001, 390001, 500302
 
-# Each with its condition, its target, the level that offers it and the panel that leads to it.
+# Each with its condition, its target, the level that offers it, the panel that leads to it and its activity points,
+# which add up to the last chest's 100.
 MISSIONS = [
-    ("Roll Call", "🗓", "Sign in today.", 1101, 1, 1, 3),
-    ("Well Honed", "🔨", "Raise an equipment slot 3 times.", 1107, 3, 3, 4),
-    ("Into the Furnace", "🔥", "Melt equipment once.", 1105, 1, 5, 20),
-    ("No Time to Lose", "⏩", "Fight a quick battle.", 1110, 1, 6, 11),
-    ("A Small Kindness", "🎁", "Send a friend a gift.", 1111, 1, 8, 2),
-    ("Crowd Pleaser", "🏟", "Fight in the arena 3 times.", 1104, 3, 12, 10),
-    ("Onward and Upward", "🏯", "Fight in the sky tower.", 1102, 1, 14, 6),
+    ("Roll Call", "🗓", "Sign in today.", 1101, 1, 1, 3, 10),
+    ("Well Honed", "🔨", "Raise an equipment slot 3 times.", 1107, 3, 3, 4, 15),
+    ("Into the Furnace", "🔥", "Melt equipment once.", 1105, 1, 5, 20, 15),
+    ("No Time to Lose", "⏩", "Fight a quick battle.", 1110, 1, 6, 11, 15),
+    ("A Small Kindness", "🎁", "Send a friend a gift.", 1111, 1, 8, 2, 15),
+    ("Crowd Pleaser", "🏟", "Fight in the arena 3 times.", 1104, 3, 12, 10, 15),
+    ("Onward and Upward", "🏯", "Fight in the sky tower.", 1102, 1, 14, 6, 15),
 ]
 # Each is a chain, whose next step shows once the last has been turned in.
 ACHIEVEMENTS = [
@@ -90,9 +91,9 @@ def task(id, kind, icon, name, text, condition, target, panel, award, **fields):
 
 
 def tasks():
-    for id, (name, _, text, condition, target, level, panel) in enumerate(MISSIONS, 1001):
+    for id, (name, _, text, condition, target, level, panel, points) in enumerate(MISSIONS, 1001):
         yield task(id, DAILY, condition, name, text, condition, target, panel, [(gear.GOLD, 1000), (EXP, 100)],
-                   level=level, point=10)
+                   level=level, point=points)
     for chain, (name, _, text, condition, targets, panel) in enumerate(ACHIEVEMENTS):
         for step, target in enumerate(targets):
             id = 2001 + 100 * chain + step

@@ -14,6 +14,7 @@
 #include "data/local_pack.h"
 #include "data/prototype_storage.h"
 #include "data/wire/income_source.h"
+#include "data/wire/task_type.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "game/events.h"
@@ -440,6 +441,23 @@ TEST(DailyMissions, EachIsDoneByTheDeedItAsksFor) {
     Protocol_activity::CompleteTask(mission, 1);
     EXPECT_EQ(Outcome(), ErrorCode{}) << mission << " after its deed";
   }
+}
+
+/// The day's missions together bring the points that the dearest chest asks for, so that every chest can be opened.
+TEST(DailyMissions, TheirPointsReachTheLastChest) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  int points = 0, dearest = 0;
+  for (const Ref<task_config>& task : PrototypeStorage::Instance().dict_task_config) {
+    if (task->type != ENUM_TASK_TYPE_DAILY) continue;
+    if (task->condition_type == ENUM_CONDITION_TASK_POINT_COUNT) {
+      dearest = std::max(dearest, task->condition_num);
+    } else {
+      points += task->point;
+    }
+  }
+  EXPECT_GT(dearest, 0);
+  EXPECT_GE(points, dearest);
 }
 
 /// A task of limited time is paid until its time is up, as the shortcuts list it, and one whose time can't be read
