@@ -322,14 +322,17 @@ void CheckTapOver(const std::vector<Piece>& pieces, const std::vector<const Piec
   }
 }
 
-/// Each panel's outermost frame that crosses a bar that shows.
-void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
-  // The bar's own parts are the bar: only another panel's page hides it.
-  const bool hidden = std::ranges::any_of(seen, [&](const Piece* cover) {
+/// The bar's own parts are the bar: only another panel's page hides it.
+bool BarHidden(const Piece& bar, const std::vector<const Piece*>& seen) {
+  return std::ranges::any_of(seen, [&](const Piece* cover) {
     return cover->kind == Piece::Kind::Frame && cover->shade >= kOpaque && cover->order > bar.order &&
            !Inherits(*cover, bar.lineage.front()) && Contains(Visible(*cover), bar.box);
   });
-  if (hidden) return;
+}
+
+/// Each panel's outermost frame that crosses a bar that shows.
+void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
+  if (BarHidden(bar, seen)) return;
   std::set<int> views;
   for (const Piece* frame : seen) {
     if (frame->kind != Piece::Kind::Frame || frame->quiet || !Crosses(bar, *frame) ||
@@ -1010,6 +1013,11 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
       }
       if (OffScreen(box, screen.box)) {
         found.push_back(Found(box, "off-screen", "partly past the screen's edge: " + Named(box)));
+      }
+      for (const Piece& bar : pieces) {
+        if (bar.kind == Piece::Kind::Bar && Overlap(box.box, bar.box) && !BarHidden(bar, seen)) {
+          found.push_back(Found(box, "over-bar", fmt::format("over the {}: {}", bar.panel, Named(box))));
+        }
       }
     }
     const float finger = Finger(screen.box);
