@@ -485,6 +485,27 @@ TEST(TimedTasks, ATaskOfLimitedTimeIsPaidOnlyBeforeItsTimeIsUp) {
   EXPECT_EQ(Mine().my_character_info->gold, gold + 500);
 }
 
+/// The panels sign in monthly only: the weekly rows are offered by none, so a weekly sign-in pays nothing.
+TEST(SignIns, TheMonthlyOneIsPaidOnceADayAndNoOtherKindIsServed) {
+  At(2, 10);
+  LiveServer server;
+  server.EnterNewCharacter();
+  const int gold = Mine().my_character_info->gold, diamonds = Diamonds();
+  for (const int kind : {2, 0}) {
+    Protocol_activity::SignIn(kind);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << kind;
+  }
+  EXPECT_EQ(Diamonds(), diamonds);
+  Protocol_activity::SignIn(1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->gold, gold + 2000) << "the first day's row";
+  Protocol_activity::SignIn(1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "once a day";
+  At(3, 5);
+  Protocol_activity::SignIn(1);
+  EXPECT_EQ(Outcome(), ErrorCode{}) << "the next game day";
+}
+
 /// The evening's reward is claimed on its activity's page, which the sample runs until 2030.
 TEST(EveningReward, IsPaidInTheEveningOnlyWhileItsActivityRuns) {
   constexpr int kEveningReward = 16001, kEveningTask = 16;

@@ -20,8 +20,7 @@ constexpr int kCreateDays = 2209, kNewbieInterval = 2012, kIsEvening = 2208;
 constexpr int kEveningStartHour = 19, kEveningEndHour = 22;
 constexpr int kFirstWeekGiftsAtMost = 14;
 constexpr int kLevelsPerRebirth = 1000;
-constexpr int kMonthly = 1, kWeekly = 2;
-constexpr int kWeekDays = 7;
+constexpr int kMonthly = 1;
 
 bool IsTurnedIn(Player player, int task_id) {
   const Ref<task_info> record = player.Rows<task_info>().Find(&task_info::task_id, task_id);
@@ -126,23 +125,18 @@ void ForgetDailyTasks(Request& request, Player player) {
   });
 }
 
+/// Only the monthly sign-in, the one that the panels send: no panel offers the weekly one.
 void SignIn(Request& request, int type) {
-  Require(type == kMonthly || type == kWeekly, "There is no such sign-in.");
+  Require(type == kMonthly, "There is no such sign-in.");
   const Player me = request.Me();
-  const bool monthly = type == kMonthly;
-  auto& statistics = me.One<character_statistic_info>();
-  auto& daily = me.One<character_daily_info>();
   // The count of days names the one that is claimed next.
-  int& day = monthly ? statistics.signin_days : statistics.signin_once_days;
-  int& claims_today = monthly ? daily.signin_count : daily.signin_once_count;
+  int& day = me.One<character_statistic_info>().signin_days;
+  int& claims_today = me.One<character_daily_info>().signin_count;
   Require(claims_today == 0, "You have already signed in today.");
 
-  const auto is_next = [&](const signin_config& row) {
-    return row.type == type && (monthly ? row.id == day : row.day == (day - 1) % kWeekDays + 1);
-  };
+  const auto is_next = [&](const signin_config& row) { return row.type == type && row.id == day; };
   const Ref<signin_config> reward = Require(request.tables.dict_signin_config.Find(is_next), "No reward is left.");
-  me.Give(reward->awardid, me.Info().is_vip > 0 ? reward->vip_num : reward->num,
-          monthly ? IncomeSource("signin_get") : IncomeSource("signin_once_get"));
+  me.Give(reward->awardid, me.Info().is_vip > 0 ? reward->vip_num : reward->num, "signin_get");
   ++day;
   ++claims_today;
 }
