@@ -1946,6 +1946,49 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) 
   }
 }
 
+// A number over a boss stood right against its bar's count of sections left, beside the bar's end, and read as "75x2".
+// Numbers keep a space from the count, as they do from the bar.
+TEST_F(BattleScreenTest, NumbersKeepClearOfABossBarsCount) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Hero().UpdateHealthBar();
+  monster_->UpdateHealthBar();
+  const Handle<UIHealthBarMulti> bar = monster_->OwnerActor->HealthBar().As<UIHealthBarMulti>();
+  ASSERT_TRUE(bar);
+  bar->SetBarCount(2);
+  monster_->ScaleSize = 1.6f;
+  monster_->OwnerActor->GetTransform().SetLocalScale(Vec3(monster_->ScaleSize));
+  Vec3 toCamera = Camera::Main()->GetTransform().Position() - Hero().Position();
+  toCamera.y = 0;
+  toCamera = glm::normalize(toCamera);
+  int beside = 0;
+  // In front of the hero, where the count stands beside its bar's end, and off to one side, where it stands over it.
+  for (const float ahead : {0.0f, 0.6f, 1.0f, 1.4f}) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << ahead << " m ahead, seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      monster_->SetPosition(Hero().Position() + toCamera * ahead + (ahead == 0 ? Vec3{2, 0, 0} : Vec3{0}));
+      StepFrames(2);
+      Random::Seed(seed);
+      // Blows at once stack their numbers up to the bar's height.
+      PutUpNumber(monster_, 73);
+      PutUpNumber(monster_, 74);
+      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 75);
+      ASSERT_TRUE(number);
+      const Showing showing = ShownClearOf(*number, 40, [&]() -> std::optional<Rect> {
+        if (!bar->BarCountText->Object().ActiveInHierarchy()) return std::nullopt;
+        const Rect count = WorldBoxOnScreen(bar->BarCountText->Object());
+        const float room = SpaceOnScreen(*number) - 1;
+        return Rect{count.min - Vec2(room, 0), count.max + Vec2(room, 0)};
+      });
+      ASSERT_GT(showing.beside, 0);
+      beside += showing.beside;
+    }
+  }
+  EXPECT_GT(beside, 400);
+}
+
 /// How far above its object a lone number's letters first show, in pixels, by whom it is over and whether it is
 /// critical, as each of the animations starts it; and three of its lines, as numbers stack.
 struct LoneRise {
@@ -2857,6 +2900,9 @@ TEST_F(BattleScreenTest, ABossBarsCountKeepsOffTheHerosBar) {
   const Handle<UIHealthBarMulti> bossBar = monster_->OwnerActor->HealthBar().As<UIHealthBarMulti>();
   ASSERT_TRUE(heroBar && bossBar);
   bossBar->SetBarCount(2);
+  // As big as a boss, whose bar stands higher and wider.
+  monster_->ScaleSize = 1.6f;
+  monster_->OwnerActor->GetTransform().SetLocalScale(Vec3(monster_->ScaleSize));
   const Camera& camera = *Camera::Main();
   Vec3 toCamera = camera.GetTransform().Position() - Hero().Position();
   toCamera.y = 0;
@@ -2883,6 +2929,9 @@ TEST_F(BattleScreenTest, ABossBarsCountKeepsOffTheHerosBar) {
                                        << hero->min.y << "-" << hero->max.y;
       EXPECT_GE(count.min.x, screen.min.x);
       EXPECT_LE(count.max.x, screen.max.x);
+      // Nor does the boss's bar hide the hero's.
+      EXPECT_FALSE(Meet(*boss, *hero)) << "boss's bar y " << boss->min.y << "-" << boss->max.y << ", hero's bar y "
+                                       << hero->min.y << "-" << hero->max.y;
     }
   }
   EXPECT_GT(underHeros, 0);

@@ -36,6 +36,7 @@
 #include "ui/features/battle/controls/banners.h"
 #include "ui/features/battle/hud/counters.h"
 #include "ui/features/battle/hud/float_number.h"
+#include "ui/features/battle/hud/health_bars.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/field_player.h"
 #include "ui/framework/ui_asset.h"
@@ -301,6 +302,12 @@ void AddBar(const Camera& camera, Handle<Component> bar, std::vector<Rect>& draw
   for (const Vec3& corner : rect->WorldCorners()) {
     const Vec2 point(camera.WorldToScreenPoint(corner));
     onScreen = {glm::min(onScreen.min, point), glm::max(onScreen.max, point)};
+  }
+  // A boss's count of sections left stands beside or over an end: "75" stood right against it and read as "75x2".
+  if (const Handle<UIHealthBarMulti> health = bar.As<UIHealthBarMulti>()) {
+    if (const std::optional<Rect> count = health->CountDrawn(camera)) {
+      onScreen = {glm::min(onScreen.min, count->min), glm::max(onScreen.max, count->max)};
+    }
   }
   drawn.push_back(onScreen);
 }

@@ -34,6 +34,8 @@ constexpr Color kRed{0.95f, 0.2f, 0.16f};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f};
 // However near a column a boss stands, its bar keeps this share of its width.
 constexpr float kLeastWidth = 0.25f;
+// The screen's pixels between a bar and the hero's that it would lie on.
+constexpr float kBarGap = 2;
 
 /// The places of a bar's count, by preference: over its left end, beside its left end, beside its right end, over its
 /// right end, under its left end. A boss in front of the hero brings its bar just under the hero's, and the count over
@@ -224,7 +226,39 @@ void UIHealthBarMulti::LateUpdate() {
   // The count keeps its letters' shape however narrow the bar is.
   const float narrowed = KeepOffSideColumns();
   if (BarCountText) BarCountText->GetTransform().SetLocalScale({1 / (CharacterScale() * narrowed), 1, 1});
+  KeepOffHerosBar();
   PlaceCount();
+}
+
+// A boss in front of the hero stood its bar on the hero's, which it hid: the hero's own health couldn't be read. The
+// bars over heads stand at fixed heights, so only its drawing steps down (or up) the screen, just clear of the hero's.
+void UIHealthBarMulti::KeepOffHerosBar() {
+  const Handle<Camera> camera = Camera::Main();
+  const Ref<Character> hero = PlayerInBattle();
+  if (!body_ || !camera || !hero || hero.Get() == character_.Get() || !body_->Object().ActiveInHierarchy()) return;
+  const Handle<UIHealthBarMulti> heros = hero->OwnerActor && hero->OwnerActor->HasHealthBarAttached()
+                                             ? hero->OwnerActor->HealthBar().As<UIHealthBarMulti>()
+                                             : nullptr;
+  if (!heros || !heros->body_ || !heros->body_->Object().ActiveInHierarchy()) return;
+  const Rect other = DrawnOnScreen(*heros->body_, *camera), mine = DrawnOnScreen(*body_, *camera);
+  if (mine.max.x <= other.min.x || other.max.x <= mine.min.x || mine.max.y <= other.min.y - kBarGap ||
+      other.max.y + kBarGap <= mine.min.y) {
+    return;
+  }
+  const float shift =
+      mine.Center().y <= other.Center().y ? other.min.y - kBarGap - mine.max.y : other.max.y + kBarGap - mine.min.y;
+  const std::array<Vec3, 4> corners = body_->WorldCorners();
+  const float high = camera->WorldToScreenPoint(corners[1]).y - camera->WorldToScreenPoint(corners[0]).y;
+  if (std::abs(high) < 1) return;
+  // The screen's pixels in the canvas's parent's units up the bar.
+  const float units = body_->LocalRect().Height() * bodyScale_.y / high;
+  Transform& canvas = body_->GetTransform();
+  canvas.SetLocalPosition(canvas.LocalPosition() + Vec3{0, shift * units, 0});
+}
+
+std::optional<Rect> UIHealthBarMulti::CountDrawn(const Camera& camera) const {
+  if (!BarCountText || !BarCountText->Object().ActiveInHierarchy()) return std::nullopt;
+  return DrawnOnScreen(BarCountText->GetRect(), camera);
 }
 
 void UIHealthBarMulti::PutCountAt(int place) {

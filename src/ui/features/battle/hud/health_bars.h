@@ -10,6 +10,7 @@
 namespace tavu {
 
 class ActorVital;
+class Camera;
 class ShakeEffect;
 
 namespace gui {
@@ -61,6 +62,8 @@ class UIHealthBarMulti final : public HealthBarBase, public IHealthBar {
   void UpdateBaseColor() override;
   void UpdateHealthBar() override;
   Color GetColorBySection(int section) const;
+  /// Where the count of sections left stands on the screen, in pixels, y up, while it shows.
+  std::optional<Rect> CountDrawn(const Camera& camera) const;
 
   Handle<gui::Image> ForwardImg, BackImg, SmoothImg;
   Handle<gui::Text> BarCountText;
@@ -83,6 +86,8 @@ class UIHealthBarMulti final : public HealthBarBase, public IHealthBar {
   void Draw();
   /// Narrows the bar where it would run under the side columns of the battle screen's buttons; returns the factor.
   float KeepOffSideColumns();
+  /// Stands the bar just under or over the hero's where it would lie on it.
+  void KeepOffHerosBar();
   /// Stands the count at an end of the bar where it lies over no other bar and no side column.
   void PlaceCount();
   void PutCountAt(int place);
