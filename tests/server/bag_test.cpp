@@ -93,10 +93,10 @@ TEST(BagServer, ANewNameTakesARenameCardAndOnlyOneThatANewCharacterCouldTakeWhic
   const Way ways[] = {
       {"the card",
        [](const std::string& name) { Protocol_character::UseItem(kRenameCard, 1, name, 0); },
-       {"", "   ", "Taken", "taken"}},
+       {"", "   ", "Taken", "taken", "12345", "a b", "<b>Al</b>", "TheAdmin"}},
       {"the console",
        [](const std::string& name) { Protocol_login::EditCharacter(name, ""); },
-       {"   ", "Taken", "taken"}},
+       {"   ", "Taken", "taken", "12345", "a b", "<b>Al</b>", "TheAdmin"}},
   };
   for (const auto& [way, ask, refusedNames] : ways) {
     SCOPED_TRACE(way);

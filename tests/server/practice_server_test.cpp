@@ -139,6 +139,23 @@ TEST(PracticeServer, ChecksEveryCredential) {
   EXPECT_EQ(Outcome(), ErrorCode::BadToken);
 }
 
+TEST(PracticeServer, ANewCharacterTakesOnlyANameThatItsClientWouldTake) {
+  LiveServer server;
+  server.CreateGuest();
+  for (const char* name : {"", "12345", "a b", "<color=red>Al", "Ann,Bob", "TheAdmin", "\u201CAl\u201D"}) {
+    Protocol_login::CreateCharacter(DataManager::my_account_token(), name, "", 1);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << name;
+  }
+  const auto made = [] {
+    Protocol_login::ServerSelect(1, DataManager::my_account_token());
+    EXPECT_EQ(AwaitReplies(), 0);
+    return Mine().dict_character_count_info.Get(1)->character_count;
+  };
+  EXPECT_EQ(made(), 0);
+  server.CreateCharacter("Ann2");
+  EXPECT_EQ(made(), 1);
+}
+
 TEST(PracticeServer, EachServerHasItsOwnCharacters) {
   LiveServer server;
   server.EnterNewCharacter("Ann");

@@ -22,7 +22,7 @@ std::string FreeName(Request& request, int server_id, std::string_view stem);
 /// Refuses a name that is empty, too long or another character's on that server.
 void Rename(Request& request, Player player, const std::string& name);
 
-/// Renames the player for one rename card, which they must hold.
+/// Renames the player for one rename card, which they must hold, to a name that the client's checks would let through.
 void RenameForCard(Request& request, Player player, const std::string& name);
 
 /// What every leaderboard's row shows of a character beside its place: its look, name and strength.

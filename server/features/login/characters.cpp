@@ -31,6 +31,19 @@ bool IsNameFree(Request& request, int server_id, const std::string& name, int as
   });
 }
 
+/// A name that a player chooses shows in other players' texts, so what the client refuses in one is refused here too:
+/// the characters that markup or lists read, a forbidden word, and digits alone.
+void RequireChosenName(const Request& request, const std::string& name) {
+  const std::string lower = ToLower(name);
+  const bool forbidden_word = std::ranges::any_of(request.tables.dict_forbidenword_config, [&](const auto& row) {
+    return !row->word.empty() && Contains(lower, row->word);
+  });
+  Require(DecodeUtf8(name).find_first_of(U"\\/*,?:\"'<>| \u201C\u201D\u2018\u2019\uFF1F") == std::u32string::npos &&
+              !forbidden_word,
+          "That name isn't allowed.");
+  Require(name.empty() || name.find_first_not_of("0123456789") != std::string::npos, "A name can't be only digits.");
+}
+
 Player OwnCharacter(Request& request, const account_info& account, int character_id) {
   const Player player = request.Character(character_id);
   Require(player.Exists() && player.Info().account_id == account.id, "That character isn't yours.");
@@ -67,6 +80,7 @@ void CreateCharacter(Request& request, const std::string& token, const std::stri
   Require(std::ranges::count(careers, career) > 0, "That profession isn't offered.");
 
   RequireFits(avatar, kLongestAvatar, "avatar");
+  RequireChosenName(request, name);
   const Player created = NewCharacter(request, account.id, account.server_id, name, career);
   if (!avatar.empty()) created.Info().avatar = avatar;
   SendCharacters(request, account);
@@ -172,6 +186,7 @@ void Rename(Request& request, Player player, const std::string& name) {
 
 void RenameForCard(Request& request, Player player, const std::string& name) {
   Require(player.Amount(kRenameCard) > 0, "A new name takes a Rename Card.", ErrorCode::NotEnough);
+  RequireChosenName(request, name);
   player.Pay(kRenameCard, 1);
   Rename(request, player, name);
 }
