@@ -51,10 +51,10 @@ TOKENS = [
 ]
 
 # The ids of a line are consecutive by level. Each has its stat and what its first level adds.
-# The bag lists jewels of the main attributes only.
+# The bag lists jewels of the four main attributes only, so each line is one of them.
 JEWELS = [(200100, "Ruby", "🔴", gear.STRENGTH, "Strength", 8), (200200, "Sapphire", "🔷", gear.INTELLIGENCE,
                                                                      "Intelligence", 8),
-          (200300, "Topaz", "🔶", gear.ENDURANCE, "Endurance", 12), (200400, "Emerald", "🟢", gear.HEALTH, "Health", 90)]
+          (200300, "Topaz", "🔶", gear.ENDURANCE, "Endurance", 12), (200400, "Emerald", "🟢", gear.AGILITY, "Agility", 8)]
 JEWEL_CUTS = ["Chipped", "Rough", "Plain", "Cut", "Polished", "Bright", "Flawless", "Radiant", "Royal", "Perfect"]
 
 PORTRAITS = {1: [("Veteran", "🧔"), ("Shieldmaiden", "👸"), ("Squire", "👱"), ("Guardsman", "💂")],

@@ -44,7 +44,7 @@ TEST(BattlePower, TheClientsWordIsKeptUpToWhatTheSavedLevelAllows) {
   });
 
   // A slot's jewels, stars and grade, the constellations and the lasting potions stay through a rebirth and add their
-  // own parts: a perfect ruby is 440 strength, 8 each; a perfect emerald 4950 health, 0.3 each; a slot's star 40 and
+  // own parts: a perfect ruby is 440 strength, 8 each, and so is a perfect emerald's agility; a slot's star 40 and
   // a grade 100; the first constellation's five stars and two of the second 600 each.
   server.Arrange([](Player me) {
     me.Info().reborn = 0;
@@ -58,7 +58,7 @@ TEST(BattlePower, TheClientsWordIsKeptUpToWhatTheSavedLevelAllows) {
   Protocol_character::SyncAttrib(INT_MAX);
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power,
-            4000 + 3520 + 1485 + 80 + 100 + 7 * 600 + 20 * 8 + 150 * 3 / 10);
+            4000 + 3520 + 3520 + 80 + 100 + 7 * 600 + 20 * 8 + 150 * 3 / 10);
 }
 
 // Day 7 of the sample's carnival has task 20701, "Reach 10000 power"; the power board's hundred contenders are levels

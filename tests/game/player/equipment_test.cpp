@@ -30,7 +30,7 @@ using enum EquipmentSlotType;
 using Stat = ActorStatType;
 
 constexpr int kCuirass = 113101;  // Health +100.
-constexpr int kEmerald = 200401;  // Health +90.
+constexpr int kEmerald = 200401;  // Agility +8.
 constexpr int kTidewarden = 102;  // Health +150 for two parts at level 1.
 
 /// A character of a profession, with no skills.
@@ -163,13 +163,16 @@ TEST_F(Gear, StarsAndJewelsAddUpAndAreAnnouncedOnce) {
   int announced = 0;
   NotifyMgr::AddListener(Events::GamePlayerStatsChange, [&](const CharacterStatsChangeArg&) { ++announced; });
   const std::string row = R"("equip_type": 3, "star": 2, "slot_num": 2, "slot1": 200401, "slot2": 200401, "slot3": 1)";
+  const float bareAgility = chara->Stats().GetValue(Stat::Agility);
   SendSlots({row});
   SendSlots({row});
-  EXPECT_EQ(HealthBonus(), 2 * 60 + 2 * 90);
+  EXPECT_EQ(HealthBonus(), 2 * 60);
+  EXPECT_EQ(chara->Stats().GetValue(Stat::Agility) - bareAgility, 2 * 8);
   EXPECT_EQ(announced, 1);
 
+  // A warrior's score counts the stars' Health, at 0.3, and no Agility.
   const Ref<EquipmentSlot> slot = Slots().GetSlot(Torso);
-  EXPECT_EQ(slot->SlotScore(), 90);
+  EXPECT_EQ(slot->SlotScore(), 36);
   EXPECT_FALSE(slot->GetJewelSlot(1)->Locked);
   EXPECT_TRUE(slot->GetJewelSlot(2)->Locked);
   EXPECT_EQ(slot->JewelSlotUnlockCosts().GetCost(0)->Value, 3);

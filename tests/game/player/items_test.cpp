@@ -82,7 +82,7 @@ TEST_F(Items, TheRowPicksTheKind) {
   EXPECT_EQ(ItemManager::CreateItem(101)->Type, ItemType::None);
   EXPECT_TRUE(ItemManager::CreateItem(800101).As<Dress>());
   EXPECT_EQ(ItemManager::CreateItem(411011).As<Recipe>()->ForgeCost.Count(), 2);
-  EXPECT_EQ(ItemManager::CreateItem(200402).As<Jewel>()->MainAttribute().StatValue(), 270);
+  EXPECT_EQ(ItemManager::CreateItem(200402).As<Jewel>()->MainAttribute().StatValue(), 24);
   EXPECT_EQ(ItemManager::GetFreeAvatarsByCharacter(CharacterClassType::Mage).size(), 4u);
   EXPECT_EQ(ItemManager::CreateEquipment(1, ItemQualityType::Green, EquipmentSlotType::Weapon)->Id, 111102);
   EXPECT_FALSE(ItemManager::CreateItem(999999));
