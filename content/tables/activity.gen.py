@@ -131,7 +131,7 @@ EVENTS = [
      "Activity_Welcome", "Welcome to the kingdom! New events open here all year round.",
      {"duration_desc": WINDOW, "url": "Activity_Poster_Welcome"}),
     (1102, "Daily missions, spring prizes", EVENTS_CATALOG, "Spring Trials", PICTURE_BUTTON, "2024-01-03 05:00:00",
-     "Activity_Spring", "Finish your daily missions: every chest brings you closer to the spring prizes.",
+     "Activity_Spring", "Finish your daily missions for activity points: each chest they open holds a spring prize.",
      {"func_button_name": "Missions", "ui_panel": 23, "ui_panel_arg": 0, "url": "Activity_Poster_Spring"}),
     (1103, "For your first seven days", EVENTS_CATALOG, "Rising Stars", QUEST_LIST, "2024-01-02 05:00:00",
      "Activity_Tournament", "Grow in your first week and collect a prize at every step.",
@@ -236,10 +236,14 @@ def lucky_cat():
 
 
 def evening():
+    # The page shows no award of its own, so its words name the whole of it.
+    gold, diamonds = 8000, 10
     yield {"id": 16001, "type": EVENING_TASK, "icon": "Activity_Evening", "name": "Evening Feast",
-           "task_desc": "Drop by the tavern between 19:00 and 22:00 for a hearty meal and a purse of gold.",
+           "task_desc": f"Drop by the tavern between 19:00 and 22:00 for a hearty meal: {gold} gold and {diamonds} "
+                        "diamonds.",
            "condition_type": IS_EVENING, "condition_num": 1, "ui_layer": 0, "ui_layer_arg": 0, "order": 16001,
-           "award": gear.pairs((gear.GOLD, 8000), (gear.DIAMOND, 10)), "award_desc": "", "item_id": 0, "item_num": 0,
+           "award": gear.pairs((gear.GOLD, gold), (gear.DIAMOND, diamonds)), "award_desc": "", "item_id": 0,
+           "item_num": 0,
            "pre_task_id": 0, "pre_condition_task_id": 0, "point": 0, "level": 1}
 
 
