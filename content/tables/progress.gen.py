@@ -79,8 +79,9 @@ MONTH_DAYS, CYCLES = 35, 12
 
 PACKS = [("Pinch", 60, "0.99"), ("Pouch", 300, "4.99"), ("Purse", 680, "9.99"), ("Casket", 1280, "19.99"),
          ("Chest", 3280, "49.99"), ("Hoard", 6480, "99.99")]
-# Subscriptions past the packs' counted ids: (id, type, name, price).
-SUBSCRIPTIONS = [(10, 2, "VIP", "9.99"), (11, 4, "SVIP", "29.99")]
+# Subscriptions past the packs' counted ids: (id, type, name, price, the diamonds that the first card bought brings,
+# which the VIP card's page promises).
+SUBSCRIPTIONS = [(10, 2, "VIP", "9.99", 300), (11, 4, "SVIP", "29.99", 0)]
 
 
 def task(id, kind, icon, name, text, condition, target, panel, award, **fields):
@@ -137,9 +138,9 @@ def products():
     for id, (name, diamonds, price) in enumerate(PACKS, 1):
         yield {"id": id, "name": f"{name} of Diamonds", "description": f"{diamonds} diamonds", "num": diamonds,
                "first_time": diamonds, "price": f"${price}", "product_id": f"diamonds_{diamonds}", "extra_info": f"pack{id}"}
-    for id, kind, name, price in SUBSCRIPTIONS:
+    for id, kind, name, price, gift in SUBSCRIPTIONS:
         yield {"id": id, "type": kind, "name": f"{name} card", "description": f"{name} privileges for 30 days",
-               "num": 0, "first_time": 0, "price": f"${price}", "product_id": f"{name.lower()}_month",
+               "num": 0, "first_time": gift, "price": f"${price}", "product_id": f"{name.lower()}_month",
                "extra_info": f"{name.lower()}_month"}
 
 

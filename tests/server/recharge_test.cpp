@@ -8,9 +8,11 @@
 namespace tavu {
 namespace {
 
-// The sample's products: a pack of 60 diamonds with as many again on the first purchase, and the VIP card.
+// The sample's products: a pack of 60 diamonds with as many again on the first purchase, and the VIP card, whose
+// first purchase brings 300 diamonds, and the SVIP card.
 constexpr int kPinch = 1;
-constexpr int kVipCard = 10;
+constexpr int kVipCard = 10, kSvipCard = 11;
+constexpr int kFirstCardGift = 300;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 int Diamonds() { return Mine().my_character_info->diamond; }
@@ -60,6 +62,23 @@ TEST_F(Recharge, RefusesAReceiptThatTheStoreDidNotSignForTheRequester) {
   }
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_EQ(Mine().my_character_statistic_info->shop_diamond_pack_1_count, 0);
+}
+
+TEST_F(Recharge, TheFirstCardBringsItsGiftOnce) {
+  const int diamonds = Diamonds();
+  ASSERT_EQ(Buy(kVipCard, CheckOut(kVipCard)), 0);
+  EXPECT_EQ(Diamonds(), diamonds + kFirstCardGift);
+  ASSERT_EQ(Buy(kVipCard, CheckOut(kVipCard)), 0);
+  ASSERT_EQ(Buy(kSvipCard, CheckOut(kSvipCard)), 0);
+  EXPECT_EQ(Diamonds(), diamonds + kFirstCardGift);
+  EXPECT_EQ(Mine().my_character_info->vip_exp, 0);
+
+  // A first card without a gift of its own gives none, and the VIP card's gift has gone with it.
+  server_.Enter(server_.CreateCharacter("Other"));
+  const int others = Diamonds();
+  ASSERT_EQ(Buy(kSvipCard, CheckOut(kSvipCard)), 0);
+  ASSERT_EQ(Buy(kVipCard, CheckOut(kVipCard)), 0);
+  EXPECT_EQ(Diamonds(), others);
 }
 
 TEST_F(Recharge, SubscribesToVipAndConfirmsOnlyTheRequestersOrders) {

@@ -81,13 +81,17 @@ void GivePack(Request& request, Player me, const iap_product_config& product) {
   RaiseVip(request, me, product.num);
 }
 
-/// A running subscription is lengthened from its end, a lapsed one starts anew.
-void GiveSubscription(Request& request, Player me, int subscription_id) {
+/// A running subscription is lengthened from its end, a lapsed one starts anew. The first card of all brings its
+/// product's first-purchase diamonds, the gift that the card's page promises until one is bought.
+void GiveSubscription(Request& request, Player me, const iap_product_config& product, int subscription_id) {
   subscription_info& row = me.FindOrAdd(&subscription_info::subscription_id, subscription_id);
   const DateTime end = DateTime::Parse(row.end_time);
   if (row.start_time.empty() || end < request.now) row.start_time = request.now.ToString();
   row.end_time = (end < request.now ? request.now : end).AddDays(kSubscriptionDays).ToString();
-  me.One<character_statistic_info>().shop_vip_count += 1;
+  character_statistic_info& counts = me.One<character_statistic_info>();
+  if (counts.shop_vip_count == 0 && product.first_time > 0)
+    me.Give(ENUM_CONDITION_DIAMOND, product.first_time, "iap_free");
+  counts.shop_vip_count += 1;
 }
 
 /// False, with nothing given, for an order that was granted before.
@@ -103,10 +107,10 @@ bool Grant(Request& request, Player me, const Receipt& receipt, const iap_produc
       GivePack(request, me, product);
       return true;
     case kVip:
-      GiveSubscription(request, me, kVipSubscription);
+      GiveSubscription(request, me, product, kVipSubscription);
       return true;
     case kSvip:
-      GiveSubscription(request, me, kSvipSubscription);
+      GiveSubscription(request, me, product, kSvipSubscription);
       return true;
     default:
       throw Refusal("This is not for sale.");
