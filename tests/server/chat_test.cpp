@@ -213,7 +213,7 @@ TEST(ChatServer, VoicesAreKeptEachAloneTheNewestOfTheSenderAndOfTheRoomOneEveryF
 
   // The room keeps its newest thirty, whoever sent them.
   for (int sender = 0; sender < 3; ++sender) {
-    const int id = server.EnterNewCharacter(fmt::format("Voice {}", sender + 1));
+    const int id = server.EnterNewCharacter(fmt::format("Voice{}", sender + 1));
     Member speaker(server, id);
     EXPECT_THAT(speaker.Login(1), HasSubstr("login"));
     for (int n = 0; n < 10; ++n) {
