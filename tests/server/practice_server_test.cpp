@@ -142,7 +142,8 @@ TEST(PracticeServer, ChecksEveryCredential) {
 TEST(PracticeServer, ANewCharacterTakesOnlyANameThatItsClientWouldTake) {
   LiveServer server;
   server.CreateGuest();
-  for (const char* name : {"", "12345", "a b", "<color=red>Al", "Ann,Bob", "TheAdmin", "\u201CAl\u201D"}) {
+  for (const char* name : {"", "12345", "a b", "<color=red>Al", "Ann,Bob", "TheAdmin", "\u201CAl\u201D",
+                           "Annabel_Lee_2", "\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5ab"}) {
     Protocol_login::CreateCharacter(DataManager::my_account_token(), name, "", 1);
     EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << name;
   }
@@ -152,8 +153,9 @@ TEST(PracticeServer, ANewCharacterTakesOnlyANameThatItsClientWouldTake) {
     return Mine().dict_character_count_info.Get(1)->character_count;
   };
   EXPECT_EQ(made(), 0);
-  server.CreateCharacter("Ann2");
-  EXPECT_EQ(made(), 1);
+  server.CreateCharacter("Annabel_Lee2");
+  server.CreateCharacter("\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5");
+  EXPECT_EQ(made(), 2);
 }
 
 TEST(PracticeServer, EachServerHasItsOwnCharacters) {

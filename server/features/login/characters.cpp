@@ -1,6 +1,7 @@
 #include "server/features/common/characters.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kIdsPerServer = 100000;
 constexpr int kLongestName = 16;
+/// The client's name field holds this much, a character outside ASCII weighing 1.5, the sum rounded up.
+constexpr double kWidestChosenName = 12;
 /// An icon's name.
 constexpr int kLongestAvatar = 64;
 constexpr int kRandomNameTries = 20;
@@ -32,8 +35,10 @@ bool IsNameFree(Request& request, int server_id, const std::string& name, int as
 }
 
 /// A name that a player chooses shows in other players' texts, so what the client refuses in one is refused here too:
-/// the characters that markup or lists read, a forbidden word, and digits alone.
+/// the characters that markup or lists read, a forbidden word, digits alone, and more than the field holds.
 void RequireChosenName(const Request& request, const std::string& name) {
+  const auto ascii = std::ranges::count_if(name, [](unsigned char byte) { return byte < 0x80; });
+  Require(std::ceil(ascii + 1.5 * (Utf16Length(name) - ascii)) <= kWidestChosenName, "That name is too long.");
   const std::string lower = ToLower(name);
   const bool forbidden_word = std::ranges::any_of(request.tables.dict_forbidenword_config, [&](const auto& row) {
     return !row->word.empty() && Contains(lower, row->word);
