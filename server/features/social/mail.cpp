@@ -20,7 +20,7 @@ constexpr std::string_view kSupplyTitle = "Supplies for the road";
 constexpr std::string_view kSupplyText = "Whetstones for your weapon, from the quartermaster.";
 constexpr std::string_view kSupplyGift = "(310001,3)";
 constexpr std::string_view kNoticeTitle = "The mailbox";
-constexpr std::string_view kNoticeText = "Mail without attachments goes once you have read it: press Delete.";
+constexpr std::string_view kNoticeText = "Mail without attachments stays until you press Delete or Collect All.";
 
 struct customer_feedback : Record {
   TAVU_REFLECTED(customer_feedback);
