@@ -2389,6 +2389,27 @@ TEST_F(BattleScreenTest, SkillNamesStayOffTheInterfacesWords) {
   ASSERT_NO_FATAL_FAILURE(castUnder(counter.Center().x, counter));
 }
 
+/// For how many frames a text put up shows its letters whole, on the screen's height and off `kept` (the screen's
+/// pixels, y up), while it rises; -1 once they meet it or leave the screen, as a failure.
+int ShownWholeOff(const UIFloatNumber& text, const Rect& kept) {
+  const Rect screen = Camera::Main()->PixelRect();
+  int shown = 0;
+  for (int frame = 0; frame < 60 && text.InSight(); ++frame) {
+    StepFrames();
+    if (!Posed(text)) continue;
+    ++shown;
+    const Rect letters = LettersOnScreen(text);
+    if (Meet(letters, kept) || letters.min.y < screen.min.y || letters.max.y > screen.max.y ||
+        text.floatText->GetColor().a <= 0.9f) {
+      ADD_FAILURE() << "frame " << frame << ", letters from " << letters.min.y << " to " << letters.max.y
+                    << ", kept off from " << kept.min.y << " to " << kept.max.y << ", alpha "
+                    << text.floatText->GetColor().a;
+      return -1;
+    }
+  }
+  return shown;
+}
+
 // Where a skill's name had no room beside its caster within its reach, it rose under what lay across it: "Gore" under
 // the stage's banner, "Pounce" under the chat strip's line. It takes the nearest height, a little higher or lower,
 // at which it is clear, while the caster stays where it is.
@@ -2422,19 +2443,7 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomBesideTakesTheNearestClearHeight) 
     const float y = start.min.y + start.Size().y * at;
     const Rect across{{screen.min.x, y - ribbon.Size().y / 2}, {screen.max.x, y + ribbon.Size().y / 2}};
     name->KeepInView({across});
-    int shown = 0;
-    for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
-      StepFrames();
-      if (!Posed(*name)) continue;
-      ++shown;
-      const Rect letters = LettersOnScreen(*name);
-      ASSERT_FALSE(Meet(letters, across))
-          << "frame " << frame << ", letters from " << letters.min.y << " to " << letters.max.y << ", the banner from "
-          << across.min.y << " to " << across.max.y;
-      ASSERT_GE(letters.min.y, screen.min.y);
-      ASSERT_LE(letters.max.y, screen.max.y);
-    }
-    EXPECT_GT(shown, 20);
+    EXPECT_GT(ShownWholeOff(*name, across), 20);
     EXPECT_EQ(name->GetTransform().Position(), feet);
   }
   // Where the real banner leaves no room beside it, the name placed off the interface stays off it too.
@@ -2447,6 +2456,27 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomBesideTakesTheNearestClearHeight) 
     StepFrames();
     for (const Rect& letters : NamesOnScreen()) ASSERT_FALSE(Meet(letters, ribbon)) << "frame " << frame;
   }
+}
+
+// Under a level's box over the fight's middle, with the strip over the box taken, "Shield Charge" had no clear place
+// over its caster, was put at the box's edge and carried under it at once, and was never seen. Where no height within
+// a line under its start has room, it stands lower still, under the box, where it can be read.
+TEST_F(BattleScreenTest, ASkillsNameWithNoRoomOverItsCasterStandsLowerUnderABox) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Rect screen = Camera::Main()->PixelRect();
+  pet_->SetPosition(Under(screen.Center(), pet_->Position().y));
+  StepFrames();
+  const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+  ASSERT_TRUE(name);
+  // Where its letters start, put over the caster alone.
+  name->KeepInView({});
+  StepFrames();
+  const Rect start = LettersOnScreen(*name);
+  // From a letter's height under where they start up to the screen's top.
+  const Rect box{{screen.min.x, start.min.y - start.Size().y}, screen.max};
+  name->KeepInView({box});
+  EXPECT_GT(ShownWholeOff(*name, box), 20);
 }
 
 // A skill's name placed clear of the interface was then lifted over a number it would meet, back under what it had

@@ -40,7 +40,8 @@ constexpr float kOwnNumberRise = 1.5f;
 /// columns: about a column's width and half a name's.
 constexpr float kNameReach = 3;
 /// In the lines of a name's letters: how far under where they start they may stand where no height has room beside
-/// what they would meet, about over its caster's head; lower, they would read as another's or hide the caster.
+/// what they would meet, about over its caster's head; lower, they would read as another's or hide the caster, so they
+/// stand lower, up to as many lines as a number stacks, only where no height within this has a clear place.
 constexpr float kNameMostDrop = 1;
 constexpr float kWordSpread = 0.5f;
 constexpr float kOwnWordRiseMin = 1;
@@ -456,7 +457,9 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   std::optional<Clear> first;
   // Placing moves the letters, and the moments with them.
   const float start = aside_;
-  for (const float lift : heights) {
+  // Whether it has been placed at a clear place of that height; where `weigh`, it keeps that height's least covered
+  // place.
+  const auto placeAt = [&](float lift, bool weigh) {
     blocked.clear();
     BlockOnScreen(moments, drawn, start, lift, kNameReach,
                   [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
@@ -464,19 +467,38 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
       const auto [from, to] = ClearAround(blocked, low, high, *clear);
       const std::optional<std::pair<float, float>> across = Across(moments, start, from, to);
       if (!first) first = Clear{*clear, lift, across};
-      if (texts.empty()) break;
+      if (texts.empty()) return false;
       Offset(*clear, lift);
       StandClearOf(texts);
       keptAcross_ = across;
-      if (lift_ == lift || !RunsInto(drawn)) return;
+      if (lift_ == lift || !RunsInto(drawn)) return true;
       // Judged again from over its caster: the moments are those of where it stands.
       Offset(start, 0);
       MomentsOnScreen(*camera, 1);
     }
     // Where it is covered anyway, it keeps on the screen, at the height and place covered least, the nearest of those.
+    if (!weigh) return false;
     const auto [cover, place] = LeastCovered(blocked, low, high, start);
     const float covered = std::get<2>(cover);
     if (!least || covered < least->covered - kCoverTolerance) least = Least{covered, place, lift};
+    return false;
+  };
+  for (const float lift : heights) {
+    if (placeAt(lift, true)) return;
+    if (first && texts.empty()) break;
+  }
+  // Under a box over the fight's middle, a name with no clear place over its caster was put at the box's edge and
+  // carried under it at once, never seen. Lower still, under the box, it can be read though it stands under its caster:
+  // it is placed so only where no height nearer has room.
+  if (!first) {
+    const std::size_t usual = heights.size();
+    for (int level = 1; level <= kLiftLevels; ++level) {
+      const float down = -kMostLift * line * level / kLiftLevels;
+      if (-down > kNameMostDrop * line + kClearance && onScreen(down)) heights.push_back(down);
+    }
+    for (std::size_t deeper = usual; deeper < heights.size() && !first; ++deeper) {
+      if (placeAt(heights[deeper], false)) return;
+    }
   }
   // Clear of what it keeps off, though it may pass over a text: that lasts a moment, and under the interface it would
   // be hidden for its whole rise.
