@@ -169,14 +169,14 @@ class UIBinderMelthingCopy final : public ClosableBinder {
     const float width = strip->Width();
     const float limit = width > kViewportWidth ? kViewportWidth - width : 0;
     const Vec2 at = strip->AnchoredPosition();
-    if (at.x > limit) onUpdateLstPos(Lst_Stages, {std::max(at.x - kStep, limit), at.y});
+    if (at.x > limit) strip->SetAnchoredPosition({std::max(at.x - kStep, limit), at.y});
   }
 
   void ToLeft() {
     const Handle<gui::RectTransform> strip = GetRect(Lst_Stages);
     if (!strip) return;
     const Vec2 at = strip->AnchoredPosition();
-    if (at.x < 0) onUpdateLstPos(Lst_Stages, {std::min(at.x + kStep, 0.0F), at.y});
+    if (at.x < 0) strip->SetAnchoredPosition({std::min(at.x + kStep, 0.0F), at.y});
   }
 
   int char3DModule() const { return _ui3DModle.Shown(); }
