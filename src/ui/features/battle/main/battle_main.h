@@ -48,6 +48,11 @@ class UIBinderBattleMain final : public UIBinder {
   void ShowSkillButtons(bool flag) { onUpdateState_ShowOrHide(Obj_SkillMenu, flag); }
   void ShowLeftAndChat(bool flag);
   void ShowLeftActivity(bool flag) { onUpdateState_ShowOrHide(Obj_LeftActivity, flag); }
+  /// The side shortcuts and the combo count, which a lesson's text over the fight would half cover.
+  void ShowSidesAndCombo(bool flag) {
+    ShowLeftActivity(flag);
+    onUpdateState_ShowOrHide(Obj_Combo, flag);
+  }
 
   // The stage and its buffs (battle_main_stage.cpp)
   void UpdateStageBuff();
@@ -233,6 +238,7 @@ class UIBinderBattleMain final : public UIBinder {
     Obj_SkinMenu = 92,
     Obj_ChatMask = 93,
     Obj_ChatLines = 94,
+    Obj_Combo = 95,
   };
 
   void SetFightBossBtnActive(bool isActive, bool HideCutscene);

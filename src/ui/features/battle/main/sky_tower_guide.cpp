@@ -73,6 +73,7 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
     if (const Ref<UIBinderBattleMain> battle = BattlePanel()) {
       battle->ShowLeftAndChat(true);
       battle->ShowSkillButtons(true);
+      battle->ShowSidesAndCombo(true);
     }
   }
 
@@ -121,6 +122,8 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
     const Vec3 barPosition = bar ? bar.As<Component>()->GetTransform().Position() : first->Position();
     hollow->SetInfo(guide->GetUIPositionFromWorld(barPosition) + kCastBarRise, kCastBarHole, kNoHand);
     guide->SetHollowActive(true);
+    // Its text stands where no column of shortcuts leaves room on a phone; the fight is held, so none is wanted.
+    if (const Ref<UIBinderBattleMain> battle = BattlePanel()) battle->ShowSidesAndCombo(false);
     const guide_config& step = *steps_.front();
     const Handle<GuideDesc> desc = guide->DescDialog();
     desc->Object().SetActive(true);
