@@ -335,11 +335,15 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
   bool drawn = false;
   for (const layout::Piece& lower : screen) {
     const bool inSlot = std::ranges::any_of(slots, [&](int id) { return std::ranges::count(lower.lineage, id) > 0; });
+    if (!inSlot) continue;
     // The box hides a picture as it hides a word; the hand may touch what it points at.
-    if (lower.kind == layout::Piece::Kind::Icon && inSlot && !boxed.Intersection(lower.ink).IsEmpty()) {
-      return fmt::format("an icon of {} ({}) lies under the guide's box", lower.panel, lower.slot);
+    if (lower.kind == layout::Piece::Kind::Icon) {
+      drawn = true;
+      if (!boxed.Intersection(lower.ink).IsEmpty()) {
+        return fmt::format("an icon of {} ({}) lies under the guide's box", lower.panel, lower.slot);
+      }
     }
-    if (lower.kind != layout::Piece::Kind::Text || !inSlot) continue;
+    if (lower.kind != layout::Piece::Kind::Text) continue;
     drawn = true;
     if (!boxed.Intersection(lower.ink).IsEmpty()) {
       return fmt::format("\"{}\" of {} lies under the guide's box", lower.text, lower.panel);
@@ -348,8 +352,8 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
       return fmt::format("\"{}\" of {} lies under the guide's hand", lower.text, lower.panel);
     }
   }
-  // A slot with no word left proves nothing.
-  if (!drawn) return fmt::format("slot {} of {} draws no word", step.Word(1), step.Word(0));
+  // A slot with no word or picture left proves nothing.
+  if (!drawn) return fmt::format("slot {} of {} draws no word or icon", step.Word(1), step.Word(0));
   return std::nullopt;
 }
 
