@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
+#include "data/name_rules.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/rules/common/colors.h"
@@ -66,21 +67,12 @@ std::string GetDiscountStr(float disc) {
   return DataParserHelper::getMessage(kDiscountLabels + std::max(1, CeilToInt(disc)));
 }
 
-float CalWordsLength(std::string_view str) {
-  const auto ascii = std::ranges::count_if(str, [](unsigned char byte) { return byte < 128; });
-  return std::ceil(ascii + 1.5f * (Utf16Length(str) - ascii));
-}
+float CalWordsLength(std::string_view str) { return NameRules::Width(str); }
 
 int GetCharCount(std::string_view text) { return Utf16Length(text); }
 
-bool IsLegalWord(std::string_view str) {
-  return DecodeUtf8(str).find_first_of(U"\\/*,?:\"'<>| \u201C\u201D\u2018\u2019\uFF1F") != std::u32string::npos;
-}
+bool IsLegalWord(std::string_view str) { return NameRules::HasRefusedCharacter(str); }
 
-bool IsSensitiveWord(std::string_view str) {
-  const std::string text = ToLower(str);
-  return std::ranges::any_of(PrototypeStorage::Instance().dict_forbidenword_config,
-                             [&](const auto& row) { return !row->word.empty() && Contains(text, row->word); });
-}
+bool IsSensitiveWord(std::string_view str) { return NameRules::HasForbiddenWord(PrototypeStorage::Instance(), str); }
 
 }  // namespace tavu::UIFeatureCommon

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/name_rules.h"
+
 /// The house style for amounts, and the checks of typed names.
 namespace tavu::UIFeatureCommon {
 
@@ -26,7 +28,7 @@ std::string GetDiscountStr(float disc);
 enum UI_Limit_Number : int {
   NONE = 0,
   LIMIT_GUILD_NAME = 8,
-  LIMIT_VALID_INPUT = 12,
+  LIMIT_VALID_INPUT = NameRules::kWidestChosenName,
   LIMIT_GUILD_RECRUIT_INFO = 40,
   LIMIT_GUILD_NOTICE = 80,
   LIMIT_GUILD_TRAINING = 30,

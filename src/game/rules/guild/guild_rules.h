@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_manager.h"
+#include "data/name_rules.h"
 #include "engine/core/date_time.h"
 
 namespace tavu {
@@ -34,7 +35,7 @@ inline std::vector<int> cacheCurSelectApplyMember;
 inline bool HasJoinedGuild() { return DataManager::my_guild_id() > 0; }
 
 /// Only ASCII digits, or empty.
-inline bool IsNumber(std::string_view text) { return text.find_first_not_of("0123456789") == text.npos; }
+inline bool IsNumber(std::string_view text) { return NameRules::IsDigitsOnly(text); }
 
 /// The guilds of the server's list of that type, most active first; guilds of equal activity keep the server's order.
 std::vector<Ref<guild_info>> GetGuildRecommendList(UIEnum_GuildListType type);

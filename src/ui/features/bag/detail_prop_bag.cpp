@@ -26,7 +26,7 @@ namespace {
 constexpr int kUsable = ENUM_ITEM_TYPE_CHEST;
 constexpr int kNoSale = -1;
 constexpr int kFirstLevelled = 411011, kLastLevelled = 413077;
-constexpr int kLongestName = 12;
+constexpr int kLongestName = UIFeatureCommon::LIMIT_VALID_INPUT;
 
 constexpr MessageId kTitle{13005};
 constexpr MessageId kFewest{9523};
