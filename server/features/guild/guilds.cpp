@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/name_rules.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -82,20 +83,10 @@ bool IsEmblem(const Request& request, std::string_view icon) {
 
 void RequireNoGuild(Player me) { Require(me.Info().guild_id <= 0, "You are already in a guild."); }
 
-/// What the client refuses in a name, refused again here.
-bool HasForbiddenCharacter(std::string_view text) {
-  return DecodeUtf8(text).find_first_of(U"\\/*,?:\"'<>| \u201C\u201D\u2018\u2019\uFF1F") != std::u32string::npos;
-}
-
 void RequireNoForbiddenWord(const Request& request, std::string_view text) {
-  const std::string lower = ToLower(text);
-  for (const Ref<forbidenword_config>& row : request.tables.dict_forbidenword_config) {
-    Require(row->word.empty() || lower.find(row->word) == std::string::npos, "That holds a word that isn't allowed.",
-            ErrorCode::BadRequest);
-  }
+  Require(!NameRules::HasForbiddenWord(request.tables, text), "That holds a word that isn't allowed.",
+          ErrorCode::BadRequest);
 }
-
-bool AllDigits(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
 
 /// A member's row as the guild shows it, taken afresh from the character.
 void CopyCharacter(Request& request, guild_member_info& member) {
@@ -265,7 +256,7 @@ void GuildSearch(Request& request, const std::string& keyword) {
   const int server_id = me.Info().server_id;
   EnsureComputerGuilds(request, server_id);
   std::vector<Ref<guild_info>> found;
-  if (AllDigits(keyword)) {
+  if (NameRules::IsDigitsOnly(keyword)) {
     Require(keyword.size() == kGuildNumberDigits, "A guild's number has six digits.", ErrorCode::BadRequest);
     if (const Ref<guild_info> guild = GuildOnMyServer(request, ParseInt(keyword))) {
       found.push_back(guild);
@@ -285,9 +276,9 @@ void GuildCreate(Request& request, const std::string& name, const std::string& i
   RequireNoGuild(me);
   EnsureComputerGuilds(request, me.Info().server_id);
   Require(!name.empty(), "Give the guild a name.", ErrorCode::BadRequest);
-  Require(!AllDigits(name), "A guild's name can't be only digits.", ErrorCode::BadRequest);
+  Require(!NameRules::IsDigitsOnly(name), "A guild's name can't be only digits.", ErrorCode::BadRequest);
   RequireFits(name, kLongestName, "guild name");
-  Require(!HasForbiddenCharacter(name), "A guild's name can't hold that character.", ErrorCode::BadRequest);
+  Require(!NameRules::HasRefusedCharacter(name), "A guild's name can't hold that character.", ErrorCode::BadRequest);
   RequireNoForbiddenWord(request, name);
   Require(!Guilds(request).Find([&](const guild_info& row) { return ToLower(row.name) == ToLower(name); }),
           "Another guild has that name.");

@@ -1,12 +1,12 @@
 #include "server/features/common/characters.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
+#include "data/name_rules.h"
 #include "data/wire/item_ids.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kIdsPerServer = 100000;
 constexpr int kLongestName = 16;
-/// The client's name field holds this much, a character outside ASCII weighing 1.5, the sum rounded up.
-constexpr double kWidestChosenName = 12;
 /// An icon's name.
 constexpr int kLongestAvatar = 64;
 constexpr int kRandomNameTries = 20;
@@ -37,16 +35,10 @@ bool IsNameFree(Request& request, int server_id, const std::string& name, int as
 /// A name that a player chooses shows in other players' texts, so what the client refuses in one is refused here too:
 /// the characters that markup or lists read, a forbidden word, digits alone, and more than the field holds.
 void RequireChosenName(const Request& request, const std::string& name) {
-  const auto ascii = std::ranges::count_if(name, [](unsigned char byte) { return byte < 0x80; });
-  Require(std::ceil(ascii + 1.5 * (Utf16Length(name) - ascii)) <= kWidestChosenName, "That name is too long.");
-  const std::string lower = ToLower(name);
-  const bool forbidden_word = std::ranges::any_of(request.tables.dict_forbidenword_config, [&](const auto& row) {
-    return !row->word.empty() && Contains(lower, row->word);
-  });
-  Require(DecodeUtf8(name).find_first_of(U"\\/*,?:\"'<>| \u201C\u201D\u2018\u2019\uFF1F") == std::u32string::npos &&
-              !forbidden_word,
+  Require(NameRules::Width(name) <= NameRules::kWidestChosenName, "That name is too long.");
+  Require(!NameRules::HasRefusedCharacter(name) && !NameRules::HasForbiddenWord(request.tables, name),
           "That name isn't allowed.");
-  Require(name.empty() || name.find_first_not_of("0123456789") != std::string::npos, "A name can't be only digits.");
+  Require(name.empty() || !NameRules::IsDigitsOnly(name), "A name can't be only digits.");
 }
 
 Player OwnCharacter(Request& request, const account_info& account, int character_id) {
