@@ -68,7 +68,8 @@ def stage_row(reborn, number):
             "power": campaign.power(level), "exp": 12 + 5 * level + level * level // 4, "gold": 16 + 4 * level, "interval": 2,
             "equip_loot": drop_tier(number), "monster_level": max(1, round(0.7 * level)),
             "monster_type": ",".join(map(str, land.monsters)), "monster_number": "(2~4)" if number < 4 else "(3~6)",
-            "unlock_message": f"Defeat {boss_name(number)} to " + ("travel on." if number < STAGES else "end the campaign.")}
+            # The last stage is read only once reached, which ends the campaign: its boss is never fought.
+            "unlock_message": f"Defeat {boss_name(number)} to travel on." if number < STAGES else "The campaign is complete."}
 
 
 def boss_creature(number):

@@ -120,6 +120,8 @@ void UIBinderBattleMain::SetFightBossBtnActive(bool isActive, bool HideCutscene)
   onUpdateState_ShowOrHide(Btn_FightBoss, isActive);
   onUpdateState_ShowOrHide(Obj_BossWords, isActive);
   onUpdateState(Obj_StagesLeft, HasStagesLeft() ? UIStateType::Show : UIStateType::Hide);
+  // The boss of a finished campaign's last stage can't be fought: its words don't call the player to battle.
+  onUpdateState_ShowOrHide(Txt_ToBattle, HasStagesLeft());
   if (!isActive) return;
   DescribeBoss();
   onUpdateEnabled(Btn_FightBoss, HasStagesLeft());
