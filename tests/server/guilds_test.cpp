@@ -117,10 +117,14 @@ TEST_F(Guilds, APlayerFindsTheComputerGuildsAppliesOnceAndFoundsOneForDiamonds) 
   Protocol_guild::GuildJoin(999999);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 
-  for (const std::string bad : {"", "123456", "A name far too long"}) {
+  // The field measures a character outside ASCII as one and a half: nine Han characters (14) are past its 12.
+  for (const std::string bad :
+       {"", "123456", "A name far too long", "\u9f99\u9f99\u9f99\u9f99\u9f99\u9f99\u9f99\u9f99\u9f99",
+        "Lamp\u9f99\u9f99\u9f99\u9f99\u9f99\u9f99"}) {
     Protocol_guild::GuildCreate(bad, "");
     EXPECT_NE(Outcome(), ErrorCode{}) << bad;
   }
+  EXPECT_EQ(DataManager::getLastError()->desc, "That name is too long.");
   Protocol_guild::GuildCreate(first->name, "");
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Taken.
   const int diamonds = Mine().my_character_info->diamond;
@@ -414,8 +418,10 @@ TEST_F(Guilds, ALeaderWhoPlaysOnKeepsTheChairWhateverTheListLastShowed) {
 }
 
 TEST_F(Guilds, TheLeaderWritesTheNoticesAndPicksAnEmblemOfTheGuildsOwn) {
-  Protocol_guild::GuildCreate("Lamplighters", "");
+  const std::string eight_han = "\u9f99\u9f99\u9f99\u9f99\u9f99\u9f99\u9f99\u9f99";  // As wide as the name field holds.
+  Protocol_guild::GuildCreate(eight_han, "");
   ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->name, eight_han);
   EXPECT_EQ(Mine().my_guild_info->icon, "Guild_Emblem_1");
   Protocol_guild::GuildChangeNotice(std::string(80, 'a'), 0);
   ASSERT_EQ(Outcome(), ErrorCode{});

@@ -277,7 +277,8 @@ void GuildCreate(Request& request, const std::string& name, const std::string& i
   EnsureComputerGuilds(request, me.Info().server_id);
   Require(!name.empty(), "Give the guild a name.", ErrorCode::BadRequest);
   Require(!NameRules::IsDigitsOnly(name), "A guild's name can't be only digits.", ErrorCode::BadRequest);
-  RequireFits(name, kLongestName, "guild name");
+  // Measured as the client's field measures it, so that no name is founded that the field could not hold.
+  Require(NameRules::Width(name) <= kLongestName, "That name is too long.", ErrorCode::BadRequest);
   Require(!NameRules::HasRefusedCharacter(name), "A guild's name can't hold that character.", ErrorCode::BadRequest);
   RequireNoForbiddenWord(request, name);
   Require(!Guilds(request).Find([&](const guild_info& row) { return ToLower(row.name) == ToLower(name); }),
