@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/wire/operation_table.h"
+#include "data/wire/wire_codec.h"
+#include "engine/core/text.h"
+#include "engine/device/http.h"
+#include "net/http_manager.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kWhetstone = 310001, kSampleChest = 700002, kSweepTicket = 390001, kWeapon = 1;
+
+/// Sends an operation as the client does, under a request number, and tells whether it was carried out.
+bool SendNumbered(const LiveServer& server, const std::string& operation, std::vector<std::string> values, int number) {
+  const Operation* row = ProtocolHelper::Find(operation);
+  if (!row) throw std::invalid_argument("There is no operation " + operation);
+  const std::string content =
+      HttpManager::Instance().GetSendContent(operation, row->WithValues(std::move(values)), number);
+  HttpRequest call = HttpRequest::PostForm(server->Url() + "ProtocolHandle.php", {{"content", content}});
+  while (!call.IsDone()) HttpRequest::WaitForAll();
+  return call.Error().empty() && WireCodec::DeCompress(call.TakeBody()).find("\"error_code\"") == std::string::npos;
+}
+
+struct PaidRequest {
+  const char* what;
+  /// Sets the character up and gives the request's arguments.
+  std::function<std::vector<std::string>(Player)> arrange;
+  /// What the client asks first, once arranged: a guild to pray in, a maze to buy moves for.
+  std::function<void()> before;
+  std::string operation;
+  /// What the request changes: an amount held or spent, a count, a level.
+  std::function<int(Player)> measure;
+  int first;
+  /// What the same request, tapped again, changes; none when it is refused.
+  std::optional<int> again;
+};
+
+int Diamonds(Player me) { return me.Amount(ENUM_CONDITION_DIAMOND); }
+int Gold(Player me) { return me.Amount(ENUM_CONDITION_GOLD); }
+std::function<int(Player)> Held(int item) {
+  return [item](Player me) { return me.Amount(item); };
+}
+int WeaponLevel(Player me) { return me.Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon)->level; }
+
+/// A reply lost on the way makes the client send the same request again under its number: it is answered as at first
+/// and costs or pays nothing more. Tapped again, under a new number, a claim is refused and a purchase costs again,
+/// until its limit.
+TEST(PaidRequests, ARequestSentAgainPaysOnceAndATapAgainPaysOnlyWhatMayBeRepeated) {
+  const std::vector<PaidRequest> cases = {
+      {"a shop buy, any number a day",
+       [](Player me) {
+         me.Give(ENUM_CONDITION_DIAMOND, 1000);
+         return std::vector<std::string>{"101", "1"};
+       },
+       {},
+       "ShopBuy",
+       Diamonds,
+       -20,
+       -20},
+      {"a shop buy of the day's last five",
+       [](Player me) {
+         me.Give(ENUM_CONDITION_DIAMOND, 1000);
+         return std::vector<std::string>{"102", "5"};
+       },
+       {},
+       "ShopBuy",
+       Diamonds,
+       -200,
+       std::nullopt},
+      {"a single chest draw, the first free",
+       [](Player me) {
+         me.Give(ENUM_CONDITION_DIAMOND, 1000);
+         return std::vector<std::string>{"1033", "0"};
+       },
+       {},
+       "ShopOpenChest",
+       Diamonds,
+       0,
+       -28},
+      {"ten chest draws, at half price once a day",
+       [](Player me) {
+         me.Give(ENUM_CONDITION_DIAMOND, 1000);
+         return std::vector<std::string>{"1034", "0"};
+       },
+       {},
+       "ShopOpenChest",
+       Diamonds,
+       -140,
+       -250},
+      {"a chest opened from the bag",
+       [](Player me) {
+         me.Give(kSampleChest, 1);
+         return std::vector<std::string>{ToText(kSampleChest), "1", "", "0"};
+       },
+       {},
+       "UseItem",
+       Held(kSampleChest),
+       -1,
+       std::nullopt},
+      {"the first week's first gift",
+       [](Player) { return std::vector<std::string>{"4001", "4"}; },
+       {},
+       "CompleteTask",
+       Diamonds,
+       100,
+       std::nullopt},
+      {"the day's sign-in",
+       [](Player) { return std::vector<std::string>{"1"}; },
+       {},
+       "SignIn",
+       Gold,
+       2000,
+       std::nullopt},
+      {"a mail's attachments",
+       [](Player me) {
+         mail_info& mail = me.Add<mail_info>();
+         mail.attachment = "(310001,2)";
+         return std::vector<std::string>{ToText(mail.id)};
+       },
+       {},
+       "OpenEmail",
+       Held(kWhetstone),
+       2,
+       std::nullopt},
+      {"a bag expansion's step",
+       [](Player me) {
+         me.Give(ENUM_CONDITION_DIAMOND, 1000);
+         return std::vector<std::string>{"0"};
+       },
+       {},
+       "BagExpand",
+       Diamonds,
+       -100,
+       std::nullopt},
+      {"a tech's next level",
+       [](Player me) {
+         me.SetLevel(25);
+         me.Give(ENUM_CONDITION_GOLD, 100000);
+         return std::vector<std::string>{"2"};
+       },
+       {},
+       "TechLevelUp",
+       Gold,
+       -2000,
+       -6000},
+      {"an equipment slot's next level",
+       [](Player me) {
+         me.SetLevel(20);
+         me.Give("(1,1000000)&(310001,500)");
+         return std::vector<std::string>{ToText(kWeapon), ToText(WeaponLevel(me) + 1), "0"};
+       },
+       {},
+       "EquipSlotLevelup",
+       WeaponLevel,
+       1,
+       std::nullopt},
+      {"ten stamp temple draws",
+       [](Player me) {
+         me.SetLevel(40);
+         me.Give(ENUM_CONDITION_GOLD, 1000000);
+         return std::vector<std::string>{"10", "1"};
+       },
+       {},
+       "StampTempleGet",
+       [](Player me) { return static_cast<int>(me.Rows<stamp_info>().Count()); },
+       10,
+       10},
+      {"a stage sweep",
+       [](Player me) {
+         me.Give(kSweepTicket, 2);
+         return std::vector<std::string>{"101005", "1"};
+       },
+       [] { Protocol_gm::GMJumpStage(101012); }, "FarmBoss", Held(kSweepTicket), -1, -1},
+      {"a grand guild prayer",
+       [](Player me) {
+         me.SetLevel(15);
+         me.Give(ENUM_CONDITION_DIAMOND, 2000);
+         return std::vector<std::string>{"3"};
+       },
+       [] { Protocol_guild::GuildCreate("Lamplighters", ""); }, "GuildPray",
+       [](Player me) { return me.One<character_daily_info>().guild_pray_count; }, 1, 1},
+      {"maze moves",
+       [](Player me) {
+         me.SetLevel(20);
+         me.Give(ENUM_CONDITION_DIAMOND, 100);
+         return std::vector<std::string>{ToText(ENUM_CONDITION_DAILY_BUY_MAZE_MOVE), "1"};
+       },
+       [] { Protocol_character::MazeGetInfo(); }, "BuyDailyLimit", Diamonds, -10, -10},
+  };
+  for (const PaidRequest& paid : cases) {
+    SCOPED_TRACE(paid.what);
+    LiveServer server;
+    const int id = server.EnterNewCharacter();
+    std::vector<std::string> values;
+    server.Arrange([&](Player me) { values = paid.arrange(me); });
+    if (paid.before) {
+      paid.before();
+      ASSERT_EQ(AwaitReplies(), 0);
+    }
+    const auto measure = [&] {
+      int value = 0;
+      server->Edit([&](server::Request& request) { value = paid.measure(request.Character(id)); });
+      return value;
+    };
+
+    const int before = measure();
+    ASSERT_TRUE(SendNumbered(server, paid.operation, values, 9001));
+    EXPECT_EQ(measure() - before, paid.first);
+    EXPECT_TRUE(SendNumbered(server, paid.operation, values, 9001)) << "answered as at first";
+    EXPECT_EQ(measure() - before, paid.first) << "and not carried out again";
+
+    EXPECT_EQ(SendNumbered(server, paid.operation, values, 9002), paid.again.has_value());
+    EXPECT_EQ(measure() - before, paid.first + paid.again.value_or(0));
+  }
+}
+
+}  // namespace
+}  // namespace tavu
