@@ -20,7 +20,7 @@ namespace {
 using server::ErrorCode;
 using server::Player;
 
-constexpr int kWhetstone = 310001, kSampleChest = 700002, kSweepTicket = 390001, kWeapon = 1;
+constexpr int kWhetstone = 310001, kSampleChest = 700002, kSweepTicket = 390001, kWeapon = 1, kVoucher = 350098;
 
 /// Sends an operation as the client does, under a request number, and tells whether it was carried out.
 bool SendNumbered(const LiveServer& server, const std::string& operation, std::vector<std::string> values, int number) {
@@ -198,6 +198,35 @@ TEST(PaidRequests, ARequestSentAgainPaysOnceAndATapAgainPaysOnlyWhatMayBeRepeate
          return std::vector<std::string>{ToText(ENUM_CONDITION_DAILY_BUY_MAZE_MOVE), "1"};
        },
        [] { Protocol_character::MazeGetInfo(); }, "BuyDailyLimit", Diamonds, -10, -10},
+      {"an arena shop's blank scrolls",
+       [](Player me) {
+         me.SetLevel(12);
+         me.Give(ENUM_CONDITION_ARENA_MONEY, 200);
+         return std::vector<std::string>{"1037", "1"};
+       },
+       {},
+       "ArenaBuyRuneReel",
+       [](Player me) { return me.Amount(ENUM_CONDITION_ARENA_MONEY); },
+       -40,
+       -40},
+      {"the emblem's commission of the day",
+       [](Player me) {
+         me.SetLevel(30);
+         me.Give(ENUM_CONDITION_GOLD, 500);
+         return std::vector<std::string>{};
+       },
+       [] { Protocol_character::EmblemUp(); }, "EmblemAwardGet", Gold, 300, std::nullopt},
+      {"a guild shop's voucher",
+       [](Player me) {
+         me.SetLevel(15);
+         me.Give(ENUM_CONDITION_DIAMOND, 2000);
+         return std::vector<std::string>{"1", "1"};
+       },
+       [] {
+         Protocol_guild::GuildCreate("Lamplighters", "");
+         for (int prayer = 0; prayer < 3; ++prayer) Protocol_guild::GuildPray(3);
+       },
+       "GuildShopBuy", Held(kVoucher), 1, 1},
   };
   for (const PaidRequest& paid : cases) {
     SCOPED_TRACE(paid.what);
