@@ -227,6 +227,45 @@ TEST(PaidRequests, ARequestSentAgainPaysOnceAndATapAgainPaysOnlyWhatMayBeRepeate
          for (int prayer = 0; prayer < 3; ++prayer) Protocol_guild::GuildPray(3);
        },
        "GuildShopBuy", Held(kVoucher), 1, 1},
+      {"a diamond pet wish",
+       [](Player me) {
+         me.SetLevel(30);
+         me.Give(ENUM_CONDITION_DIAMOND, 5000);
+         return std::vector<std::string>{"2", "0"};
+       },
+       {},
+       "PetWish",
+       Diamonds,
+       -20,
+       -20},
+      {"the day's last free pet wish",
+       [](Player me) {
+         me.SetLevel(30);
+         me.Give(ENUM_CONDITION_DAILY_PET_WISH, 2);  // Two of the three used.
+         return std::vector<std::string>{"0", "0"};
+       },
+       {},
+       "PetWish",
+       [](Player me) { return me.One<character_statistic_info>().pet_wish_box_count; },
+       1,
+       std::nullopt},
+      {"a vault's won run",
+       [](Player me) {
+         me.SetLevel(25);
+         return std::vector<std::string>{"1101001", "1", "0", "", ""};
+       },
+       [] { Protocol_character::StartBattle(1101001, 0, ""); }, "EndBattle",
+       [](Player me) { return me.One<character_daily_info>().melting_stage_count; }, 1, std::nullopt},
+      {"the sample egg",
+       [](Player me) {
+         me.Give(700001, 1);
+         return std::vector<std::string>{"700001", "1", "", "0"};
+       },
+       {},
+       "UseItem",
+       [](Player me) { return static_cast<int>(me.Rows<pet_info>().Count()); },
+       1,
+       std::nullopt},
   };
   for (const PaidRequest& paid : cases) {
     SCOPED_TRACE(paid.what);
