@@ -182,6 +182,9 @@ class BattleScreenTest : public CampaignTest {
   void HoldForTexts();
   /// Holds the fighters still until no floating text is left in sight.
   static void AwaitNoTexts();
+  /// The pet's skill name, put up with the pet in the screen's middle and placed over its caster alone, where its
+  /// letters start.
+  Handle<UIFloatNumber> PutUpNameInTheMiddle();
 
   Ref<Character> monster_, pet_;
   Ref<Skill> heroSkill_, petSkill_;
@@ -2458,6 +2461,16 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomBesideTakesTheNearestClearHeight) 
   }
 }
 
+Handle<UIFloatNumber> BattleScreenTest::PutUpNameInTheMiddle() {
+  pet_->SetPosition(Under(Camera::Main()->PixelRect().Center(), pet_->Position().y));
+  StepFrames();
+  const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+  if (!name) return name;
+  name->KeepInView({});
+  StepFrames();
+  return name;
+}
+
 // Under a level's box over the fight's middle, with the strip over the box taken, "Shield Charge" had no clear place
 // over its caster, was put at the box's edge and carried under it at once, and was never seen. Where no height within
 // a line under its start has room, it stands lower still, under the box, where it can be read.
@@ -2465,18 +2478,46 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomOverItsCasterStandsLowerUnderABox)
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Rect screen = Camera::Main()->PixelRect();
-  pet_->SetPosition(Under(screen.Center(), pet_->Position().y));
-  StepFrames();
-  const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+  const Handle<UIFloatNumber> name = PutUpNameInTheMiddle();
   ASSERT_TRUE(name);
-  // Where its letters start, put over the caster alone.
-  name->KeepInView({});
-  StepFrames();
   const Rect start = LettersOnScreen(*name);
   // From a letter's height under where they start up to the screen's top.
   const Rect box{{screen.min.x, start.min.y - start.Size().y}, screen.max};
   name->KeepInView({box});
   EXPECT_GT(ShownWholeOff(*name, box), 20);
+}
+
+// Where every place within its reach lay partly under the interface, a name took the one covered least: "Pounce" half
+// under a level's box read "ounce". Cut so, it isn't shown; where it could stand clear, it still shows.
+TEST_F(BattleScreenTest, ASkillsNameThatCanOnlyStandPartlyUnderTheInterfaceIsNotShown) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Rect screen = Camera::Main()->PixelRect();
+  const Handle<UIFloatNumber> name = PutUpNameInTheMiddle();
+  ASSERT_TRUE(name);
+  const float width = LettersOnScreen(*name).Size().x;
+  // Down the whole screen, half a name wide with half a name between them: no place misses them all.
+  std::vector<Rect> bands;
+  for (float x = screen.min.x; x < screen.max.x; x += width) {
+    bands.push_back({{x, screen.min.y}, {x + width / 2, screen.max.y}});
+  }
+  name->KeepInView(bands);
+  int cut = 0;
+  for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
+    StepFrames();
+    if (!Posed(*name)) continue;
+    const Rect letters = LettersOnScreen(*name);
+    if (std::ranges::any_of(bands, [&](const Rect& band) { return Meet(letters, band); }) &&
+        name->floatText->GetColor().a > 0.1f) {
+      ++cut;
+    }
+  }
+  EXPECT_EQ(cut, 0);
+  ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+  const Handle<UIFloatNumber> clear = PutUpName(petSkill_);
+  ASSERT_TRUE(clear);
+  clear->KeepInView({});
+  EXPECT_GT(ShownWholeOff(*clear, Rect{}), 20);
 }
 
 // A skill's name placed clear of the interface was then lifted over a number it would meet, back under what it had

@@ -73,6 +73,9 @@ constexpr float kMostDrop = 2;
 constexpr int kDropLevels = 4;
 /// Metres of the spread, counted for as long as they are covered: covers that differ by less are the same.
 constexpr float kCoverTolerance = 0.01f;
+/// The share of a name's width, counted for as long as it is covered, that the interface may hide where no place is
+/// clear: more, and the name reads as another word, as "Pounce" half under a box read "ounce".
+constexpr float kMostHidden = 0.1f;
 /// How far a camera that follows the fight may carry a number across the screen while it rises, in metres, for its
 /// letters still to keep clear of what stands still there: the farming fight's camera carried a name 2.4 m in 2 s.
 constexpr float kPanReach = 3;
@@ -419,6 +422,7 @@ void UIFloatNumber::KeepRise(const Camera& camera, std::span<const Rect> moving,
 void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || !showsSkillName_) return;
+  if (std::exchange(cut_, false)) floatText->SetColor(floatText->GetColor().WithAlpha(1));
   // Judged from over its caster: placed again, it may come back down.
   Offset(aside_, 0);
   // The letters move along the screen itself.
@@ -517,6 +521,9 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   keptAcross_ = Across(moments, start, from, to);
   Offset(least->place, least->lift);
   StandClearOf(texts);
+  // Cut by the interface, it would misread: it isn't shown.
+  cut_ = least->covered > kMostHidden * Width(Metres());
+  if (cut_) floatText->SetColor(floatText->GetColor().WithAlpha(0));
 }
 
 void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
@@ -646,7 +653,7 @@ void UIFloatNumber::LateUpdate() {
     // counter: where no room is left, its letters fade as they are carried in, whole at its edge and gone a line in.
     const float shifted = carried + (lift - lift_) * pixels;
     const float into = std::max(shifted - keptRise_->up, -keptRise_->down - shifted);
-    const float shown = 1 - std::clamp(into / (Line(metres) * pixels), 0.0f, 1.0f);
+    const float shown = cut_ ? 0 : 1 - std::clamp(into / (Line(metres) * pixels), 0.0f, 1.0f);
     if (floatText->GetColor().a != shown) floatText->SetColor(floatText->GetColor().WithAlpha(shown));
   }
   if (aside != aside_ || lift != lift_) Offset(aside, lift);

@@ -199,6 +199,8 @@ class UIFloatNumber final : public Component {
   /// How far, in pixels, names beside it that stand lower or higher asked it to stand lower or higher in the next
   /// frame.
   float pushedDown_ = 0, pushedUp_ = 0;
+  /// A name that could stand only partly under the interface, and so isn't shown.
+  bool cut_ = false;
   /// Where the letters' canvas stands in the object when not offset.
   Vec3 home_{0};
   /// The label's own style, which skill names keep.
