@@ -8,6 +8,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/graphic.h"
 #include "engine/gui/image.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/rect_transform.h"
@@ -373,6 +374,79 @@ bool BoardDrawn() {
   return std::ranges::any_of(layout::ReadScreen(), [](const layout::Piece& piece) {
     return piece.panel == "NoticeBoard" && piece.kind == layout::Piece::Kind::Frame;
   });
+}
+
+/// The rectangle around an object's own, in the units of a canvas.
+Rect Around(const SceneObject& object, const Transform& units) {
+  std::optional<Rect> around;
+  for (const Vec3& corner : gui::RectTransform::Of(object)->WorldCorners()) {
+    const Vec2 at(units.InverseTransformPoint(corner));
+    around = around ? Rect{glm::min(around->min, at), glm::max(around->max, at)} : Rect{at, at};
+  }
+  return *around;
+}
+
+/// The rectangle around the shown pictures and letters of an object and of what lies beneath it, in the units of a
+/// canvas, as a passing notice's box and its lines: the layout check doesn't read it while its clip plays.
+std::optional<Rect> DrawnAround(const SceneObject& object, const Transform& units) {
+  std::optional<Rect> around;
+  const auto take = [&](const Rect& more) {
+    around = around ? Rect{glm::min(around->min, more.min), glm::max(around->max, more.max)} : more;
+  };
+  if (std::ranges::any_of(object.GetComponents<gui::Graphic>(),
+                          [](const auto& graphic) { return graphic->Enabled(); })) {
+    take(Around(object, units));
+  }
+  for (SceneObject* child : object.ChildList()) {
+    if (!child->ActiveSelf()) continue;
+    if (const std::optional<Rect> below = DrawnAround(*child, units)) take(*below);
+  }
+  return around;
+}
+
+/// Why no shown panel of the first type stands wholly over the column of a shown one of the second (a page's `Body`,
+/// else the whole panel), or nothing where one does: a notice over a page, not on the bare backdrop beside it. `placed`
+/// tells whether a notice's place was measured.
+std::optional<std::string> NotOver(const Step& step, bool& placed) {
+  const std::vector<Handle<UIHolder>> notices = ShownViews(PanelTypeNamed(step.Word(0)));
+  if (notices.empty()) return step.Word(0) + " is not shown";
+  std::string why = step.Word(1) + " is not shown";
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(1)))) {
+    const Transform& units = gui::Canvas::RootOf(view->Object())->GetTransform();
+    const Handle<SceneObject> body = view->Object().FindInTree("Body");
+    const Rect column = Around(body ? *body : view->Object(), units);
+    for (const Handle<UIHolder>& notice : notices) {
+      const std::optional<Rect> box = DrawnAround(notice->Object(), units);
+      if (!box) continue;
+      placed = true;
+      // A hair past the column is a rounding of its corners.
+      if (box->min.x >= column.min.x - 1 && box->max.x <= column.max.x + 1 && box->min.y >= column.min.y - 1 &&
+          box->max.y <= column.max.y + 1) {
+        return std::nullopt;
+      }
+      why = fmt::format(
+          "{} stands over ({:.0f}, {:.0f})-({:.0f}, {:.0f}), beyond {}'s column ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+          step.Word(0), box->min.x, box->min.y, box->max.x, box->max.y, step.Word(1), column.min.x, column.min.y,
+          column.max.x, column.max.y);
+    }
+  }
+  return why;
+}
+
+void ExpectOver(Driver& driver, const Step& step) {
+  // Where the notice last stood says more than that it has since gone.
+  std::string outside;
+  bool measured = false;
+  Await(
+      driver,
+      [&] {
+        bool placed = false;
+        const std::optional<std::string> why = NotOver(step, placed);
+        if (why && (placed || !measured)) outside = *why;
+        measured = measured || placed;
+        return !why;
+      },
+      [&] { return outside; });
 }
 
 /// While it shows: one that closes in the meantime proves nothing, and the failure names what it last lay over.
@@ -832,6 +906,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
   commands.Add("expect-clear PANEL OTHER_PANEL", ExpectClear);
+  commands.Add("expect-over PANEL OTHER_PANEL", ExpectOver);
   commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
   commands.Add("expect-letter-size PANEL SLOT UNITS [ITEM]", ExpectLetterSize);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
