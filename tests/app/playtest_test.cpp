@@ -1,9 +1,15 @@
 #include "tests/playtest/playtest.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/gui/canvas.h"
 #include "engine/platform/screen.h"
+#include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
 #include "tests/playtest/picture.h"
 #include "tests/playtest/script.h"
@@ -95,6 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
                             "expect-gap PropSell 8 3 0",
                             "a.play:5: expect-gap PropSell 8 3 0: slot 3 is hidden"},
                     Failure{"scene Showcase\nshot picture", "a.play:2: shot picture: a shot is a PNG"}));
+
+// A frame doesn't step on while a worker still owes it a result, and fails the run once the driver's patience is out.
+TEST(Playtest, AFrameThatAWorkerOwesTooLongFails) {
+  const TempDataFolder folder;
+  ErrorWatch errors;
+  Driver driver({}, errors);
+  driver.workPatience = std::chrono::milliseconds(10);
+  std::atomic<bool> done = false;
+  Dispatcher::RunOnWorker([&done] {
+    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  EXPECT_THAT([&] { driver.RunFrames(); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("a worker's result was still owed after 0.01 s")));
+  done = true;
+  ASSERT_TRUE(Dispatcher::WaitForPendingWork(std::chrono::seconds(30)));
+  EXPECT_NO_THROW(driver.RunFrames());
+}
 
 struct Layout {
   const char* script;

@@ -54,7 +54,10 @@ void Driver::RunFrames(int count) {
     }
     HttpRequest::WaitForAll(replyPatience);
     WebSocket::WaitForAll(replyPatience);
-    Dispatcher::WaitForPendingWork();
+    if (!Dispatcher::WaitForPendingWork(workPatience)) {
+      throw std::runtime_error(fmt::format("a worker's result was still owed after {} s of real time",
+                                           std::chrono::duration<double>(workPatience).count()));
+    }
     World::Step(kFrameSeconds);
     errors_.Check();
   }

@@ -64,6 +64,9 @@ class Driver {
   /// How long, in real time, a frame waits for a reply in flight. A server slowed by a loaded machine then costs the
   /// game no time, so no step's patience runs out meanwhile; a link that stalls replies on purpose shortens it.
   std::chrono::milliseconds replyPatience = std::chrono::seconds(30);
+  /// How long, in real time, a frame waits for the workers' results, as assets read aside. One still owed then fails
+  /// the run, since the frame would step on without it and the run would hang on how fast the machine is.
+  std::chrono::milliseconds workPatience = std::chrono::seconds(30);
   /// The tutorial's mask would be in the way of any journey but its own.
   bool playsGuides = false;
   /// `shot` draws at the device's own pixels rather than at the game's render resolution, which is 720 across.
