@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nwait-panel PropSell\nclose PropSell\n"
                             "wait-settled 0.01",
                             "a.play:6: wait-settled 0.01: after 0.01 s still moving: the PropSell panel fading"},
+                    // A clip that waits its turn past the panel's opening, as a list's later item's does.
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Late\nwait-settled 0.4",
+                            "a.play:4: wait-settled 0.4: after 0.4 s still moving: the clip of Fixture_Sale_Late"},
                     // Passing notices close by themselves after seconds.
                     Failure{"ui\npractice-character\nsample lines\nwait-settled 1",
                             "a.play:4: wait-settled 1: after 1 s still moving: the tip Tip_ValsChange"},
@@ -101,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "expect-gap PropSell 8 3 0",
                             "a.play:5: expect-gap PropSell 8 3 0: slot 3 is hidden"},
                     Failure{"scene Showcase\nshot picture", "a.play:2: shot picture: a shot is a PNG"}));
+
+// A looping clip is waited for once through, as it never ends.
+TEST(Playtest, ALoopingClipSettlesOnceThrough) {
+  const TempDataFolder folder;
+  const files::Path script = folder.Path() / "a.play";
+  ASSERT_TRUE(files::Write(script, "ui\nfixture-panels\nopen PropSell Fixture_Sale_Late\nwait-settled 3"));
+  EXPECT_TRUE(Play({.script = script}));
+}
 
 // A frame doesn't step on while a worker still owes it a result, and fails the run once the driver's patience is out.
 TEST(Playtest, AFrameThatAWorkerOwesTooLongFails) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/clip_player.h"
 #include "engine/gui/image.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/render/particle_system.h"
@@ -43,6 +44,29 @@ std::string FirstNamed(std::string_view what, bool (*moving)(const T&)) {
     if (moving(*part)) return fmt::format(" {} {}", what, part->Object().Name());
   }
   return {};
+}
+
+/// The clip has played through once: the end of a clip that plays once, or of a looping one's first round, which
+/// would otherwise hold the screen unsettled for ever.
+bool PlayedThrough(const ClipState& clip) {
+  return !clip.enabled || (clip.speed < 0 ? clip.time <= 0 : clip.time >= clip.Length());
+}
+
+/// A state clip plays, or one of the state's clips is still to play: a list's later items pop in their turn after
+/// their state's own time is up.
+bool ClipOwed(const UIStateAnimator& animator) {
+  if (animator.isPlaying()) return true;
+  for (const UIStateObj& state : animator.uiStatesObj) {
+    for (const UIObjAnim& clip : state.objAnimList) {
+      // A hidden item's clip waits for nothing that shows.
+      if (!clip.obj || !clip.anim || !clip.obj->ActiveInHierarchy()) continue;
+      if (clip.hasStartTime) return true;
+      const Handle<ClipPlayer> player = clip.obj->GetComponent<ClipPlayer>();
+      const ClipState* played = player ? player->State(clip.anim->name) : nullptr;
+      if (played && !PlayedThrough(*played)) return true;
+    }
+  }
+  return false;
 }
 
 /// The game view's cover fades, or stays up between two levels or two maze rooms until the next has begun. A cover
@@ -114,7 +138,7 @@ std::string StillMoving() {
       moving += " the travel's clouds";
     }
   }
-  moving += FirstNamed<UIStateAnimator>("the clip of", [](const UIStateAnimator& clip) { return clip.isPlaying(); });
+  moving += FirstNamed<UIStateAnimator>("the clip of", ClipOwed);
   moving += FirstNamed<gui::ScrollView>("the list", [](const gui::ScrollView& list) {
     return !list.IsDragging() && Length(list.Velocity()) > kStillSpeed;
   });
