@@ -103,7 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nwait-panel PropSell\n"
                             "expect-gap PropSell 8 3 0",
                             "a.play:5: expect-gap PropSell 8 3 0: slot 3 is hidden"},
-                    Failure{"scene Showcase\nshot picture", "a.play:2: shot picture: a shot is a PNG"}));
+                    Failure{"scene Showcase\nshot picture", "a.play:2: shot picture: a shot is a PNG"},
+                    // Bars mark the edges of the labels whose texts a slot joins.
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nexpect-text PropSell * |stock|9|",
+                            "|stock|9|: it reads \"|Elixir|In stock|9|0|Sell|Sell|\""}));
+
+TEST(Playtest, ABarMarksTheEdgeOfOneOfTheTextsThatASlotJoins) {
+  const TempDataFolder folder;
+  const files::Path script = folder.Path() / "a.play";
+  ASSERT_TRUE(files::Write(script,
+                           "ui\nfixture-panels\nopen PropSell Fixture_Sale\n"
+                           "expect-text PropSell * \"|Elixir|In stock|\nexpect-text PropSell * |In stock|9|\n"
+                           "expect-text PropSell * Elixir In stock 9"));
+  EXPECT_TRUE(Play({.script = script}));
+}
 
 // A looping clip is waited for once through, as it never ends.
 TEST(Playtest, ALoopingClipSettlesOnceThrough) {

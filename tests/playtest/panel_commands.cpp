@@ -162,15 +162,37 @@ std::vector<Handle<SceneObject>> ShownSlots(const Step& step) {
   return playtest::ShownSlots(step.Word(0), step.Word(1));
 }
 
+/// The object's texts each between bars, without the spaces at its ends that don't show.
+std::string TextsBetweenBars(const SceneObject& object) {
+  std::string texts = "|";
+  for (const std::string& text : TextsOn(object)) texts += Trim(text) + "|";
+  return texts;
+}
+
+/// Each shown slot's texts, the slot's edges quoted: joined by spaces, as they read, or with `piece_edges` each between
+/// bars, so that a figure among the panel's words can be matched whole.
+std::string ShownTexts(const Step& step, bool piece_edges) {
+  std::string shown;
+  for (const Handle<SceneObject>& object : ShownSlots(step)) {
+    shown += fmt::format("\"{}\" ", piece_edges ? TextsBetweenBars(*object) : TextOn(*object));
+  }
+  return shown;
+}
+
 void ExpectText(Driver& driver, const Step& step) {
-  const auto shown = [&] {
-    std::string texts;
-    for (const Handle<SceneObject>& object : ShownSlots(step)) texts += fmt::format("\"{}\" ", TextOn(*object));
-    return texts;
-  };
+  const std::string wanted = step.Rest(2);
+  // A bar may be a text's own, as a step's name and count joined.
+  const bool piece_edges = wanted.find('|') != std::string::npos;
   Await(
-      driver, [&] { return shown().find(step.Rest(2)) != std::string::npos; },
-      [&] { return shown().empty() ? "the slot is not shown" : "it reads " + shown(); });
+      driver,
+      [&] {
+        return ShownTexts(step, false).find(wanted) != std::string::npos ||
+               (piece_edges && ShownTexts(step, true).find(wanted) != std::string::npos);
+      },
+      [&] {
+        const std::string shown = ShownTexts(step, piece_edges);
+        return shown.empty() ? "the slot is not shown" : "it reads " + shown;
+      });
 }
 
 /// The sprite that a shown image of the slot draws, by name.

@@ -112,16 +112,18 @@ std::optional<Rect> DrawnPart(const gui::Graphic& graphic) {
   return part;
 }
 
-std::string TextOn(const SceneObject& object) {
-  std::string texts;
+std::vector<std::string> TextsOn(const SceneObject& object) {
+  std::vector<std::string> texts;
   for (const Handle<gui::Text>& text : object.GetComponentsInChildren<gui::Text>()) {
     if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
-    texts += (texts.empty() ? "" : " ") + text->PlainText();
+    // Read as a player sees it: a word joiner has no width, a no-break space looks like any other, and so does the
+    // end of a line that a label continues on the next.
+    texts.push_back(Replace(Replace(Replace(text->PlainText(), "\u2060", ""), "\u00a0", " "), "\n", " "));
   }
-  // Read as a player sees it: a word joiner has no width, a no-break space looks like any other, and so does the end
-  // of a line that a label continues on the next.
-  return Replace(Replace(Replace(texts, "\u2060", ""), "\u00a0", " "), "\n", " ");
+  return texts;
 }
+
+std::string TextOn(const SceneObject& object) { return Join(TextsOn(object), " "); }
 
 std::optional<Vec2> TapPoint(Handle<SceneObject> object) {
   if (!object || !object->ActiveInHierarchy()) return std::nullopt;

@@ -33,7 +33,9 @@ std::optional<Rect> MaskedRoom(const SceneObject& object);
 /// hidden, faded out by its colour and the groups above it, or wholly cut away by the masks, as an icon of a list's
 /// item scrolled out of its view.
 std::optional<Rect> DrawnPart(const gui::Graphic& graphic);
-/// The visible texts on and below an object as they read, with plain spaces and no joiners or tags.
+/// The visible texts on and below an object, each as it reads, with plain spaces and no joiners or tags.
+std::vector<std::string> TextsOn(const SceneObject& object);
+/// Those texts joined by spaces, as they read one after another.
 std::string TextOn(const SceneObject& object);
 /// A screen point at which a press reaches the object; nothing if it is hidden or covered.
 std::optional<Vec2> TapPoint(Handle<SceneObject> object);
