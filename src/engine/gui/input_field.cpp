@@ -136,9 +136,12 @@ void InputField::Show() {
   RectTransform& rect = label_->GetRect();
   const Rect area = rect.LocalRect();
   if (kind_ == InputKind::Multiline && !focused_) {
-    // At rest a field shows its first line alone: the lines after it would stand past the field's box, and so would
-    // the blank that the line broke at.
-    const int end = label_->CaretIndexAt({area.max.x, label_->CaretRect(0).Center().y});
+    // At rest a field shows the lines that its box holds: those after them would stand past the box, and so would
+    // the blank that the last of them broke at.
+    int lines = 1;
+    while (lines < Length() && label_->HeightOfLines(lines + 1) <= area.Height()) ++lines;
+    const float last = label_->CaretRect(0).Center().y - (label_->HeightOfLines(lines) - label_->HeightOfLines(1));
+    const int end = label_->CaretIndexAt({area.max.x, last});
     if (end < Length()) {
       std::u32string first = DecodeUtf8(text_).substr(0, static_cast<std::size_t>(end));
       while (first.ends_with(U' ')) first.pop_back();

@@ -302,5 +302,22 @@ TEST_F(Controls, AMultilineFieldAtRestShowsItsFirstLineWithoutTheBlankAfterIt) {
   EXPECT_LE(label->PreferredWidth(), label->GetRect().Width());
 }
 
+// A box taller than a line holds as many lines at rest as it has room for, and no more.
+TEST_F(Controls, ATallMultilineFieldAtRestShowsTheLinesItsBoxHolds) {
+  Show(R"(<Box><Input name="Lines" kind="multiline" w="300" h="200"/></Box>)");
+  const Handle<InputField> field = Find<InputField>("Lines");
+  const Handle<Text> label = Find<Text>("Text");
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "word ";
+  field->SetText(text);
+  ASSERT_LT(label->GetText().size(), text.size());
+  EXPECT_TRUE(text.starts_with(label->GetText()));
+  EXPECT_FALSE(label->GetText().ends_with(' ')) << label->GetText();
+  EXPECT_GT(label->PreferredHeight(), label->HeightOfLines(3));
+  EXPECT_LE(label->PreferredHeight(), label->GetRect().Height());
+  field->SetText("short");
+  EXPECT_EQ(label->GetText(), "short");
+}
+
 }  // namespace
 }  // namespace tavu::gui
