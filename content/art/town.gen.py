@@ -2,6 +2,7 @@
 import math
 import random
 
+import campaign
 import scenery
 from gltf import static_model
 from shapes import Shape, ball, box, cone, darker, dome, join, mix, ring, rod
@@ -44,6 +45,9 @@ BUILDINGS = [
 STREET_X, CROSS_Z = -0.55, -3.35
 
 
+# The town's own ambient light, whatever the stage fought behind it: the first stage's daylight, in which a new
+# player first sees it.
+DAYLIGHT = campaign.LANDS[0].looks[0]
 # The camera stands here, over the town's south, looking north and down.
 CAMERA = (0, 26.45, -22.03)
 HAZE = "b4cfe0"
@@ -163,7 +167,8 @@ def generate():
     points = "\n".join(f'    <Object name="{name}" position="{x} {y} {z}"/>\n'
                        f'    <Object name="House_{name}" prefab="Town_{name}" position="{x} 0 {z}"/>' for name, _, x, z, y in BUILDINGS)
     yield "prefabs/system/MainTown.xml", f"""<Object>
-  <UIMainTown camCon="Rig" camController="Rig" cam="TownCamera" view="View">
+  <UIMainTown camCon="Rig" camController="Rig" cam="TownCamera" view="View"
+              ambientSky="{DAYLIGHT.sky}" ambientEquator="{DAYLIGHT.horizon}" ambientGround="{DAYLIGHT.ground}">
     <menuInfoPointList>
 {menus}
     </menuInfoPointList>

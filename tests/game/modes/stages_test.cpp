@@ -2,6 +2,7 @@
 
 #include "data/prototype_storage.h"
 #include "engine/engine.h"
+#include "engine/render/render_settings.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/character_manager.h"
 #include "game/character/monster.h"
@@ -12,6 +13,7 @@
 #include "game/modes/stages/stage_objectives.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/expected_error.h"
+#include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/recycled.h"
 
@@ -92,6 +94,34 @@ TEST_F(Stages, SpawnersAreChosenBeyondTheTwoNearestAndInTurn) {
 
 TEST_F(Stages, APositionOffTheGridGivesItsEdgeNode) {
   EXPECT_EQ(PathGrid::Instance().GetNodeFromPosition({500, 0, -500})->worldPosition, Vec3(59, 0, -59));
+}
+
+// The town holds its own light over the fight; the stages' fades go on behind it, and the light comes back as far as
+// they have come, whether the town was shown mid-fade, shown twice or never.
+TEST_F(Stages, AHeldAmbientLightHidesTheStagesFadesUntilReleased) {
+  const Color day{0.5f, 0.6f, 0.7f, 1}, dark{60 / 255.0f, 60 / 255.0f, 60 / 255.0f, 1};
+  const Ref<Stage> night = StageManager::CreateStage(102011);
+  ASSERT_TRUE(night);
+  const auto shown = [] { return RenderSettings::Current().ambient_sky; };
+  Stage::StageDark();
+  StepSeconds(1);
+  Stage::HoldAmbient(day, day, day);
+  Stage::HoldAmbient(day, day, day);
+  EXPECT_EQ(shown(), day);
+  StepSeconds(3);
+  Stage::StageLight(night);
+  StepSeconds(1);
+  EXPECT_EQ(shown(), day);
+  EXPECT_EQ(RenderSettings::Current().ambient_ground, day);
+  Stage::ReleaseAmbient();
+  const Color halfway = shown();
+  EXPECT_NE(halfway, dark);
+  EXPECT_NE(halfway, night->AmbientSC);
+  StepSeconds(3);
+  EXPECT_EQ(shown(), night->AmbientSC);
+  EXPECT_EQ(RenderSettings::Current().ambient_equator, night->AmbientEC);
+  Stage::ReleaseAmbient();
+  EXPECT_EQ(shown(), night->AmbientSC);
 }
 
 TEST_F(Stages, TheBossObjectiveCompletesOnce) {

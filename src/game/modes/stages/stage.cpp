@@ -1,6 +1,8 @@
 #include "game/modes/stages/stage.h"
 
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
@@ -23,14 +25,35 @@ namespace {
 
 constexpr Color kDarkAmbient{60 / 255.0f, 60 / 255.0f, 60 / 255.0f, 1};
 
+struct Ambient {
+  Color sky, equator, ground;
+};
+
+Ambient Shown() {
+  const RenderSettings& settings = RenderSettings::Current();
+  return {settings.ambient_sky, settings.ambient_equator, settings.ambient_ground};
+}
+
+void Show(const Ambient& ambient) {
+  RenderSettings& settings = RenderSettings::Current();
+  settings.ambient_sky = ambient.sky;
+  settings.ambient_equator = ambient.equator;
+  settings.ambient_ground = ambient.ground;
+}
+
+/// The stages' light, set aside while a view with its own holds the renderer's.
+std::optional<Ambient>& SetAside() {
+  static std::optional<Ambient> aside;
+  return aside;
+}
+
 Routine StageColorJob(Color sky, Color equator, Color ground) {
   constexpr float kSeconds = 3;
   constexpr float kRate = 2.5f;
   const auto approach = [&](float share) {
-    RenderSettings& settings = RenderSettings::Current();
-    settings.ambient_sky = Lerp(settings.ambient_sky, sky, share);
-    settings.ambient_equator = Lerp(settings.ambient_equator, equator, share);
-    settings.ambient_ground = Lerp(settings.ambient_ground, ground, share);
+    const Ambient now = SetAside().value_or(Shown());
+    const Ambient next{Lerp(now.sky, sky, share), Lerp(now.equator, equator, share), Lerp(now.ground, ground, share)};
+    SetAside() ? void(SetAside() = next) : Show(next);
   };
   for (float elapsed = 0; elapsed < kSeconds; elapsed += Time::Delta()) {
     approach(Time::Delta() * kRate);
@@ -110,6 +133,15 @@ void Stage::StageLight(const Ref<Stage>& stage) {
 }
 
 void Stage::StageDark() { FadeAmbient(kDarkAmbient, kDarkAmbient, kDarkAmbient); }
+
+void Stage::HoldAmbient(Color sky, Color equator, Color ground) {
+  if (!SetAside()) SetAside() = Shown();
+  Show({sky, equator, ground});
+}
+
+void Stage::ReleaseAmbient() {
+  if (const std::optional<Ambient> aside = std::exchange(SetAside(), std::nullopt)) Show(*aside);
+}
 
 Ref<Stage> Stage::GetNextStage() const {
   const StageDatabase& database =

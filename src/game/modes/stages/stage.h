@@ -19,6 +19,10 @@ class Stage final : public StageLook {
   // Each fades the ambient light over a few seconds, and ends the fade before it.
   static void StageLight(const Ref<Stage>& stage);
   static void StageDark();
+  /// For a view with a light of its own, the town, shown over the fight: while it holds the ambient light, the stages'
+  /// fades go on out of sight, and on release the light is the fight's again, as far as they have come.
+  static void HoldAmbient(Color sky, Color equator, Color ground);
+  static void ReleaseAmbient();
 
   /// The stage one level on; may be empty.
   Ref<Stage> GetNextStage() const;

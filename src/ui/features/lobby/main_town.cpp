@@ -7,6 +7,7 @@
 #include "engine/scene/singleton.h"
 #include "game/actors/camera/camera_control.h"
 #include "game/actors/simple_movers.h"
+#include "game/modes/stages/stage.h"
 #include "ui/events.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/hud_text.h"
@@ -15,7 +16,8 @@
 namespace tavu {
 
 TAVU_REFLECT(MainTownMenu, void, typ, infoPoint);
-TAVU_REFLECT(UIMainTown, Component, camCon, camController, cam, view, menuInfoPointList);
+TAVU_REFLECT(UIMainTown, Component, camCon, camController, cam, view, menuInfoPointList, ambientSky, ambientEquator,
+             ambientGround);
 
 Handle<UIMainTown> UIMainTown::Instance() {
   const Handle<UIMainTown> town = Singleton<UIMainTown>::Registered();
@@ -35,6 +37,10 @@ void UIMainTown::OnCreated() {
 
 void UIMainTown::OnStarted() { NotifyMgr::Broadcast(Events::UIMainTownSpawn); }
 
+void UIMainTown::OnDestroyed() {
+  if (isShow_) Stage::ReleaseAmbient();
+}
+
 Handle<Camera> UIMainTown::thisCamera() const {
   if (!cam) LogError("====== tesmaran ===> no main town camera found!");
   return cam;
@@ -53,6 +59,8 @@ Vec2 UIMainTown::GetPopTxtPos(Vec3 goPos) const {
 void UIMainTown::SetMenuType(UIEnum_MainMenu state) {
   const bool isMainMenu = state == UIEnum_MainMenu::Major;
   isShow_ = state != UIEnum_MainMenu::Battle;
+  // The ambient light is every camera's, and the stage's fades keep on behind the town.
+  isShow_ ? Stage::HoldAmbient(ambientSky, ambientEquator, ambientGround) : Stage::ReleaseAmbient();
   camCon->SetActive(isShow_);
   view->SetActive(isShow_);
   if (isShow_) camController->SetEnable(isMainMenu);

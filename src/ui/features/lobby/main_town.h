@@ -56,10 +56,15 @@ class UIMainTown : public Component {
   /// The scenery.
   Handle<SceneObject> view;
   std::vector<MainTownMenu> menuInfoPointList;
+  /// The town's own daylight, whatever the light of the stage fought behind it.
+  Color ambientSky{0.52f, 0.55f, 0.62f, 1};
+  Color ambientEquator{0.44f, 0.44f, 0.48f, 1};
+  Color ambientGround{0.30f, 0.28f, 0.27f, 1};
 
  private:
   void OnCreated() override;
   void OnStarted() override;
+  void OnDestroyed() override;
   static Vec2 KeepOnScreen(float width, float labelWidth, Vec2 position);
 
   std::vector<Handle<MoveWithCamera>> moveWithCameraList_;
