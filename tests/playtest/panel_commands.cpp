@@ -426,33 +426,38 @@ std::optional<Rect> DrawnAround(const SceneObject& object, const Transform& unit
   return around;
 }
 
-/// Why no shown panel of the first type stands wholly over the column of a shown one of the second (a page's `Body`,
-/// else the whole panel), or nothing where one does: a notice over a page, not on the bare backdrop beside it. `placed`
-/// tells whether a notice's place was measured.
+/// Why a shown panel of the first type stands beyond the column of every shown one of the second (a page's `Body`, else
+/// the whole panel), or nothing where each stands within one: a notice over a page, not on the bare backdrop beside it.
+/// `placed` tells whether a notice's place was measured.
 std::optional<std::string> NotOver(const Step& step, bool& placed) {
   const std::vector<Handle<UIHolder>> notices = ShownViews(PanelTypeNamed(step.Word(0)));
   if (notices.empty()) return step.Word(0) + " is not shown";
-  std::string why = step.Word(1) + " is not shown";
-  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(1)))) {
-    const Transform& units = gui::Canvas::RootOf(view->Object())->GetTransform();
-    const Handle<SceneObject> body = view->Object().FindInTree("Body");
-    const Rect column = Around(body ? *body : view->Object(), units);
-    for (const Handle<UIHolder>& notice : notices) {
+  const std::vector<Handle<UIHolder>> pages = ShownViews(PanelTypeNamed(step.Word(1)));
+  if (pages.empty()) return step.Word(1) + " is not shown";
+  for (const Handle<UIHolder>& notice : notices) {
+    std::optional<std::string> outside;
+    for (const Handle<UIHolder>& page : pages) {
+      const Transform& units = gui::Canvas::RootOf(page->Object())->GetTransform();
       const std::optional<Rect> box = DrawnAround(notice->Object(), units);
       if (!box) continue;
       placed = true;
+      const Handle<SceneObject> body = page->Object().FindInTree("Body");
+      const Rect column = Around(body ? *body : page->Object(), units);
       // A hair past the column is a rounding of its corners.
       if (box->min.x >= column.min.x - 1 && box->max.x <= column.max.x + 1 && box->min.y >= column.min.y - 1 &&
           box->max.y <= column.max.y + 1) {
-        return std::nullopt;
+        outside.reset();
+        break;
       }
-      why = fmt::format(
+      outside = fmt::format(
           "{} stands over ({:.0f}, {:.0f})-({:.0f}, {:.0f}), beyond {}'s column ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
           step.Word(0), box->min.x, box->min.y, box->max.x, box->max.y, step.Word(1), column.min.x, column.min.y,
           column.max.x, column.max.y);
     }
+    if (outside) return outside;
   }
-  return why;
+  if (!placed) return step.Word(0) + " draws nothing";
+  return std::nullopt;
 }
 
 void ExpectOver(Driver& driver, const Step& step) {
