@@ -12,10 +12,13 @@
 #include "engine/gui/image.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/layout_check.h"
+#include "tests/playtest/picture.h"
 #include "tests/playtest/screen_reader.h"
 #include "ui/modules/hud/notice_rules.h"
 
@@ -143,12 +146,16 @@ std::string Hex(const Color& colour) {
   return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
 }
 
-void ExpectColour(Driver& driver, const Step& step) {
+void CheckColourName(const std::string& name) {
   static constexpr std::string_view kNames[] = {"red",  "orange", "yellow", "green", "cyan",
                                                 "blue", "purple", "white",  "grey",  "black"};
-  if (std::ranges::count(kNames, step.Word(2)) == 0) {
-    throw std::runtime_error(fmt::format("'{}' is none of {}", step.Word(2), fmt::join(kNames, ", ")));
+  if (std::ranges::count(kNames, name) == 0) {
+    throw std::runtime_error(fmt::format("'{}' is none of {}", name, fmt::join(kNames, ", ")));
   }
+}
+
+void ExpectColour(Driver& driver, const Step& step) {
+  CheckColourName(step.Word(2));
   // Every shown one, or that of one cell: a slot that some cells draw otherwise is what the line is for.
   const std::optional<int> cell = CellOf(step, 3);
   const auto other = [&]() -> std::optional<std::string> {
@@ -166,6 +173,46 @@ void ExpectColour(Driver& driver, const Step& step) {
     return std::nullopt;
   };
   Await(driver, [&] { return !other(); }, [&] { return *other(); });
+}
+
+/// The pixels around where the last drawn screen camera that draws the object's layer shows that point of the object,
+/// averaged: what colour a player sees the world there, lit as it is.
+std::optional<std::string> WorldColourOther(const Step& step) {
+  const Handle<SceneObject> object = World::Find(step.Word(0));
+  if (!object) return "no active object is named " + step.Word(0);
+  const Vec3 at = object->GetTransform().TransformPoint(
+      step.ArgumentCount() > 2 ? Vec3(step.Number(2), step.Number(3), step.Number(4)) : Vec3(0));
+  const Camera* seer = nullptr;
+  Vec3 point{};
+  for (const Camera* camera : Camera::All()) {
+    const Vec3 shown = camera->WorldToScreenPoint(at);
+    if (camera->target_texture || !camera->layers.Has(object->Layer()) || shown.z <= 0 ||
+        !camera->PixelRect().Contains(Vec2(shown)) || (seer && camera->depth < seer->depth)) {
+      continue;
+    }
+    seer = camera;
+    point = shown;
+  }
+  if (!seer) return "no camera shows it on the screen";
+  constexpr int kReach = 3;
+  const Bitmap picture = ScreenPicture(false);
+  const int x = static_cast<int>(point.x), y = picture.height - 1 - static_cast<int>(point.y);
+  double r = 0, g = 0, b = 0, count = 0;
+  for (int row = std::max(y - kReach, 0); row <= std::min(y + kReach, picture.height - 1); ++row) {
+    for (int column = std::max(x - kReach, 0); column <= std::min(x + kReach, picture.width - 1); ++column) {
+      const uint8_t* pixel = picture.Pixel(column, row);
+      r += pixel[0], g += pixel[1], b += pixel[2], ++count;
+    }
+  }
+  const auto share = [&](double sum) { return static_cast<float>(sum / count / 255); };
+  const Color colour{share(r), share(g), share(b), 1};
+  if (NameOf(colour) == step.Word(1)) return std::nullopt;
+  return fmt::format("it is seen {} ({}) at {} {}", NameOf(colour), Hex(colour), x, y);
+}
+
+void ExpectWorldColour(Driver& driver, const Step& step) {
+  CheckColourName(step.Word(1));
+  Await(driver, [&] { return !WorldColourOther(step); }, [&] { return *WorldColourOther(step); });
 }
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
@@ -262,6 +309,7 @@ void ExpectCellGap(Driver& driver, const Step& step) {
 void AddDrawingCommands(CommandTable& commands) {
   commands.Add("expect-image-count PANEL SLOT SPRITE COUNT [ITEM]", ExpectImageCount);
   commands.Add("expect-colour PANEL SLOT COLOUR [ITEM]", ExpectColour);
+  commands.Add("expect-world-colour OBJECT COLOUR [X Y Z]", ExpectWorldColour);
   commands.Add("expect-seen PANEL SLOT", ExpectSeen);
   commands.Add("expect-whole PANEL SLOT COUNT", ExpectWhole);
   commands.Add("expect-cell-gap PANEL SLOT ITEM ITEM UNITS", ExpectCellGap);
