@@ -10,7 +10,7 @@ class PrototypeStorage;
 /// its own messages.
 namespace NameRules {
 
-/// A chosen name takes at most this much of its field, as `Width` measures it.
+/// A chosen name, a character's or a guild's, takes at most this much of its field, as `Width` measures it.
 inline constexpr int kWidestChosenName = 12;
 
 /// How much of a field a text takes: a character below 128 counts 1, every other UTF-16 unit 1.5, the sum rounded

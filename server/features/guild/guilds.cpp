@@ -25,7 +25,6 @@ TAVU_REFLECT(guild_applicant, void, character_id);
 namespace {
 
 constexpr int kGuildNumberDigits = 6;
-constexpr int kLongestName = 12;
 constexpr int kLongestSearch = 16;
 constexpr int kShownGuilds = 20;
 constexpr ErrorCode kGuildFull = static_cast<ErrorCode>(3053);
@@ -278,7 +277,7 @@ void GuildCreate(Request& request, const std::string& name, const std::string& i
   Require(!name.empty(), "Give the guild a name.", ErrorCode::BadRequest);
   Require(!NameRules::IsDigitsOnly(name), "A guild's name can't be only digits.", ErrorCode::BadRequest);
   // Measured as the client's field measures it, so that no name is founded that the field could not hold.
-  Require(NameRules::Width(name) <= kLongestName, "That name is too long.", ErrorCode::BadRequest);
+  Require(NameRules::Width(name) <= NameRules::kWidestChosenName, "That name is too long.", ErrorCode::BadRequest);
   Require(!NameRules::HasRefusedCharacter(name), "A guild's name can't hold that character.", ErrorCode::BadRequest);
   RequireNoForbiddenWord(request, name);
   Require(!Guilds(request).Find([&](const guild_info& row) { return ToLower(row.name) == ToLower(name); }),

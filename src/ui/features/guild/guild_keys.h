@@ -19,9 +19,6 @@ struct UI_guild_info {
   bool use_con_my = false;
 };
 
-/// A guild's name takes up to 12 places, a non-ASCII character one and a half; a search takes a whole name.
-inline constexpr float kLongestGuildName = 12;
-
 /// The guild ids of the list shown last, in its order: the ranks that the guild cells show.
 inline constexpr std::string_view kGuildOrderKey = "IDOrder_GuildNo_Main";
 /// Set by the recommend panel before its request, so that the no-guild panel leaves that reply alone.

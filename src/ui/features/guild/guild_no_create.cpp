@@ -1,11 +1,11 @@
 // GuildNo_Create, founding a guild for diamonds, and GuildNo_Recommend, the guilds that have room.
-#include <cmath>
 #include <string>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
+#include "data/name_rules.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -76,7 +76,7 @@ class UIBinderGuildNo_Create final : public ClosableBinder {
   void UpdateIpt(const std::string& text, bool ended) {
     if (ended) {
       guildName_ = text;
-    } else if (std::ceil(UIFeatureCommon::CalWordsLength(text)) <= kLongestGuildName) {
+    } else if (UIFeatureCommon::CalWordsLength(text) <= NameRules::kWidestChosenName) {
       guildName_ = text;
     } else {
       onUpdateIptInitStr(Ipt_Naming, guildName_);

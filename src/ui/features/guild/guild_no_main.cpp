@@ -1,11 +1,11 @@
 // GuildNo_Main, the guilds a player without one may join, with GuildInfo_SearchResult, the guild a search found.
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
+#include "data/name_rules.h"
 #include "data/temp_data.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/guild/guild_rules.h"
@@ -71,10 +71,11 @@ class UIBinderGuildNo_Main final : public ClosableBinder {
 
   void ConfirmSearch() {
     if (searchGuildName_.empty()) return Tip(Messages::kEnterSomethingFirst);
+    // A name searched may be as wide as founding allows, so that every guild can be found by its whole name.
     if (UIFeatureGuild::IsNumber(searchGuildName_)) {
       if (UIFeatureCommon::CalWordsLength(searchGuildName_) != kGuildNumberLength) return Tip(kNumberHasSixDigits);
     } else if (UIFeatureCommon::IsLegalWord(searchGuildName_) || UIFeatureCommon::IsSensitiveWord(searchGuildName_) ||
-               std::ceil(UIFeatureCommon::CalWordsLength(searchGuildName_)) > kLongestGuildName) {
+               UIFeatureCommon::CalWordsLength(searchGuildName_) > NameRules::kWidestChosenName) {
       return Tip(kBadSearch);
     }
     DataStorage::Instance().dict_guild_result_info_arr.Remove(static_cast<int>(UIEnum_GuildListType::Search));
