@@ -5,7 +5,7 @@ OPENED = {
     12,  # Sky Tower
     85,  # World Boss
     84,  # World Boss Sweeps
-    92,  # Furnace Trial
+    92,  # Time-Rush Vaults
     50,  # Elite Stages
     42,  # Story
     96,  # Elite Speed-up: the speed button of elite fights

@@ -220,7 +220,9 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
       }
     }
 
-    if (button_->id != Feature::WorldBoss) return onUpdateState(Btn_Check, UIStateType::Enable);
+    // A locked button stays tappable under its cover, so that a tap can say what opens it.
+    onUpdateState(Btn_Check, UIStateType::Enable);
+    if (button_->id != Feature::WorldBoss) return;
     worldBossConfigId_ = UIFeatureWorldBoss::GetShowWorldBossConfigId();
     UpdateWorldBossBtn();
   }
@@ -229,6 +231,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
   void OnEnd() override { RemoveDot(); }
 
   void ClickButton() {
+    if (button_->unlockId != 0 && !UIFeatureCommon::CheckUnlocked(button_->unlockId)) return;
     if (button_->id == Feature::Forum) return WdPlugin::Instance()->CallPerformFeatureBBS();
     if (!UIFeatureCommon::CheckAvailable(button_->panel)) return;
     if (button_->id == Feature::Shop) return UIFeatureCommon::JumpTo(UIEnum_JumpType::RMB_ShopBuy, 1, true);
@@ -248,7 +251,6 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     if (!button_ || button_->id != Feature::WorldBoss || SystemUnlockManager::IsLocked(button_->unlockId)) return;
     const int shown = UIFeatureWorldBoss::GetShowWorldBossConfigId();
     if (std::exchange(worldBossConfigId_, shown) != shown) RequestBossDetail();
-    onUpdateState(Btn_Check, UIStateType::Enable);
 
     const Ref<world_boss_info> boss = DataStorage::Instance().dict_world_boss_info.Get(shown);
     const bool ended = !UIFeatureWorldBoss::GetCurrentStartWorldBoss() || (boss && boss->hp_left < 1);

@@ -62,6 +62,9 @@ class UIBinderCommonLeft final : public UIBinder {
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, insID, Unlock_Maze_Con, Unlock_Maze_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAGE_SELECT, insID, Unlock_PVE_Con, Unlock_PVE_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STRONGER, insID, Unlock_bianqiang_Con, Unlock_bianqiang_Desc);
+    // A locked button stays tappable under its cover, so that a tap can say what opens it.
+    for (const int button : {Btn_PVE, Btn_QuickBattle, Btn_Maza, Btn_bianqiang})
+      onUpdateState(button, UIStateType::Enable);
 
     ShowNotify_QuickFight(false);
     wantsNotice_ = !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE) &&
@@ -97,10 +100,19 @@ class UIBinderCommonLeft final : public UIBinder {
   bool showsNotice_ = false;
 };
 
-void ClickQuickBattle() { UIFeatureCommon::OpenFeature(UIPanelType::QuickBattle); }
+void OpenStageMap() {
+  if (UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAGE_SELECT))
+    UIFeatureCommon::OpenFeature(UIPanelType::PVEMain);
+}
+
+void ClickQuickBattle() {
+  if (UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE))
+    UIFeatureCommon::OpenFeature(UIPanelType::QuickBattle);
+}
 
 void EnterMaze() {
   if (const auto guide = Module_Guide::Instance(); guide && guide->isPlaying()) guide->HideAllGuideUI();
+  if (!UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE)) return;
   if (!UIFeatureCommon::CheckCanEnterMaze({GameModeType::EliteFight, GameModeType::WorldBoss})) return;
   UIFeatureCommon::RequestMaze();
   Protocol_character::TipsRead(kMazeTip, "");
@@ -108,6 +120,7 @@ void EnterMaze() {
 }
 
 void OpenPowerUp() {
+  if (!UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STRONGER)) return;
   if (!TD::val.Contains(kUpPowerShownKey)) UIFeatureCommon::OpenFeature(UIPanelType::UpPower);
 }
 
@@ -127,7 +140,7 @@ class UIBinderCommonMenuBg final : public UIBinder {
 
 void RegisterCommonLeft(UIHandler& handlers) {
   handlers.Panel<UIBinderCommonLeft>(UIPanelType::CommonLeft)
-      .On(PVE_CommonLeft, [] { UIFeatureCommon::OpenFeature(UIPanelType::PVEMain); })
+      .On(PVE_CommonLeft, OpenStageMap)
       .On(QuickFight_CommonLeft, ClickQuickBattle)
       .On(EnterMaze_CommonLeft, EnterMaze)
       .On(bianqiang_CommonLeft, OpenPowerUp)
