@@ -220,9 +220,9 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
       }
     }
 
-    // A locked button stays tappable under its cover, so that a tap can say what opens it.
-    onUpdateState(Btn_Check, UIStateType::Enable);
-    if (button_->id != Feature::WorldBoss) return;
+    // A locked button stays tappable under its cover, so that a tap can say what opens it; the world boss's stays
+    // disabled while locked and is enabled by its own update once open.
+    if (button_->id != Feature::WorldBoss) return onUpdateState(Btn_Check, UIStateType::Enable);
     worldBossConfigId_ = UIFeatureWorldBoss::GetShowWorldBossConfigId();
     UpdateWorldBossBtn();
   }
@@ -251,6 +251,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     if (!button_ || button_->id != Feature::WorldBoss || SystemUnlockManager::IsLocked(button_->unlockId)) return;
     const int shown = UIFeatureWorldBoss::GetShowWorldBossConfigId();
     if (std::exchange(worldBossConfigId_, shown) != shown) RequestBossDetail();
+    onUpdateState(Btn_Check, UIStateType::Enable);
 
     const Ref<world_boss_info> boss = DataStorage::Instance().dict_world_boss_info.Get(shown);
     const bool ended = !UIFeatureWorldBoss::GetCurrentStartWorldBoss() || (boss && boss->hp_left < 1);
