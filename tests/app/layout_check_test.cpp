@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/clip_player.h"
 #include "engine/gui/graphic.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -1050,6 +1051,37 @@ TEST(LayoutWatch, NoticesOverEachOtherCountOnceAFrameHasPassed) {
   over();
   watch.Look("put over it again a frame later");
   EXPECT_THROW(watch.Finish("a frame later"), std::runtime_error);
+}
+
+// A passing tip's fade plays for most of its life, and the reader looks past what a clip plays on: asked for the tip's
+// type, it reads the tip through its fade, where it stands, so that a check of what the tip lies over sees it.
+TEST(LayoutRules, ANoticeAskedForIsReadWhileItsClipPlays) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  tips.Show("Done! It is in your bag.");
+  StepFrames(3);
+  const Handle<UIHolder> tip = UIHub::GetHolders(UIPanelType::Tip_StrsChange).at(0);
+  const SceneObject& strip = *tip->GetObj(1);
+  const auto playing = tip->Object().GetComponentsInChildren<ClipPlayer>();
+  ASSERT_TRUE(std::ranges::any_of(playing, [](const auto& clip) { return clip->IsPlaying(); })) << "it fades in";
+  const auto frames = [](const std::vector<Piece>& pieces) {
+    std::vector<Rect> boxes;
+    for (const Piece& piece : pieces) {
+      if (piece.kind == Piece::Kind::Frame && piece.panel.starts_with("Tip_StrsChange")) boxes.push_back(piece.box);
+    }
+    return boxes;
+  };
+  EXPECT_THAT(frames(ReadScreen()), testing::IsEmpty());
+  const std::vector<Rect> read = frames(ReadScreen(UIPanelType::Tip_StrsChange));
+  ASSERT_THAT(read, testing::Not(testing::IsEmpty()));
+  const Rect stands = NoticePlaces::OnScreen(strip);
+  EXPECT_TRUE(std::ranges::any_of(read, [&](const Rect& box) {
+    return glm::distance(box.min, stands.min) < 1 && glm::distance(box.max, stands.max) < 1;
+  })) << "where the strip stands";
+  EXPECT_THAT(frames(ReadScreen(UIPanelType::Tip_ValsChange)), testing::IsEmpty()) << "only the type asked for";
+  for (int frame = 0; frame < 600 && !UIHub::GetHolders(UIPanelType::Tip_StrsChange).empty(); ++frame) StepFrames();
 }
 
 class LayoutFightTest : public CampaignTest {};

@@ -1181,6 +1181,8 @@ constexpr UIPanelType kNotices[] = {UIPanelType::Tip_ValsChange, UIPanelType::Ti
 
 class Reader {
  public:
+  explicit Reader(std::optional<UIPanelType> moving = {}) : moving_(moving) {}
+
   std::vector<Piece> Read() {
     for (const Handle<gui::Canvas>& canvas : gui::Canvas::AllInOrder()) {
       if (canvas->mode != gui::CanvasMode::Screen) continue;
@@ -1258,8 +1260,12 @@ class Reader {
     if (&object == hand_) inherited.hand = &object;
     if (const auto desc = object.GetComponent<GuideDesc>()) AddGuideBox(*desc);
     // What a clip moves is looked at once it has come to rest, as a banner that slides in; the guide's hand pulses for
-    // as long as it points, and is looked at as it stands.
-    if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying() && !inherited.hand) return;
+    // as long as it points, and is looked at as it stands, and so is a panel asked for while its clip plays.
+    const Handle<UIHolder> view = views_.Of(object);
+    const bool asked = moving_ && view && view->typeID == *moving_;
+    if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying() && !inherited.hand && !asked) {
+      return;
+    }
     if (const auto board = object.GetComponent<UIHudText_CacheTwo>()) {
       inherited.board = &object;
       for (const Rect& bar : board->FightersBars()) {
@@ -1267,7 +1273,6 @@ class Reader {
             {.kind = Piece::Kind::Kept, .panel = "Fight", .box = bar, .ink = bar, .fixed = true, .fighter = true});
       }
     }
-    const Handle<UIHolder> view = views_.Of(object);
     if (view || inherited.board || inherited.hand) {
       for (const Handle<gui::Graphic>& graphic : object.GetComponents<gui::Graphic>()) {
         if (graphic->Enabled()) Add(view.Get(), *graphic, inherited);
@@ -1601,6 +1606,7 @@ class Reader {
     pieces_.push_back(std::move(piece));
   }
 
+  std::optional<UIPanelType> moving_;
   Views views_;
   /// The guide's hand, once its hollow has been walked.
   const SceneObject* hand_ = nullptr;
@@ -1613,7 +1619,7 @@ class Reader {
 
 }  // namespace
 
-std::vector<Piece> ReadScreen() { return Reader().Read(); }
+std::vector<Piece> ReadScreen(std::optional<UIPanelType> moving) { return Reader(moving).Read(); }
 
 void Watch::Look(const std::string& where) {
   if (mode_ == Mode::Off || !ShownViews(UIPanelType::Loading).empty()) return;

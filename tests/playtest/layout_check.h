@@ -9,6 +9,10 @@
 
 #include "engine/core/math.h"
 
+namespace tavu {
+enum class UIPanelType;
+}  // namespace tavu
+
 /// Finds what a player would mind in the shown panels' layout: a text cut or past its box, a text over another text
 /// or an icon, two notices over each other, a badge over most of its picture, a panel's frame over the top or the
 /// bottom bar, a title's ribbon with no words on it, a button past the screen's edge, a window's close or help past its
@@ -162,8 +166,9 @@ std::optional<std::string> Placeholder(std::string_view text);
 /// Every finding among the pieces of one screen, each once.
 std::vector<Finding> Check(const std::vector<Piece>& pieces);
 
-/// The shown panels as they are drawn now.
-std::vector<Piece> ReadScreen();
+/// The shown panels as they are drawn now. Those of the `moving` type are read while a clip plays on them too, where it
+/// has them stand now, as a passing notice whose fade plays for most of its life.
+std::vector<Piece> ReadScreen(std::optional<UIPanelType> moving = {});
 
 /// Looks at each screen that a journey comes to rest on, and keeps what it finds.
 class Watch {

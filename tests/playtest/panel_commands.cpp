@@ -315,9 +315,11 @@ bool HiddenBetween(const layout::Piece& lower, const layout::Piece& upper, const
 }
 
 /// The first drawn text, icon or frame of a shown panel of the second type that a frame of a shown panel of the first
-/// lies over: a notice over a town's sign, which a player can't read while it shows.
+/// lies over: a notice over a town's sign, which a player can't read while it shows. A passing notice's fade plays for
+/// most of its life, so the first panel is read while its clip plays too, as it stands then.
 std::optional<std::string> CoveredUnder(const Step& step) {
-  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  const std::vector<layout::Piece> pieces =
+      layout::ReadScreen(step.Word(0) == "NoticeBoard" ? std::nullopt : std::optional(PanelTypeNamed(step.Word(0))));
   const auto of = [](const layout::Piece& piece, const std::string& type) {
     return piece.panel.substr(0, piece.panel.find(' ')) == type;
   };
