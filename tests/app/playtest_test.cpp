@@ -104,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "expect-gap PropSell 8 3 0",
                             "a.play:5: expect-gap PropSell 8 3 0: slot 3 is hidden"},
                     Failure{"scene Showcase\nshot picture", "a.play:2: shot picture: a shot is a PNG"},
+                    // A passing tip is seen through its fade, over a backdrop that lies under it wherever it stands.
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Backdrop\nwait-panel PropSell\n"
+                            "sample strips\nexpect-clear Tip_StrsChange PropSell",
+                            "a.play:6: expect-clear Tip_StrsChange PropSell: root of PropSell lies under slot 3 of "
+                            "Tip_StrsChange"},
                     // Bars mark the edges of the labels whose texts a slot joins.
                     Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nexpect-text PropSell * |stock|9|",
                             "|stock|9|: it reads \"|Elixir|In stock|9|0|Sell|Sell|\""}));

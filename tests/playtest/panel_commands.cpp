@@ -316,15 +316,18 @@ bool HiddenBetween(const layout::Piece& lower, const layout::Piece& upper, const
 
 /// The first drawn text, icon or frame of a shown panel of the second type that a frame of a shown panel of the first
 /// lies over: a notice over a town's sign, which a player can't read while it shows. A passing notice's fade plays for
-/// most of its life, so the first panel is read while its clip plays too, as it stands then.
-std::optional<std::string> CoveredUnder(const Step& step) {
+/// most of its life, so the first panel is read while its clip plays too, as it stands then. `drawn` tells whether a
+/// frame of the first was read at all: one still faded out proves nothing.
+std::optional<std::string> CoveredUnder(const Step& step, bool& drawn) {
   const std::vector<layout::Piece> pieces =
       layout::ReadScreen(step.Word(0) == "NoticeBoard" ? std::nullopt : std::optional(PanelTypeNamed(step.Word(0))));
   const auto of = [](const layout::Piece& piece, const std::string& type) {
     return piece.panel.substr(0, piece.panel.find(' ')) == type;
   };
+  drawn = false;
   for (const layout::Piece& upper : pieces) {
     if (upper.kind != layout::Piece::Kind::Frame || !of(upper, step.Word(0))) continue;
+    drawn = true;
     for (const layout::Piece& lower : pieces) {
       const bool drawn = lower.kind == layout::Piece::Kind::Text || lower.kind == layout::Piece::Kind::Icon ||
                          lower.kind == layout::Piece::Kind::Frame;
@@ -481,6 +484,7 @@ void ExpectOver(Driver& driver, const Step& step) {
 /// While it shows: one that closes in the meantime proves nothing, and the failure names what it last lay over.
 void ExpectClear(Driver& driver, const Step& step) {
   std::string covered = step.Word(0) + " is not shown";
+  bool lay = false;
   Await(
       driver,
       [&] {
@@ -488,9 +492,13 @@ void ExpectClear(Driver& driver, const Step& step) {
         if (step.Word(0) == "NoticeBoard" ? !BoardDrawn() : ShownViews(PanelTypeNamed(step.Word(0))).empty()) {
           return false;
         }
-        const std::optional<std::string> under = CoveredUnder(step);
+        bool drawn = false;
+        const std::optional<std::string> under = CoveredUnder(step, drawn);
         if (under) covered = *under;
-        return !under;
+        // Where it last lay over something says more than that it has since faded.
+        if (!drawn && !under && !lay) covered = step.Word(0) + " draws no frame";
+        lay = lay || under;
+        return drawn && !under;
       },
       [&] { return covered; });
 }
