@@ -329,10 +329,10 @@ std::optional<std::string> CoveredUnder(const Step& step, bool& drawn) {
     if (upper.kind != layout::Piece::Kind::Frame || !of(upper, step.Word(0))) continue;
     drawn = true;
     for (const layout::Piece& lower : pieces) {
-      const bool drawn = lower.kind == layout::Piece::Kind::Text || lower.kind == layout::Piece::Kind::Icon ||
-                         lower.kind == layout::Piece::Kind::Frame;
+      const bool readable = lower.kind == layout::Piece::Kind::Text || lower.kind == layout::Piece::Kind::Icon ||
+                            lower.kind == layout::Piece::Kind::Frame;
       const Rect both = upper.box.Intersection(lower.ink);
-      if (drawn && of(lower, step.Word(1)) && !both.IsEmpty() && !HiddenBetween(lower, upper, both, pieces)) {
+      if (readable && of(lower, step.Word(1)) && !both.IsEmpty() && !HiddenBetween(lower, upper, both, pieces)) {
         return fmt::format("{} of {} lies under {} of {}", lower.slot, lower.panel, upper.slot, upper.panel);
       }
     }
