@@ -118,7 +118,7 @@ constexpr MessageId kGoodsTab{10488}, kGoldTab{4485}, kChestTab{4486}, kCostumeT
 constexpr MessageId kOnce{4499}, kTenTimes{4500};
 constexpr MessageId kLeftToday{4492};
 constexpr MessageId kExchangeTimes{4493};
-constexpr MessageId kRate{4495}, kRateAtBest{4496};
+constexpr MessageId kRate{4495}, kRateLongRun{4496};
 constexpr MessageId kGoldIntro{4497};
 constexpr MessageId kNoVipCap{4404};
 constexpr MessageId kDrawTen{10059}, kDrawOnce{10060};
@@ -129,7 +129,8 @@ constexpr MessageId kDiscountsLeft{3150};
 
 constexpr int kGoodsType = 1;
 constexpr int kTabs = 4;
-constexpr int kRateGrowsUntil = 119;
+// Past this many lifetime exchanges the rate line takes its long-run wording; the rate itself never stops rising.
+constexpr int kLongRunRateAfter = 119;
 constexpr int kNoVipExchanges = 20;
 constexpr int kTenDraws = 10;
 
@@ -238,7 +239,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     const int base = PrototypeStorage::Instance().s_shop_setting->gold_exchange_base_time;
     const int times = DataGetHelper::GetConditionValue(ENUM_CONDITION_GOLD_EXCHANGE);
     num = store.my_character_daily_buy_info ? store.my_character_daily_buy_info->daily_gold_exchange : 0;
-    const std::string rate = DataParserHelper::getMessage(times > kRateGrowsUntil ? kRateAtBest : kRate);
+    const std::string rate = DataParserHelper::getMessage(times > kLongRunRateAfter ? kRateLongRun : kRate);
     onUpdateTxt(Txt_GoldRate, Replace(Replace(rate, "%num%", ToText(base)), "%times%", ToText(times)));
     const Ref<stage_config> stage =
         store.my_character_info ? PrototypeStorage::Instance().dict_stage_config.Get(store.my_character_info->stage)
