@@ -129,6 +129,7 @@ class UIBinderMajorMain : public UIBinder {
 
   void OnStart() override {
     for (const Lock& lock : kLocks) UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text);
+    EnableLockedTabs();
     onUpdateTxt(Txt_Story, kStory);
     onUpdateState(Txt_Story, UIStateType::Hide);
     for (const auto& [key, slot] : kDots) UIFeatureNew::Instance().Add(key, insID, slot, false);
@@ -152,6 +153,11 @@ class UIBinderMajorMain : public UIBinder {
     }
   }
 
+  /// A cover disables its tab whenever its lock changes; the tab stays tappable, so that a tap can say what opens it.
+  void EnableLockedTabs() {
+    for (const Lock& lock : kLocks) onUpdateState(lock.button, UIStateType::Enable);
+  }
+
   void Update7DayBtnStatus() {
     std::vector<int> ids;
     for (const FeatureButton& button : kFeatureButtons) {
@@ -169,11 +175,12 @@ class UIBinderMajorMain : public UIBinder {
         UIFeatureCommon::OpenFeature(Panel::SignMain);
         return;
       case Rankings:
-        return OpenRankings();
+        if (UIFeatureCommon::CheckUnlocked(kLocks[0].id)) OpenRankings();
+        return;
       case Activities:
         return OpenActivities(kActivityCatalog);
       case Exchange:
-        UIFeatureCommon::OpenFeature(Panel::ExChangeShop);
+        if (UIFeatureCommon::CheckUnlocked(kLocks[1].id)) UIFeatureCommon::OpenFeature(Panel::ExChangeShop);
         return;
       case Recharge:
         UIFeatureCommon::OpenFeature(Panel::RMBShop2);
@@ -185,14 +192,20 @@ class UIBinderMajorMain : public UIBinder {
     }
   }
 
+  static void OpenStory() {
+    if (UIFeatureCommon::CheckUnlocked(kLocks[2].id)) UIFeatureCommon::OpenFeature(Panel::StoryMain);
+  }
+
  private:
   enum Slot { Tabs_SubMenu = 1, Txt_Story = 12, Lst_Buttons = 13 };
   struct Lock {
     int id;
     int cover;
     int text;
+    int button;
   };
-  static constexpr std::array<Lock, 3> kLocks{{{36, 5, 6}, {37, 7, 8}, {42, 10, 11}}};
+  // Rankings, Exchange and Story.
+  static constexpr std::array<Lock, 3> kLocks{{{36, 5, 6, 15}, {37, 7, 8, 16}, {42, 10, 11, 17}}};
   /// Tip keys and their slots.
   static constexpr std::array<std::pair<const char*, int>, 5> kDots{
       {{"1005", 2}, {"1006", 3}, {"1025", 4}, {"1041", 9}, {"1054", 14}}};
@@ -308,9 +321,10 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
 void RegisterMajorMain(UIHandler& handlers) {
   handlers.Panel<UIBinderMajorMain>(Panel::MajorMain)
       .On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
-      .On(UIBinderMajorMain::TestStory_MajorMain, [] { UIFeatureCommon::OpenFeature(Panel::StoryMain); })
+      .On(UIBinderMajorMain::TestStory_MajorMain, &UIBinderMajorMain::OpenStory)
       .OnSuccess(Events::ServerCompleteTask, &UIBinderMajorMain::Update7DayBtnStatus)
-      .Listen(Events::SystemShowUpdate, &UIBinderMajorMain::Update7DayBtnStatus);
+      .Listen(Events::SystemShowUpdate, &UIBinderMajorMain::Update7DayBtnStatus)
+      .Listen(Events::SystemUnlockUpdate, &UIBinderMajorMain::EnableLockedTabs);
   handlers.Panel<UIBinderItemMajorBtn>(Panel::ItemMajorBtn)
       .On(UIBinderItemMajorBtn::Check_ItemMajorBtn, &UIBinderItemMajorBtn::ClickButton)
       .OnSuccess(Events::ServerWorldBossGetDetail, &UIBinderItemMajorBtn::UpdateWorldBossBtn);

@@ -62,9 +62,7 @@ class UIBinderCommonLeft final : public UIBinder {
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, insID, Unlock_Maze_Con, Unlock_Maze_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAGE_SELECT, insID, Unlock_PVE_Con, Unlock_PVE_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STRONGER, insID, Unlock_bianqiang_Con, Unlock_bianqiang_Desc);
-    // A locked button stays tappable under its cover, so that a tap can say what opens it.
-    for (const int button : {Btn_PVE, Btn_QuickBattle, Btn_Maza, Btn_bianqiang})
-      onUpdateState(button, UIStateType::Enable);
+    EnableLockedButtons();
 
     ShowNotify_QuickFight(false);
     wantsNotice_ = !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE) &&
@@ -81,6 +79,13 @@ class UIBinderCommonLeft final : public UIBinder {
 
   void UnlockQuickFight(int key, int /*subKey*/) {
     wantsNotice_ |= key == ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE;
+  }
+
+  /// A cover disables its button whenever its lock changes; the button stays tappable, so that a tap can say what
+  /// opens it.
+  void EnableLockedButtons() {
+    for (const int button : {Btn_PVE, Btn_QuickBattle, Btn_Maza, Btn_bianqiang})
+      onUpdateState(button, UIStateType::Enable);
   }
 
   void SuccQuickFight() {
@@ -145,6 +150,7 @@ void RegisterCommonLeft(UIHandler& handlers) {
       .On(EnterMaze_CommonLeft, EnterMaze)
       .On(bianqiang_CommonLeft, OpenPowerUp)
       .Listen(Events::ShowSystemUnlock, &UIBinderCommonLeft::UnlockQuickFight)
+      .Listen(Events::SystemUnlockUpdate, &UIBinderCommonLeft::EnableLockedButtons)
       .OnSuccess(Events::ServerQuickBattle, &UIBinderCommonLeft::SuccQuickFight);
   handlers.Panel<UIBinderCommonMenuBg>(UIPanelType::CommonMenuBg)
       .Listen(Events::U2uChangeMainMenu, &UIBinderCommonMenuBg::SetMenuType);
