@@ -243,6 +243,12 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
   void OnUpdate() override { UpdateWorldBossBtn(); }
   void OnEnd() override { RemoveDot(); }
 
+  /// A cover disables its button whenever its lock changes.
+  void EnableAfterLockUpdate() {
+    if (button_ && button_->unlockId != 0 && button_->id != Feature::WorldBoss)
+      onUpdateState(Btn_Check, UIStateType::Enable);
+  }
+
   void ClickButton() {
     if (button_->unlockId != 0 && !UIFeatureCommon::CheckUnlocked(button_->unlockId)) return;
     if (button_->id == Feature::Forum) return WdPlugin::Instance()->CallPerformFeatureBBS();
@@ -327,7 +333,8 @@ void RegisterMajorMain(UIHandler& handlers) {
       .Listen(Events::SystemUnlockUpdate, &UIBinderMajorMain::EnableLockedTabs);
   handlers.Panel<UIBinderItemMajorBtn>(Panel::ItemMajorBtn)
       .On(UIBinderItemMajorBtn::Check_ItemMajorBtn, &UIBinderItemMajorBtn::ClickButton)
-      .OnSuccess(Events::ServerWorldBossGetDetail, &UIBinderItemMajorBtn::UpdateWorldBossBtn);
+      .OnSuccess(Events::ServerWorldBossGetDetail, &UIBinderItemMajorBtn::UpdateWorldBossBtn)
+      .Listen(Events::SystemUnlockUpdate, &UIBinderItemMajorBtn::EnableAfterLockUpdate);
 }
 
 }  // namespace tavu
