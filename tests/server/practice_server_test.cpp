@@ -158,6 +158,46 @@ TEST(PracticeServer, ANewCharacterTakesOnlyANameThatItsClientWouldTake) {
   EXPECT_EQ(made(), 2);
 }
 
+// The creation screen lists the free portraits of the chosen profession; one that has none of its own keeps the
+// portrait chosen before, or none.
+TEST(PracticeServer, ANewCharacterWearsOnlyAPortraitThatItsProfessionOffers) {
+  server::ServerOptions options;
+  // Assassins have no portrait here, and the warriors' second is not free.
+  options.tables.emplace("dress_config", R"([{"id": 810101, "dress_part": 101, "career": 1, "mode": 1},
+      {"id": 810102, "dress_part": 101, "career": 1, "mode": 2}, {"id": 810201, "dress_part": 101, "career": 2},
+      {"id": 800101, "dress_part": 8, "career": 1, "mode": 1}])");
+  LiveServer server(options);
+  server.CreateGuest();
+  const struct {
+    const char* avatar;
+    int career;
+    bool offered;
+  } cases[] = {
+      {"Icon_Avatar_2_1", 1, false},
+      {"Icon_Avatar_1_2", 1, false},
+      {"Icon_Item_800101", 1, false},
+      {"Icon_Owl", 1, false},
+      {"Icon_Avatar_3_1", 3, false},
+      {"Icon_Avatar_1_1", 1, true},
+      {"", 2, true},
+      {"Icon_Avatar_2_1", 3, true},
+  };
+  char name[] = "HeroA";
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.avatar);
+    Protocol_login::CreateCharacter(DataManager::my_account_token(), name, each.avatar, each.career);
+    if (!each.offered) {
+      EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+      EXPECT_THAT(DataManager::getLastError()->desc, HasSubstr("portraits"));
+      continue;
+    }
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(Mine().dict_character_info.Last()->name, name);
+    EXPECT_EQ(Mine().dict_character_info.Last()->avatar, each.avatar);
+    ++name[4];
+  }
+}
+
 TEST(PracticeServer, EachServerHasItsOwnCharacters) {
   LiveServer server;
   server.EnterNewCharacter("Ann");

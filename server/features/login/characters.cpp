@@ -1,6 +1,8 @@
 #include "server/features/common/characters.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -8,6 +10,7 @@
 #include "data/data_storage.h"
 #include "data/name_rules.h"
 #include "data/wire/item_ids.h"
+#include "data/wire/item_type.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -21,6 +24,9 @@ constexpr int kLongestName = 16;
 /// An icon's name.
 constexpr int kLongestAvatar = 64;
 constexpr int kRandomNameTries = 20;
+/// The costume part of a portrait, and the kind of costume that every character of its class has for nothing.
+constexpr int kPortraitPart = 101;
+constexpr int kFreeCostume = 1;
 /// How stale the time a character was last heard from may grow: what measures an absence counts in minutes, and a
 /// finer record would change, and go back with, every reply.
 constexpr double kLastSeenPrecisionSeconds = 60;
@@ -39,6 +45,30 @@ void RequireChosenName(const Request& request, const std::string& name) {
   Require(!NameRules::HasRefusedCharacter(name) && !NameRules::HasForbiddenWord(request.tables, name),
           "That name isn't allowed.");
   Require(name.empty() || !NameRules::IsDigitsOnly(name), "A name can't be only digits.");
+}
+
+/// The icon names of the free portraits that the creation screen lists for a class, in the table's order.
+std::vector<std::string> FreePortraits(const Request& request, int career) {
+  std::vector<std::string> icons;
+  for (const Ref<dress_config>& row : request.tables.dict_dress_config) {
+    if (row->career != career || row->dress_part != kPortraitPart || row->mode != kFreeCostume) continue;
+    const Ref<item_config> item = request.tables.dict_item_config.Get(row->id);
+    if (item && item->item_type == ENUM_ITEM_TYPE_AVATAR) icons.push_back(item->icon);
+  }
+  return icons;
+}
+
+/// A new character wears no portrait or one that the creation screen offered it. A profession that has none of its
+/// own keeps the choice made on the screen before it, one of another offered profession's.
+void RequireOfferedPortrait(const Request& request, const std::vector<int>& careers, int career,
+                            const std::string& avatar) {
+  if (avatar.empty()) return;
+  std::vector<std::string> offered = FreePortraits(request, career);
+  if (offered.empty()) {
+    for (const int other : careers) std::ranges::copy(FreePortraits(request, other), std::back_inserter(offered));
+  }
+  Require(std::ranges::count(offered, avatar) > 0, "Choose one of the portraits that your profession offers.",
+          ErrorCode::BadRequest);
 }
 
 Player OwnCharacter(Request& request, const account_info& account, int character_id) {
@@ -77,6 +107,7 @@ void CreateCharacter(Request& request, const std::string& token, const std::stri
   Require(std::ranges::count(careers, career) > 0, "That profession isn't offered.");
 
   RequireFits(avatar, kLongestAvatar, "avatar");
+  RequireOfferedPortrait(request, careers, career, avatar);
   RequireChosenName(request, name);
   const Player created = NewCharacter(request, account.id, account.server_id, name, career);
   if (!avatar.empty()) created.Info().avatar = avatar;
