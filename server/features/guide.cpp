@@ -39,6 +39,16 @@ struct guided_grant : Record {
 };
 TAVU_REFLECT(guided_grant, Record, group);
 
+/// The step of a group that its report has just reached, whose action the client may now send as the guide's. The
+/// first such action takes it, guided or not, so a step reported again, or an action done unguided after its panel
+/// reported the step, earns no free one later.
+struct guide_step_offered : Record {
+  TAVU_REFLECTED(guide_step_offered);
+  int group = 0;
+  int step = 0;
+};
+TAVU_REFLECT(guide_step_offered, Record, group, step);
+
 bool FirstGrant(Request& request, Player me, int group) {
   RecordList<guided_grant> granted = request.store.Shared<guided_grant>(me.Id());
   if (granted.Find(&guided_grant::group, group)) return false;
@@ -50,14 +60,21 @@ bool FirstGrant(Request& request, Player me, int group) {
 void Tell(Request& request, Player me, const guide_config& step) {
   RecordList<guide_step_told> told = request.store.Shared<guide_step_told>(me.Id());
   const Ref<guide_step_told> row = told.Find(&guide_step_told::group, step.group);
+  const int before = row ? row->index : GuideDone(me, step.group) ? std::numeric_limits<int>::max() : 0;
   if (!row) {
     told.Add(MakeRef<guide_step_told>());
     told.Last()->group = step.group;
     // A group recorded before its steps were kept may have gone past any of them, whichever is reported now.
-    told.Last()->index = GuideDone(me, step.group) ? std::numeric_limits<int>::max() : step.index;
+    told.Last()->index = std::max(before, step.index);
   } else {
     row->index = std::max(row->index, step.index);
   }
+  if (before >= step.index) return;
+  RecordList<guide_step_offered> offered = request.store.Shared<guide_step_offered>(me.Id());
+  offered.RemoveIf([&](const guide_step_offered& other) { return other.group == step.group; });
+  offered.Add(MakeRef<guide_step_offered>());
+  offered.Last()->group = step.group;
+  offered.Last()->step = step.id;
 }
 
 bool HasAward(const guide_config& step) { return !step.skip_award.empty() && step.skip_award != "0"; }
@@ -153,11 +170,13 @@ bool TakeGuidedStep(Request& request, Player player, int step, bool asked) {
 }
 
 bool TakeReportedStep(Request& request, Player player, int step, bool asked) {
+  RecordList<guide_step_offered> offered = request.store.Shared<guide_step_offered>(player.Id());
+  const bool was_offered = offered.Find(&guide_step_offered::step, step) != nullptr;
+  if (was_offered) offered.RemoveIf([step](const guide_step_offered& row) { return row.step == step; });
+  // The offer stands only for the furthest step of its group, which any later report of the group replaces.
   const Ref<guide_config> row = request.tables.dict_guide_config.Get(step);
-  if (!asked || !row || !GuideReached(request, player, row->group)) return false;
-  const Ref<guide_step_told> told =
-      request.store.Shared<guide_step_told>(player.Id()).Find(&guide_step_told::group, row->group);
-  return told && told->index == row->index && FirstGrant(request, player, row->group);
+  return asked && was_offered && row && GuideReached(request, player, row->group) &&
+         FirstGrant(request, player, row->group);
 }
 
 void RegisterGuide(Features& features) { features.On("GuideComplete", GuideComplete); }

@@ -15,32 +15,38 @@ using server::Player;
 DataStorage& Mine() { return DataStorage::Instance(); }
 ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
 
+struct LevelUp {
+  const char* name;
+  int step;
+  std::function<void(int pet, int guided)> send;
+  std::function<int(const pet_info&)> level;
+};
+const LevelUp kGuidedLevelUps[] = {
+    {"fight skill", 1476, [](int pet, int guided) { Protocol_character::PetBattleSkillLevelUp(pet, 1, guided); },
+     [](const pet_info& pet) { return pet.battle_skill_1_level; }},
+    {"special", 1466, [](int pet, int guided) { Protocol_character::PetSpecialLevelUp(pet, guided); },
+     [](const pet_info& pet) { return pet.battle_special_level; }},
+};
+
+/// A new character at level 10 with that much gold; gives its first pet.
+int EnterWithAPet(LiveServer& server, int gold) {
+  server.EnterNewCharacter();
+  server.Arrange([gold](Player me) {
+    me.SetLevel(10);
+    me.Info().gold = gold;
+  });
+  const Ref<pet_info> first = Mine().my_pet_info_arr.First();
+  return first ? first->pet_id : 0;
+}
+
 // While the tutorial's step plays, the level-up panel counts each cost as held, and the guide reports its step before
 // the level-up goes: so the level-up it asks for is free, once, and only after that report.
 TEST(PetGuides, TheTutorialsLevelUpOfAFightSkillOrOfTheSpecialIsFreeOnceItsStepIsReported) {
-  struct Case {
-    const char* name;
-    int step;
-    std::function<void(int pet, int guided)> send;
-    std::function<int(const pet_info&)> level;
-  };
-  const Case cases[] = {
-      {"fight skill", 1476, [](int pet, int guided) { Protocol_character::PetBattleSkillLevelUp(pet, 1, guided); },
-       [](const pet_info& pet) { return pet.battle_skill_1_level; }},
-      {"special", 1466, [](int pet, int guided) { Protocol_character::PetSpecialLevelUp(pet, guided); },
-       [](const pet_info& pet) { return pet.battle_special_level; }},
-  };
-  for (const Case& each : cases) {
+  for (const LevelUp& each : kGuidedLevelUps) {
     SCOPED_TRACE(each.name);
     LiveServer server;
-    server.EnterNewCharacter();
-    server.Arrange([](Player me) {
-      me.SetLevel(10);
-      me.Info().gold = 0;
-    });
-    const Ref<pet_info> first = Mine().my_pet_info_arr.First();
-    ASSERT_TRUE(first);
-    const int pet = first->pet_id;
+    const int pet = EnterWithAPet(server, 0);
+    ASSERT_NE(pet, 0);
     const auto level = [&] { return each.level(*Mine().my_pet_info_arr.Find(&pet_info::pet_id, pet)); };
     const int before = level();
 
@@ -57,6 +63,40 @@ TEST(PetGuides, TheTutorialsLevelUpOfAFightSkillOrOfTheSpecialIsFreeOnceItsStepI
     each.send(pet, 1);
     EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "once";
     EXPECT_EQ(level(), before + 1);
+  }
+}
+
+// Unguided, the panel reports the step itself and sends its level-up as paid, and a done group's guide never plays
+// again: so only the first level-up after the report that first reaches the step may be the free one.
+TEST(PetGuides, AReportedStepEarnsNoFreeLevelUpOnceALevelUpHasFollowedItsFirstReport) {
+  for (const LevelUp& each : kGuidedLevelUps) {
+    SCOPED_TRACE(each.name);
+    LiveServer server;
+    const int pet = EnterWithAPet(server, 100000);
+    ASSERT_NE(pet, 0);
+    const auto level = [&] { return each.level(*Mine().my_pet_info_arr.Find(&pet_info::pet_id, pet)); };
+    const int before = level();
+    int gold = Mine().my_character_info->gold;
+    const auto paid = [&] {
+      const bool less = Mine().my_character_info->gold < gold;
+      gold = Mine().my_character_info->gold;
+      return less;
+    };
+
+    Protocol_character::GuideComplete(each.step);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    each.send(pet, 0);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_TRUE(paid()) << "unguided";
+    each.send(pet, 1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_TRUE(paid()) << "after an unguided level-up";
+    Protocol_character::GuideComplete(each.step);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    each.send(pet, 1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_TRUE(paid()) << "reported again once done";
+    EXPECT_EQ(level(), before + 3);
   }
 }
 

@@ -16,7 +16,9 @@ bool TakeGuidedGrant(Request& request, Player player, int group, bool asked);
 /// steps from this one on.
 bool TakeGuidedStep(Request& request, Player player, int step, bool asked);
 /// The same for a step that the guide reports as it moves on, just before the client sends the step's action: its
-/// group may have started, and the furthest step of the group that the client has reported is this one.
+/// group may have started, the furthest step of the group that the client has reported is this one, and this is the
+/// first of the step's actions since that report first reached it. Called for each of the step's actions, guided or
+/// not, since the first takes the offer either way.
 bool TakeReportedStep(Request& request, Player player, int step, bool asked);
 
 }  // namespace tavu::server
