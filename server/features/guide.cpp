@@ -39,15 +39,17 @@ struct guided_grant : Record {
 };
 TAVU_REFLECT(guided_grant, Record, group);
 
-/// The step of a group that its report has just reached, whose action the client may now send as the guide's. The
-/// first such action takes it, guided or not, so a step reported again, or an action done unguided after its panel
-/// reported the step, earns no free one later.
+/// The step of a group that its report has just reached, whose action the client may now send as the guide's, and
+/// whether that report recorded the group. A guide moves on before its panel sends the action, so the action follows
+/// the report. The first of the group's actions takes it, guided or not, so a step reported again, or an action done
+/// unguided after its panel reported the step, earns no free one later.
 struct guide_step_offered : Record {
   TAVU_REFLECTED(guide_step_offered);
   int group = 0;
   int step = 0;
+  int recorded = 0;
 };
-TAVU_REFLECT(guide_step_offered, Record, group, step);
+TAVU_REFLECT(guide_step_offered, Record, group, step, recorded);
 
 bool FirstGrant(Request& request, Player me, int group) {
   RecordList<guided_grant> granted = request.store.Shared<guided_grant>(me.Id());
@@ -75,6 +77,15 @@ void Tell(Request& request, Player me, const guide_config& step) {
   offered.Add(MakeRef<guide_step_offered>());
   offered.Last()->group = step.group;
   offered.Last()->step = step.id;
+  offered.Last()->recorded = GuideDone(me, step.group) ? 0 : 1;
+}
+
+/// The offer that the group's latest report made, taken away; empty when none stands.
+Ref<guide_step_offered> TakeOffer(Request& request, Player me, int group) {
+  RecordList<guide_step_offered> offered = request.store.Shared<guide_step_offered>(me.Id());
+  const Ref<guide_step_offered> offer = offered.Find(&guide_step_offered::group, group);
+  if (offer) offered.RemoveIf([group](const guide_step_offered& row) { return row.group == group; });
+  return offer;
 }
 
 bool HasAward(const guide_config& step) { return !step.skip_award.empty() && step.skip_award != "0"; }
@@ -155,8 +166,9 @@ bool GuideReached(const Request& request, Player player, int group) {
 }
 
 bool TakeGuidedGrant(Request& request, Player player, int group, bool asked) {
-  return asked && GuideReached(request, player, group) && !GuideDone(player, group) &&
-         FirstGrant(request, player, group);
+  const Ref<guide_step_offered> offer = TakeOffer(request, player, group);
+  const bool first_run = !GuideDone(player, group) || (offer && offer->recorded == 1);
+  return asked && first_run && GuideReached(request, player, group) && FirstGrant(request, player, group);
 }
 
 bool TakeGuidedStep(Request& request, Player player, int step, bool asked) {
@@ -170,12 +182,10 @@ bool TakeGuidedStep(Request& request, Player player, int step, bool asked) {
 }
 
 bool TakeReportedStep(Request& request, Player player, int step, bool asked) {
-  RecordList<guide_step_offered> offered = request.store.Shared<guide_step_offered>(player.Id());
-  const bool was_offered = offered.Find(&guide_step_offered::step, step) != nullptr;
-  if (was_offered) offered.RemoveIf([step](const guide_step_offered& row) { return row.step == step; });
-  // The offer stands only for the furthest step of its group, which any later report of the group replaces.
   const Ref<guide_config> row = request.tables.dict_guide_config.Get(step);
-  return asked && was_offered && row && GuideReached(request, player, row->group) &&
+  if (!row) return false;
+  const Ref<guide_step_offered> offer = TakeOffer(request, player, row->group);
+  return asked && offer && offer->step == step && GuideReached(request, player, row->group) &&
          FirstGrant(request, player, row->group);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
@@ -213,6 +214,85 @@ TEST(EquipmentRows, ALevelMatchedPieceBoughtNeedsRoomInTheBag) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Mine().my_character_info->diamond, diamonds - 10);
   EXPECT_EQ(pieces(), held + 1);
+}
+
+// The levelling guide's step 1435 and the star-up guide's first run send their action free of a cost check, after the
+// guide moves on: whether that report has come depends on whether the step reports itself.
+TEST(EquipmentGuides, TheGuidedLevelUpAndStarUpAreFreeOnceWhileTheirGuideIsAtThem) {
+  const struct {
+    const char* name;
+    const char* guide;
+    std::vector<int> reported;
+    bool star_up;
+    bool free;
+  } cases[] = {
+      {"level-up, its step reported",
+       R"json([{"id": 1435, "group": 43, "index": 1, "complete": 1}])json",
+       {1435},
+       false,
+       true},
+      {"level-up, its reporting step not yet reported",
+       R"json([{"id": 1435, "group": 43, "index": 1}])json",
+       {},
+       false,
+       false},
+      {"level-up, a silent step",
+       R"json([{"id": 1434, "group": 43, "index": 1},
+          {"id": 1435, "group": 43, "index": 2, "complete": 0}, {"id": 1436, "group": 43, "index": 3}])json",
+       {1434},
+       false,
+       true},
+      {"level-up, a silent step passed",
+       R"json([{"id": 1435, "group": 43, "index": 1, "complete": 0},
+          {"id": 1436, "group": 43, "index": 2}])json",
+       {1436},
+       false,
+       false},
+      {"star-up, nothing reported", R"json([{"id": 5801, "group": 58, "index": 1}])json", {}, true, true},
+      {"star-up, the group recorded by its own step",
+       R"json([{"id": 5801, "group": 58, "index": 1, "complete": 0},
+          {"id": 5802, "group": 58, "index": 2}])json",
+       {5802},
+       true,
+       true},
+      {"star-up, the group recorded earlier",
+       R"json([{"id": 5801, "group": 58, "index": 1},
+          {"id": 5802, "group": 58, "index": 2}])json",
+       {5801, 5802},
+       true,
+       false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    server::ServerOptions options;
+    options.tables.emplace("guide_config", each.guide);
+    LiveServer server(options);
+    server.EnterNewCharacter();
+    server.Arrange([](Player me) {
+      me.SetLevel(25);
+      me.Info().gold = 0;
+    });
+    for (const int step : each.reported) {
+      Protocol_character::GuideComplete(step);
+      ASSERT_EQ(AwaitReplies(), 0);
+    }
+    const equipslot_info before = Weapon();
+    const auto send = [&] {
+      if (each.star_up) return Protocol_character::EquipSlotStarUp(kWeapon, 1);
+      Protocol_character::EquipSlotLevelup(kWeapon, Weapon().level + 2, 1);
+    };
+    send();
+    if (!each.free) {
+      EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+      continue;
+    }
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(Weapon().level, before.level + (each.star_up ? 0 : 2));
+    EXPECT_EQ(Weapon().star, before.star + (each.star_up ? 1 : 0));
+    EXPECT_EQ(Mine().my_character_info->gold, 0);
+    send();
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << "once";
+  }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ bool GuideDone(Player player, int group);
 /// follows is done, its condition holds and the player has not skipped every guide.
 bool GuideReached(const Request& request, Player player, int group);
 /// Takes a guide group's free action, once, if the client says its guide is at it and the group may have started and
-/// is not done.
+/// is not done, or was first recorded by the report just before, which its guide sends as it moves on to the action.
+/// Called for each of the group's actions, guided or not, since the first after a report takes what it offered.
 bool TakeGuidedGrant(Request& request, Player player, int group, bool asked);
 /// The same for a guide's step: its group may have started, and the player's client has reported none of the group's
 /// steps from this one on.

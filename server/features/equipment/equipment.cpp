@@ -9,12 +9,18 @@
 #include "data/wire/item_type.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
+#include "server/features/common/guides.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kAnyPart = 0;
+/// The levelling guide's step, during which the level-up panel shows the way to the top as free this time and sends it
+/// without a cost check.
+constexpr int kGuidedLevelUpStep = 1435;
+/// The guide group whose first run counts the star-up's cost as held and sends it without a check.
+constexpr int kStarUpGuide = 58;
 // Rewards that stand for a piece of the player's own level and profession.
 constexpr int kPurpleByLevel = 3001, kOrangeByLevel = 3002, kBlueByLevelAndPart = 3030;
 
@@ -55,9 +61,10 @@ Ref<equipslot_levelup_config> NextLevel(Request& request, const equipslot_info& 
       [&](const equipslot_levelup_config& row) { return row.career == info.career && row.level == slot.level + 1; });
 }
 
-void RaiseLevel(Request& request, equipslot_info& slot) {
+void RaiseLevel(Request& request, equipslot_info& slot, bool free = false) {
   const Player me = request.Me();
-  me.Pay(Require(NextLevel(request, slot), "This slot is at its highest level.")->levelup_cost);
+  const Ref<equipslot_levelup_config> next = Require(NextLevel(request, slot), "This slot is at its highest level.");
+  if (!free) me.Pay(next->levelup_cost);
   ++slot.level;
   me.Give(ENUM_CONDITION_EQUIPSLOT_LEVEL_HISTORY, 1);
   me.Give(ENUM_CONDITION_TASK_EQUIP_UPGRADE_COUNT, 1);
@@ -75,18 +82,26 @@ Ref<equipslot_info> NextToRaise(Request& request) {
   return std::ranges::min(candidates, {}, [](const Ref<equipslot_info>& slot) { return slot->level; });
 }
 
-void EquipSlotLevelup(Request& request, int part, int level, int /*is_guide*/) {
-  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP);
+/// The guided level-up to the top is free, once. The panel moves the guide on before it sends it, so a step that
+/// reports itself has been reported by then, and one that doesn't has been reported no further.
+void EquipSlotLevelup(Request& request, int part, int level, int is_guide) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP);
+  const bool guided = is_guide == 1 && part != kAnyPart;
+  const Ref<guide_config> step = request.tables.dict_guide_config.Get(kGuidedLevelUpStep);
+  const bool reports = step && step->complete == 1;
+  const bool free = TakeReportedStep(request, me, kGuidedLevelUpStep, guided && reports) ||
+                    (!reports && TakeGuidedStep(request, me, kGuidedLevelUpStep, guided));
   if (part == kAnyPart) {
     Require(NextToRaise(request), "No slot can be raised now.");
     while (const Ref<equipslot_info> slot = NextToRaise(request)) RaiseLevel(request, *slot);
     return;
   }
-  equipslot_info& slot = SlotOf(request.Me(), part);
+  equipslot_info& slot = SlotOf(me, part);
   // The level-up opens only from a worn piece's detail, and the one-tap form passes over empty slots.
   Require(slot.item_id > 0, "Nothing is worn there.");
   Require(level > slot.level, "This slot has that level already.");
-  while (slot.level < level) RaiseLevel(request, slot);
+  while (slot.level < level) RaiseLevel(request, slot, free);
 }
 
 /// Passes the slot's section once its level has reached the section's limit.
@@ -101,14 +116,15 @@ void EquipSlotUpgrade(Request& request, int part) {
   ++slot.grade;
 }
 
-void EquipSlotStarUp(Request& request, int part, int /*is_guide*/) {
+/// The guided star-up is free, once, while the star-up guide has reported none of its steps.
+void EquipSlotStarUp(Request& request, int part, int is_guide) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_STARUP);
   equipslot_info& slot = SlotOf(me, part);
   Require(slot.item_id > 0, "Nothing is worn there.");
   const Ref<equipslot_star_up_config> next =
       Require(request.tables.dict_equipslot_star_up_config.Get(slot.star + 1), "This slot has every star.");
-  me.Pay(next->star_up_cost);
+  if (!TakeGuidedGrant(request, me, kStarUpGuide, is_guide == 1)) me.Pay(next->star_up_cost);
   ++slot.star;
 }
 
