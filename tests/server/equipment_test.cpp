@@ -217,50 +217,56 @@ TEST(EquipmentRows, ALevelMatchedPieceBoughtNeedsRoomInTheBag) {
 }
 
 // The levelling guide's step 1435 and the star-up guide's first run send their action free of a cost check, after the
-// guide moves on: whether that report has come depends on whether the step reports itself.
-TEST(EquipmentGuides, TheGuidedLevelUpAndStarUpAreFreeOnceWhileTheirGuideIsAtThem) {
+// guide moves on: whether that report has come depends on whether the step reports itself. The socket's confirmation
+// sends its unlock before it moves the guide on.
+TEST(EquipmentGuides, TheGuidedLevelUpStarUpAndSocketAreFreeOnceWhileTheirGuideIsAtThem) {
+  enum Action { kLevelUp, kStarUp, kSocket };
+  constexpr const char* kSocketGuide = R"json([{"id": 1455, "group": 45, "index": 1},
+      {"id": 1456, "group": 45, "index": 2, "panel_type": "CheckCostDialog", "panel_button": "Btn_Confirm"}])json";
   const struct {
     const char* name;
     const char* guide;
     std::vector<int> reported;
-    bool star_up;
+    Action action;
     bool free;
   } cases[] = {
       {"level-up, its step reported",
        R"json([{"id": 1435, "group": 43, "index": 1, "complete": 1}])json",
        {1435},
-       false,
+       kLevelUp,
        true},
       {"level-up, its reporting step not yet reported",
        R"json([{"id": 1435, "group": 43, "index": 1}])json",
        {},
-       false,
+       kLevelUp,
        false},
       {"level-up, a silent step",
        R"json([{"id": 1434, "group": 43, "index": 1},
           {"id": 1435, "group": 43, "index": 2, "complete": 0}, {"id": 1436, "group": 43, "index": 3}])json",
        {1434},
-       false,
+       kLevelUp,
        true},
       {"level-up, a silent step passed",
        R"json([{"id": 1435, "group": 43, "index": 1, "complete": 0},
           {"id": 1436, "group": 43, "index": 2}])json",
        {1436},
-       false,
+       kLevelUp,
        false},
-      {"star-up, nothing reported", R"json([{"id": 5801, "group": 58, "index": 1}])json", {}, true, true},
+      {"star-up, nothing reported", R"json([{"id": 5801, "group": 58, "index": 1}])json", {}, kStarUp, true},
       {"star-up, the group recorded by its own step",
        R"json([{"id": 5801, "group": 58, "index": 1, "complete": 0},
           {"id": 5802, "group": 58, "index": 2}])json",
        {5802},
-       true,
+       kStarUp,
        true},
       {"star-up, the group recorded earlier",
        R"json([{"id": 5801, "group": 58, "index": 1},
           {"id": 5802, "group": 58, "index": 2}])json",
        {5801, 5802},
-       true,
+       kStarUp,
        false},
+      {"socket, its confirmation's step", kSocketGuide, {1455}, kSocket, true},
+      {"socket, the guide past it", kSocketGuide, {1456}, kSocket, false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
@@ -278,7 +284,8 @@ TEST(EquipmentGuides, TheGuidedLevelUpAndStarUpAreFreeOnceWhileTheirGuideIsAtThe
     }
     const equipslot_info before = Weapon();
     const auto send = [&] {
-      if (each.star_up) return Protocol_character::EquipSlotStarUp(kWeapon, 1);
+      if (each.action == kStarUp) return Protocol_character::EquipSlotStarUp(kWeapon, 1);
+      if (each.action == kSocket) return Protocol_character::EquipSlotAddJewelSlot(kWeapon, 1);
       Protocol_character::EquipSlotLevelup(kWeapon, Weapon().level + 2, 1);
     };
     send();
@@ -287,8 +294,9 @@ TEST(EquipmentGuides, TheGuidedLevelUpAndStarUpAreFreeOnceWhileTheirGuideIsAtThe
       continue;
     }
     ASSERT_EQ(AwaitReplies(), 0);
-    EXPECT_EQ(Weapon().level, before.level + (each.star_up ? 0 : 2));
-    EXPECT_EQ(Weapon().star, before.star + (each.star_up ? 1 : 0));
+    EXPECT_EQ(Weapon().level, before.level + (each.action == kLevelUp ? 2 : 0));
+    EXPECT_EQ(Weapon().star, before.star + (each.action == kStarUp ? 1 : 0));
+    EXPECT_EQ(Weapon().slot_num, before.slot_num + (each.action == kSocket ? 1 : 0));
     EXPECT_EQ(Mine().my_character_info->gold, 0);
     send();
     EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << "once";

@@ -157,7 +157,21 @@ void ReturnJewel(Player me, int& socket) {
   socket = 0;
 }
 
-void EquipSlotAddJewelSlot(Request& request, int part, int /*is_guide*/) {
+/// The socket guide's step that points at a socket's unlock; the step after it points at the price's confirmation.
+constexpr int kGuidedUnlockStep = 1455;
+
+/// The step of the socket guide during which its confirmation sends the unlock, which moves the guide on only after.
+Ref<guide_config> GuidedUnlockConfirmation(const Request& request) {
+  const Ref<guide_config> unlock = request.tables.dict_guide_config.Get(kGuidedUnlockStep);
+  if (!unlock) return nullptr;
+  return request.tables.dict_guide_config.Find([&](const guide_config& step) {
+    return step.group == unlock->group && step.index > unlock->index && step.panel_type == "CheckCostDialog" &&
+           step.panel_button == "Btn_Confirm";
+  });
+}
+
+/// The guided unlock is free, once: while a guide plays, the socket's panel counts its price as held.
+void EquipSlotAddJewelSlot(Request& request, int part, int is_guide) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL);
   equipslot_info& slot = SlotOf(me, part);
@@ -166,7 +180,8 @@ void EquipSlotAddJewelSlot(Request& request, int part, int /*is_guide*/) {
       Require(request.tables.dict_jewelslot_unlock_config.Get(slot.slot_num + 1), "There is no such socket.");
   const character_info& info = me.Info();
   Require(info.level >= next->level && info.reborn >= next->reborn, "Your level is too low for this socket.");
-  me.Pay(next->slot_cost);
+  const Ref<guide_config> confirmation = GuidedUnlockConfirmation(request);
+  if (!confirmation || !TakeGuidedStep(request, me, confirmation->id, is_guide == 1)) me.Pay(next->slot_cost);
   ++slot.slot_num;
   Socket(slot, slot.slot_num) = 0;
 }
