@@ -70,6 +70,11 @@ def festival():
                    "visible_end_time": FESTIVAL_END, "hide_with_quest": 0, "show_with_quest": 0}
 
 
+def counted(text):
+    """A goal's text, which its cell follows with the count so far, "(3/5)": a space keeps the two apart."""
+    return text + " "
+
+
 def quest(id, activity, text, award, condition="", progress=0, cost=""):
     return {"id": id, "activity_id": activity, "quest_type": NORMAL_CONDITION, "cost": cost, "iap_product": 0,
             "condition": condition, "activity_progress": progress, "weight": 0, "award": gear.pairs(*award),
@@ -82,7 +87,8 @@ def festival_quests():
     for day, (tasks, bargain, price) in enumerate(DAYS, 1):
         tab = FESTIVAL + 10 * day
         for n, (text, condition, target) in enumerate(tasks, 1):
-            yield quest(tab * 10 + n, tab, text, [(POINTS, 10), (gear.GOLD, 1000 * day)], f"({condition}>={target})")
+            yield quest(tab * 10 + n, tab, counted(text), [(POINTS, 10), (gear.GOLD, 1000 * day)],
+                        f"({condition}>={target})")
         yield quest((tab + 1) * 10 + 1, tab + 1, "Half price today", bargain + [(POINTS, 10)],
                     cost=gear.pairs((gear.DIAMOND, price)))
 
@@ -175,7 +181,7 @@ def events():
 
 def event_quests():
     for n, level in enumerate([5, 10, 20], 1):
-        yield dict(quest(11030 + n, 1103, f"Reach level {level}", [(gear.DIAMOND, 20 * n), (gear.GOLD, 10000 * n)],
+        yield dict(quest(11030 + n, 1103, counted(f"Reach level {level}"), [(gear.DIAMOND, 20 * n), (gear.GOLD, 10000 * n)],
                          f"({LEVEL}>={level})"), quest_type=DOTTED_CLAIM)
     for n, (cost, award, limit) in enumerate([([(gear.WHETSTONE, 10)], [(BISCUIT, 5)], 5),
                                               ([(gear.WHETSTONE, 20), (gear.GOLD, 5000)], [(gear.STARSTONE, 2)], 3)],
