@@ -65,6 +65,19 @@ TEST_F(CampaignEarnings, SweepsOnlyClearedStagesAndTakesATicketEach) {
   Protocol_character::FarmBoss(101005, 0);
   EXPECT_NE(AwaitReplies(), 0);
   EXPECT_EQ(Tickets(), 1);
+
+  // Back behind the furthest stage reached, whose boss still stands: the stage panel offers its sweep, but only the
+  // stages before it are cleared.
+  server_.Arrange([](Player me) {
+    me.Info().stage = 101008;
+    me.Info().progress = 8;
+  });
+  Protocol_character::FarmBoss(101012, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Tickets(), 1);
+  Protocol_character::FarmBoss(101011, 1);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Tickets(), 0);
 }
 
 // A quick battle brings the stage card's figure for each of its minutes: the base time, and a minute more for each

@@ -75,18 +75,10 @@ bool MayChallengeBoss(Request& request, Player me, int progress) {
   return current <= progress && progress <= segment_end;
 }
 
-/// A boss behind the furthest stage reached has fallen, and so has the life's last once it is reached: their stages
-/// are cleared, and their rewards are the sweep's.
-bool HasFallen(Request& request, Player me, int progress) {
-  const int last = request.tables.s_battle_setting->max_stage_level;
-  const int reached = me.One<character_statistic_info>().stage_progress;
-  return progress < reached || (reached >= last && progress >= last);
-}
-
 /// A boss pays once, and only one that the player may challenge now.
 void WinBoss(Request& request, Player me, const stage_config& stage) {
   Require(MayChallengeBoss(request, me, stage.progress), "That boss can't be challenged from where you stand.");
-  Require(!HasFallen(request, me, stage.progress), "You have beaten that boss already: sweep its stage for more.");
+  Require(!BossHasFallen(request, me, stage.progress), "You have beaten that boss already: sweep its stage for more.");
   GiveBossRewards(request, me, *Require(request.tables.dict_boss_config.Get(stage.bossid), "That stage has no boss."),
                   "normal_boss");
   me.Info().stage_buff = 0;
@@ -196,6 +188,12 @@ void CutsceneComplete(Request& request, int id) {
 }
 
 }  // namespace
+
+bool BossHasFallen(const Request& request, Player player, int progress) {
+  const int last = request.tables.s_battle_setting->max_stage_level;
+  const int reached = player.One<character_statistic_info>().stage_progress;
+  return progress < reached || (reached >= last && progress >= last);
+}
 
 GroupPay StageGroupPay(const Request& request, Player player, const stage_config& stage) {
   double rate = 100;

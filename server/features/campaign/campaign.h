@@ -7,6 +7,10 @@ namespace tavu::server {
 /// A stage's monsters come in four groups a minute, and its `interval` is the minutes between two drops.
 inline constexpr int kGroupsPerMinute = 4;
 
+/// A boss behind the furthest stage reached has fallen, and so has the life's last once it is reached: their stages
+/// are cleared, and their rewards are the sweep's.
+bool BossHasFallen(const Request& request, Player player, int progress);
+
 /// What one group of a campaign stage's monsters pays the player, as the stage card shows it: the gold raised by the
 /// gold rates of the pets in slots and then by the gold research, the experience by the experience research alone.
 struct GroupPay {

@@ -73,15 +73,6 @@ Earnings Fight(Request& request, Player me, const stage_config& stage, const Gro
   return Collect(request, me, stage, {.exp = minutes * pay.exp, .gold = minutes * pay.gold}, minutes, source);
 }
 
-/// A cleared stage: below the current one, or reached before, or the last one once reached.
-bool IsCleared(Request& request, Player me, const stage_config& stage) {
-  const int current = std::max(me.Info().progress, 1);
-  const int reached = std::max(me.One<character_statistic_info>().stage_progress, 1);
-  const bool isCurrent =
-      stage.progress == current && stage.progress != request.tables.s_battle_setting->max_stage_level;
-  return !isCurrent && stage.progress <= reached;
-}
-
 /// Wins a cleared stage's boss again, once for each sweep ticket; the tower has sweeps of its own.
 void FarmBoss(Request& request, int stage_id, int times) {
   Require(times >= 1 && times <= kMostSweepsAtOnce, "That is no number of sweeps.", ErrorCode::BadRequest);
@@ -95,7 +86,8 @@ void FarmBoss(Request& request, int stage_id, int times) {
   if (stage->type_enum == static_cast<int>(StageKind::Melting)) return SweepVault(request, *stage, times);
   Require(stage->type_enum == static_cast<int>(StageKind::Singleplay) && stage->reborn == me.Info().reborn,
           "That stage can't be swept.");
-  Require(IsCleared(request, me, *stage), "Clear the stage before you sweep it.");
+  // The furthest stage reached is not cleared until its boss falls, wherever the player stands.
+  Require(BossHasFallen(request, me, stage->progress), "Clear the stage before you sweep it.");
   const auto boss = Require(request.tables.dict_boss_config.Get(stage->bossid), "That stage has no boss.");
   me.Pay(kSweepTicket, times);
   for (int sweep = 0; sweep < times; ++sweep) GiveBossRewards(request, me, *boss, "farm_award");
