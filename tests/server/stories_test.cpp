@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "data/wire/income_source.h"
+#include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -48,6 +50,40 @@ TEST(Stories, EachReachedStoryIsRecordedOnceAndAWholeChapterPaysOnce) {
   EXPECT_EQ(Claim(kFirstChapter), ErrorCode::NotAllowed);  // Once.
   EXPECT_EQ(Mine().my_character_info->diamond, diamonds + 20);
   EXPECT_EQ(Mine().my_story_chapter_info_arr.size(), 1U);
+}
+
+// The client lists at most a chapter's stories, each once; a list longer than the story table is refused unread.
+TEST(Stories, AListHoldsNoMoreIdsThanThereAreStories) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_gm::GMJumpStage(101006);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  std::string every;
+  for (const Ref<story_config>& story : PrototypeStorage::Instance().dict_story_config) {
+    every += ToText(story->id) + ",";
+  }
+  const std::size_t stories = PrototypeStorage::Instance().dict_story_config.size();
+  const auto copies = [](std::size_t count, std::string_view id) {
+    std::string list;
+    for (std::size_t copy = 0; copy < count; ++copy) list.append(id);
+    return list;
+  };
+  struct Case {
+    std::string ids;
+    bool read;
+  };
+  const Case cases[] = {
+      {every, true},  // refused only for the stories not reached
+      {copies(stories, "101,"), true},
+      {copies(stories, "101,") + "101", false},
+      {copies(stories + 1, "101,"), false},
+      {copies(975'000, "101,"), false},  // 3.9 MB, within what a request may expand to
+      {std::string(stories * 12 + 1, '1'), false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.ids.size());
+    EXPECT_EQ(Report(each.ids) == ErrorCode::BadRequest, !each.read);
+  }
 }
 
 TEST(Cutscenes, AScenePaysOnceAndOnlyOnceItsStageIsReached) {

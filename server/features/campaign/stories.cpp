@@ -9,6 +9,8 @@ namespace tavu::server {
 namespace {
 
 constexpr std::string_view kChapterSource = "story_chapter";
+/// An id's decimal text with its sign, and the comma after it.
+constexpr std::size_t kLongestListedId = 12;
 
 bool Recorded(Player me, int story) {
   return static_cast<bool>(me.Rows<story_info>().Find(&story_info::story_id, story));
@@ -19,6 +21,14 @@ bool Recorded(Player me, int story) {
 void StoryComplete(Request& request, const std::string& id_str) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STORY);
+  // The client lists a chapter's stories, each once: a longer list is refused before it is read.
+  const std::size_t stories = request.tables.dict_story_config.size();
+  const auto listed = [&] {
+    const auto commas = static_cast<std::size_t>(std::ranges::count(id_str, ','));
+    return id_str.empty() || id_str.ends_with(',') ? commas : commas + 1;
+  };
+  Require(id_str.size() <= stories * kLongestListedId && listed() <= stories, "That is more stories than there are.",
+          ErrorCode::BadRequest);
   for (const int id : DataParserHelper::getIntListFromString(id_str)) {
     const Ref<story_config> story = Require(request.tables.dict_story_config.Get(id), "There is no such story.");
     if (Recorded(me, id)) continue;
