@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "server/core/request.h"
+#include "tests/support/engine/frames.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -167,6 +168,7 @@ TEST_F(CampaignEarnings, AGroupPaysWhatTheStageCardShows) {
       auto& sells = me.One<character_setting_info>();  // a drop comes as equipment and brings no gold
       sells.sell_rare_1 = sells.sell_rare_2 = sells.sell_rare_3 = sells.sell_rare_4 = sells.sell_rare_5 = 0;
     });
+    StepSeconds(0.2f);  // as fast as monsters come
     Protocol_character::EndBattle(101012, 1, 0, "", "");
     ASSERT_EQ(AwaitReplies(), 0);
     EXPECT_EQ(Mine().my_character_info->gold, each.gold);

@@ -5,6 +5,7 @@
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "protocol/requests.h"
+#include "tests/support/engine/frames.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -78,6 +79,29 @@ TEST_F(Campaign, ABossIsPaidOnceAndThenOnlyBySweepsHoweverItIsReported) {
   EXPECT_EQ(WinBoss(100), ErrorCode::NotAllowed);
   server_.Arrange([](Player me) { me.Info().progress = 98; });
   EXPECT_EQ(WinBoss(100), ErrorCode::NotAllowed);
+}
+
+// The campaign sends no start, so group wins are paid only as fast as monsters come: one is placed at least 0.2 s
+// after another, and a win needs one placed since the last. Three may come at once.
+TEST_F(Campaign, GroupWinsArePaidNoFasterThanMonstersCome) {
+  const std::vector<std::string> group{ToText(Stage(1)), "1", "0", "", ""};
+  EXPECT_EQ(server_.SendAtOnce(200, "EndBattle", group), 3);
+  for (int win = 0; win < 5; ++win) {
+    StepSeconds(0.2f);
+    Protocol_character::EndBattle(Stage(1), 1, 0, "", "");
+    EXPECT_EQ(Outcome(), ErrorCode{}) << win;
+  }
+  StepSeconds(1);
+  EXPECT_EQ(server_.SendAtOnce(20, "EndBattle", group), 3);
+
+  // A refused win changes nothing; a loss or a boss win is not paced.
+  server_.Arrange([](Player me) { me.Info().gold = 0; });
+  Protocol_character::EndBattle(Stage(1), 1, 0, "", "");
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Gold(), 0);
+  Protocol_character::EndBattle(Stage(1), 0, 0, "", "");
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(WinBoss(1), ErrorCode{});
 }
 
 TEST_F(Campaign, ARebirthStartsTheNewLifesCampaignOnItsFirstStage) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/item_type.h"
+#include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "server/features/common/equipment.h"
@@ -27,6 +29,21 @@ struct started_battle : Record {
   std::string battle_arg;
 };
 TAVU_REFLECT(started_battle, void, stage_id, battle_arg);
+
+/// The campaign sends no start, so its group wins are paced by how monsters come: the spawner places them at least
+/// 0.2 s of real time apart, a group is won once all that came since the last win have fallen, and no win is reported
+/// while the last report waits for its answer. So any n honest wins span at least n - 3 spacings. `due` is when the
+/// next win comes at that pace; it may come up to the tolerance earlier.
+struct group_win_pace : Record {
+  TAVU_REFLECTED(group_win_pace);
+  std::string due;
+};
+TAVU_REFLECT(group_win_pace, void, due);
+
+/// 0.2 s, less what the frame clock may round away over many spawns.
+constexpr TimeSpan kGroupWinSpacing(190 * TimeSpan::kTicksPerMillisecond);
+constexpr TimeSpan kGroupWinTolerance(2 * kGroupWinSpacing.Ticks());
+constexpr std::string_view kPrecise = "yyyy-MM-dd HH:mm:ss.fff";
 
 int RollQuality(const equip_loot_config& loot) {
   const auto& weights = DataParserHelper::getIdAndFloatsFromString(loot.rare_roll);
@@ -54,8 +71,21 @@ void MoveTo(Player player, const stage_config& stage) {
   best = std::max(best, stage.progress);
 }
 
+/// Refuses a group win sooner than monsters could have come for it.
+void PaceGroupWin(Request& request, Player me) {
+  auto pace = request.store.Shared<group_win_pace>(me.Id());
+  if (pace.empty()) pace.Add(MakeRef<group_win_pace>());
+  std::string& kept = pace.First()->due;
+  DateTime due = DateTime::TryParse(kept).value_or(request.now);
+  // Further ahead than any pace leaves it, the clock has been set back.
+  if (due - request.now > kGroupWinTolerance + kGroupWinSpacing) due = request.now;
+  Require(request.now >= due - kGroupWinTolerance, "The next group of monsters hasn't come yet.");
+  kept = (std::max(due, request.now) + kGroupWinSpacing).ToString(kPrecise);
+}
+
 void WinGroup(Request& request, Player me, const stage_config& stage) {
   Require(stage.progress <= me.One<character_statistic_info>().stage_progress, "You haven't reached that stage.");
+  PaceGroupWin(request, me);
   MoveTo(me, stage);
   const GroupPay pay = StageGroupPay(request, me, stage);
   me.Give(ENUM_CONDITION_EXP, pay.exp, "normal_time");
