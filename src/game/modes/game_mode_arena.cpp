@@ -160,6 +160,8 @@ void GameModeArena::EndWithoutResult() {
       TD::val.Remove(key);
     }
   }
+  // Unfought, it has no result for a result panel to show.
+  SetBattleResult(BattleResultType::Unset);
   GameEnd();
 }
 

@@ -212,6 +212,8 @@ void UIBinderBattleMain::OnGameOverCallback() {
       onUpdateState_ShowOrHide(Obj_MeltingCopy, false);
       break;
     case GameModeType::LadderArena:
+      // A challenge refused or left without its opponent was never fought: no defeat and no award to show.
+      if (GameRoot::CurrentGameMode()->BattleResult() == BattleResultType::Unset) break;
       TD::val.Set(kRankingChallengeResultKey, GameRoot::CurrentGameMode()->BattleResult());
       if (UIFeatureCommon::CheckAvailable(UIPanelType::RankingArenaResult))
         UIHub::LoadUI(UIPanelType::RankingArenaResult);
