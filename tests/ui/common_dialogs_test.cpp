@@ -812,6 +812,16 @@ TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCov
        {{at(0, 0, 720, 600), kPicture}, {at(0, 600, 720, 400)}, {at(0, 1000, 500, 280), kPicture}},
        {},
        0},
+      {"a list's words so close that each place cuts one: where it hides one whole, not where part of one still shows",
+       at(210, 572, 300, 100),
+       [&] {
+         std::vector<Writing> rows{{at(0, 0, 720, 1280), kRow}};
+         for (float y = 0; y < 1280; y += 110)
+           rows.push_back({.ink = at(300, y, 100, 20), .kind = kRow, .words = true});
+         return rows;
+       }(),
+       {},
+       8},
       {"the top bar's gold where it rests, a page's words below: over the least of the words, not the gold",
        at(210, 1200, 300, 36),
        {{.ink = at(300, 1220, 100, 30), .figure = true}, {at(0, 0, 720, 1200)}},

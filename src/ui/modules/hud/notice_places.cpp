@@ -61,6 +61,8 @@ constexpr float kDistanceCost = 8;
 /// read but hold no words: a box crosses them before it hides a row or a picture, and where it must hide one anyway,
 /// they cost more than a row, so that it doesn't cross a band to hide a little less.
 constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f, kYieldedCost = 0.5f, kFrameCost = 2;
+/// A word hidden so nearly whole is hidden: a rounding's sliver of it doesn't show.
+constexpr float kWholly = 0.999f;
 /// A notice with no place clear of the others costs so much of the first part of a cost, which outweighs all the rest:
 /// any place clear of them goes first, whatever it covers.
 constexpr float kUncovered = 1e9f;
@@ -868,6 +870,7 @@ struct Cost {
   float fixed = 0;
   int words = 0;
   int cut = 0;
+  int clipped = 0;
   float read = 0;
   float barred = 0;
   int edge = 0;
@@ -883,6 +886,7 @@ struct Cost {
     fixed += other.fixed;
     words += other.words;
     cut += other.cut;
+    clipped += other.clipped;
     read += other.read;
     barred += other.barred;
     edge += other.edge;
@@ -914,6 +918,9 @@ struct Candidate {
   /// How many of the rows' words it hides some of, not only of the room kept around them: each is cut whole, however
   /// little of it is hidden.
   float cut = 0;
+  /// Of them, how many still show in part: what shows of a word reads as another ("16." of "level 16."), where one
+  /// hidden whole is only missed for a moment.
+  float clipped = 0;
   float framed = 0;
   float dimmed = 0;
   float yielded = 0;
@@ -946,6 +953,7 @@ struct Candidate {
                .fixed = fixed > 0 ? fixed + cost : 0,
                .words = 1,
                .cut = static_cast<int>(cut),
+               .clipped = static_cast<int>(clipped),
                .read = all,
                .barred = barred,
                .edge = edge},
@@ -1042,8 +1050,8 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f,
-        barred = 0.f;
+  Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, clipped = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f,
+        framing = 0.f, barred = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.framing = framing[lane];
@@ -1052,6 +1060,7 @@ struct Covers {
     place.figures = figures[lane];
     place.read = read[lane];
     place.cut = cut[lane];
+    place.clipped = clipped[lane];
     place.framed = framed[lane];
     place.dimmed = dimmed[lane];
     place.yielded = yielded[lane];
@@ -1087,7 +1096,11 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
       place.read += covered;
       if (writing.figure) place.figures += covered;
       // A word cut is lost whole: the first digit of a figure hidden is the figure hidden.
-      if (writing.words) place.cut += hidden > 0.f ? Lanes(1.f) : Lanes(0.f);
+      if (writing.words) {
+        place.cut += hidden > 0.f ? Lanes(1.f) : Lanes(0.f);
+        const float whole = Area(writing.ink) * kWholly;
+        place.clipped += ((hidden > 0.f) & (hidden < whole)) ? Lanes(1.f) : Lanes(0.f);
+      }
       break;
     case Writing::Kind::Picture:
       place.read += kPictureCost * covered;
@@ -1407,7 +1420,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 15;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 16;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1421,6 +1434,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.edge),
                                              Ordered(place.cost.barred),
                                              Ordered(place.cost.read),
+                                             Ordered(place.cost.clipped),
                                              Ordered(place.cost.cut),
                                              Ordered(place.cost.words),
                                              Ordered(place.cost.fixed),

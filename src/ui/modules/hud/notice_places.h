@@ -163,8 +163,8 @@ std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Re
 /// height where it rests; the nearest such place; where none is free, the one that covers the least of the fixed texts
 /// and buttons, then one that covers nothing read but what a room yields, then one that covers no words or pictures
 /// but frames and bars, and then the one that cuts the fewest of a list's words, each counted whole however little of
-/// it is hidden, and the least of the rest (frames and bars weighing more than rows), a near place before a far one
-/// that covers a little less.
+/// it is hidden, then the one that leaves the fewest of them showing in part, and the least of the rest (frames and
+/// bars weighing more than rows), a near place before a far one that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
 /// How tall the row across a tall screen's foot is where the board's lines may stand when no other place is clear.
