@@ -23,6 +23,7 @@ enum Slot {
   Obj_Lock = 7,
   Txt_Locked = 8,
   Txt_LockedName = 9,
+  Btn_Check = 10,
 };
 enum Event { Check_ItemMajorMainMenu = 1 };
 
@@ -94,12 +95,19 @@ class UIBinderItemMajorMainMenu : public ItemBinder<Menu> {
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     if (guide && guide->isPlaying()) guide->HideAllGuideUI();
 
+    if (building_ && !UIFeatureCommon::CheckUnlocked(building_->unlockId)) return;
     if (!building_ || building_->panel == Panel::None) return ShowNotOpenYet();
     const Panel panel = data == Menu::Guild && UIFeatureGuild::HasJoinedGuild() ? Panel::GuildMain : building_->panel;
     if (!UIFeatureCommon::CheckAvailable(panel)) return;
     PrepareVisit(*building_);
     UIHub::LoadUI(panel);
     if (guide && guide->isPlaying() && AdvancesGuide(panel)) guide->GoNext();
+  }
+
+  /// A cover disables its label whenever its lock changes; the label stays tappable, so that a tap can say what
+  /// opens it.
+  void EnableUnderLock() {
+    if (building_) onUpdateState(Btn_Check, UIStateType::Enable);
   }
 
  private:
@@ -110,6 +118,7 @@ class UIBinderItemMajorMainMenu : public ItemBinder<Menu> {
     onUpdateTxt(Txt_Name, building_->name);
     onUpdateTxt(Txt_LockedName, building_->name);
     UIFeatureUnlock::Add(building_->unlockId, insID, Obj_Lock, Txt_Locked);
+    EnableUnderLock();
     ForEachDot(&UIFeatureNew::Add);
   }
 
@@ -130,7 +139,8 @@ class UIBinderItemMajorMainMenu : public ItemBinder<Menu> {
 
 void RegisterItemMajorMainMenu(UIHandler& handlers) {
   handlers.Panel<UIBinderItemMajorMainMenu>(Panel::ItemMajorMainMenu)
-      .On(Check_ItemMajorMainMenu, &UIBinderItemMajorMainMenu::CheckMainMenu);
+      .On(Check_ItemMajorMainMenu, &UIBinderItemMajorMainMenu::CheckMainMenu)
+      .Listen(Events::SystemUnlockUpdate, &UIBinderItemMajorMainMenu::EnableUnderLock);
 }
 
 }  // namespace tavu
