@@ -2,6 +2,7 @@
 // the guild's managers a promotion, a demotion, a removal and the hand-over of the guild.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -11,12 +12,15 @@
 #include "data/wire/system_unlock.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/guild/guild_rules.h"
+#include "game/rules/social/chat_rules.h"
 #include "game/rules/social/friend_rules.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/guild/guild_keys.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -49,6 +53,10 @@ enum Event {
 };
 
 enum class Entry { Friend, Chat, Promote, Demote, Remove, HandOver, RemoveAsCoLeader };
+
+/// The chat opens on its private tab, with the member chosen.
+constexpr std::string_view kChatTabKey = "JumpToPrivateChat_InGame";
+constexpr int kPrivateTab = 2;
 
 constexpr MessageId kTitle{13070};
 constexpr int kEntryNames[] = {4941, 4942, 4943, 4944, 4945, 4946, 4945};
@@ -135,6 +143,10 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
       }
       case Entry::Chat:
         if (UIFeatureFriend::CheckHaveIsShield(target)) return Tip(Messages::kPlayerBlocked);
+        TD::val.Set(kChatTabKey, kPrivateTab);
+        if (!UIFeatureChat::CheckPrivateChat(target)) UIFeatureChat::StartPrivateChat(target);
+        TD::val.Set(kPrivateUserKey, target);
+        UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
         UIFeatureCommon::OpenFeature(UIPanelType::ChatMain);
         return;
       case Entry::Promote:
