@@ -48,6 +48,8 @@ std::string LevelText(int level) { return DataParserHelper::getMessage(Messages:
 class UIBinderBossInfo final : public ClosableBinder {
  public:
   void OnStart() override {
+    // As tall as the stage entry it opens over, so that none of that window's rim or ribbon shows beside its own.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateTxt(Txt_Title, kTitle);
     if (!TD::obj.Contains(kBossStageKey)) return;
     const Ref<Stage> stage = TD::obj.Take<Stage>(kBossStageKey);
