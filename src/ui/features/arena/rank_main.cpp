@@ -105,6 +105,7 @@ class UIBinderRankMain final : public ClosableBinder {
     Img_MoBaiNew2 = 31,
     // Said on an empty plunder board.
     Txt_NoPlunder = 32,
+    Tab_InterServer = 33,
   };
   enum Event {
     CloseRankMain = 1,
@@ -129,6 +130,7 @@ class UIBinderRankMain final : public ClosableBinder {
     onUpdateName(Btn_MoBai, Messages::kWorship);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_LEADBOARD, insID, Unlock_InterServer_Con,
                          Unlock_InterServer_Desc, -1);
+    EnableLockedTab();
     // Selecting from here runs the handlers as a tap does, and so sends the requests.
     const int menu = TD::val.Take(kMenuJumpKey, 0);
     tabnum = TD::val.Take(kRankTabJumpKey, 0);
@@ -145,7 +147,14 @@ class UIBinderRankMain final : public ClosableBinder {
     TD::val.Remove(kInterServerKey);
   }
 
+  /// A cover disables its tab whenever its lock changes; the tab stays tappable, so that a tap can say what opens it.
+  void EnableLockedTab() { onUpdateState(Tab_InterServer, UIStateType::Enable); }
+
   void SelectThisOrInter(int idx) {
+    // A locked tab says what opens it, and the boards shown stay.
+    if (idx == 1 && !UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_LEADBOARD)) {
+      return onUpdateGroupIdx(Tab_Server, MainTab);
+    }
     if (idx != 0 && idx != 1) {
       MainTab = 0;
       return;
@@ -387,7 +396,8 @@ void RegisterRankMain(UIHandler& handlers) {
       .On(Main::LookMazeRankAward_RankMain, &Main::LookMazeRankAward)
       .On(Main::SelectThisOrInter_TabsMenu, &Main::SelectThisOrInter)
       .On(Main::MoBai_RankMain, &Main::ToMoBai)
-      .Listen(Events::ServerGetTopLeaderBoard, &Main::RefreshRank);
+      .Listen(Events::ServerGetTopLeaderBoard, &Main::RefreshRank)
+      .Listen(Events::SystemUnlockUpdate, &Main::EnableLockedTab);
   using Row = UIBinderItemCharaDetail;
   handlers.Panel<Row>(UIPanelType::ItemCharaDetail)
       .On(Row::JumpToCharaInfo, &Row::OpenMyRank)
