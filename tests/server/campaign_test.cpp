@@ -104,6 +104,62 @@ TEST_F(Campaign, GroupWinsArePaidNoFasterThanMonstersCome) {
   EXPECT_EQ(WinBoss(1), ErrorCode{});
 }
 
+ErrorCode Bless() {
+  Protocol_character::StageBuffActive();
+  return Outcome();
+}
+int Blessing() { return Mine().my_character_info->stage_buff; }
+void EndGroup(int number, int result) {
+  StepSeconds(0.2f);
+  Protocol_character::EndBattle(Stage(number), result, 0, "", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+}
+
+// Stage 1 asks for 10 kills and sends groups of at most 4, so the tenth kill comes after two ended battles at the
+// least (a loss leaves its group unfinished); stage 12 asks for 15 in groups of at most 6.
+TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisitAndOnlyOnceItsMonstersMayHaveFallen) {
+  StandOn(1);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  EndGroup(1, 1);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Blessing(), 0);
+  EndGroup(1, 0);
+  ASSERT_EQ(Bless(), ErrorCode{});
+  const int rolled = Blessing();
+  EXPECT_GT(rolled, 0);
+
+  // Sent again, as a retry or by a client that rerolls, it answers the blessing rolled.
+  for (int again = 0; again < 20; ++again) {
+    EXPECT_EQ(Bless(), ErrorCode{});
+    EXPECT_EQ(Blessing(), rolled);
+  }
+  EXPECT_EQ(server_.SendAtOnce(20, "StageBuffActive", {}), 20);
+  server_.Arrange([](Player) {});
+  EXPECT_EQ(Blessing(), rolled);
+
+  // Given up, or after entering anew, the kills are counted again.
+  Protocol_character::StageBuffReset();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EndGroup(1, 1);
+  server_.Arrange([](Player) {});
+  EndGroup(1, 1);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  EndGroup(1, 1);
+  EXPECT_EQ(Bless(), ErrorCode{});
+
+  // Battles on another stage don't count on this one; a boss that takes the blessing starts the count again.
+  StandOn(12);
+  EndGroup(11, 1);
+  EndGroup(11, 1);
+  EndGroup(12, 1);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  EndGroup(12, 0);
+  ASSERT_EQ(Bless(), ErrorCode{});
+  EXPECT_EQ(WinBoss(12), ErrorCode{});
+  StandOn(12);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+}
+
 TEST_F(Campaign, ARebirthStartsTheNewLifesCampaignOnItsFirstStage) {
   StandOn(12);
   server_.Arrange([](Player me) {

@@ -45,6 +45,18 @@ constexpr TimeSpan kGroupWinSpacing(190 * TimeSpan::kTicksPerMillisecond);
 constexpr TimeSpan kGroupWinTolerance(2 * kGroupWinSpacing.Ticks());
 constexpr std::string_view kPrecise = "yyyy-MM-dd HH:mm:ss.fff";
 
+/// The stage blessing's kill quest, as far as the server can follow it: the campaign battles that ended on the stage
+/// since the player came to it, entered the game or gave the blessing up, and whether this visit's blessing was
+/// rolled. The client counts kills only while it farms the stage, and a kill without a won group lies in the group
+/// that the player left unfinished: by dying, calling the boss or starting over.
+struct blessing_quest : Record {
+  TAVU_REFLECTED(blessing_quest);
+  int stage_id = 0;
+  int battles = 0;
+  int rolled = 0;
+};
+TAVU_REFLECT(blessing_quest, void, stage_id, battles, rolled);
+
 int RollQuality(const equip_loot_config& loot) {
   const auto& weights = DataParserHelper::getIdAndFloatsFromString(loot.rare_roll);
   float total = 0;
@@ -69,6 +81,30 @@ void MoveTo(Player player, const stage_config& stage) {
   player.Info().progress = stage.progress;
   int& best = player.One<character_statistic_info>().stage_progress;
   best = std::max(best, stage.progress);
+}
+
+/// The quest of the visit to that stage: a visit to another stage starts a new one.
+blessing_quest& BlessingQuest(Request& request, Player me, int stage_id) {
+  auto quest = request.store.Shared<blessing_quest>(me.Id());
+  if (quest.empty()) quest.Add(MakeRef<blessing_quest>());
+  blessing_quest& visit = *quest.First();
+  if (visit.stage_id != stage_id) visit.stage_id = visit.battles = visit.rolled = 0;
+  visit.stage_id = stage_id;
+  return visit;
+}
+
+/// The client counts its kills again from nothing.
+void StartBlessingQuestAgain(Request& request, Player me) {
+  blessing_quest& visit = BlessingQuest(request, me, me.Info().stage);
+  visit.battles = visit.rolled = 0;
+}
+
+/// The campaign battles that must have ended before a stage's monsters-to-kill are reached: a group brings no more
+/// kills than the stage's largest wave, and one group may still be under way.
+int BattlesBeforeBlessing(const Request& request, int stage_id, int kills) {
+  const Ref<stage_config> stage = request.tables.dict_stage_config.Get(stage_id);
+  const int wave = stage ? static_cast<int>(DataParserHelper::getRangeFromString(stage->monster_number).max) : 0;
+  return kills > 0 && wave > 0 ? (kills - 1) / wave : 0;
 }
 
 /// Refuses a group win sooner than monsters could have come for it.
@@ -111,6 +147,8 @@ void WinBoss(Request& request, Player me, const stage_config& stage) {
   Require(!BossHasFallen(request, me, stage.progress), "You have beaten that boss already: sweep its stage for more.");
   GiveBossRewards(request, me, *Require(request.tables.dict_boss_config.Get(stage.bossid), "That stage has no boss."),
                   "normal_boss");
+  // The blessing is spent on the boss, and the client counts its kills again.
+  if (me.Info().stage_buff > 0) StartBlessingQuestAgain(request, me);
   me.Info().stage_buff = 0;
   me.One<character_statistic_info>().current_level_death_count = 0;
   const Ref<stage_config> next = request.tables.dict_stage_config.Find([&](const stage_config& row) {
@@ -140,10 +178,11 @@ void EndCampaignBattle(Request& request, const stage_config& stage, const Battle
   if (!report.won) {
     ++me.One<character_statistic_info>().current_level_death_count;
   } else if (report.extra_result == "isBoss") {
-    WinBoss(request, me, stage);
+    return WinBoss(request, me, stage);
   } else {
     WinGroup(request, me, stage);
   }
+  ++BlessingQuest(request, me, stage.id).battles;
 }
 
 const stage_config& StageOf(Request& request, int stage_id) {
@@ -186,12 +225,20 @@ void EndBattle(Request& request, int stage_id, int result, int /*next_stage_id*/
   rules.end(request, stage, report);
 }
 
+/// Rolled once a visit, when the stage's monsters-to-kill may have fallen; the same request again, as a retry after a
+/// lost reply, is answered with the blessing already rolled.
 void StageBuffActive(Request& request) {
-  character_info& info = request.Me().Info();
+  const Player me = request.Me();
+  character_info& info = me.Info();
   const auto covers = [&](const stage_buff_config& row) {
     return row.stage_id_min <= info.stage && info.stage <= row.stage_id_max;
   };
   const auto quest = Require(request.tables.dict_stage_buff_config.Find(covers), "This stage grants no blessing.");
+  blessing_quest& visit = BlessingQuest(request, me, info.stage);
+  if (visit.rolled != 0) return request.SendMine<character_info>();
+  Require(visit.battles >= BattlesBeforeBlessing(request, info.stage, quest->monster_kill),
+          "Defeat more of this stage's monsters to earn its blessing.");
+  visit.rolled = 1;
   // Each blessing replaces the choice so far with the chance of its share of the weights so far.
   info.stage_buff = 0;
   int weights = 0;
@@ -201,7 +248,11 @@ void StageBuffActive(Request& request) {
   }
 }
 
-void StageBuffReset(Request& request) { request.Me().Info().stage_buff = 0; }
+void StageBuffReset(Request& request) {
+  const Player me = request.Me();
+  me.Info().stage_buff = 0;
+  StartBlessingQuestAgain(request, me);
+}
 
 /// A cutscene pays once its stage has been reached, where it plays or the stage's panel plays it again; watching it
 /// again gives nothing.
@@ -272,6 +323,8 @@ void RegisterCampaign(Features& features) {
   features.On("CutsceneComplete", CutsceneComplete);
   features.battles[StageKind::Singleplay].end = EndCampaignBattle;
   features.on_reborn.push_back(StartLifesCampaign);
+  // A client that enters anew counts the kills of its visit from nothing.
+  features.on_enter.push_back(StartBlessingQuestAgain);
 }
 
 }  // namespace tavu::server
