@@ -38,25 +38,30 @@ TEST_F(CampaignRules, ReadsTheStagesAroundTheCurrentOne) {
   struct Case {
     int current, reached, level;
     int farm;
-    bool challenge, bossInfo;
+    bool challenge, bossInfo, cleared;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {0, 0, 1, 1, true, true},        // A new character stands on stage 1,
-           {0, 0, 5, 2, true, true},        // and may challenge the first boss.
-           {0, 0, 6, 2, false, false},      // The next segment is unknown yet.
-           {10, 10, 10, 1, true, true},     // On a boss stage the segment ends there.
-           {10, 10, 11, 2, false, false},   //
-           {11, 11, 15, 2, true, true},     // One past it opens the next five.
-           {11, 11, 10, 0, false, true},    // A cleared stage can be swept.
-           {11, 11, 16, 2, false, false},   //
-           {12, 30, 25, 0, false, true},    // Reached before: known, and sweepable.
-           {100, 100, 100, 0, false, true}  // The last stage, once reached, is swept and never challenged.
+           {0, 0, 1, 1, true, true, false},        // A new character stands on stage 1,
+           {0, 0, 5, 2, true, true, false},        // and may challenge the first boss.
+           {0, 0, 6, 2, false, false, false},      // The next segment is unknown yet.
+           {10, 10, 10, 1, true, true, false},     // On a boss stage the segment ends there.
+           {10, 10, 11, 2, false, false, false},   //
+           {11, 11, 15, 2, true, true, false},     // One past it opens the next five.
+           {11, 11, 10, 0, false, true, true},     // A cleared stage can be swept.
+           {11, 11, 16, 2, false, false, false},   //
+           {12, 30, 25, 0, false, true, true},     // Reached before: known, and sweepable.
+           {12, 30, 30, 0, false, true, false},    // The furthest reached still has its boss, wherever one stands.
+           {8, 15, 8, 1, true, true, true},        // Back behind it, the bosses passed have fallen,
+           {8, 15, 10, 0, true, true, true},       // those of the current segment too.
+           {100, 100, 100, 0, false, true, true},  // The last stage, once reached, is swept and never challenged.
+           {99, 100, 100, 0, true, true, true},    //
        }) {
     StandOn(c.current, c.reached);
     SCOPED_TRACE(FormatText("current {0}, reached {1}, stage {2}", c.current, c.reached, c.level));
     EXPECT_EQ(GetFarmStatus(c.level), c.farm);
     EXPECT_EQ(CanChallengeBoss(c.level), c.challenge);
     EXPECT_EQ(CheckStageCanShowBossInfo(c.level), c.bossInfo);
+    EXPECT_EQ(IsStageCleared(c.level), c.cleared);
   }
 }
 

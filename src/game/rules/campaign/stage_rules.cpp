@@ -138,6 +138,12 @@ bool CanChallengeBoss(int displayLevel) {
   return current <= displayLevel && displayLevel <= SegmentEnd(current);
 }
 
+bool IsStageCleared(int displayLevel) {
+  const int reached = ReachedProgress();
+  const int max = MaxStage();
+  return displayLevel < reached || (max > 0 && reached >= max && displayLevel >= max);
+}
+
 int GetStageCutSceneId(int displayLevel) {
   const auto cutscene = PrototypeStorage::Instance().dict_cutscene_config.Find([&](const cutscene_config& row) {
     return row.stage_progress == displayLevel && row.begin_timing == kCutsceneOnEntry;

@@ -31,6 +31,9 @@ bool CheckIsBossStage(int stageId);
 bool CheckStageCanShowBossInfo(int displayLevel);
 /// From the current stage up to the end of its boss segment; nowhere once the last stage is cleared.
 bool CanChallengeBoss(int displayLevel);
+/// Its boss has fallen, as the server reckons it: a stage behind the furthest reached, or the last one once reached.
+/// Only such a stage is swept, and its boss pays no second win.
+bool IsStageCleared(int displayLevel);
 bool HasChallengeAheadBuff();
 /// The sweep tickets in the player's bags: the stack of the first found, 0 for none.
 int SweepTicketsHeld();

@@ -57,6 +57,18 @@ constexpr MessageId kAlreadyFighting{10051};
 constexpr MessageId kOnlyTheCurrentBoss{4347};
 constexpr int kAlreadyFightingTipWidth = 400;
 
+enum class Action { Watch, Challenge, Sweep, None };
+
+/// What the action button does at that stage: what the server pays. A boss pays one win, and its stage is swept only
+/// once it has fallen, so the furthest stage reached is neither swept nor, outside the current boss segment, fought;
+/// a fallen boss of the current segment is swept rather than fought for nothing.
+Action ActionAt(int level) {
+  if (Battle::HasStageCutScene(level)) return Action::Watch;
+  const bool cleared = Battle::IsStageCleared(level);
+  if (Battle::CanChallengeBoss(level) && !cleared) return Action::Challenge;
+  return cleared ? Action::Sweep : Action::None;
+}
+
 /// A campaign stage: its boss, spoils and difficulty, and the one thing that can be done there now.
 class UIBinderLevelInfo final : public ClosableBinder {
  public:
@@ -87,15 +99,15 @@ class UIBinderLevelInfo final : public ClosableBinder {
 
   void UpdateButtonStatus() {
     if (!stage_) return;
-    const int level = stage_->DisplayLevel;
-    if (Battle::HasStageCutScene(level)) {
-      ShowAction(kWatch);
-    } else if (Battle::CanChallengeBoss(level)) {
-      ShowAction(Messages::kChallenge);
-    } else if (Battle::GetFarmStatus(level) == 0) {
-      ShowAction(Messages::kSweep);
-    } else {
-      onUpdateState(Btn_Sweep, UIStateType::Hide);
+    switch (ActionAt(stage_->DisplayLevel)) {
+      case Action::Watch:
+        return ShowAction(kWatch);
+      case Action::Challenge:
+        return ShowAction(Messages::kChallenge);
+      case Action::Sweep:
+        return ShowAction(Messages::kSweep);
+      case Action::None:
+        return onUpdateState(Btn_Sweep, UIStateType::Hide);
     }
   }
 
@@ -106,16 +118,18 @@ class UIBinderLevelInfo final : public ClosableBinder {
 
   void FightBossOrSweep() {
     if (!stage_) return;
-    const int level = stage_->DisplayLevel;
-    if (Battle::HasStageCutScene(level) && Battle::HasChallengeAheadBuff()) {
-      if (CutSceneManager* const cutscenes = CutSceneManager::Instance()) {
-        cutscenes->PlayCutscene(Battle::GetStageCutSceneId(level));
-      }
-      CloseStagePanels();
-    } else if (Battle::CanChallengeBoss(level)) {
-      ChallengeBoss();
-    } else if (Battle::GetFarmStatus(level) == 0) {
-      Sweep();
+    switch (ActionAt(stage_->DisplayLevel)) {
+      case Action::Watch:
+        if (CutSceneManager* const cutscenes = CutSceneManager::Instance()) {
+          cutscenes->PlayCutscene(Battle::GetStageCutSceneId(stage_->DisplayLevel));
+        }
+        return CloseStagePanels();
+      case Action::Challenge:
+        return ChallengeBoss();
+      case Action::Sweep:
+        return Sweep();
+      case Action::None:
+        return;
     }
   }
 
