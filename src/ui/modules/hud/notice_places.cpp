@@ -254,10 +254,19 @@ struct Basis {
   }
 };
 
+/// An opaque window's frame, which hides what other windows, and the town's titles, drew beneath it before: what
+/// `writing` held when it came.
+struct Cover {
+  Rect area;
+  int window = 0;
+  std::size_t from = 0;
+};
+
 /// What one stretch of the walk wrote, in order; `wiped` once a cover in it hid all that was drawn before, `dimmed`
 /// once one put it in the background; the band kept for the lines of what was gained, if it kept one since.
 struct Part {
   std::vector<Writing> writing;
+  std::vector<Cover> covers;
   bool wiped = false;
   bool dimmed = false;
   std::optional<Rect> linesBand;
@@ -542,6 +551,11 @@ class Reader {
     }
     if (sprite && image.GetColor().a * alpha > kUnseen) {
       if (file == kWindowFrame) {
+        if (!clip && image.GetColor().a * alpha >= kOpaque) {
+          parts_[part_].covers.push_back({.area = ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()),
+                                          .window = window_,
+                                          .from = parts_[part_].writing.size()});
+        }
         AddRim(image, clip, FrameIn(clip), false);
       } else if (file == kBandFrame && !inBar_) {
         // Its rims are lines that a notice keeps off where it can, not a whole band: its buttons are read as they are.
@@ -615,6 +629,25 @@ std::vector<Rect> Outside(const Rect& rect, const Rect& hole) {
   return pieces;
 }
 
+/// Of `writing`, from `end` back, what another window drew where `cover` lies over it is hidden: only what shows past
+/// its sides is kept.
+void Hide(std::vector<Writing>& writing, std::size_t end, const Cover& cover) {
+  std::vector<Writing> kept;
+  for (std::size_t each = 0; each < writing.size(); ++each) {
+    const Writing& under = writing[each];
+    if (each >= end || under.window == cover.window || under.ink.Intersection(cover.area).IsEmpty()) {
+      kept.push_back(under);
+      continue;
+    }
+    for (const Rect& outside : Outside(under.ink, cover.area)) {
+      Writing piece = under;
+      piece.ink = outside;
+      kept.push_back(piece);
+    }
+  }
+  writing = std::move(kept);
+}
+
 Screen Assemble(const SceneObject& root, const Parts& parts) {
   Screen screen{.area = ToCanvas(root, *root.GetComponent<gui::RectTransform>(),
                                  root.GetComponent<gui::RectTransform>()->LocalRect())};
@@ -628,7 +661,16 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     if (part.dimmed) {
       for (Writing& writing : screen.writing) Dim(writing);
     }
+    const std::size_t before = screen.writing.size();
     screen.writing.insert(screen.writing.end(), part.writing.begin(), part.writing.end());
+    // Covers in the order they came, each over what came before it; what they hide moves the later ones' marks back.
+    std::vector<std::size_t> ends;
+    for (const Cover& cover : part.covers) ends.push_back(before + cover.from);
+    for (std::size_t each = 0; each < part.covers.size(); ++each) {
+      const std::size_t size = screen.writing.size();
+      Hide(screen.writing, ends[each], part.covers[each]);
+      for (std::size_t later = each + 1; later < ends.size(); ++later) ends[later] += screen.writing.size() - size;
+    }
     if (part.linesBand) screen.linesBand = part.linesBand;
     screen.rooms.insert(screen.rooms.end(), part.rooms.begin(), part.rooms.end());
   }
