@@ -629,6 +629,15 @@ std::vector<Rect> Outside(const Rect& rect, const Rect& hole) {
   return pieces;
 }
 
+/// The pieces of `writing` that lie outside `hole`, each as a writing of its own.
+void KeepOutside(std::vector<Writing>& kept, const Writing& writing, const Rect& hole) {
+  for (const Rect& outside : Outside(writing.ink, hole)) {
+    Writing piece = writing;
+    piece.ink = outside;
+    kept.push_back(piece);
+  }
+}
+
 /// Of `writing`, from `end` back, what another window drew where `cover` lies over it is hidden: only what shows past
 /// its sides is kept.
 void Hide(std::vector<Writing>& writing, std::size_t end, const Cover& cover) {
@@ -639,11 +648,7 @@ void Hide(std::vector<Writing>& writing, std::size_t end, const Cover& cover) {
       kept.push_back(under);
       continue;
     }
-    for (const Rect& outside : Outside(under.ink, cover.area)) {
-      Writing piece = under;
-      piece.ink = outside;
-      kept.push_back(piece);
-    }
+    KeepOutside(kept, under, cover.area);
   }
   writing = std::move(kept);
 }
@@ -683,11 +688,7 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
         kept.push_back(writing);
         continue;
       }
-      for (const Rect& outside : Outside(writing.ink, room.area)) {
-        Writing piece = writing;
-        piece.ink = outside;
-        kept.push_back(piece);
-      }
+      KeepOutside(kept, writing, room.area);
       if (yield == Yield::Weighed) {
         Writing piece = writing;
         piece.ink = inside;
