@@ -128,29 +128,27 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisitAndOnlyOnceItsMonstersMayHave
   const int rolled = Blessing();
   EXPECT_GT(rolled, 0);
 
-  // Sent again, as a retry or by a client that rerolls, it answers the blessing rolled.
+  // Asked again, as a retry, by a client started anew or by one that rerolls, it answers the blessing rolled.
   for (int again = 0; again < 20; ++again) {
     EXPECT_EQ(Bless(), ErrorCode{});
     EXPECT_EQ(Blessing(), rolled);
   }
   EXPECT_EQ(server_.SendAtOnce(20, "StageBuffActive", {}), 20);
   server_.Arrange([](Player) {});
+  EXPECT_EQ(Bless(), ErrorCode{});
   EXPECT_EQ(Blessing(), rolled);
 
-  // Given up, or after entering anew, the kills are counted again.
+  // Given up, it is earned again; the count goes on through a sign-in, as the client's does.
   Protocol_character::StageBuffReset();
   ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
   EndGroup(1, 1);
   server_.Arrange([](Player) {});
   EndGroup(1, 1);
-  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
-  EndGroup(1, 1);
   EXPECT_EQ(Bless(), ErrorCode{});
 
-  // Battles on another stage don't count on this one; a boss that takes the blessing starts the count again.
+  // Another stage's blessing wants its own battles since the last; a boss that takes the blessing starts over.
   StandOn(12);
-  EndGroup(11, 1);
-  EndGroup(11, 1);
   EndGroup(12, 1);
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
   EndGroup(12, 0);

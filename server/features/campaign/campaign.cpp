@@ -45,17 +45,17 @@ constexpr TimeSpan kGroupWinSpacing(190 * TimeSpan::kTicksPerMillisecond);
 constexpr TimeSpan kGroupWinTolerance(2 * kGroupWinSpacing.Ticks());
 constexpr std::string_view kPrecise = "yyyy-MM-dd HH:mm:ss.fff";
 
-/// The stage blessing's kill quest, as far as the server can follow it: the campaign battles that ended on the stage
-/// since the player came to it, entered the game or gave the blessing up, and whether this visit's blessing was
-/// rolled. The client counts kills only while it farms the stage, and a kill without a won group lies in the group
-/// that the player left unfinished: by dying, calling the boss or starting over.
+/// The stage blessing's kill quest, as far as the server can follow it: the campaign battles ended since the last
+/// blessing was rolled, given up or spent on a boss, and the stage of the blessing rolled on this visit, if any. The
+/// client counts its kills again from each of those, or from a new stage reached by a won fight, and keeps its count
+/// through a lost one and a sign-in; so its kills lie in these battles' groups and the one under way, but for a group
+/// left unfinished for another mode's fight.
 struct blessing_quest : Record {
   TAVU_REFLECTED(blessing_quest);
-  int stage_id = 0;
   int battles = 0;
-  int rolled = 0;
+  int rolled_stage_id = 0;
 };
-TAVU_REFLECT(blessing_quest, void, stage_id, battles, rolled);
+TAVU_REFLECT(blessing_quest, void, battles, rolled_stage_id);
 
 int RollQuality(const equip_loot_config& loot) {
   const auto& weights = DataParserHelper::getIdAndFloatsFromString(loot.rare_roll);
@@ -83,20 +83,16 @@ void MoveTo(Player player, const stage_config& stage) {
   best = std::max(best, stage.progress);
 }
 
-/// The quest of the visit to that stage: a visit to another stage starts a new one.
-blessing_quest& BlessingQuest(Request& request, Player me, int stage_id) {
+blessing_quest& BlessingQuest(Request& request, Player me) {
   auto quest = request.store.Shared<blessing_quest>(me.Id());
   if (quest.empty()) quest.Add(MakeRef<blessing_quest>());
-  blessing_quest& visit = *quest.First();
-  if (visit.stage_id != stage_id) visit.stage_id = visit.battles = visit.rolled = 0;
-  visit.stage_id = stage_id;
-  return visit;
+  return *quest.First();
 }
 
-/// The client counts its kills again from nothing.
+/// The client counts its kills again from nothing, and may ask for a blessing again.
 void StartBlessingQuestAgain(Request& request, Player me) {
-  blessing_quest& visit = BlessingQuest(request, me, me.Info().stage);
-  visit.battles = visit.rolled = 0;
+  blessing_quest& quest = BlessingQuest(request, me);
+  quest.battles = quest.rolled_stage_id = 0;
 }
 
 /// The campaign battles that must have ended before a stage's monsters-to-kill are reached: a group brings no more
@@ -182,7 +178,7 @@ void EndCampaignBattle(Request& request, const stage_config& stage, const Battle
   } else {
     WinGroup(request, me, stage);
   }
-  ++BlessingQuest(request, me, stage.id).battles;
+  ++BlessingQuest(request, me).battles;
 }
 
 const stage_config& StageOf(Request& request, int stage_id) {
@@ -225,8 +221,8 @@ void EndBattle(Request& request, int stage_id, int result, int /*next_stage_id*/
   rules.end(request, stage, report);
 }
 
-/// Rolled once a visit, when the stage's monsters-to-kill may have fallen; the same request again, as a retry after a
-/// lost reply, is answered with the blessing already rolled.
+/// Rolled once a visit to a stage, when its monsters-to-kill may have fallen; asked again on that stage, as a retry
+/// after a lost reply or a client started anew, it answers the blessing already rolled.
 void StageBuffActive(Request& request) {
   const Player me = request.Me();
   character_info& info = me.Info();
@@ -234,11 +230,12 @@ void StageBuffActive(Request& request) {
     return row.stage_id_min <= info.stage && info.stage <= row.stage_id_max;
   };
   const auto quest = Require(request.tables.dict_stage_buff_config.Find(covers), "This stage grants no blessing.");
-  blessing_quest& visit = BlessingQuest(request, me, info.stage);
-  if (visit.rolled != 0) return request.SendMine<character_info>();
+  blessing_quest& visit = BlessingQuest(request, me);
+  if (visit.rolled_stage_id == info.stage) return request.SendMine<character_info>();
   Require(visit.battles >= BattlesBeforeBlessing(request, info.stage, quest->monster_kill),
           "Defeat more of this stage's monsters to earn its blessing.");
-  visit.rolled = 1;
+  visit.battles = 0;
+  visit.rolled_stage_id = info.stage;
   // Each blessing replaces the choice so far with the chance of its share of the weights so far.
   info.stage_buff = 0;
   int weights = 0;
@@ -323,8 +320,6 @@ void RegisterCampaign(Features& features) {
   features.On("CutsceneComplete", CutsceneComplete);
   features.battles[StageKind::Singleplay].end = EndCampaignBattle;
   features.on_reborn.push_back(StartLifesCampaign);
-  // A client that enters anew counts the kills of its visit from nothing.
-  features.on_enter.push_back(StartBlessingQuestAgain);
 }
 
 }  // namespace tavu::server
