@@ -861,6 +861,35 @@ TEST_F(Widgets, OwnChatLineGrowsLeftwardsAndWraps) {
   EXPECT_FLOAT_EQ(Find("R").Height(), text.HeightOfLines(2) + 10.5f);
 }
 
+// On the battle's narrow strip a name as wide as names go left its message a letter's width a line.
+TEST_F(Widgets, AOneLineRowsNameLeavesItsMessageNearlyHalfTheRow) {
+  Open(R"(<Box name="R" size="288 28"><Add type="UIDynamicChatPanel" con="." TxtLeft="8"
+              other.con="O" other.name="ON" other.content="OT" my.con="M" my.name="MN" my.content="MT"/>
+          <Box name="O" size="fill"><Text name="ON" font-size="18" anchor="top-left"/>
+            <Text name="OT" font-size="18" wrap="true" anchor="top-left"/></Box>
+          <Box name="M" size="fill"><Text name="MN" font-size="18" anchor="top-right"/>
+            <Text name="MT" font-size="18" wrap="true" anchor="top-right"/></Box></Box>)");
+  for (const std::string_view name : {"Ann", "WWWWWWWWWWWW"}) {
+    for (const float direction : {1.0f, -1.0f}) {
+      const bool other = direction > 0;
+      Find("O").Object().SetActive(other);
+      Find("M").Object().SetActive(!other);
+      gui::Text& shown = Find<gui::Text>(other ? "ON" : "MN");
+      shown.SetText(std::string(name));
+      gui::Text& message = Find<gui::Text>(other ? "OT" : "MT");
+      message.SetText("Looking for friends");
+      Find<UIDynamicChatPanel>("R").ResetCon();
+      const float width = std::min(shown.PreferredWidth(), 288 * 0.55f);
+      EXPECT_FLOAT_EQ(Find(other ? "ON" : "MN").Width(), width) << name;
+      // The rest of the row is the message's.
+      EXPECT_FLOAT_EQ(At(other ? "OT" : "MT").x, direction * (width + 15)) << name;
+      EXPECT_FLOAT_EQ(Find(other ? "OT" : "MT").Width(), std::min(message.PreferredWidth(), 288 - width - 15 - 8))
+          << name;
+    }
+  }
+  EXPECT_GT(Find<gui::Text>("MN").PreferredWidth(), 288 * 0.55f);
+}
+
 TEST_F(Widgets, ABubblesNameStandsClearOfItsBadgeOnEitherSide) {
   Open(R"(<Box name="R" size="600 40"><Add type="UIDynamicChatPanel" con="." ChatMode="2"
               other.con="O" other.name="ON" other.vip="OV" my.con="M" my.name="MN" my.vip="MV"/>

@@ -1,5 +1,7 @@
 #include "ui/widgets/lists/dynamic_rows.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -14,6 +16,8 @@ constexpr float kBubbleWidth = 443;
 constexpr float kVoicePadding = 40;
 constexpr float kVoiceHeight = 80;
 constexpr float kBubbleSystemPadding = 11;
+/// The most of a one-line row that a sender's name takes: the widest name fits it at the least size letters shrink to.
+constexpr float kNameShare = 0.55f;
 
 bool IsOn(const Handle<Component>& element) { return element && element->Object().ActiveSelf(); }
 
@@ -129,7 +133,9 @@ void UIDynamicChatPanel::ResetCon() {
 
 void UIDynamicChatPanel::LayOutLine(const ChatBlock& block, float direction) {
   gui::RectTransform& name = block.name->GetRect();
-  name.SetWidth(block.name->PreferredWidth());
+  // A name as wide as names go took all but a letter's width of the battle's strip, so its message stood a letter a
+  // line: past a little over half the row, the name's letters shrink to fit.
+  name.SetWidth(std::min(block.name->PreferredWidth(), con->Width() * kNameShare));
   // The distance from the block's own side of the row.
   float reach = name.Width() + (direction > 0 ? name.AnchoredPosition().x : 0);
   const auto place = [&](gui::RectTransform& element, float gap) {
