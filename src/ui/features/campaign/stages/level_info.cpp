@@ -59,14 +59,14 @@ constexpr int kAlreadyFightingTipWidth = 400;
 
 enum class Action { Watch, Challenge, Sweep, None };
 
-/// What the action button does at that stage: what the server pays. A boss pays one win, and its stage is swept only
-/// once it has fallen, so the furthest stage reached is neither swept nor, outside the current boss segment, fought;
-/// a fallen boss of the current segment is swept rather than fought for nothing.
+/// What the action button does at that stage: what the server pays. A boss pays one win, so a fallen boss of the
+/// current segment is not fought for nothing; a stage is swept only once its boss has fallen, so the furthest stage
+/// reached is not swept from behind it; and the stage the player stands on is never swept, fallen boss or not.
 Action ActionAt(int level) {
   if (Battle::HasStageCutScene(level)) return Action::Watch;
   const bool cleared = Battle::IsStageCleared(level);
   if (Battle::CanChallengeBoss(level) && !cleared) return Action::Challenge;
-  return cleared ? Action::Sweep : Action::None;
+  return cleared && Battle::GetFarmStatus(level) == 0 ? Action::Sweep : Action::None;
 }
 
 /// A campaign stage: its boss, spoils and difficulty, and the one thing that can be done there now.
