@@ -237,8 +237,8 @@ void Module_Guide::Server_GuideComplete(int code) {
   TD::val.Set(kDueCountKey, GetGuideNoLimitPanelCanGuideCount());
   if (TD::val.Get(kStartedGroupKey) == LastCompleteGroupId) TD::val.Remove(kStartedGroupKey);
   if (code != 0) {
-    return LogInfo("====== TavuUN / Guide ===> Failed_GuideComplete with group id: {}",
-                   gc_ ? gc_->group : LastCompleteGroupId);
+    return LogWarning("====== TavuUN / Guide ===> Failed_GuideComplete with group id: {}",
+                      gc_ ? gc_->group : LastCompleteGroupId);
   }
   ShowForcePassBtn(false);
   // A step that is showing by now still needs its way out.
