@@ -109,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "sample strips\nexpect-clear Tip_StrsChange PropSell",
                             "a.play:6: expect-clear Tip_StrsChange PropSell: root of PropSell lies under slot 3 of "
                             "Tip_StrsChange"},
+                    // A player taps again after a refusal, but not for ever.
+                    Failure{"faulty-link 1000000 drop\nnext-fault GetCharacters refuse\n"
+                            "next-fault GetCharacters refuse\nnext-fault GetCharacters refuse\n"
+                            "next-fault GetCharacters refuse\nnext-fault GetCharacters refuse\nnew-character",
+                            "a.play:7: new-character: 5 taps of \"tap LoginMain 1\" left LoginMain as it was"},
                     // Bars mark the edges of the labels whose texts a slot joins.
                     Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nexpect-text PropSell * |stock|9|",
                             "|stock|9|: it reads \"|Elixir|In stock|9|0|Sell|Sell|\""}));

@@ -11,12 +11,16 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
+#include "tests/playtest/settling.h"
 
 namespace tavu::playtest {
 namespace {
 
 constexpr std::string_view kDefaultName = "Aria";
 constexpr float kScreenSeconds = 600;
+constexpr int kTapsPerScreen = 5;
+/// How long a player looks at a screen that a tap left as it was before tapping again.
+constexpr float kLookSeconds = 1;
 
 /// The creation page's tab of the profession, named as the page shows it.
 int ProfessionTab(const std::string& name) {
@@ -38,21 +42,54 @@ void DeclineFirstWeekGifts(Driver& driver) {
     PlayLines(driver, {fmt::format("within {} tap SevenDaySign 1", kScreenSeconds), "wait-gone SevenDaySign"});
 }
 
-/// Through the login screens and the creation page, as a new player goes. Each screen waits for replies that a faulty
-/// link may hold up for minutes.
+/// The panel is shown and at rest, with the link idle and nothing loading.
+bool StillOn(UIPanelType panel) {
+  const std::vector<Handle<UIHolder>> shown = ShownViews(panel);
+  return !shown.empty() && shown.front()->animState() == UIStateType::None && BusyLink().empty() &&
+         ShownViews(UIPanelType::Loading).empty();
+}
+
+/// Plays the tap `line` on `panel` until `next` opens. A request that the server refused, or that was lost and not
+/// sent again, leaves the screen as it was, and a player taps once more after a look, as often as `kTapsPerScreen`.
+/// Each wait is for replies that a faulty link may hold up for minutes.
+void TapUntil(Driver& driver, UIPanelType panel, std::string_view line, std::string_view next) {
+  const UIPanelType awaited = PanelTypeNamed(std::string(next));
+  for (int taps = 1;; ++taps) {
+    PlayLines(driver, {line});
+    float still = 0;
+    driver.WaitUntil(
+        [&] {
+          still = StillOn(panel) ? still + Driver::kFrameSeconds : 0;
+          return !ShownViews(awaited).empty() || still > kLookSeconds;
+        },
+        next, kScreenSeconds);
+    if (!ShownViews(awaited).empty()) return PlayLines(driver, {WaitFor(next)});
+    if (taps == kTapsPerScreen) {
+      throw std::runtime_error(fmt::format("{} taps of \"{}\" left {} as it was", taps, line, EnumName(panel)));
+    }
+  }
+}
+
+/// Through the login screens and the creation page, as a new player goes.
 void NewCharacter(Driver& driver, const Step& step) {
   const std::string name = step.ArgumentCount() > 0 ? step.Word(0) : std::string(kDefaultName);
   // A device whose guest has played before skips the first screen.
   driver.WaitUntil(
       [] { return !ShownViews(UIPanelType::Login).empty() || !ShownViews(UIPanelType::LoginMain).empty(); },
       "the login screen", kScreenSeconds);
-  if (ShownViews(UIPanelType::LoginMain).empty()) PlayLines(driver, {WaitFor("Login"), "tap Login 3"});
-  PlayLines(driver, {WaitFor("LoginMain"), "tap LoginMain 1", WaitFor("CharaCreate")});
+  if (ShownViews(UIPanelType::LoginMain).empty()) {
+    PlayLines(driver, {WaitFor("Login")});
+    TapUntil(driver, UIPanelType::Login, "tap Login 3", "LoginMain");
+  } else {
+    PlayLines(driver, {WaitFor("LoginMain")});
+  }
+  TapUntil(driver, UIPanelType::LoginMain, "tap LoginMain 1", "CharaCreate");
   if (step.ArgumentCount() > 1) {
     PlayLines(driver, {fmt::format("tap CharaCreate 6 {}", ProfessionTab(step.Word(1)))});
   }
-  PlayLines(driver, {"type CharaCreate 3 " + name, "tap CharaCreate 2", WaitFor("BattleMain"),
-                     fmt::format("wait-gone Loading {}", kScreenSeconds)});
+  PlayLines(driver, {"type CharaCreate 3 " + name});
+  TapUntil(driver, UIPanelType::CharaCreate, "tap CharaCreate 2", "BattleMain");
+  PlayLines(driver, {fmt::format("wait-gone Loading {}", kScreenSeconds)});
   DeclineFirstWeekGifts(driver);
 }
 
