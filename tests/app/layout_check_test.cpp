@@ -1053,8 +1053,40 @@ TEST(LayoutWatch, NoticesOverEachOtherCountOnceAFrameHasPassed) {
   EXPECT_THROW(watch.Finish("a frame later"), std::runtime_error);
 }
 
-// A passing tip's fade plays for most of its life, and the reader looks past what a clip plays on: asked for the tip's
-// type, it reads the tip through its fade, where it stands, so that a check of what the tip lies over sees it.
+// A tip fades in where it will stand, and the looks after each line don't wait for it: a board's line over it is
+// found while it still fades in.
+TEST(LayoutWatch, ANoticeIsLookedAtWhileItFadesIn) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  const auto board = UIHudText_CacheTwo::Instance();
+  board->SetEnable(true);
+  board->Show("Unlocked: Market!");
+  StepFrames(60);
+  tips.Show("Done! It is in your bag.");
+  StepFrames();
+  const Handle<UIHolder> tip = UIHub::GetHolders(UIPanelType::Tip_StrsChange).at(0);
+  const SceneObject& strip = *tip->GetObj(1);
+  gui::RectTransform& line =
+      *board->GetComponentsInChildren<HudNotifyer>(Inactive::Include).at(0)->GetComponent<gui::RectTransform>();
+  const auto over = [&] {
+    line.SetAnchoredPosition(line.AnchoredPosition() + NoticePlaces::OnScreen(strip).Center() -
+                             NoticePlaces::OnScreen(line.Object()).Center());
+  };
+  Watch watch(Watch::Mode::Fail);
+  for (const char* where : {"the tip opened", "a frame later"}) {
+    over();
+    ASSERT_NE(tip->animState(), UIStateType::None) << "it still fades in after " << where;
+    watch.Look(where);
+    StepFrames();
+  }
+  EXPECT_THROW(watch.Finish("a tip fading in"), std::runtime_error);
+}
+
+// A passing tip fades in over its first frames, and the reader looks past what a clip plays on: asked for the tip's
+// type, it reads the tip through its fade, where it stands, and as it hides what lies under it once faded in, so that
+// a check of what the tip lies over sees it as it will be seen.
 TEST(LayoutRules, ANoticeAskedForIsReadWhileItsClipPlays) {
   StartUi();
   LoadContentTables();
@@ -1064,23 +1096,32 @@ TEST(LayoutRules, ANoticeAskedForIsReadWhileItsClipPlays) {
   StepFrames(3);
   const Handle<UIHolder> tip = UIHub::GetHolders(UIPanelType::Tip_StrsChange).at(0);
   const SceneObject& strip = *tip->GetObj(1);
-  const auto playing = tip->Object().GetComponentsInChildren<ClipPlayer>();
-  ASSERT_TRUE(std::ranges::any_of(playing, [](const auto& clip) { return clip->IsPlaying(); })) << "it fades in";
+  const auto playing = [&] {
+    return std::ranges::any_of(tip->Object().GetComponentsInChildren<ClipPlayer>(),
+                               [](const auto& clip) { return clip->IsPlaying(); });
+  };
+  ASSERT_TRUE(playing()) << "it fades in";
   const auto frames = [](const std::vector<Piece>& pieces) {
-    std::vector<Rect> boxes;
+    std::vector<Piece> found;
     for (const Piece& piece : pieces) {
-      if (piece.kind == Piece::Kind::Frame && piece.panel.starts_with("Tip_StrsChange")) boxes.push_back(piece.box);
+      if (piece.kind == Piece::Kind::Frame && piece.panel.starts_with("Tip_StrsChange")) found.push_back(piece);
     }
-    return boxes;
+    return found;
   };
   EXPECT_THAT(frames(ReadScreen()), testing::IsEmpty());
-  const std::vector<Rect> read = frames(ReadScreen(UIPanelType::Tip_StrsChange));
-  ASSERT_THAT(read, testing::Not(testing::IsEmpty()));
+  const std::vector<Piece> read = frames(ReadScreen(UIPanelType::Tip_StrsChange));
   const Rect stands = NoticePlaces::OnScreen(strip);
-  EXPECT_TRUE(std::ranges::any_of(read, [&](const Rect& box) {
-    return glm::distance(box.min, stands.min) < 1 && glm::distance(box.max, stands.max) < 1;
-  })) << "where the strip stands";
+  const auto there = std::ranges::find_if(read, [&](const Piece& piece) {
+    return glm::distance(piece.box.min, stands.min) < 1 && glm::distance(piece.box.max, stands.max) < 1;
+  });
+  ASSERT_NE(there, read.end()) << "where the strip stands";
   EXPECT_THAT(frames(ReadScreen(UIPanelType::Tip_ValsChange)), testing::IsEmpty()) << "only the type asked for";
+  for (int frame = 0; frame < 60 && playing(); ++frame) StepFrames();
+  ASSERT_FALSE(playing());
+  const std::vector<Piece> rested = frames(ReadScreen());
+  ASSERT_THAT(rested, testing::Not(testing::IsEmpty()));
+  EXPECT_GT(there->shade, 0);
+  EXPECT_NEAR(there->shade, rested.front().shade, 0.01) << "it hides as much as once faded in";
   for (int frame = 0; frame < 600 && !UIHub::GetHolders(UIPanelType::Tip_StrsChange).empty(); ++frame) StepFrames();
 }
 

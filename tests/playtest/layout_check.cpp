@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <regex>
+#include <span>
 #include <stdexcept>
 
 #include "engine/animation/clip_player.h"
@@ -1181,7 +1182,7 @@ constexpr UIPanelType kNotices[] = {UIPanelType::Tip_ValsChange, UIPanelType::Ti
 
 class Reader {
  public:
-  explicit Reader(std::optional<UIPanelType> moving = {}) : moving_(moving) {}
+  explicit Reader(std::span<const UIPanelType> moving = {}) : moving_(moving) {}
 
   std::vector<Piece> Read() {
     for (const Handle<gui::Canvas>& canvas : gui::Canvas::AllInOrder()) {
@@ -1251,6 +1252,7 @@ class Reader {
   }
 
   void Walk(SceneObject& object, Inherited inherited) {
+    const float above = inherited.alpha;
     Apply(object, inherited);
     if (inherited.alpha <= kUnseen || (inherited.clip && inherited.clip->IsEmpty())) return;
     if (const auto hollow = object.GetComponent<GuideHollow>(); hollow && hollow->hand && hollow->arrow) {
@@ -1260,11 +1262,13 @@ class Reader {
     if (&object == hand_) inherited.hand = &object;
     if (const auto desc = object.GetComponent<GuideDesc>()) AddGuideBox(*desc);
     // What a clip moves is looked at once it has come to rest, as a banner that slides in; the guide's hand pulses for
-    // as long as it points, and is looked at as it stands, and so is a panel asked for while its clip plays.
+    // as long as it points, and is looked at as it stands. A panel asked for is read while its clip plays too, where it
+    // stands: a notice in its fade, once it shows enough to have been placed, as opaque as it rests.
     const Handle<UIHolder> view = views_.Of(object);
-    const bool asked = moving_ && view && view->typeID == *moving_;
-    if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying() && !inherited.hand && !asked) {
-      return;
+    const bool asked = view && std::ranges::count(moving_, view->typeID) > 0;
+    if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying() && !inherited.hand) {
+      if (!asked) return;
+      inherited.alpha = above;
     }
     if (const auto board = object.GetComponent<UIHudText_CacheTwo>()) {
       inherited.board = &object;
@@ -1606,7 +1610,7 @@ class Reader {
     pieces_.push_back(std::move(piece));
   }
 
-  std::optional<UIPanelType> moving_;
+  std::span<const UIPanelType> moving_;
   Views views_;
   /// The guide's hand, once its hollow has been walked.
   const SceneObject* hand_ = nullptr;
@@ -1619,15 +1623,20 @@ class Reader {
 
 }  // namespace
 
-std::vector<Piece> ReadScreen(std::optional<UIPanelType> moving) { return Reader(moving).Read(); }
+std::vector<Piece> ReadScreen(std::optional<UIPanelType> moving) {
+  return moving ? Reader({&*moving, 1}).Read() : Reader().Read();
+}
 
 void Watch::Look(const std::string& where) {
   if (mode_ == Mode::Off || !ShownViews(UIPanelType::Loading).empty()) return;
-  const std::vector<Handle<UIHolder>> views = ShownViews();
-  if (std::ranges::any_of(views, [](const auto& view) { return view->animState() != UIStateType::None; })) return;
+  // A passing notice fades in where it will stand, and is read there as `expect-clear` reads it: no look waits for it.
+  const auto moving = [](const Handle<UIHolder>& view) {
+    return view->animState() != UIStateType::None && std::ranges::count(kNotices, view->typeID) == 0;
+  };
+  if (std::ranges::any_of(ShownViews(), moving)) return;
   // What a player would see stays for two looks in a row; a screen caught between two states doesn't.
   std::map<std::string, std::pair<Finding, std::string>> now;
-  for (Finding& finding : Check(ReadScreen())) {
+  for (Finding& finding : Check(Reader(kNotices).Read())) {
     const std::string key = finding.Key();
     const auto before = last_.find(key);
     now.emplace(key, before != last_.end() ? before->second : std::pair(std::move(finding), where));

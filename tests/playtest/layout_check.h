@@ -167,7 +167,7 @@ std::optional<std::string> Placeholder(std::string_view text);
 std::vector<Finding> Check(const std::vector<Piece>& pieces);
 
 /// The shown panels as they are drawn now. Those of the `moving` type are read while a clip plays on them too, where it
-/// has them stand now, as a passing notice whose fade plays for most of its life.
+/// has them stand now and as opaque as they rest, as a passing notice in its fade.
 std::vector<Piece> ReadScreen(std::optional<UIPanelType> moving = {});
 
 /// Looks at each screen that a journey comes to rest on, and keeps what it finds.
