@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "sample strips\nexpect-clear Tip_StrsChange PropSell",
                             "a.play:6: expect-clear Tip_StrsChange PropSell: root of PropSell lies under slot 3 of "
                             "Tip_StrsChange"},
+                    // The tab chosen is named, and a widget that is no group of tabs has none.
+                    Failure{"ui\nfixture-panels\nopen BagMain Fixture_Stall\nwait-panel BagMain\ntap BagMain 2 1\n"
+                            "expect-tab BagMain 2 0",
+                            "a.play:6: expect-tab BagMain 2 0: it has chosen 1 (Gear)"},
+                    Failure{"ui\nfixture-panels\nopen BagMain Fixture_Stall\nwait-panel BagMain\n"
+                            "expect-tab BagMain 3 0",
+                            "a.play:5: expect-tab BagMain 3 0: the event is no group of tabs"},
                     // A player taps again after a refusal, but not for ever.
                     Failure{"faulty-link 1000000 drop\nnext-fault GetCharacters refuse\n"
                             "next-fault GetCharacters refuse\nnext-fault GetCharacters refuse\n"
@@ -125,6 +132,15 @@ TEST(Playtest, ABarMarksTheEdgeOfOneOfTheTextsThatASlotJoins) {
                            "ui\nfixture-panels\nopen PropSell Fixture_Sale\n"
                            "expect-text PropSell * \"|Elixir|In stock|\nexpect-text PropSell * |In stock|9|\n"
                            "expect-text PropSell * Elixir In stock 9"));
+  EXPECT_TRUE(Play({.script = script}));
+}
+
+TEST(Playtest, TheTabTappedIsTheOneChosen) {
+  const TempDataFolder folder;
+  const files::Path script = folder.Path() / "a.play";
+  ASSERT_TRUE(files::Write(script,
+                           "ui\nfixture-panels\nopen BagMain Fixture_Stall\nwait-panel BagMain\n"
+                           "tap BagMain 2 2\nexpect-tab BagMain 2 2"));
   EXPECT_TRUE(Play({.script = script}));
 }
 

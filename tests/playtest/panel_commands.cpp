@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -22,9 +24,11 @@
 #include "tests/playtest/press_watch.h"
 #include "tests/playtest/screen_reader.h"
 #include "ui/features/lobby/lobby_scene.h"
+#include "ui/framework/ui_action_base.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_locker.h"
 #include "ui/framework/ui_scene.h"
+#include "ui/framework/widget_interfaces.h"
 #include "ui/modules/guide/guide_views.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/notice_rules.h"
@@ -242,6 +246,32 @@ void ExpectSlot(Driver& driver, const Step& step, bool shown) {
       });
 }
 
+/// What keeps the tab of that index, as `tap` counts a group's tabs, from being the one chosen in every shown view of
+/// the panel with that event's group of tabs; nothing when it is.
+std::optional<std::string> NotTheChosenTab(const Step& step) {
+  const std::vector<Handle<UIHolder>> views = ShownViews(PanelTypeNamed(step.Word(0)));
+  if (views.empty()) return "the panel is not shown";
+  const int wanted = step.Int(2);
+  bool grouped = false;
+  for (const Handle<UIHolder>& view : views) {
+    for (const UIEvent& event : view->eventList) {
+      if (event.eventID != step.Int(1) || !event.obj || !event.obj->GetComponent<IGroup>()) continue;
+      grouped = true;
+      const std::vector<Handle<SceneObject>> tabs = TapTargets(event);
+      if (wanted >= std::ssize(tabs)) return fmt::format("its group has {} tabs", tabs.size());
+      std::vector<std::string> chosen;
+      for (int tab = 0; tab < std::ssize(tabs); ++tab) {
+        const Handle<UIActionBase> action = tabs[tab]->GetComponent<UIActionBase>();
+        if (action && action->IsSelect()) chosen.push_back(fmt::format("{} ({})", tab, TextOn(*tabs[tab])));
+      }
+      const bool holds = chosen.size() == 1 && chosen.front().starts_with(fmt::format("{} (", wanted));
+      if (!holds) return chosen.empty() ? "no tab is chosen" : fmt::format("it has chosen {}", fmt::join(chosen, ", "));
+    }
+  }
+  if (!grouped) return "the event is no group of tabs";
+  return std::nullopt;
+}
+
 /// Whether a shown view's slot plays a state clip now, as an effect that a state has just started or started over.
 bool SlotPlays(const Step& step) {
   return std::ranges::any_of(ShownViews(PanelTypeNamed(step.Word(0))), [&](const Handle<UIHolder>& view) {
@@ -385,16 +415,21 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
   return std::nullopt;
 }
 
-void ExpectClearOfGuide(Driver& driver, const Step& step) {
-  std::string covered;
+/// Runs frames until `fault` finds nothing, for as long as the driver's patience lasts; fails with what it found last.
+void AwaitNoFault(Driver& driver, const std::function<std::optional<std::string>()>& fault) {
+  std::string found;
   Await(
       driver,
       [&] {
-        const std::optional<std::string> under = UnderGuideBox(step);
-        if (under) covered = *under;
-        return !under;
+        const std::optional<std::string> now = fault();
+        if (now) found = *now;
+        return !now;
       },
-      [&] { return covered; });
+      [&] { return found; });
+}
+
+void ExpectClearOfGuide(Driver& driver, const Step& step) {
+  AwaitNoFault(driver, [&] { return UnderGuideBox(step); });
 }
 
 bool BoardDrawn() {
@@ -937,6 +972,8 @@ void AddPanelCommands(CommandTable& commands) {
                [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
   commands.Add("expect-hidden PANEL SLOT [ITEM]",
                [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
+  commands.Add("expect-tab PANEL EVENT TAB",
+               [](Driver& driver, const Step& step) { AwaitNoFault(driver, [&] { return NotTheChosenTab(step); }); });
   commands.Add("expect-playing PANEL SLOT", [](Driver& driver, const Step& step) {
     Await(driver, [&] { return SlotPlays(step); }, [] { return std::string("no state clip of the slot is playing"); });
   });
