@@ -35,8 +35,11 @@ void OfferGrowthFund() {
 void JumpToActivity(int id) {
   if (!CheckAvailable(Panel::ActivityMain)) return;
   Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
+  // One that names no activity opens the page on its first catalogue, the events, not on the last one shown.
   if (const auto row = PrototypeStorage::Instance().dict_activity_config.Get(id)) {
     TD::val.Set(kActivityCatalogueKey, row->catalog);
+  } else {
+    TD::val.Remove(kActivityCatalogueKey);
   }
   Follow(Over(Panel::ActivityMain, {{kActivityIdKey, id}}));
 }
