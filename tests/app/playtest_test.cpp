@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "a.play:2: wait-event elite_fight_over 1: elite_fight_over carries int, and only"},
                     Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
                     Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
+                    // Every word of a bracket is optional: the colour is read, not the usage refused.
+                    Failure{"scene Showcase\nexpect-world-colour Dragon mauve",
+                            "a.play:2: expect-world-colour Dragon mauve: 'mauve' is none of"},
+                    Failure{"scene Showcase\nexpect-world-colour Dragon red 1 2 3 4",
+                            "usage: expect-world-colour OBJECT COLOUR [X Y Z]"},
                     Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},
                     Failure{"scene Showcase\nrelaunch\nscene Showcase\nwait soon",
                             "a.play:4: wait soon: 'soon' is not"},

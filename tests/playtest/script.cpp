@@ -64,7 +64,15 @@ const CommandTable::Entry& CommandTable::Find(const Step& step) const {
 
   const std::vector<std::string> words = Words(found->second.usage);
   const int most = static_cast<int>(words.size()) - 1;
-  const int fewest = most - std::ranges::count(found->second.usage, '[');
+  // A bracket may hold several words ("[X Y Z]"): each of them is optional.
+  int optional = 0;
+  bool inside = false;
+  for (const std::string& word : words) {
+    inside = inside || word.starts_with('[');
+    if (inside) ++optional;
+    if (word.ends_with(']')) inside = false;
+  }
+  const int fewest = most - optional;
   if (step.ArgumentCount() < fewest || (step.ArgumentCount() > most && !Contains(words.back(), "TEXT"))) {
     throw std::runtime_error("usage: " + found->second.usage);
   }
