@@ -19,6 +19,7 @@
 #include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
+#include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 
@@ -63,7 +64,7 @@ void GameModeSingleplay::SetKilledMonster(int count) {
 }
 
 void GameModeSingleplay::ResetBuffQuest() {
-  BuffQuestComplete = false;
+  BuffQuestComplete = blessingRefused_ = false;
   SetKilledMonster(0);
 }
 
@@ -180,6 +181,9 @@ void GameModeSingleplay::ReturnToFarming() {
 
 Routine GameModeSingleplay::EndBattleFinishJob() {
   for (Routine finish = GameModeBase::EndBattleFinishJob(); finish.Step();) co_await finish.Current();
+  if (std::exchange(blessingRefused_, false) && CurrentStage && killedMonster_ >= CurrentStage->MonstersToKill) {
+    AskBlessing();
+  }
   if (std::exchange(bossCalled_, false)) FightBoss();
 }
 
@@ -236,10 +240,17 @@ void GameModeSingleplay::OnCharacterKilled(const DamageEventArgs& args) {
   if (args.DamageTarget->CharaType() == CharacterType::Monster && killedMonster_ < target) {
     SetKilledMonster(killedMonster_ + 1);
   }
-  if (!BuffQuestComplete && killedMonster_ >= target) {
-    Protocol_character::StageBuffActive();
-    BuffQuestComplete = true;
-  }
+  if (!BuffQuestComplete && !blessingRefused_ && killedMonster_ >= target) AskBlessing();
+}
+
+void GameModeSingleplay::AskBlessing() {
+  BuffQuestComplete = true;
+  Protocol_character::StageBuffActive();
+  // A refusal is asked again, once, when the next group's report is answered, rather than at every kill.
+  ProtocolManager::SetHttpCallback(this, nullptr, [this] {
+    BuffQuestComplete = false;
+    blessingRefused_ = true;
+  });
 }
 
 void GameModeSingleplay::GameOver() {

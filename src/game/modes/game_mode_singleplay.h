@@ -58,6 +58,7 @@ class GameModeSingleplay final : public GameModeBase {
   void ReturnToFarming();
   bool IsBossBeaten(const Ref<Character>& fallen) const;
   void ResetBuffQuest();
+  void AskBlessing();
   void PublishMonsterCount();
 
   void OnCreateMonster(const MonsterEventArgs& args);
@@ -74,6 +75,8 @@ class GameModeSingleplay final : public GameModeBase {
   int stageId_ = 0;
   /// The boss was called before the last group's report was answered.
   bool bossCalled_ = false;
+  /// The kill quest's report was refused, and waits for the next group's.
+  bool blessingRefused_ = false;
 };
 
 /// Fills the root's slot for the evil stages, which no panel queues.
