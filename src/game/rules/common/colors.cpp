@@ -76,8 +76,6 @@ std::string RGBToHexColor(float r, float g, float b, float /*a*/) {
 }
 
 std::string GetQualityImg(AnyQuality quality) {
-  // A mythic piece, the one quality past orange, wears its own red frame rather than a plain one.
-  if (quality.type == ItemQualityType::Red) return "UI_Frame_Icon_equip_Red";
   return ByQuality(quality.type, "UI_Frame_Icon_equip_", {"White", "Green", "Blue", "purple", "Orange"});
 }
 
