@@ -52,16 +52,7 @@ struct WishBoxGood {
 
 class UIBinderWishBox final : public UIBinder {
  public:
-  enum Slot {
-    Txt_Title = 1,
-    Txt_Caption = 2,
-    Lst_Tabs = 3,
-    Lst_Goods = 4,
-    Txt_Time = 5,
-    Btn_Left = 6,
-    Btn_Right = 7,
-    Con_Time = 8
-  };
+  enum Slot { Txt_Title = 1, Txt_Caption = 2, Lst_Tabs = 3, Lst_Goods = 4, Txt_Time = 5, Btn_Left = 6, Btn_Right = 7 };
   enum Event { Close = 1, ToLeft = 2, ToRight = 3 };
 
   void OnStart() override {
@@ -72,8 +63,6 @@ class UIBinderWishBox final : public UIBinder {
     std::vector<int> tabs;
     for (int index = 0; index < std::ssize(*wish_box_info_arr); ++index) tabs.push_back(index);
     onUpdateLst(Lst_Tabs, tabs);
-    // With no box open there is nothing to close: a countdown of zeros would only puzzle.
-    onUpdateState_ShowOrHide(Con_Time, !tabs.empty());
     TD::val.Set(WishPanels::kSelectedBox, 0);
     UpdateShop();
   }
