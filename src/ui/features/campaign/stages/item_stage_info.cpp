@@ -96,7 +96,11 @@ class UIBinderItemStageInfo final : public UIBinder {
     }
 
     const bool isBigBoss = level % GameSetting::BigBossStage == 0;
-    if (level <= Battle::GetNextBigBossStageDisPlayLevel() && level >= current) {
+    // A boss beaten pays no second win, so a stage ahead of the one stood on whose boss has fallen (the player went
+    // back) reads as cleared, and the furthest stage reached reads as cleared only once its boss has fallen.
+    const bool cleared = Battle::IsStageCleared(level);
+    const bool open = level <= Battle::GetNextBigBossStageDisPlayLevel() && level >= current;
+    if (open && (level == current || !cleared)) {
       if (!isBigBoss) {
         onUpdateState(Con_NormalNotChallenged, UIStateType::Show);
         constexpr Slot kColours[] = {Img_Green, Img_Yellow, Img_Red};
@@ -107,7 +111,9 @@ class UIBinderItemStageInfo final : public UIBinder {
         onUpdateState(Img_CanChangeNearBossStage, UIStateType::Show);
       }
     } else if (Battle::GetFarmStatus(level) == 0) {
-      onUpdateState(isBigBoss ? Con_BossHaveChallenged : Con_NormalHaveChallenged, UIStateType::Show);
+      const Slot mark = cleared ? (isBigBoss ? Con_BossHaveChallenged : Con_NormalHaveChallenged)
+                                : (isBigBoss ? Con_BossNotChallenged : Con_NormalNotChallenged);
+      onUpdateState(mark, UIStateType::Show);
     }
 
     if (level == current) {
