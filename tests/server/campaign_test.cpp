@@ -69,16 +69,25 @@ TEST_F(Campaign, ABossIsPaidOnceAndThenOnlyBySweepsHoweverItIsReported) {
   EXPECT_EQ(server_.SendAtOnce(20, "EndBattle", {ToText(Stage(5)), "1", "0", "", "isBoss"}), 1);
   server_.Arrange([](Player me) { me.Info().progress = 3; });  // Back behind the fallen boss.
   ASSERT_EQ(Mine().my_character_statistic_info->stage_progress, 6);
+  // Fallen bosses fought again pay nothing, but lead on, as far as the furthest stage reached and no further.
+  const int gold = Gold();
+  EXPECT_EQ(WinBoss(3), ErrorCode{});
+  EXPECT_EQ(Progress(), 4);
+  EXPECT_EQ(WinBoss(5), ErrorCode{});
+  EXPECT_EQ(Progress(), 6);
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Mine().my_character_statistic_info->stage_progress, 6);
   EXPECT_EQ(WinBoss(5), ErrorCode::NotAllowed);
-  EXPECT_EQ(WinBoss(3), ErrorCode::NotAllowed);
-  EXPECT_EQ(Progress(), 3);
 
   // The life's last, once reached, is fallen whatever stage the player goes back to.
   StandOn(99);
   ASSERT_EQ(WinBoss(100), ErrorCode{});
   EXPECT_EQ(WinBoss(100), ErrorCode::NotAllowed);
   server_.Arrange([](Player me) { me.Info().progress = 98; });
-  EXPECT_EQ(WinBoss(100), ErrorCode::NotAllowed);
+  const int gold_at_last = Gold();
+  EXPECT_EQ(WinBoss(100), ErrorCode{});
+  EXPECT_EQ(Gold(), gold_at_last);
+  EXPECT_EQ(Progress(), 100);
 }
 
 // The campaign sends no start, so group wins are paid only as fast as monsters come: one is placed at least 0.2 s

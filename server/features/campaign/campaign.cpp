@@ -137,12 +137,13 @@ bool MayChallengeBoss(Request& request, Player me, int progress) {
   return current <= progress && progress <= segment_end;
 }
 
-/// A boss pays once, and only one that the player may challenge now.
+/// A boss pays once, and only one that the player may challenge now. One that fell before, fought again by a player
+/// gone back behind the furthest stage reached, pays nothing more (its sweep does), but still leads on: it is the only
+/// way back up to that stage.
 void WinBoss(Request& request, Player me, const stage_config& stage) {
   Require(MayChallengeBoss(request, me, stage.progress), "That boss can't be challenged from where you stand.");
-  Require(!BossHasFallen(request, me, stage.progress), "You have beaten that boss already: sweep its stage for more.");
-  GiveBossRewards(request, me, *Require(request.tables.dict_boss_config.Get(stage.bossid), "That stage has no boss."),
-                  "normal_boss");
+  const auto boss = Require(request.tables.dict_boss_config.Get(stage.bossid), "That stage has no boss.");
+  if (!BossHasFallen(request, me, stage.progress)) GiveBossRewards(request, me, *boss, "normal_boss");
   // The blessing is spent on the boss, and the client counts its kills again.
   if (me.Info().stage_buff > 0) StartBlessingQuestAgain(request, me);
   me.Info().stage_buff = 0;

@@ -59,13 +59,14 @@ constexpr int kAlreadyFightingTipWidth = 400;
 
 enum class Action { Watch, Challenge, Sweep, None };
 
-/// What the action button does at that stage: what the server pays. A boss pays one win, so a fallen boss of the
-/// current segment is not fought for nothing; a stage is swept only once its boss has fallen, so the furthest stage
-/// reached is not swept from behind it; and the stage the player stands on is never swept, fallen boss or not.
+/// What the action button does at that stage: what the server pays. A boss pays one win, so a fallen boss ahead in
+/// the current segment is swept rather than fought for nothing; a stage is swept only once its boss has fallen, so the
+/// furthest stage reached is not swept from behind it; and the stage the player stands on is never swept, fallen boss
+/// or not: its boss is fought, since for a player gone back its win, though it pays nothing more, is the way on.
 Action ActionAt(int level) {
   if (Battle::HasStageCutScene(level)) return Action::Watch;
   const bool cleared = Battle::IsStageCleared(level);
-  if (Battle::CanChallengeBoss(level) && !cleared) return Action::Challenge;
+  if (Battle::CanChallengeBoss(level) && (!cleared || Battle::GetFarmStatus(level) == 1)) return Action::Challenge;
   return cleared && Battle::GetFarmStatus(level) == 0 ? Action::Sweep : Action::None;
 }
 
