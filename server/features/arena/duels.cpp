@@ -50,9 +50,12 @@ int CharacterNamed(Request& request, int server_id, std::string_view name) {
 }
 
 /// That rival on the server, made on first need. A player who took its name first keeps it, and the rival is renamed.
-int RivalOn(Request& request, int server_id, const Rival& rival) {
+/// The player being made is not saved yet, so the search over saved characters can't find its name.
+int RivalOn(Request& request, const Player& player, const Rival& rival) {
+  const int server_id = player.Info().server_id;
   std::string name = rival.name;
   for (int number = 2;; name = fmt::format("{} {}", rival.name, number++)) {
+    if (EqualsIgnoreCase(player.Info().name, name)) continue;
     const int id = CharacterNamed(request, server_id, name);
     if (id != 0 && request.Character(id).Info().account_id == 0) return id;
     if (id != 0) continue;
@@ -72,7 +75,7 @@ void MatchRivals(Request& request, Player player) {
   // A rival is a character too, and has no rivals of its own.
   if (player.Info().account_id == 0) return;
   std::vector<int> rivals;
-  for (const Rival& rival : kRivals) rivals.push_back(RivalOn(request, player.Info().server_id, rival));
+  for (const Rival& rival : kRivals) rivals.push_back(RivalOn(request, player, rival));
   auto& challenge = player.One<character_challenge_info>();
   challenge.match_id_1 = rivals[0];
   challenge.match_id_2 = rivals[1];
