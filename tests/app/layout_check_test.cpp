@@ -362,6 +362,28 @@ std::vector<Piece> ValuesOverTopBar(float height) {
           ValuesBox(At(140, 60, 440, height))};
 }
 
+/// A box of values over a dialog's words, in a window from `foot` up to 1100: the only places clear of the words lie
+/// below the lowest of them, where a low window's rim runs.
+std::vector<Piece> ValuesInWindow(float foot) {
+  Piece window = Frame(At(100, foot, 520, 1100 - foot), 1, {4, 200});
+  window.rim = true;
+  return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+          window,
+          Label("Emblem", At(260, 1000, 200, 40)),
+          Label("Health +60", At(200, 700, 320, 30)),
+          Label("Price", At(200, 400, 320, 30)),
+          ValuesBox(At(140, 620, 440, 332))};
+}
+
+/// A box of values so tall over a picture that fills the screen up to 900, under the top bar: a place above the
+/// picture crosses the bar's foot, where the board's lines rest, unless the box is short.
+std::vector<Piece> ValuesOverPicture(float height) {
+  return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+          AsBar(Frame(At(0, 1168, 720, 112), 1), {7}),
+          Icon(At(100, 0, 520, 900)),
+          ValuesBox(At(140, 400, 440, height))};
+}
+
 /// A figure of an item that the top bar shows, as its gold.
 Piece OnTopBar(Piece piece) {
   piece.panel = "ItemCurrency";
@@ -701,6 +723,18 @@ INSTANTIATE_TEST_SUITE_P(
                ValuesOverTopBar(900),
                {"covered"}},
         Screen{"a box of values over the top bar, with no room clear of it", ValuesOverTopBar(1180), {}},
+        Screen{"a box of values over a dialog's words, whose only room clear of them crosses the window's rim",
+               ValuesInWindow(200),
+               {}},
+        Screen{"a box of values over a dialog's words, with room clear of them below the window's rim",
+               ValuesInWindow(360),
+               {"covered"}},
+        Screen{"a box of values over a picture, whose only room clear of all crosses the top bar's foot",
+               ValuesOverPicture(270),
+               {}},
+        Screen{"a box of values over a picture, with room clear of all and of the top bar's foot",
+               ValuesOverPicture(240),
+               {"covered"}},
         Screen{"the guide's hand on the label of the button it points at, and over the cost beside it",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
                 Label("Upgrade", At(300, 600, 120, 30)),

@@ -633,20 +633,20 @@ void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, co
 /// A text or a picture of a panel, a list's rows' too, or a text of another notice, under a notice's frame with
 /// nothing between them that hides it, where the notice had room elsewhere: named by what it covers. A fixed text
 /// fails where the notice could have covered only rows and pictures; the rest where it could have covered nothing.
-/// A picture in a room of the window's is the window's to give.
+/// A picture in a room of the window's is the window's to give. A box of values had room only where it also kept off
+/// what frames the screen in view, which the placer weighs before all that it covers.
 void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
                   const Rect& screen, std::vector<Finding>& found) {
   std::optional<Clear> clear;
   std::optional<bool> roomOverWords, roomOverContent, room;
-  // The top bar's figures go before any other word: wherever some place kept off them and the other notices, and a
-  // box of values off what frames the screen in view, which goes before them.
+  // The top bar's figures go before any other word: wherever some place kept off them and the other notices.
   const int topBar = TopBar(pieces);
   const auto had = [&](const Piece& under, bool fixed) {
     const bool figure = TopFigure(under, topBar);
     std::optional<bool>& known = figure ? roomOverWords : fixed ? roomOverContent : room;
     if (known) return *known;
     std::vector<Rect> kept = figure ? clear->figures : fixed ? clear->fixed : clear->all;
-    if (figure && notice.panel == "Tip_ValsChange")
+    if (notice.panel == "Tip_ValsChange")
       std::ranges::copy(FramingInView(notice, seen, Framing(notice, seen, pieces)), std::back_inserter(kept));
     known = HadRoom(notice, seen, kept, clear->places, screen);
     return *known;
