@@ -64,10 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                             "a.play:2: wait-event elite_fight_over 1: elite_fight_over carries int, and only"},
                     Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
                     Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
-                    // Every word of a bracket is optional: the colour is read, not the usage refused.
+                    // A bracket's words may be left out together: the colour is read, not the usage refused; but
+                    // a point is all of its words or none.
                     Failure{"scene Showcase\nexpect-world-colour Dragon mauve",
                             "a.play:2: expect-world-colour Dragon mauve: 'mauve' is none of"},
                     Failure{"scene Showcase\nexpect-world-colour Dragon red 1 2 3 4",
+                            "usage: expect-world-colour OBJECT COLOUR [X Y Z]"},
+                    Failure{"scene Showcase\nexpect-world-colour Dragon red 1",
+                            "a.play:2: expect-world-colour Dragon red 1: usage: expect-world-colour"},
+                    Failure{"scene Showcase\nexpect-world-colour Dragon red 1 2",
                             "usage: expect-world-colour OBJECT COLOUR [X Y Z]"},
                     Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},
                     Failure{"scene Showcase\nrelaunch\nscene Showcase\nwait soon",

@@ -63,17 +63,27 @@ const CommandTable::Entry& CommandTable::Find(const Step& step) const {
   if (found == entries_.end()) throw std::runtime_error("no such command");
 
   const std::vector<std::string> words = Words(found->second.usage);
-  const int most = static_cast<int>(words.size()) - 1;
-  // A bracket may hold several words ("[X Y Z]"): each of them is optional.
-  int optional = 0;
+  // A bracket's words come together or not at all ("[X Y Z]" is one point), and the brackets in their order: the
+  // counts of arguments a line may give are the words outside them, and so many more for each bracket given.
+  std::vector<int> counts{0};
   bool inside = false;
-  for (const std::string& word : words) {
-    inside = inside || word.starts_with('[');
-    if (inside) ++optional;
+  for (std::size_t each = 1; each < words.size(); ++each) {
+    const std::string& word = words[each];
+    const bool opens = !inside && word.starts_with('[');
+    inside = inside || opens;
+    if (!inside) {
+      for (int& count : counts) ++count;
+    } else if (opens) {
+      counts.push_back(counts.back() + 1);
+    } else {
+      ++counts.back();
+    }
     if (word.ends_with(']')) inside = false;
   }
-  const int fewest = most - optional;
-  if (step.ArgumentCount() < fewest || (step.ArgumentCount() > most && !Contains(words.back(), "TEXT"))) {
+  // A TEXT at the end takes the rest of the line, however many words it has.
+  const bool restOfLine = Contains(words.back(), "TEXT");
+  const int given = step.ArgumentCount();
+  if (given < counts.front() || (!restOfLine && std::ranges::count(counts, given) == 0)) {
     throw std::runtime_error("usage: " + found->second.usage);
   }
   return found->second;
