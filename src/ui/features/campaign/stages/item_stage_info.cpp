@@ -97,10 +97,11 @@ class UIBinderItemStageInfo final : public UIBinder {
 
     const bool isBigBoss = level % GameSetting::BigBossStage == 0;
     // A boss beaten pays no second win, so a stage ahead of the one stood on whose boss has fallen (the player went
-    // back) reads as cleared, and the furthest stage reached reads as cleared only once its boss has fallen.
+    // back) reads as cleared, and the furthest stage reached reads as cleared only once its boss has fallen. The stage
+    // stood on reads as ahead while its boss may be fought; the campaign's last, once reached, can't be.
     const bool cleared = Battle::IsStageCleared(level);
-    const bool open = level <= Battle::GetNextBigBossStageDisPlayLevel() && level >= current;
-    if (open && (level == current || !cleared)) {
+    const bool ahead = !cleared || (level == current && Battle::CanChallengeBoss(level));
+    if (ahead && level <= Battle::GetNextBigBossStageDisPlayLevel() && level >= current) {
       if (!isBigBoss) {
         onUpdateState(Con_NormalNotChallenged, UIStateType::Show);
         constexpr Slot kColours[] = {Img_Green, Img_Yellow, Img_Red};
