@@ -124,20 +124,59 @@ void EndGroup(int number, int result) {
   ASSERT_EQ(Outcome(), ErrorCode{});
 }
 
-// Stage 1 asks for 10 kills and sends groups of at most 4, so the tenth kill comes after two ended battles at the
-// least (a loss leaves its group unfinished); stage 12 asks for 15 in groups of at most 6.
-TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisitAndOnlyOnceItsMonstersMayHaveFallen) {
+// The client's kills since the quest began come in waves: each of a level's waves but its last ends in a reported
+// battle, and a level's first wave comes after its opening of over 4 s. Stage 1 asks for 10 kills in waves of at most
+// 4, stage 12 for 15 in waves of at most 6.
+TEST_F(Campaign, TheStageBlessingIsRolledOnlyOnceItsMonstersMayHaveFallen) {
+  // A new character has fought no level before its first opening.
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  StepSeconds(10);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  StepSeconds(3);
+  EXPECT_EQ(Bless(), ErrorCode{});
+  EXPECT_GT(Blessing(), 0);
+
+  // From a reset, one level is under way; a group left unfinished for another mode's fight ends in no battle, and
+  // each one left takes an opening to come back from.
+  struct Case {
+    int stage;
+    std::vector<int> battles;  // The stages of the battles ended since the reset, each 0.2 s after the last.
+    float seconds;             // Then.
+    bool granted;
+  };
+  for (const auto& [stage, battles, seconds, granted] : {Case{1, {}, 0, false},
+                                                         {1, {1}, 0, false},
+                                                         {1, {1, 1}, 0, true},
+                                                         {1, {}, 4, false},
+                                                         {1, {1}, 4, true},
+                                                         {1, {}, 8.5f, true},
+                                                         // A defeat on stage 5 keeps its kills for stage 1.
+                                                         {1, {5}, 0, true},
+                                                         {12, {12}, 0, false},
+                                                         {12, {12}, 4, true},
+                                                         {12, {12, 12}, 0, true}}) {
+    StandOn(stage);
+    Protocol_character::StageBuffReset();
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    for (const int battle : battles) EndGroup(battle, battle == stage ? 1 : 0);
+    StepSeconds(seconds);
+    EXPECT_EQ(Bless(), granted ? ErrorCode{} : ErrorCode::NotAllowed)
+        << stage << " " << battles.size() << " " << seconds;
+    EXPECT_EQ(Blessing() > 0, granted) << stage << " " << battles.size() << " " << seconds;
+  }
+}
+
+// Asked again on the stage of the last roll, as a retry, by a client started anew or by one that rerolls, it answers
+// the blessing rolled; the count goes on through a sign-in, as the client's does.
+TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisit) {
   StandOn(1);
-  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
   EndGroup(1, 1);
-  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
-  EXPECT_EQ(Blessing(), 0);
   EndGroup(1, 0);
+  ASSERT_EQ(Bless(), ErrorCode::NotAllowed);
+  EndGroup(1, 1);
   ASSERT_EQ(Bless(), ErrorCode{});
   const int rolled = Blessing();
   EXPECT_GT(rolled, 0);
-
-  // Asked again, as a retry, by a client started anew or by one that rerolls, it answers the blessing rolled.
   for (int again = 0; again < 20; ++again) {
     EXPECT_EQ(Bless(), ErrorCode{});
     EXPECT_EQ(Blessing(), rolled);
@@ -147,7 +186,6 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisitAndOnlyOnceItsMonstersMayHave
   EXPECT_EQ(Bless(), ErrorCode{});
   EXPECT_EQ(Blessing(), rolled);
 
-  // Given up, it is earned again; the count goes on through a sign-in, as the client's does.
   Protocol_character::StageBuffReset();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);

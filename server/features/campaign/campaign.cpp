@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "data/conditions/data_parser_helper.h"
@@ -45,17 +47,26 @@ constexpr TimeSpan kGroupWinSpacing(190 * TimeSpan::kTicksPerMillisecond);
 constexpr TimeSpan kGroupWinTolerance(2 * kGroupWinSpacing.Ticks());
 constexpr std::string_view kPrecise = "yyyy-MM-dd HH:mm:ss.fff";
 
-/// The stage blessing's kill quest, as far as the server can follow it: the campaign battles ended since the last
-/// blessing was rolled, given up or spent on a boss, and the stage of the blessing rolled on this visit, if any. The
-/// client counts its kills again from each of those, or from a new stage reached by a won fight, and keeps its count
-/// through a lost one and a sign-in; so its kills lie in these battles' groups and the one under way, but for a group
-/// left unfinished for another mode's fight.
+/// The stage blessing's kill quest, as far as the server can follow it. The client counts its kills again from each
+/// roll, reset or boss that spends the blessing, and from a new stage reached by a won fight, and keeps its count
+/// through a lost fight, a sign-in and another mode's fight, whose unfinished group it never reports. Its kills come
+/// in the spawner's waves, and the next wave comes only once the field is clear, which reports a group win: so each
+/// wave of a campaign level but its last is followed by a reported battle, and a level's first wave comes only after
+/// its opening. The waves since the quest began are thus at most the battles ended since, plus the level that may have
+/// been under way then (`levels`), plus one for each opening that fits in the time since.
 struct blessing_quest : Record {
   TAVU_REFLECTED(blessing_quest);
   int battles = 0;
   int rolled_stage_id = 0;
+  int levels = 0;
+  std::string since;
+  /// The largest wave of the stages fought on since, whose kills the client has carried over.
+  int largest_wave = 0;
 };
-TAVU_REFLECT(blessing_quest, void, battles, rolled_stage_id);
+TAVU_REFLECT(blessing_quest, void, battles, rolled_stage_id, levels, since, largest_wave);
+
+/// A campaign level's opening, the 1, 0.5, 0.6 and 2 s waits before its first wave, less what rounding may take.
+constexpr TimeSpan kLevelOpening(4 * TimeSpan::kTicksPerSecond);
 
 int RollQuality(const equip_loot_config& loot) {
   const auto& weights = DataParserHelper::getIdAndFloatsFromString(loot.rare_roll);
@@ -83,9 +94,19 @@ void MoveTo(Player player, const stage_config& stage) {
   best = std::max(best, stage.progress);
 }
 
+int LargestWave(const Request& request, int stage_id) {
+  const Ref<stage_config> stage = request.tables.dict_stage_config.Get(stage_id);
+  return stage ? static_cast<int>(DataParserHelper::getRangeFromString(stage->monster_number).max) : 0;
+}
+
 blessing_quest& BlessingQuest(Request& request, Player me) {
   auto quest = request.store.Shared<blessing_quest>(me.Id());
-  if (quest.empty()) quest.Add(MakeRef<blessing_quest>());
+  if (quest.empty()) {
+    // Nothing was fought before the character's first level.
+    const auto fresh = MakeRef<blessing_quest>();
+    fresh->since = me.Info().create_time;
+    quest.Add(fresh);
+  }
   return *quest.First();
 }
 
@@ -93,14 +114,20 @@ blessing_quest& BlessingQuest(Request& request, Player me) {
 void StartBlessingQuestAgain(Request& request, Player me) {
   blessing_quest& quest = BlessingQuest(request, me);
   quest.battles = quest.rolled_stage_id = 0;
+  quest.levels = 1;
+  quest.since = request.now.ToString(kPrecise);
+  quest.largest_wave = LargestWave(request, me.Info().stage);
 }
 
-/// The campaign battles that must have ended before a stage's monsters-to-kill are reached: a group brings no more
-/// kills than the stage's largest wave, and one group may still be under way.
-int BattlesBeforeBlessing(const Request& request, int stage_id, int kills) {
-  const Ref<stage_config> stage = request.tables.dict_stage_config.Get(stage_id);
-  const int wave = stage ? static_cast<int>(DataParserHelper::getRangeFromString(stage->monster_number).max) : 0;
-  return kills > 0 && wave > 0 ? (kills - 1) / wave : 0;
+/// Whether the client's kills since the quest began may have reached the stage's monsters-to-kill: a wave brings no
+/// more kills than the largest.
+bool MayHaveKilled(const Request& request, const blessing_quest& quest, int stage_id, int kills) {
+  const std::int64_t wave = std::max(quest.largest_wave, LargestWave(request, stage_id));
+  const std::optional<DateTime> since = DateTime::TryParse(quest.since);
+  // A beginning unknown, or after now as the clock was set back, bounds nothing.
+  if (kills <= 0 || wave <= 0 || !since || *since > request.now) return true;
+  const std::int64_t openings = (request.now - *since).Ticks() / kLevelOpening.Ticks();
+  return (quest.battles + quest.levels + openings) * wave >= kills;
 }
 
 /// Refuses a group win sooner than monsters could have come for it.
@@ -179,7 +206,9 @@ void EndCampaignBattle(Request& request, const stage_config& stage, const Battle
   } else {
     WinGroup(request, me, stage);
   }
-  ++BlessingQuest(request, me).battles;
+  blessing_quest& quest = BlessingQuest(request, me);
+  ++quest.battles;
+  quest.largest_wave = std::max(quest.largest_wave, LargestWave(request, stage.id));
 }
 
 const stage_config& StageOf(Request& request, int stage_id) {
@@ -233,9 +262,9 @@ void StageBuffActive(Request& request) {
   const auto quest = Require(request.tables.dict_stage_buff_config.Find(covers), "This stage grants no blessing.");
   blessing_quest& visit = BlessingQuest(request, me);
   if (visit.rolled_stage_id == info.stage) return request.SendMine<character_info>();
-  Require(visit.battles >= BattlesBeforeBlessing(request, info.stage, quest->monster_kill),
+  Require(MayHaveKilled(request, visit, info.stage, quest->monster_kill),
           "Defeat more of this stage's monsters to earn its blessing.");
-  visit.battles = 0;
+  StartBlessingQuestAgain(request, me);
   visit.rolled_stage_id = info.stage;
   // Each blessing replaces the choice so far with the chance of its share of the weights so far.
   info.stage_buff = 0;
