@@ -2873,6 +2873,51 @@ TEST_F(BattleScreenTest, NumbersStayClearOfTheSideColumnsWhileTheCameraPans) {
   }
 }
 
+// "Pounce821" read as one word: the name, kept off the side column, held its place on the screen while the following
+// camera panned towards the column, and a number put up clear beside it moved with the fight, onto it. The number is
+// placed again as it comes against the name.
+TEST_F(BattleScreenTest, ANumberCarriedAgainstANameByTheCameraStepsAsideAgain) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  Transform& view = Camera::Main()->GetTransform();
+  const std::optional<Rect> column = ShortcutAndPictureOnScreen("Rising Stars");
+  ASSERT_TRUE(column);
+  int together = 0;
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    pet_->SetPosition(Under({column->min.x - 90, column->Center().y}, pet_->Position().y));
+    const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+    ASSERT_TRUE(name);
+    StepFrames();
+    // Beside the name, farther from the column than its spread reaches, at the height the name rises through.
+    const Rect letters = LettersOnScreen(*name);
+    monster_->SetPosition(Under({letters.min.x - 150, letters.Center().y}, Hero().Position().y));
+    Random::Seed(seed);
+    const Handle<UIFloatNumber> number = PutUpNumber(monster_, 821);
+    ASSERT_TRUE(number);
+    StepFrames();
+    ASSERT_TRUE(number->PlacedClear());
+    const Vec3 from = view.Position();
+    const ScopeExit back([&] { view.SetPosition(from); });
+    // The world moves towards the column on the screen, as far as the farming fight's camera carried a name in 2 s.
+    for (int frame = 0; frame < 40; ++frame) {
+      view.SetPosition(from - view.Right() * 2.4f * static_cast<float>(frame) / 40.0f);
+      StepFrames();
+      if (!name->ShowsSkillName() || !number->InSight() || !Posed(*number)) continue;
+      if (name->floatText->GetColor().a < 0.5f) continue;
+      ++together;
+      // Short of a space between them.
+      const Rect word = LettersOnScreen(*number);
+      const Rect spaced{word.min - Vec2(2, 0), word.max + Vec2(2, 0)};
+      ASSERT_FALSE(Meet(spaced, LettersOnScreen(*name))) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(together, 40);
+}
+
 /// Where a shortcut's word stands on the screen, or the screen's middle for none.
 std::optional<Vec2> ShortcutOnScreen(std::string_view word) {
   if (word.empty()) return Camera::Main()->PixelRect().Center();

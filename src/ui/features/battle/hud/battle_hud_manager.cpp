@@ -726,6 +726,12 @@ void BattleHUDManager::KeepNumbersClear() {
   for (const Handle<UIFloatNumber>& name : names) PlaceName(*name);
 }
 
+void BattleHUDManager::KeepNumbersOff(const UIFloatNumber& name) {
+  for (const Handle<UIFloatNumber>& text : shownTexts_) {
+    if (text && text->PlacedClear() && text->AgainstName(name)) PlaceNumber(*text, shownTexts_);
+  }
+}
+
 void BattleHUDManager::Remember(const Handle<UIFloatNumber>& text) {
   std::erase_if(shownTexts_,
                 [&](const Handle<UIFloatNumber>& shown) { return !shown || !shown->InSight() || shown == text; });

@@ -50,6 +50,9 @@ class BattleHUDManager : public Tracked {
   /// where it has slid or grown) or a fighter's bar which has come since would cover, or a fighter's bars once the
   /// fighter has carried them onto one; and the skill names that any but the bars would cover.
   void KeepNumbersClear();
+  /// Places again the numbers placed clear that have come against a skill's name where it now stands: the name holds
+  /// its place on the screen while the camera pans, and a number moves with the fight.
+  void KeepNumbersOff(const UIFloatNumber& name);
 
   /// The skill names and numbers put up lately, some of which may have gone.
   const std::vector<Handle<UIFloatNumber>>& ShownTexts() const { return shownTexts_; }

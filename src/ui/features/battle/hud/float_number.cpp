@@ -657,6 +657,8 @@ void UIFloatNumber::LateUpdate() {
     if (floatText->GetColor().a != shown) floatText->SetColor(floatText->GetColor().WithAlpha(shown));
   }
   if (aside != aside_ || lift != lift_) Offset(aside, lift);
+  // Carried up against a name, "Pounce821" read as one word.
+  if (showsSkillName_) BattleHUDManager::Instance().KeepNumbersOff(*this);
 }
 
 void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
@@ -845,6 +847,38 @@ void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
   if (!isWord_) MoveBy(place - spread_, 0);
   spread_ = place;
   Offset(isWord_ ? place : 0, lift);
+}
+
+bool UIFloatNumber::AgainstName(const UIFloatNumber& name) const {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || showsSkillName_ || !InSight() || !name.ShowsSkillName() || name.floatText->GetColor().a <= 0) {
+    return false;
+  }
+  const Vec3 right = camera->GetTransform().Right();
+  const Vec3 up = camera->GetTransform().Up();
+  // Where the letters stand on the screen now, half their size, and a canvas unit there, in pixels.
+  struct Letters {
+    Vec2 at, half;
+    float unit;
+  };
+  const auto letters = [&](const UIFloatNumber& text) -> std::optional<Letters> {
+    const float metres = text.Metres(), played = text.Played();
+    const Vec3 centre = text.Placed(right, up) + up * text.Rise(played, metres);
+    const Vec3 at = camera->WorldToScreenPoint(centre);
+    if (at.z <= 0) return std::nullopt;
+    const float unit =
+        glm::length(Vec2(camera->WorldToScreenPoint(centre + right)) - Vec2(at)) * metres * text.Size(played);
+    // In the label's units: as wide and tall as its letters are laid out, without the gap between lines.
+    const Vec2 size{text.Width(1), text.Line(1) - kLineGap};
+    // Where it is kept across this frame, which may not have kept it there yet.
+    const float across = text.keptAcross_ ? std::clamp(at.x, text.keptAcross_->first, text.keptAcross_->second) : at.x;
+    return Letters{{across, at.y}, size * unit / 2.0f, unit};
+  };
+  const std::optional<Letters> mine = letters(*this), theirs = letters(name);
+  if (!mine || !theirs) return false;
+  const Vec2 apart = glm::abs(mine->at - theirs->at);
+  return apart.y < mine->half.y + theirs->half.y &&
+         apart.x < mine->half.x + theirs->half.x + kTextGap / 2 * std::min(mine->unit, theirs->unit);
 }
 
 bool UIFloatNumber::RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved) const {

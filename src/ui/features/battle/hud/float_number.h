@@ -70,6 +70,9 @@ class UIFloatNumber final : public Component {
   bool RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved = {}) const;
   /// Whether a number was last placed clear of everything it would run into, at some height.
   bool PlacedClear() const { return placedClear_; }
+  /// Whether a number's letters stand level with a skill name's that shows, and closer beside them than the gap kept
+  /// between the two, so that they read as one word.
+  bool AgainstName(const UIFloatNumber& name) const;
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
   /// Whether it shows a skill's name, a number or a word that can still be seen.
