@@ -114,9 +114,6 @@ void UIBinderBattleMain::OnEnd() {
 void UIBinderBattleMain::SetFightBossBtnActive(bool isActive, bool HideCutscene) {
   // Even when nothing changes: a hidden button may be about to be shown.
   TimeWatcher::Instance().RemoveWatcher(kFightBossTimer);
-  // A fallen boss pays once: the server refuses its win when it is fought again, so no fight with it is offered. The
-  // finished campaign's button still shows, disabled, with its words.
-  if (isActive && HasStagesLeft() && StandsWhereBossHasFallen()) isActive = false;
   if (inited_ && isActive == isFightBossBtnActive_) return;
   isFightBossBtnActive_ = isActive;
   if (!isActive && HideCutscene) onUpdateState(Btn_Cutscene, UIStateType::Hide);

@@ -248,8 +248,6 @@ class UIBinderBattleMain final : public UIBinder {
   /// The system mails and the activity that ask to be shown when the lobby opens.
   void ShowStartingNotices() const;
   void DescribeBoss();
-  /// The campaign stage fought on is behind the furthest reached, or the last one once reached: its boss has fallen.
-  static bool StandsWhereBossHasFallen();
   void AnnounceStageBuff() const;
   void HideBuffOrDeBuffDetail();
   /// The panel whose icons show buffs of that display type; empty for other types.

@@ -6,7 +6,6 @@
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "game/rules/battle/battle_rules.h"
-#include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/lookups.h"
 #include "ui/features/battle/controls/buff_icons.h"
@@ -68,12 +67,6 @@ void UIBinderBattleMain::DescribeBoss() {
   if (!boss) return;
   onUpdateTxt(Txt_BossAttributes, boss->attrib_desc);
   onUpdateTxt(Txt_BossSkills, boss->skill_desc);
-}
-
-bool UIBinderBattleMain::StandsWhereBossHasFallen() {
-  const Ref<Stage> stage = CurrentStage();
-  return stage && stage->stageType == StageType::SingleplayStage &&
-         UIFeatureBattle::IsStageCleared(stage->DisplayLevel);
 }
 
 void UIBinderBattleMain::UpdateStageBuff() {
