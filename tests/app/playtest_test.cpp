@@ -131,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "next-fault GetCharacters refuse\nnext-fault GetCharacters refuse\n"
                             "next-fault GetCharacters refuse\nnext-fault GetCharacters refuse\nnew-character",
                             "a.play:7: new-character: 5 taps of \"tap LoginMain 1\" left LoginMain as it was"},
+                    // A request that the link lost and the game didn't send again is named.
+                    Failure{"faulty-link 1000000 drop\nui\npractice-character\nnext-fault SyncAttrib drop\n"
+                            "expect-error SyncAttrib failed\nsend SyncAttrib 100",
+                            "a.play:6: send SyncAttrib 100: its reply was lost (lost on the link and not sent again: "
+                            "SyncAttrib (drop))",
+                            "SyncAttrib failed"},
                     // Bars mark the edges of the labels whose texts a slot joins.
                     Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nexpect-text PropSell * |stock|9|",
                             "|stock|9|: it reads \"|Elixir|In stock|9|0|Sell|Sell|\""}));

@@ -73,6 +73,9 @@ class Driver {
   bool fullSizeShots = false;
   /// Runs before each frame, but not before those that it runs itself.
   std::function<void(Driver&)> betweenFrames;
+  /// What a failing line adds, of what may have kept it from its end: requests a faulty link lost and that the game
+  /// didn't send again. Empty when there is nothing to add.
+  std::function<std::string()> failureNote;
   /// How far `clock` has moved the calendar; a run after a `relaunch` starts so much later too.
   std::int64_t clockMovedMilliseconds = 0;
   /// A tap or drag is under way.

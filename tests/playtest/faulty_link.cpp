@@ -2,8 +2,12 @@
 // the faults bring up.
 #include "tests/support/link/faulty_link.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "engine/core/text.h"
 #include "server/practice_server.h"
@@ -39,6 +43,19 @@ void ConfirmNotices(Driver& driver) {
   }
 }
 
+/// The operations whose latest request the link lost, and that the game didn't send again: a step that waits for what
+/// their replies would bring waits in vain.
+std::string LostNote(const std::weak_ptr<FaultyLink>& weak) {
+  const auto link = weak.lock();
+  if (!link) return "";
+  std::string lost;
+  for (const auto& [operation, fault] : link->Unanswered()) {
+    lost +=
+        fmt::format("{}{} ({})", lost.empty() ? "" : ", ", operation, kLinkFaultNames[static_cast<std::size_t>(fault)]);
+  }
+  return lost.empty() ? "" : "lost on the link and not sent again: " + lost;
+}
+
 void StartFaultyLink(Driver& driver, const Step& step) {
   std::vector<LinkFault> faults;
   for (const std::string_view name : Split(step.Word(1), ",")) faults.push_back(LinkFaultNamed(name));
@@ -52,6 +69,7 @@ void StartFaultyLink(Driver& driver, const Step& step) {
   driver.companion = link;
   theLink = link;
   driver.betweenFrames = ConfirmNotices;
+  driver.failureNote = [weak = std::weak_ptr(link)] { return LostNote(weak); };
 }
 
 /// The game goes on sending, so the link only has to fall idle once; each retry may take the whole time-out.

@@ -115,8 +115,14 @@ std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, s
       enter(step);
       const CommandTable::Entry& command = commands.Find(step);
       if (command.needs == CommandTable::Needs::Game) driver.StartGame();
-      command.run(driver, step);
-      errors.Check();
+      try {
+        command.run(driver, step);
+        errors.Check();
+      } catch (const std::exception& error) {
+        const std::string note = driver.failureNote ? driver.failureNote() : "";
+        if (note.empty()) throw;
+        throw std::runtime_error(fmt::format("{} ({})", error.what(), note));
+      }
       layout.Look(fmt::format("{}: {}", step.Line(), step.Text()));
     }
     place = options.script + ": at the end";

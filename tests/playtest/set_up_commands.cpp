@@ -67,6 +67,7 @@ void Send(Driver& driver, const std::string& request, bool refused = false) {
   }
   driver.WaitUntil([&] { return reply.code.has_value(); }, "the server's reply", driver.replySeconds);
   if (refused && *reply.code == 0) throw std::runtime_error("the server accepted it");
+  if (!refused && *reply.code == HttpManager::kTransportFailure) throw std::runtime_error("its reply was lost");
   if (!refused && *reply.code != 0) {
     throw std::runtime_error(fmt::format("the server refused it with code {}", *reply.code));
   }

@@ -83,6 +83,11 @@ void FaultyLink::Plan(std::string operation, LinkFault fault) {
   planned_.emplace_back(std::move(operation), fault);
 }
 
+std::vector<std::pair<std::string, LinkFault>> FaultyLink::Unanswered() const {
+  const std::scoped_lock lock(mutex_);
+  return unanswered_;
+}
+
 std::string FaultyLink::Url() const { return fmt::format("http://127.0.0.1:{}/", listener_.Port()); }
 
 std::optional<LinkFault> FaultyLink::Planned(std::string_view operation) {
@@ -106,6 +111,11 @@ server::HttpAnswer FaultyLink::Answer(const server::HttpCall& call) {
   LogInfo("faulty link: request {}: {}", request, operation);
   std::optional<LinkFault> fault = Planned(operation);
   if (!fault) fault = Drawn();
+  {
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(unanswered_, [&](const auto& each) { return each.first == operation; });
+    if (fault && *fault != LinkFault::Refuse) unanswered_.emplace_back(operation, *fault);
+  }
   if (!fault) return Forward(call);
   ++counts_[static_cast<std::size_t>(*fault)];
   LogInfo("faulty link: {}", kLinkFaultNames[static_cast<std::size_t>(*fault)]);

@@ -36,6 +36,8 @@ class FaultyLink {
   void Mend() { one_in_ = 0; }
   /// The next request of `operation`, or of a path that ends in it, meets `fault` whatever the odds.
   void Plan(std::string operation, LinkFault fault);
+  /// The operations whose latest request met a fault but a refusal, which is an answer: the oldest first.
+  std::vector<std::pair<std::string, LinkFault>> Unanswered() const;
 
   std::string Url() const;
 
@@ -54,8 +56,9 @@ class FaultyLink {
   // Counted on the listener's thread and read when the link goes, perhaps while a call is still answered.
   std::atomic<int> requests_ = 0;
   std::vector<LinkFault> faults_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::vector<std::pair<std::string, LinkFault>> planned_;
+  std::vector<std::pair<std::string, LinkFault>> unanswered_;
   std::array<std::atomic<int>, kLinkFaultNames.size()> counts_{};
   server::Listener listener_{0};
 };
