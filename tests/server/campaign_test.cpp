@@ -125,14 +125,14 @@ void EndGroup(int number, int result) {
 }
 
 // The client's kills since the quest began come in waves: each of a level's waves but its last ends in a reported
-// battle, and a level's first wave comes after its opening of over 4 s. Stage 1 asks for 10 kills in waves of at most
-// 4, stage 12 for 15 in waves of at most 6.
+// battle, and a level's first wave comes after its opening of over 4 s. Stage 1 asks for 10 kills in waves of 2 or 3,
+// stages 5 and 12 for 10 and 15 in waves of 3 to 5.
 TEST_F(Campaign, TheStageBlessingIsRolledOnlyOnceItsMonstersMayHaveFallen) {
   // A new character has fought no level before its first opening.
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
   StepSeconds(10);
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
-  StepSeconds(3);
+  StepSeconds(7);
   EXPECT_EQ(Bless(), ErrorCode{});
   EXPECT_GT(Blessing(), 0);
 
@@ -146,10 +146,13 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnlyOnceItsMonstersMayHaveFallen) {
   };
   for (const auto& [stage, battles, seconds, granted] : {Case{1, {}, 0, false},
                                                          {1, {1}, 0, false},
-                                                         {1, {1, 1}, 0, true},
+                                                         {1, {1, 1}, 0, false},
+                                                         {1, {1, 1, 1}, 0, true},
                                                          {1, {}, 4, false},
-                                                         {1, {1}, 4, true},
-                                                         {1, {}, 8.5f, true},
+                                                         {1, {1}, 4, false},
+                                                         {1, {1}, 8.5f, true},
+                                                         {1, {}, 8.5f, false},
+                                                         {1, {}, 12.5f, true},
                                                          // A defeat on stage 5 keeps its kills for stage 1.
                                                          {1, {5}, 0, true},
                                                          {12, {12}, 0, false},
@@ -172,6 +175,7 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisit) {
   StandOn(1);
   EndGroup(1, 1);
   EndGroup(1, 0);
+  EndGroup(1, 1);
   ASSERT_EQ(Bless(), ErrorCode::NotAllowed);
   EndGroup(1, 1);
   ASSERT_EQ(Bless(), ErrorCode{});
@@ -191,6 +195,8 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisit) {
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
   EndGroup(1, 1);
   server_.Arrange([](Player) {});
+  EndGroup(1, 1);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
   EndGroup(1, 1);
   EXPECT_EQ(Bless(), ErrorCode{});
 

@@ -94,9 +94,12 @@ void MoveTo(Player player, const stage_config& stage) {
   best = std::max(best, stage.progress);
 }
 
+/// A wave's size is drawn from the lower bound up to but not including the upper one, unless they are equal.
 int LargestWave(const Request& request, int stage_id) {
   const Ref<stage_config> stage = request.tables.dict_stage_config.Get(stage_id);
-  return stage ? static_cast<int>(DataParserHelper::getRangeFromString(stage->monster_number).max) : 0;
+  if (!stage) return 0;
+  const auto [least, most] = DataParserHelper::getRangeFromString(stage->monster_number);
+  return static_cast<int>(most) - (least < most ? 1 : 0);
 }
 
 blessing_quest& BlessingQuest(Request& request, Player me) {
