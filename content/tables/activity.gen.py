@@ -45,11 +45,11 @@ PRIZES = [(20, [(gear.GOLD, 20000)]), (40, [(gear.WHETSTONE, 30)]), (60, [(gear.
 # Each day's tasks, as (text, condition, target), and its bargain: (what it gives, its price in diamonds).
 DAYS = [
     ([("Reach level 2", LEVEL, 2), ("Reach level 4", LEVEL, 4)], [(gear.WHETSTONE, 20)], 30),
-    ([("Clear 3 stages", STAGES, 3), ("Reach level 6", LEVEL, 6)], [(BISCUIT, 20)], 40),
-    ([("Reach 1500 power", POWER, 1500), ("Clear 6 stages", STAGES, 6)], [(gear.STARSTONE, 5)], 50),
-    ([("Reach level 10", LEVEL, 10), ("Clear 10 stages", STAGES, 10)], [(BEAR_SHARD, 10)], 60),
+    ([("Reach stage 3", STAGES, 3), ("Reach level 6", LEVEL, 6)], [(BISCUIT, 20)], 40),
+    ([("Reach 1500 power", POWER, 1500), ("Reach stage 6", STAGES, 6)], [(gear.STARSTONE, 5)], 50),
+    ([("Reach level 10", LEVEL, 10), ("Reach stage 10", STAGES, 10)], [(BEAR_SHARD, 10)], 60),
     ([("Reach 3000 power", POWER, 3000), ("Reach level 14", LEVEL, 14)], [(SWEEP_TICKET, 10)], 60),
-    ([("Clear 20 stages", STAGES, 20), ("Reach level 18", LEVEL, 18)], [(gear.WHETSTONE, 60)], 80),
+    ([("Reach stage 20", STAGES, 20), ("Reach level 18", LEVEL, 18)], [(gear.WHETSTONE, 60)], 80),
     ([("Reach 10000 power", POWER, 10000), ("Reach level 22", LEVEL, 22)], [(PHOENIX_SHARD, 10)], 100),
 ]
 

@@ -22,7 +22,7 @@ MISSIONS = [
 # Each is a chain, whose next step shows once the last has been turned in.
 ACHIEVEMENTS = [
     ("Seasoned", "📈", "Reach level {}.", LEVEL, (2, 5, 10, 20, 30, 45, 60, 80), 11),
-    ("Trailblazer", "🗺", "Clear {} stages.", STAGE_PROGRESS, (3, 10, 20, 30, 40), 5),
+    ("Trailblazer", "🗺", "Reach stage {}.", STAGE_PROGRESS, (3, 10, 20, 30, 40), 5),
     ("Force to Reckon With", "💪", "Reach {} power.", POWER, (1000, 3000, 10000, 30000), 4),
 ]
 
