@@ -125,9 +125,12 @@ LUCKY_CAT_TASK, SPIN = 14, 113
 EVENING, EVENING_TASK, IS_EVENING = 8, 16, 2208
 EXCHANGE, TIME_LIMITED = 106, 109
 # An event's claims of this kind light its tab's red dot, the event's filter naming the same kind; the kind has no
-# name of its own, so they are judged by their condition and progress alone. The offers' tabs light only for
-# purchase and special kinds, so the day's gift stays a plain claim without one.
+# name of its own, so they are judged by their condition and progress alone.
 DOTTED_CLAIM = 114
+# The offers' tabs light only for the kinds counted in money, in diamonds or in days. The day's gift is of the kind
+# counted in days, with no goal of days: it asks nothing, so its cell offers the claim and its tab is lit while it
+# waits, as the guide's page tells.
+DOTTED_OFFER = 103
 EVENTS_START, EVENTS_END = "2024-01-01 05:00:00", "2030-01-01 05:00:00"
 WINDOW = "From %start_time% to %end_time%"
 WEEK_MINUTES = 7 * 24 * 60
@@ -158,7 +161,7 @@ EVENTS = [
     (1026, "Every evening from 19:00 to 22:00", EVENTS_CATALOG, "Evening Feast", EVENING, "2023-12-29 05:00:00",
      "Activity_Evening", "The tavern lays a table for every adventurer each evening.", {"task_filter": EVENING_TASK}),
     (3101, "Come back every day", OFFERS_CATALOG, "Daily Gift", CLAIMS, "2024-01-02 05:00:00", "Activity_Welcome",
-     "A gift for every day you play.", {"duration_desc": WINDOW}),
+     "A gift for every day you play.", {"duration_desc": WINDOW, "task_filter": DOTTED_OFFER}),
     (3102, "Read me first", OFFERS_CATALOG, "Event Guide", PAGE, "2024-01-01 05:00:00", "Activity_Guide",
      "How the events work.", {"url": "ui/activity/events_guide.html"}),
     # What is bought has a tab of its own, apart from what is given.
@@ -191,7 +194,8 @@ def event_quests():
                    button_text="Trade")
     yield dict(quest(11061, 1106, "Spin the wheel", [(WHEEL_CHEST, 1)], progress=WHEEL_SPIN), quest_type=SPIN,
                limit=99)
-    yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), is_daily=1)
+    yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), quest_type=DOTTED_OFFER,
+               is_daily=1)
     # A bargain bought with diamonds, once a day.
     yield dict(quest(31031, 3103, "Today's bargain: whetstones and a chisel", [(gear.WHETSTONE, 30), (gear.SOCKET_CHISEL, 1)],
                      cost=gear.pairs((gear.DIAMOND, 30))), quest_type=TIME_LIMITED, is_daily=1, button_text="Buy")
