@@ -417,6 +417,17 @@ std::vector<Piece> LineOverAnnouncement(float wordsFrom, bool announced = true) 
   return screen;
 }
 
+/// The board's line so tall over a page's words, which fill its column up to 1120, under a text that a mask of the top
+/// bar clips: a figure, which a place above the words covers unless the line is short enough to stand over the bar.
+std::vector<Piece> LineUnderClippedFigure(float height) {
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                            AsBar(Frame(At(0, 1168, 720, 112), 1), {7}),
+                            Clipped(OnTopBar(Label("194.7K", At(160, 1140, 400, 28))), At(0, 1138, 720, 30))};
+  for (float y = 0; y < 1120; y += 40) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
+  screen.push_back(Notice(Frame(At(210, 600, 300, height), 0.94f, {9, 300})));
+  return screen;
+}
+
 /// A screen wider than tall with words from its foot to its top where the notice stands, and what else is written.
 std::vector<Piece> Wide(std::vector<Piece> written, Piece notice) {
   std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 1280, 720)}};
@@ -824,6 +835,12 @@ INSTANTIATE_TEST_SUITE_P(
             "a line over the top bar's announcement, with room only over a page's words", LineOverAnnouncement(0), {}},
         Screen{"a line over a text that another mask of the top bar clips, with room only over a page's words",
                LineOverAnnouncement(0, false),
+               {"covered"}},
+        Screen{"a tall line over a page's words, whose only room clear of them covers a figure that the top bar clips",
+               LineUnderClippedFigure(120),
+               {}},
+        Screen{"a line over a page's words, with room clear of them and of the figure that the top bar clips",
+               LineUnderClippedFigure(60),
                {"covered"}},
         Screen{"a line over the top bar's announcement, with room clear of all below it",
                LineOverAnnouncement(600),

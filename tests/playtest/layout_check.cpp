@@ -471,7 +471,8 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
     switch (piece.kind) {
       case Piece::Kind::Text:
         if (yields) break;
-        if (!piece.clip) clear.fixed.push_back(shown);
+        // A figure that a mask of the top bar clips still goes before any fixed text, as the placer weighs it.
+        if (!piece.clip || TopFigure(piece, topBar)) clear.fixed.push_back(shown);
         clear.all.push_back(shown);
         break;
       case Piece::Kind::Icon:
