@@ -34,6 +34,8 @@ namespace EquipmentScreens {
 
 /// The slot that the slot cells chose last; it stays for the panels opened after.
 inline constexpr std::string_view kSlotTypeKey = "EquipmentDetail_slotType";
+/// "Set": a jewel put in a socket, on the choice of jewels and on an empty socket.
+inline constexpr MessageId kSetJewel{4552};
 
 /// The local player's slot of the type in `kSlotTypeKey`; empty without one.
 Ref<EquipmentSlot> ChosenSlot();

@@ -217,6 +217,8 @@ class UIBinderItemJewelSlot final : public ItemBinder<Ref<JewelSlot>> {
   void UpdateJewel() {
     const Ref<Jewel>& jewel = data->jewel();
     Visible(SonItem_Jewel, static_cast<bool>(jewel));
+    // A socket that holds a jewel offers to change it.
+    Name(Btn_Rplace, jewel ? Messages::kReplace : kSetJewel);
     // An emptied socket names no jewel: the cell is reused when the list is rebuilt.
     if (!jewel) {
       Txt(Txt_Name, std::string());

@@ -29,7 +29,6 @@ constexpr MessageId kJewelTitle{13004};
 constexpr MessageId kJewelType{4545};
 constexpr MessageId kAttribute{4546};
 constexpr MessageId kChoiceTitle{13010};
-constexpr MessageId kSet{4552};
 constexpr int kSetSound = 910015;
 
 std::vector<Ref<Jewel>> BagJewels() {
@@ -217,7 +216,7 @@ class UIBinderItemJewel final : public ItemBinder<Ref<Jewel>> {
 
   void Refresh() override {
     onUpdateTxt(Txt_Count_Title, kHeld);
-    onUpdateName(Obj_EquipButton, kSet);
+    onUpdateName(Obj_EquipButton, kSetJewel);
     onUpdateName(Obj_RemoveEquipButton, kRemove);
     if (!data) return;
     onUpdateSonItem(SonItem_JewelDetail, data);
