@@ -96,11 +96,11 @@ class UIBinderItemStageInfo final : public UIBinder {
     }
 
     const bool isBigBoss = level % GameSetting::BigBossStage == 0;
-    // A boss beaten pays no second win, so a stage ahead of the one stood on whose boss has fallen (the player went
-    // back) reads as cleared, and the furthest stage reached reads as cleared only once its boss has fallen. The stage
-    // stood on reads as ahead while its boss may be fought; the campaign's last, once reached, can't be.
+    // A stage ahead of the one stood on whose boss has fallen (the player went back) reads as cleared, and the
+    // furthest stage reached reads as cleared only once its boss has fallen. The stages whose boss may be fought from
+    // here read as ahead, fallen or not, as their entry offers the challenge; the campaign's last, once reached, can't.
     const bool cleared = Battle::IsStageCleared(level);
-    const bool ahead = !cleared || (level == current && Battle::CanChallengeBoss(level));
+    const bool ahead = !cleared || Battle::CanChallengeBoss(level);
     if (ahead && level <= Battle::GetNextBigBossStageDisPlayLevel() && level >= current) {
       if (!isBigBoss) {
         onUpdateState(Con_NormalNotChallenged, UIStateType::Show);

@@ -59,15 +59,14 @@ constexpr int kAlreadyFightingTipWidth = 400;
 
 enum class Action { Watch, Challenge, Sweep, None };
 
-/// What the action button does at that stage: what the server pays. A boss pays one win, so a fallen boss ahead in
-/// the current segment is swept rather than fought for nothing; a stage is swept only once its boss has fallen, so the
-/// furthest stage reached is not swept from behind it; and the stage the player stands on is never swept, fallen boss
-/// or not: its boss is fought, since for a player gone back its win, though it pays nothing more, is the way on.
+/// What the action button does at that stage. Every boss from the stage stood on to its segment's end is challenged,
+/// fallen or not: for a player gone back, a fallen boss's win pays nothing more but leads on. A stage is swept only
+/// once its boss has fallen, since a sweep pays the boss's spoils, so the furthest stage reached is not swept from
+/// behind it.
 Action ActionAt(int level) {
   if (Battle::HasStageCutScene(level)) return Action::Watch;
-  const bool cleared = Battle::IsStageCleared(level);
-  if (Battle::CanChallengeBoss(level) && (!cleared || Battle::GetFarmStatus(level) == 1)) return Action::Challenge;
-  return cleared && Battle::GetFarmStatus(level) == 0 ? Action::Sweep : Action::None;
+  if (Battle::CanChallengeBoss(level)) return Action::Challenge;
+  return Battle::IsStageCleared(level) && Battle::GetFarmStatus(level) == 0 ? Action::Sweep : Action::None;
 }
 
 /// A campaign stage: its boss, spoils and difficulty, and the one thing that can be done there now.
