@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/text.h"
 #include "engine/gui/canvas.h"
@@ -62,14 +63,19 @@ bool OnScreen(const Handle<UIHolder>& view) {
 
 std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std::string& slot,
                                             std::optional<int> cell) {
+  // `SLOT/NAME` is the object of that name beneath the slot, as one tab of a group of tabs.
+  const std::size_t slash = slot.find('/');
+  const std::string_view digits = std::string_view(slot).substr(0, slash);
   int number = 0;
-  if (slot != "*" && std::from_chars(slot.data(), slot.data() + slot.size(), number).ptr != slot.data() + slot.size()) {
+  if (slot != "*" &&
+      std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr != digits.data() + digits.size()) {
     throw std::runtime_error(fmt::format("'{}' is no slot's number", slot));
   }
   std::vector<Handle<SceneObject>> objects;
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(panel))) {
     if (cell && (!view->isLstItem() || view->curIdxInList != *cell)) continue;
-    const Handle<SceneObject> object = slot == "*" ? &view->Object() : view->GetObj(number);
+    Handle<SceneObject> object = slot == "*" ? &view->Object() : view->GetObj(number);
+    if (object && slash != std::string::npos) object = object->FindInTree(slot.substr(slash + 1));
     if (object && object->ActiveInHierarchy()) objects.push_back(object);
   }
   return objects;

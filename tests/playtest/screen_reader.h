@@ -22,7 +22,7 @@ std::vector<Handle<UIHolder>> FadingViews(std::optional<UIPanelType> type = {});
 /// Shown, or fading out after it closed.
 bool OnScreen(const Handle<UIHolder>& view);
 /// The slot's visible objects (the view itself for `*`), over all the shown views of the type; with a cell, only that
-/// one of a list's items of the type, by its index.
+/// one of a list's items of the type, by its index. `SLOT/NAME` is the object of that name beneath the slot.
 std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std::string& slot,
                                             std::optional<int> cell = {});
 /// The object's rectangle in the units of its screen canvas (720 x 1280 on the phone).
