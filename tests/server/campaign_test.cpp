@@ -211,6 +211,29 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisit) {
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
 }
 
+// A boss won leads to a new stage, where the client counts its kills from nothing, blessed or not: the battles of the
+// stage left, never asked a blessing for, earn none there, whether the boss pays or has fallen before.
+TEST_F(Campaign, ABossWonStartsTheBlessingOfTheStageItLeadsTo) {
+  for (const bool fallen : {false, true}) {
+    server_.Arrange([](Player me) {
+      me.Info().stage = Stage(1);
+      me.Info().progress = 1;
+    });
+    Protocol_character::StageBuffReset();
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    for (int group = 0; group < 3; ++group) EndGroup(1, 1);
+    const int gold = Gold();
+    ASSERT_EQ(WinBoss(1), ErrorCode{});
+    ASSERT_EQ(Progress(), 2);
+    EXPECT_EQ(Gold() == gold, fallen);
+    EXPECT_EQ(Bless(), ErrorCode::NotAllowed) << fallen;
+    EXPECT_EQ(Blessing(), 0) << fallen;
+    // The new stage's own battles earn it.
+    for (int group = 0; group < 3; ++group) EndGroup(2, 1);
+    EXPECT_EQ(Bless(), ErrorCode{}) << fallen;
+  }
+}
+
 TEST_F(Campaign, ARebirthStartsTheNewLifesCampaignOnItsFirstStage) {
   StandOn(12);
   server_.Arrange([](Player me) {
