@@ -51,10 +51,10 @@ SYSTEMS = {
          31: "Guild Training", 45: "Guild Chat"},
     16: {24: "Treasure Hunt", 53: "Pet Wishes", 41: "Friends' Pets"},
     18: {11: "Demon Tower", 18: "Formations", 50: "Elite Stages", 96: "Elite Speed-up"},
-    20: {52: "Maze", 13: "Plunder", 86: "Maze Defence", 87: "Maze Sweep", 32: "Wings", 91: "Potions"},
+    20: {52: "Maze", 13: "Plunder", 86: "Maze Defence", 87: "Maze Sweep", 32: "Wings", 51: "Wings", 91: "Potions"},
     25: {23: "Suits", 48: "Constellations", 49: "Research", 85: "World Boss", 84: "World Boss Sweeps", 88: "Slot Stars",
          92: "Time-Rush Vaults"},
-    30: {43: "Guild Battle", 51: "Elves", 89: "Pet Rebirth", 93: "Prestige Arena", 401: "Emblems", 402: "Adventurer Quests",
+    30: {43: "Guild Battle", 89: "Pet Rebirth", 93: "Prestige Arena", 401: "Emblems", 402: "Adventurer Quests",
          95: "Prestige Arena Speed-up", 104: "Adventurer Quest Speed-up", 108: "Guild Battle Speed-up"},
     40: {25: "Pet Awakening", 403: "Stamps", 404: "Stamp Temple"},
     60: {33: "Rebirth"},
@@ -69,8 +69,9 @@ LOCKED_TEXTS = {45: "Join a guild from level 15."}
 # What a lock names in place of the system. A new character's first pet fights beside it from the start, so what the
 # pets' level opens is their care.
 LOCKED_NAMES = {3: "Pet care"}
-# These are announced when they open; the rest come with one of them.
-ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 32, 23, 48, 85, 43, 401, 403, 33}
+# These are announced when they open; the rest come with one of them. The wings are the hero page's elf button (51):
+# their slot's lock (32) stands on no page.
+ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 51, 23, 48, 85, 43, 401, 403, 33}
 
 WEEK = [(gear.GOLD, 2000), (gear.WHETSTONE, 10), (gear.DIAMOND, 30), (BISCUIT, 5), (SWEEP_TICKET, 3),
         (gear.STARSTONE, 2), (gear.DIAMOND, 100)]
