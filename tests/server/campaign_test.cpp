@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "data/data_storage.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/server/live_server.h"
@@ -232,6 +234,22 @@ TEST_F(Campaign, ABossWonStartsTheBlessingOfTheStageItLeadsTo) {
     for (int group = 0; group < 3; ++group) EndGroup(2, 1);
     EXPECT_EQ(Bless(), ErrorCode{}) << fallen;
   }
+}
+
+// A new character's first opening is counted from its making to the millisecond, not from the second that its record
+// keeps: made late in a second, the character's fourth opening is not yet over 16.5 s after that second began.
+TEST(CampaignBlessing, ANewCharactersOpeningsCountFromItsMaking) {
+  LiveServer server;
+  server.Synchronise();
+  server.CreateGuest();
+  ASSERT_TRUE(StepUntil([] { return Time::LocalNow().Millisecond() >= 900; }, 2));
+  server.Enter(server.CreateCharacter("Tester"));
+  const DateTime second = DateTime::Parse(Mine().my_character_info->create_time);
+  ASSERT_LT(Time::LocalNow() - second, TimeSpan::FromSeconds(2));
+  ASSERT_TRUE(StepUntil([&] { return Time::LocalNow() - second >= TimeSpan::FromSeconds(16.5); }, 20));
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  StepSeconds(1);
+  EXPECT_EQ(Bless(), ErrorCode{});
 }
 
 TEST_F(Campaign, ARebirthStartsTheNewLifesCampaignOnItsFirstStage) {

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "protocol/requests.h"
@@ -40,6 +41,14 @@ TEST(Duels, EveryNewCharacterMeetsTheSameFourRivalsOfItsServerAndARivalTakesNoPl
   EXPECT_EQ(DataStorage::Instance().dict_character_info.Get(rivals[2])->name, "Vesk 2");
 
   server.Enter(server.CreateCharacter("Other"));
+  EXPECT_EQ(MatchIds(), rivals);
+
+  // Once a rival has its name, a later new player can't take it, in any case.
+  for (const char* taken : {"Ysolde", "bRANNOC", "Vesk"}) {
+    Protocol_login::CreateCharacter(DataManager::my_account_token(), taken, "", 1);
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed) << taken;
+  }
+  server.Enter(server.CreateCharacter("Ysolda"));
   EXPECT_EQ(MatchIds(), rivals);
 }
 

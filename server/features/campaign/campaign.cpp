@@ -355,6 +355,10 @@ void RegisterCampaign(Features& features) {
   features.On("CutsceneComplete", CutsceneComplete);
   features.battles[StageKind::Singleplay].end = EndCampaignBattle;
   features.on_reborn.push_back(StartLifesCampaign);
+  // The record of its making keeps only the second, which would count up to one more for its first opening.
+  features.on_new_character.push_back([](Request& request, Player player) {
+    if (player.Info().account_id != 0) BlessingQuest(request, player).since = request.now.ToString(kPrecise);
+  });
 }
 
 }  // namespace tavu::server
