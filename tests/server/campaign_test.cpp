@@ -225,7 +225,13 @@ TEST_F(Campaign, ABossWonStartsTheBlessingOfTheStageItLeadsTo) {
     ASSERT_EQ(Outcome(), ErrorCode{});
     for (int group = 0; group < 3; ++group) EndGroup(1, 1);
     const int gold = Gold();
-    ASSERT_EQ(WinBoss(1), ErrorCode{});
+    // The fallen boss's win, sent twenty times at once, leads on once.
+    if (fallen) {
+      ASSERT_EQ(server_.SendAtOnce(20, "EndBattle", {ToText(Stage(1)), "1", "0", "", "isBoss"}), 1);
+      server_.Arrange([](Player) {});
+    } else {
+      ASSERT_EQ(WinBoss(1), ErrorCode{});
+    }
     ASSERT_EQ(Progress(), 2);
     EXPECT_EQ(Gold() == gold, fallen);
     EXPECT_EQ(Bless(), ErrorCode::NotAllowed) << fallen;

@@ -175,6 +175,7 @@ void WinBoss(Request& request, Player me, const stage_config& stage) {
   const auto boss = Require(request.tables.dict_boss_config.Get(stage.bossid), "That stage has no boss.");
   if (!BossHasFallen(request, me, stage.progress)) GiveBossRewards(request, me, *boss, "normal_boss");
   const bool spent = me.Info().stage_buff > 0;
+  const int left = me.Info().stage;
   me.Info().stage_buff = 0;
   me.One<character_statistic_info>().current_level_death_count = 0;
   const Ref<stage_config> next = request.tables.dict_stage_config.Find([&](const stage_config& row) {
@@ -182,9 +183,9 @@ void WinBoss(Request& request, Player me, const stage_config& stage) {
            row.progress == stage.progress + 1;
   });
   MoveTo(me, next ? *next : stage);
-  // The client counts its kills again once the blessing is spent on the boss, and on the new stage that a won level
+  // The client counts its kills again once the blessing is spent on the boss, and on another stage that a won level
   // leads to, blessed or not.
-  if (spent || next) StartBlessingQuestAgain(request, me);
+  if (spent || me.Info().stage != left) StartBlessingQuestAgain(request, me);
 }
 
 /// Each life has a campaign of its own, and a reborn player starts it from its first stage.
