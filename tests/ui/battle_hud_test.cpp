@@ -2698,6 +2698,40 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumnsWhileTheCameraPans) 
   }
 }
 
+// On the tall screen the following camera carried "Pounce", its pet by the screen's edge, farther than its reach of
+// the pet let it keep clear: it went on under Power Up. Carried past its stretch, its letters fade as they go in.
+TEST_F(BattleScreenTest, ASkillsNameCarriedPastItsReachIntoASideColumnFadesAsItGoesIn) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Character& pet = *pet_;
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  Transform& view = Camera::Main()->GetTransform();
+  const std::optional<Rect> column = ShortcutAndPictureOnScreen("Map");
+  ASSERT_TRUE(column);
+  ActorManager::Instance().StopAllAI();
+  StepSeconds(2);
+  ASSERT_TRUE(NamesOnScreen(true).empty());
+  pet.SetPosition(Under({column->max.x + 120, column->Center().y}, pet.Position().y));
+  const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+  ASSERT_TRUE(name);
+  const Vec3 from = view.Position();
+  const ScopeExit back([&] { view.SetPosition(from); });
+  int over = 0;
+  for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
+    // Twice its reach, in a second.
+    view.SetPosition(from + view.Right() * (6.0f * std::min(1.0f, static_cast<float>(frame) / 30)));
+    StepFrames();
+    if (!Posed(*name)) continue;
+    const Rect letters = LettersOnScreen(*name);
+    const float into = column->max.x - letters.min.x;
+    if (into <= 0) continue;
+    ++over;
+    if (into > letters.Height()) {
+      EXPECT_LT(name->floatText->GetColor().a, 0.05f) << "frame " << frame << ", " << into << " in";
+    }
+  }
+  EXPECT_GT(over, 5);
+}
+
 // On the tall screen a level's box of values over the middle left "Pounce" no clear place by the side column: put at
 // the box's edge, where it met only the box, it was carried by the following camera onto "Rising Stars" for the rest
 // of its rise. Where nothing is clear, its letters still keep within the stretch where they meet nothing more.

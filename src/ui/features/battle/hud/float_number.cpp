@@ -627,6 +627,8 @@ void UIFloatNumber::LateUpdate() {
   const float pixels = glm::length(Vec2(camera->WorldToScreenPoint(centre + right)) - Vec2(at));
   if (at.z <= 0 || pixels < kClearance) return;
   float aside = aside_, lift = lift_;
+  // How far its letters stand past the stretch they keep within, where their reach holds them short of it.
+  float pastAcross = 0;
   if (keptAcross_) {
     // A name within its reach of its caster, a number within its spread of its fighter, and a word of its object.
     const auto [least, most] = showsSkillName_ ? std::pair{-kNameReach, kNameReach}
@@ -634,6 +636,7 @@ void UIFloatNumber::LateUpdate() {
                                                : std::pair{-kNumberSpread - spread_, kNumberSpread - spread_};
     const float kept = std::clamp(at.x, keptAcross_->first, keptAcross_->second);
     if (kept != at.x) aside = std::clamp(aside_ + (kept - at.x) / pixels, least, most);
+    pastAcross = std::abs(kept - (at.x + (aside - aside_) * pixels));
   }
   if (keptRise_) {
     // Carried up the screen onto the stage's card, "Shield Charge" rose under it as the camera followed the charge:
@@ -651,8 +654,10 @@ void UIFloatNumber::LateUpdate() {
     if (lift != lift_) lift = StandShortOfNames(*camera, lift, pixels);
     // Lifted over "Pounce" and "Spores", "Shield Charge" had no room left to stand lower and went on up under the kill
     // counter: where no room is left, its letters fade as they are carried in, whole at its edge and gone a line in.
+    // So do they where the following camera carries them across, past their reach of a caster by the screen's edge,
+    // into a side column: "Pounce" went on under Power Up on the tall phone.
     const float shifted = carried + (lift - lift_) * pixels;
-    const float into = std::max(shifted - keptRise_->up, -keptRise_->down - shifted);
+    const float into = std::max({shifted - keptRise_->up, -keptRise_->down - shifted, pastAcross});
     const float shown = cut_ ? 0 : 1 - std::clamp(into / (Line(metres) * pixels), 0.0f, 1.0f);
     if (floatText->GetColor().a != shown) floatText->SetColor(floatText->GetColor().WithAlpha(shown));
   }
