@@ -161,6 +161,8 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnlyOnceItsMonstersMayHaveFallen) {
                                                          {12, {12}, 4, true},
                                                          {12, {12, 12}, 0, true}}) {
     StandOn(stage);
+    // Gone back from a further stage, where a defeat may have come.
+    server_.Arrange([](Player me) { me.One<character_statistic_info>().stage_progress = 12; });
     Protocol_character::StageBuffReset();
     ASSERT_EQ(Outcome(), ErrorCode{});
     for (const int battle : battles) EndGroup(battle, battle == stage ? 1 : 0);
@@ -240,6 +242,20 @@ TEST_F(Campaign, ABossWonStartsTheBlessingOfTheStageItLeadsTo) {
     for (int group = 0; group < 3; ++group) EndGroup(2, 1);
     EXPECT_EQ(Bless(), ErrorCode{}) << fallen;
   }
+}
+
+// The client loses a fight only on a stage reached, or to a boss that the stage panel offers, whose stage's waves it
+// hasn't fought: a loss reported elsewhere would lift the blessing's bound with a larger stage's waves.
+TEST_F(Campaign, AFightIsLostOnlyWhereItMayBeFought) {
+  Protocol_character::StageBuffReset();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::EndBattle(Stage(100), 0, 0, "", "");
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  Protocol_character::EndBattle(Stage(5), 0, 0, "", "isBoss");
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Blessing(), 0);
 }
 
 // A new character's first opening is counted from its making to the millisecond, not from the second that its record

@@ -205,7 +205,10 @@ void StartLifesCampaign(Request& request, Player me) {
 void EndCampaignBattle(Request& request, const stage_config& stage, const BattleReport& report) {
   const Player me = request.Me();
   Require(stage.reborn == me.Info().reborn, "That stage belongs to another life.");
+  const bool reached = stage.progress <= me.One<character_statistic_info>().stage_progress;
   if (!report.won) {
+    // A fight is lost only where it may be fought: on a stage reached, or against a boss that the panel offers.
+    Require(reached || MayChallengeBoss(request, me, stage.progress), "You haven't reached that stage.");
     ++me.One<character_statistic_info>().current_level_death_count;
   } else if (report.extra_result == "isBoss") {
     return WinBoss(request, me, stage);
@@ -214,7 +217,8 @@ void EndCampaignBattle(Request& request, const stage_config& stage, const Battle
   }
   blessing_quest& quest = BlessingQuest(request, me);
   ++quest.battles;
-  quest.largest_wave = std::max(quest.largest_wave, LargestWave(request, stage.id));
+  // A boss fought ahead of the stages reached brings none of its stage's waves.
+  if (reached) quest.largest_wave = std::max(quest.largest_wave, LargestWave(request, stage.id));
 }
 
 const stage_config& StageOf(Request& request, int stage_id) {
