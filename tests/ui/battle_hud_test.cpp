@@ -185,6 +185,11 @@ class BattleScreenTest : public CampaignTest {
   /// The pet's skill name, put up with the pet in the screen's middle and placed over its caster alone, where its
   /// letters start.
   Handle<UIFloatNumber> PutUpNameInTheMiddle();
+  /// For each seed: the pet's skill name held off the side column and a number put up clear beside it, farther from
+  /// the column than its spread reaches, with so many blows stacked beside it; then the world moves towards the column
+  /// on the screen, as far as the farming fight's camera carried a name in 2 s, and `each` sees every frame.
+  void PanNumberAgainstName(int blows,
+                            const std::function<void(int, const UIFloatNumber&, const UIFloatNumber&)>& each);
 
   Ref<Character> monster_, pet_;
   Ref<Skill> heroSkill_, petSkill_;
@@ -2907,16 +2912,13 @@ TEST_F(BattleScreenTest, NumbersStayClearOfTheSideColumnsWhileTheCameraPans) {
   }
 }
 
-// "Pounce821" read as one word: the name, kept off the side column, held its place on the screen while the following
-// camera panned towards the column, and a number put up clear beside it moved with the fight, onto it. The number is
-// placed again as it comes against the name.
-TEST_F(BattleScreenTest, ANumberCarriedAgainstANameByTheCameraStepsAsideAgain) {
+void BattleScreenTest::PanNumberAgainstName(
+    int blows, const std::function<void(int, const UIFloatNumber&, const UIFloatNumber&)>& each) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   Transform& view = Camera::Main()->GetTransform();
   const std::optional<Rect> column = ShortcutAndPictureOnScreen("Rising Stars");
   ASSERT_TRUE(column);
-  int together = 0;
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     ActorManager::Instance().StopAllAI();
@@ -2934,22 +2936,58 @@ TEST_F(BattleScreenTest, ANumberCarriedAgainstANameByTheCameraStepsAsideAgain) {
     ASSERT_TRUE(number);
     StepFrames();
     ASSERT_TRUE(number->PlacedClear());
+    for (int blow = 0; blow < blows; ++blow) {
+      PutUpNumber(monster_, 300 + blow);
+      StepFrames();
+    }
     const Vec3 from = view.Position();
     const ScopeExit back([&] { view.SetPosition(from); });
-    // The world moves towards the column on the screen, as far as the farming fight's camera carried a name in 2 s.
     for (int frame = 0; frame < 40; ++frame) {
       view.SetPosition(from - view.Right() * 2.4f * static_cast<float>(frame) / 40.0f);
       StepFrames();
-      if (!name->ShowsSkillName() || !number->InSight() || !Posed(*number)) continue;
-      if (name->floatText->GetColor().a < 0.5f) continue;
-      ++together;
-      // Short of a space between them.
-      const Rect word = LettersOnScreen(*number);
-      const Rect spaced{word.min - Vec2(2, 0), word.max + Vec2(2, 0)};
-      ASSERT_FALSE(Meet(spaced, LettersOnScreen(*name))) << "frame " << frame;
+      each(frame, *name, *number);
+      if (HasFatalFailure()) return;
     }
   }
+}
+
+// "Pounce821" read as one word: the name, kept off the side column, held its place on the screen while the following
+// camera panned towards the column, and a number put up clear beside it moved with the fight, onto it. The number is
+// placed again as it comes against the name.
+TEST_F(BattleScreenTest, ANumberCarriedAgainstANameByTheCameraStepsAsideAgain) {
+  int together = 0;
+  PanNumberAgainstName(0, [&](int frame, const UIFloatNumber& name, const UIFloatNumber& number) {
+    if (!name.ShowsSkillName() || !number.InSight() || !Posed(number)) return;
+    if (name.floatText->GetColor().a < 0.5f) return;
+    ++together;
+    // Short of a space between them.
+    const Rect word = LettersOnScreen(number);
+    const Rect spaced{word.min - Vec2(2, 0), word.max + Vec2(2, 0)};
+    ASSERT_FALSE(Meet(spaced, LettersOnScreen(name))) << "frame " << frame;
+  });
   EXPECT_GT(together, 40);
+}
+
+// Placed again off a name that the camera carried it against, a number whose clear place lay far across the screen,
+// past the blows stacked beside it, jumped there in one frame (200 pixels over the hero): it glides there instead.
+TEST_F(BattleScreenTest, ANumberPlacedAgainOffANameGlidesRatherThanJumps) {
+  float most = 0;
+  int seen = 0;
+  std::optional<Vec2> was;
+  PanNumberAgainstName(10, [&](int frame, const UIFloatNumber&, const UIFloatNumber& number) {
+    if (frame == 0) was.reset();
+    if (!number.InSight() || !Posed(number)) {
+      was.reset();
+      return;
+    }
+    const Rect word = LettersOnScreen(number);
+    if (was) most = std::max(most, glm::distance(word.Center(), *was) / word.Height());
+    was = word.Center();
+    ++seen;
+  });
+  // In lines of its letters, from one frame to the next.
+  EXPECT_GT(seen, 40);
+  EXPECT_LE(most, 2.5f);
 }
 
 /// Where a shortcut's word stands on the screen, or the screen's middle for none.

@@ -728,7 +728,9 @@ void BattleHUDManager::KeepNumbersClear() {
 
 void BattleHUDManager::KeepNumbersOff(const UIFloatNumber& name) {
   for (const Handle<UIFloatNumber>& text : shownTexts_) {
-    if (text && text->PlacedClear() && text->AgainstName(name)) PlaceNumber(*text, shownTexts_);
+    if (!text || !text->PlacedClear() || !text->AgainstName(name)) continue;
+    const auto [moving, still] = DrawnOverTheFight(text->GetTransform().Position(), text->SecondsLeftInSight());
+    text->StepOffName(shownTexts_, moving, still);
   }
 }
 

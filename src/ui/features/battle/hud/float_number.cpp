@@ -71,6 +71,9 @@ constexpr int kLiftLevels = 12;
 /// frame a few per cent, eight twice that. Two lines start them at the fighter's feet, where they still read as its.
 constexpr float kMostDrop = 2;
 constexpr int kDropLevels = 4;
+/// How many of its letters' lines a number placed again off a name may move across the screen in one frame: seen
+/// farther, as the 200 pixels that one moved over the hero, it flickers away rather than steps aside.
+constexpr float kMostJump = 2;
 /// Metres of the spread, counted for as long as they are covered: covers that differ by less are the same.
 constexpr float kCoverTolerance = 0.01f;
 /// The share of a name's width, counted for as long as it is covered, that the interface may hide where no place is
@@ -227,6 +230,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   spread_ = 0;
   keptAcross_.reset();
   keptRise_.reset();
+  glide_ = Vec2(0);
   Offset(0, 0);
   const bool isSelf = IsPlayerAligned(character);
   animator_->SetBool("IsSelf", isSelf);
@@ -285,6 +289,7 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   spread_ = 0;
   keptAcross_.reset();
   keptRise_.reset();
+  glide_ = Vec2(0);
   Offset(0, 0);
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
   const Ref<SkillAsset> related = isRune ? SkillDatabase::Instance().GetById(skill.RelatedSkillId) : nullptr;
@@ -616,6 +621,7 @@ void UIFloatNumber::KeepAcross(const Camera& camera, const std::vector<Moment>& 
 void UIFloatNumber::LateUpdate() {
   if (!InSight()) return;
   BattleHUDManager::Instance().KeepNumbersClear();
+  if (glide_ != Vec2(0)) Glide();
   if (!keptAcross_ && !keptRise_) return;
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
@@ -854,36 +860,61 @@ void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
   Offset(isWord_ ? place : 0, lift);
 }
 
+std::optional<UIFloatNumber::Letters> UIFloatNumber::LettersOnScreen(const Camera& camera) const {
+  const Vec3 right = camera.GetTransform().Right();
+  const Vec3 up = camera.GetTransform().Up();
+  const float metres = Metres(), played = Played();
+  const Vec3 centre = Placed(right, up) + up * Rise(played, metres);
+  const Vec3 at = camera.WorldToScreenPoint(centre);
+  if (at.z <= 0) return std::nullopt;
+  const float unit = glm::length(Vec2(camera.WorldToScreenPoint(centre + right)) - Vec2(at)) * metres * Size(played);
+  // In the label's units: as wide and tall as its letters are laid out, without the gap between lines.
+  const Vec2 size{Width(1), Line(1) - kLineGap};
+  // Where it is kept across this frame, which may not have kept it there yet.
+  const float across = keptAcross_ ? std::clamp(at.x, keptAcross_->first, keptAcross_->second) : at.x;
+  return Letters{{across, at.y}, size * unit / 2.0f, unit};
+}
+
 bool UIFloatNumber::AgainstName(const UIFloatNumber& name) const {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || showsSkillName_ || !InSight() || !name.ShowsSkillName() || name.floatText->GetColor().a <= 0) {
     return false;
   }
-  const Vec3 right = camera->GetTransform().Right();
-  const Vec3 up = camera->GetTransform().Up();
-  // Where the letters stand on the screen now, half their size, and a canvas unit there, in pixels.
-  struct Letters {
-    Vec2 at, half;
-    float unit;
-  };
-  const auto letters = [&](const UIFloatNumber& text) -> std::optional<Letters> {
-    const float metres = text.Metres(), played = text.Played();
-    const Vec3 centre = text.Placed(right, up) + up * text.Rise(played, metres);
-    const Vec3 at = camera->WorldToScreenPoint(centre);
-    if (at.z <= 0) return std::nullopt;
-    const float unit =
-        glm::length(Vec2(camera->WorldToScreenPoint(centre + right)) - Vec2(at)) * metres * text.Size(played);
-    // In the label's units: as wide and tall as its letters are laid out, without the gap between lines.
-    const Vec2 size{text.Width(1), text.Line(1) - kLineGap};
-    // Where it is kept across this frame, which may not have kept it there yet.
-    const float across = text.keptAcross_ ? std::clamp(at.x, text.keptAcross_->first, text.keptAcross_->second) : at.x;
-    return Letters{{across, at.y}, size * unit / 2.0f, unit};
-  };
-  const std::optional<Letters> mine = letters(*this), theirs = letters(name);
+  const std::optional<Letters> mine = LettersOnScreen(*camera), theirs = name.LettersOnScreen(*camera);
   if (!mine || !theirs) return false;
   const Vec2 apart = glm::abs(mine->at - theirs->at);
   return apart.y < mine->half.y + theirs->half.y &&
          apart.x < mine->half.x + theirs->half.x + kTextGap / 2 * std::min(mine->unit, theirs->unit);
+}
+
+void UIFloatNumber::StepOffName(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
+                                std::span<const Rect> still) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const std::optional<Letters> before = LettersOnScreen(*camera);
+  const Vec2 gliding = std::exchange(glide_, Vec2(0));
+  StepAsideFrom(texts, moving, still);
+  const std::optional<Letters> after = LettersOnScreen(*camera);
+  if (!before || !after || after->unit <= 0) return;
+  // In pixels a metre along the screen, as the offset is.
+  const float metre = after->unit / (Metres() * Size(Played()));
+  const Vec2 moved = after->at - (before->at + gliding * metre);
+  const float most = kMostJump * 2 * after->half.y;
+  if (glm::length(moved) <= most) return;
+  // From where they stood: its own late update steps them on, this frame or the next.
+  glide_ = -moved / metre;
+  Offset(aside_, lift_);
+}
+
+void UIFloatNumber::Glide() {
+  const Handle<Camera> camera = Camera::Main();
+  const std::optional<Letters> letters = camera ? LettersOnScreen(*camera) : std::nullopt;
+  const float left = glm::length(glide_);
+  const float step = letters && letters->unit > 0
+                         ? kMostJump * 2 * letters->half.y / (letters->unit / (Metres() * Size(Played())))
+                         : left;
+  glide_ = left <= step ? Vec2(0) : glide_ * (1 - step / left);
+  Offset(aside_, lift_);
 }
 
 bool UIFloatNumber::RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved) const {
@@ -1084,7 +1115,7 @@ void UIFloatNumber::Offset(float aside, float lift) {
   if (!canvas) return;
   // The object faces the camera, so its own axes run along the screen.
   const Vec3 scale = GetTransform().WorldScale();
-  canvas->GetTransform().SetLocalPosition(home_ + Vec3{aside / scale.x, lift / scale.y, 0});
+  canvas->GetTransform().SetLocalPosition(home_ + Vec3{(aside + glide_.x) / scale.x, (lift + glide_.y) / scale.y, 0});
 }
 
 Vec3 UIFloatNumber::Placed(Vec3 right, Vec3 up) const {
@@ -1109,6 +1140,7 @@ void UIFloatNumber::Recycle() {
   keptAcross_.reset();
   keptRise_.reset();
   pushedDown_ = pushedUp_ = 0;
+  glide_ = Vec2(0);
   Offset(0, 0);
   animator_->Rebind();
   ScenePool::ReturnObjectToPool(&Object());

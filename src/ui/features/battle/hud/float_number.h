@@ -73,6 +73,11 @@ class UIFloatNumber final : public Component {
   /// Whether a number's letters stand level with a skill name's that shows, and closer beside them than the gap kept
   /// between the two, so that they read as one word.
   bool AgainstName(const UIFloatNumber& name) const;
+  /// As `StepAsideFrom`, for a number placed clear that has come against a name; but where the place found lies
+  /// farther than `kMostJump` of its letters' lines across the screen, they glide there over the frames that follow,
+  /// since in one frame a player sees the number flicker away.
+  void StepOffName(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
+                   std::span<const Rect> still);
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
   /// Whether it shows a skill's name, a number or a word that can still be seen.
@@ -117,6 +122,14 @@ class UIFloatNumber final : public Component {
   /// Lessens how far, in metres, its letters may stand lower or higher, from where they stand now, before they meet
   /// `other`'s as the two rise.
   void RoomBeside(const Camera& camera, const UIFloatNumber& other, float& below, float& above) const;
+  /// Where its letters stand on the screen now, half their size, and a canvas unit there, in pixels.
+  struct Letters {
+    Vec2 at, half;
+    float unit;
+  };
+  std::optional<Letters> LettersOnScreen(const Camera& camera) const;
+  /// Carries a number's letters on towards where it was placed again.
+  void Glide();
   /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
   void PlaceAt(float spread, float lift, float low, float high);
   /// Puts the letters so far beside and above the object, along the screen, which the object faces.
@@ -206,6 +219,9 @@ class UIFloatNumber final : public Component {
   bool cut_ = false;
   /// Where the letters' canvas stands in the object when not offset.
   Vec3 home_{0};
+  /// How far its letters still stand from where a number was placed again, in metres along the screen: they glide
+  /// there by at most `kMostJump` of their lines a frame.
+  Vec2 glide_{0};
   /// The label's own style, which skill names keep.
   bool nameBold_ = false, nameItalic_ = false;
   /// The text's width in the label's units, laid out once for each text shown: laying out allocates, and each new
