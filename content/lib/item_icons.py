@@ -570,6 +570,69 @@ def assassin_scroll():
     return _scroll(GREEN_LIT, GREEN)
 
 
+def _mixed(colour, other, share):
+    """The colour moved by `share` of the way to the other."""
+    a, b = (tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) for c in (colour, other))
+    return "#" + "".join(f"{round(x + (y - x) * share):02x}" for x, y in zip(a, b))
+
+
+def _shade(colour, light):
+    """A facet's colour from how much it faces the light, from -1 (away) to 1 (towards)."""
+    return _mixed(colour, "#ffffff", 0.55 * light) if light > 0 else _mixed(colour, "#000000", -0.5 * light)
+
+
+# Light comes from the upper left, as on every drawn icon.
+_LIGHT = (-0.6, -0.8)
+
+
+def _faceted(outline, colour, table=0.5, centre=(64, 64)):
+    """A gem seen from above: a ring of facets, each shaded by the way it faces, round a flat lit table, so that it
+    reads as a cut stone and not as a disc of colour."""
+    cx, cy = centre
+    inner = [(cx + (x - cx) * table, cy + (y - cy) * table) for x, y in outline]
+    facets = ""
+    for i, (a, b) in enumerate(zip(outline, outline[1:] + outline[:1])):
+        mx, my = (a[0] + b[0]) / 2 - cx, (a[1] + b[1]) / 2 - cy
+        length = math.hypot(mx, my) or 1
+        light = (mx * _LIGHT[0] + my * _LIGHT[1]) / length
+        facets += _polygon([a, b, inner[(i + 1) % len(inner)], inner[i]], _shade(colour, light))
+    return _polygon(outline, colour) + facets + _polygon(inner, _shade(colour, 0.35))
+
+
+def _glint(x, y):
+    """The white highlight of a polished stone: a streak on its table and a four-pointed spark."""
+    return (f'<path d="M{x - 12} {y + 10} L{x + 2} {y - 4}" fill="none" stroke="#ffffff" stroke-width="6" '
+            'stroke-linecap="round" opacity="0.85"/>' + _sparkle(x + 8, y - 10, 13))
+
+
+def ruby():
+    """A brilliant seen from the side: a flat crown over a pointed pavilion, each facet lit or shaded."""
+    colour = "#e0243c"
+    a, b, c, d, e = (8, 50), (34, 20), (94, 20), (120, 50), (64, 118)
+    g1, g2, g3 = (38, 50), (64, 50), (90, 50)
+    facets = [((a, b, g1), 0.3), ((b, g2, g1), 0.55), ((b, c, g2), 0.8), ((c, g3, g2), 0.1), ((c, d, g3), -0.4),
+              ((a, g1, e), 0.15), ((g1, g2, e), 0.45), ((g2, g3, e), -0.2), ((g3, d, e), -0.6)]
+    body = "".join(_polygon(points, _shade(colour, light)) for points, light in facets)
+    return _picture(body + _glint(44, 36))
+
+
+def sapphire():
+    """A blue stone of four long sides, upright as a kite, its facets round a lit table."""
+    return _picture(_faceted([(64, 6), (118, 64), (64, 122), (10, 64)], "#2f6fe0", 0.45) + _glint(52, 50))
+
+
+def topaz():
+    """An orange stone cut as a long hexagon, upright."""
+    outline = [(64, 6), (112, 34), (112, 94), (64, 122), (16, 94), (16, 34)]
+    return _picture(_faceted(outline, "#f26a1b", 0.5) + _glint(52, 52))
+
+
+def emerald():
+    """A green stone in the step cut named after it: an oblong with its corners cut off."""
+    outline = [(34, 12), (94, 12), (116, 34), (116, 94), (94, 116), (34, 116), (12, 94), (12, 34)]
+    return _picture(_faceted(outline, "#1fae5a", 0.55) + _glint(50, 50))
+
+
 # Each icon's sprite name and how it is drawn. The tables that name these icons leave their glyphs out.
 DRAWN = {
     "Icon_Equip_Sword": sword,
@@ -610,4 +673,8 @@ DRAWN = {
     "Icon_Scroll_1": warrior_scroll,
     "Icon_Scroll_2": mage_scroll,
     "Icon_Scroll_3": assassin_scroll,
+    "Icon_Ruby": ruby,
+    "Icon_Sapphire": sapphire,
+    "Icon_Topaz": topaz,
+    "Icon_Emerald": emerald,
 }

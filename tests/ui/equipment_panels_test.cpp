@@ -3,9 +3,12 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
+#include "engine/gui/sprite_source.h"
 #include "engine/gui/text.h"
 #include "game/events.h"
 #include "game/player/equipment/equipment_slot.h"
+#include "game/player/items/item_manager.h"
+#include "game/rules/equipment/slots.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -179,6 +182,18 @@ TEST_F(EquipmentPanels, RefusalsAtTheTopShortOfGoldAndBeforeAFormationOpensSendN
   EXPECT_THAT(Tips(), testing::HasSubstr("Not yet."));
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(sent, 0);
+}
+
+TEST_F(EquipmentPanels, ASetJewelShowsACutStoneAsTheBagDoesNotAColouredDisc) {
+  // The emoji of a coloured disc in a socket reads as a notice's red dot, so each stat's stone is drawn.
+  for (const int id : {200101, 200201, 200301, 200401}) {
+    const Ref<Jewel> jewel = ItemManager::CreateItem(id).As<Jewel>();
+    ASSERT_TRUE(jewel) << id;
+    EXPECT_THAT(std::string(gui::SpriteAttribute(UIFeatureBag::GetJewelImg_S(*jewel), "file")),
+                testing::StartsWith("gems/"))
+        << id;
+    EXPECT_THAT(std::string(gui::SpriteAttribute(jewel->IconName, "file")), testing::StartsWith("items_drawn/")) << id;
+  }
 }
 
 }  // namespace
