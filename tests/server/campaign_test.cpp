@@ -242,6 +242,22 @@ TEST_F(Campaign, ABossWonStartsTheBlessingOfTheStageItLeadsTo) {
     for (int group = 0; group < 3; ++group) EndGroup(2, 1);
     EXPECT_EQ(Bless(), ErrorCode{}) << fallen;
   }
+
+  // The life's last leads nowhere further, yet a player gone back whom its boss leads onto it counts from nothing:
+  // six groups of stage 98 would earn the blessing of its chapter's last stages, which asks for 30 kills.
+  StandOn(99);
+  ASSERT_EQ(WinBoss(100), ErrorCode{});
+  server_.Arrange([](Player me) {
+    me.Info().stage = Stage(98);
+    me.Info().progress = 98;
+  });
+  Protocol_character::StageBuffReset();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  for (int group = 0; group < 6; ++group) EndGroup(98, 1);
+  ASSERT_EQ(WinBoss(100), ErrorCode{});
+  ASSERT_EQ(Progress(), 100);
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Blessing(), 0);
 }
 
 // The client loses a fight only on a stage reached, or to a boss that the stage panel offers, whose stage's waves it
