@@ -292,6 +292,7 @@ TEST(CampaignBlessing, ANewCharactersOpeningsCountFromItsMaking) {
 
 TEST_F(Campaign, ARebirthStartsTheNewLifesCampaignOnItsFirstStage) {
   StandOn(12);
+  for (int group = 0; group < 4; ++group) EndGroup(12, 1);
   server_.Arrange([](Player me) {
     me.SetLevel(80);
     me.Info().profession = 104;  // The warrior's last of the first life.
@@ -302,6 +303,9 @@ TEST_F(Campaign, ARebirthStartsTheNewLifesCampaignOnItsFirstStage) {
   EXPECT_EQ(Mine().my_character_info->stage, RebornStage(1));
   EXPECT_EQ(Progress(), 1);
   EXPECT_EQ(Mine().my_character_statistic_info->stage_progress, 1);
+  EXPECT_EQ(Mine().my_character_info->stage_buff, 0);
+  // The client counts its kills on the new life's first stage from nothing: the old life's groups earn nothing there.
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
   EXPECT_EQ(Mine().my_character_info->stage_buff, 0);
 
   // The old life's stages are closed to it; the new life's first boss has not fallen.

@@ -188,7 +188,8 @@ void WinBoss(Request& request, Player me, const stage_config& stage) {
   if (spent || me.Info().stage != left) StartBlessingQuestAgain(request, me);
 }
 
-/// Each life has a campaign of its own, and a reborn player starts it from its first stage.
+/// Each life has a campaign of its own, and a reborn player starts it from its first stage, where the client counts
+/// its kills for the blessing from nothing.
 void StartLifesCampaign(Request& request, Player me) {
   const int reborn = me.Info().reborn;
   const auto is_first = [&](const stage_config& row) {
@@ -200,6 +201,7 @@ void StartLifesCampaign(Request& request, Player me) {
   MoveTo(me, *first);
   me.Info().stage_buff = 0;
   me.One<character_statistic_info>().current_level_death_count = 0;
+  StartBlessingQuestAgain(request, me);
 }
 
 void EndCampaignBattle(Request& request, const stage_config& stage, const BattleReport& report) {
