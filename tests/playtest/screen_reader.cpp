@@ -75,7 +75,14 @@ std::vector<Handle<SceneObject>> ShownSlots(const std::string& panel, const std:
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(panel))) {
     if (cell && (!view->isLstItem() || view->curIdxInList != *cell)) continue;
     Handle<SceneObject> object = slot == "*" ? &view->Object() : view->GetObj(number);
-    if (object && slash != std::string::npos) object = object->FindInTree(slot.substr(slash + 1));
+    if (object && slash != std::string::npos) {
+      // A name missing beneath the slot is a fault of the line: read as nothing shown, a count of none would pass.
+      object = object->FindInTree(slot.substr(slash + 1));
+      if (!object) {
+        throw std::runtime_error(
+            fmt::format("slot {} of {} holds nothing named '{}'", number, panel, slot.substr(slash + 1)));
+      }
+    }
     if (object && object->ActiveInHierarchy()) objects.push_back(object);
   }
   return objects;
