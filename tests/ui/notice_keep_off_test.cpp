@@ -194,6 +194,60 @@ TEST(NoticePlaces, OnATallScreenTheLinesStandBesideThePagesFootButtonsWhereNothi
   }
 }
 
+// A tall page: a header whose gap between its label and its count holds one line, its chests right below, rows down
+// to a band at its foot, which a box of values may hold. With the band free the two lines stand there together; with
+// the box there, no place clears both, and the lower fell on the chests: the upper stands alone in the header, clear of
+// all, and the lower waits for its turn. Over nothing read but the rims of the band's cards, both stand.
+TEST(NoticePlaces, TheLowerLineWaitsWhereItWouldCoverWhatTheUpperAloneKeepsClearOf) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1600), upper = At(250, 1436, 220, 36), lower = At(250, 1398, 220, 36),
+             box = At(180, 40, 360, 140);
+  const std::vector<Writing> page = {{At(0, 1490, 720, 110)},
+                                     {At(20, 1430, 190, 40)},
+                                     {At(510, 1430, 190, 40)},
+                                     {At(100, 1300, 520, 100), Writing::Kind::Picture},
+                                     {At(0, 230, 720, 1060), Writing::Kind::Row}};
+  std::vector<Writing> rims;
+  for (float y = 40; y < 230; y += 46) rims.push_back({At(0, y, 720, 4), Writing::Kind::Frame});
+  const auto clear = [&](const Rect& placed) {
+    const Rect kept{placed.min - NoticeRules::kRoom, placed.max + NoticeRules::kRoom};
+    return std::ranges::none_of(page, [&](const Writing& each) { return Meet(kept, each.ink); });
+  };
+  const struct {
+    const char* what;
+    std::vector<Rect> boxes;
+    std::vector<Writing> more;
+    std::size_t standing;
+  } cases[] = {{"the band free", {}, {}, 2},
+               {"a box of values in the band", {box}, {}, 1},
+               {"rims across the band", {}, rims, 2}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    NoticePlaces::Screen screen{.area = area, .writing = page};
+    screen.writing.insert(screen.writing.end(), each.more.begin(), each.more.end());
+    const std::size_t boxes = each.boxes.size();
+    std::size_t standing = 0;
+    const std::vector<Vec2> moves =
+        NoticePlaces::PlaceWithLines(each.boxes, {upper, lower}, screen, boxes, 0, &standing);
+    ASSERT_EQ(moves.size(), boxes + 2);
+    EXPECT_EQ(standing, each.standing);
+    const Rect first = Moved(upper, moves[boxes]);
+    EXPECT_TRUE(clear(first)) << first.min.y;
+    for (std::size_t tip = 0; tip < boxes; ++tip) EXPECT_FALSE(Meet(Moved(each.boxes[tip], moves[tip]), first));
+    // Asked for no count, all the lines stand, at the places that cover least together: the lower over the chests.
+    const std::vector<Vec2> all = NoticePlaces::PlaceWithLines(each.boxes, {upper, lower}, screen, boxes);
+    EXPECT_EQ(all == moves, standing == 2);
+    EXPECT_EQ(clear(Moved(lower, all[boxes + 1])), standing == 2);
+    // The rims leave no gap for a line: the lines cross one.
+    EXPECT_EQ(std::ranges::any_of(each.more,
+                                  [&](const Writing& rim) {
+                                    return Meet(Moved(lower, all[boxes + 1]), rim.ink) ||
+                                           Meet(Moved(upper, all[boxes]), rim.ink);
+                                  }),
+              !each.more.empty());
+  }
+}
+
 class NoticeFightersTest : public CampaignTest {
  protected:
   /// The battle screen under the top bar, the fight held, and the hero's bar shown.

@@ -49,6 +49,10 @@ void HudNotifyer::End() {
   onComplete.Raise();
 }
 
+void HudNotifyer::Hold() {
+  if (!isComplete_ && go) go->Object().SetActive(false);
+}
+
 void HudNotifyer::Reset() {
   TimeWatcher::Instance().RemoveWatcher(TimerName());
   isComplete_ = true;
@@ -84,8 +88,14 @@ void UIHudText_CacheTwo::LateUpdate() {
   for (const auto& tip : strips) {
     if (tip->place.Shown()) tips.push_back(&tip->place);
   }
+  std::vector<std::size_t> shown;
+  waiting_.resize(notifyList_.size());
+  if (notifyList_.empty() || notifyList_.front()->isComplete()) turn_.reset();
   for (std::size_t each = 0; each < notifyList_.size(); ++each) {
-    if (!notifyList_[each]->isComplete() && places_[each].Shown()) lines.push_back(&places_[each]);
+    if (notifyList_[each]->isComplete()) waiting_[each] = false;
+    if (waiting_[each] || notifyList_[each]->isComplete() || !places_[each].Shown()) continue;
+    lines.push_back(&places_[each]);
+    shown.push_back(each);
   }
   if (tips.empty() && lines.empty()) {
     for (NoticePlaces::Movable& line : places_) {
@@ -101,20 +111,39 @@ void UIHudText_CacheTwo::LateUpdate() {
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed. The
   // lines keep off the fighters' health bars as they stand then: following them at each frame would move the lines
   // whenever the hero walks.
-  if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_) {
+  if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_ || turn_ != placedTurn_) {
     if (lines.empty()) {
       moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values, rests_.size() - values);
     } else {
       fought_ = screen;
       NoticePlaces::AddFightersBars(fought_);
-      moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, fought_, values, rests_.size() - values);
+      // A line that has moved up stands where the one above it stood while nothing comes there.
+      if (turn_) {
+        std::vector<Rect> turned;
+        for (const Rect& rest : lineRests_) turned.push_back({rest.min + *turn_, rest.max + *turn_});
+        moves_ =
+            NoticePlaces::PlaceWithLines(rests_, turned, fought_, values, rests_.size() - values, &standing_, true);
+        if (moves_[tips.size()] == Vec2{0}) {
+          for (std::size_t line = tips.size(); line < moves_.size(); ++line) moves_[line] += *turn_;
+        } else {
+          turn_.reset();
+        }
+      }
+      if (!turn_)
+        moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, fought_, values, rests_.size() - values, &standing_);
     }
     placedOn_ = screen.version;
+    placedTurn_ = turn_;
     std::swap(rests_, placedRests_);
     std::swap(lineRests_, placedLineRests_);
   }
   for (std::size_t tip = 0; tip < tips.size(); ++tip) tips[tip]->Move(moves_[tip]);
   for (std::size_t line = 0; line < lines.size(); ++line) lines[line]->Move(moves_[tips.size() + line]);
+  // A lower line with no room of its own but over what a player reads waits, out of sight, until it moves up.
+  for (std::size_t line = standing_; line < lines.size(); ++line) {
+    waiting_[shown[line]] = true;
+    notifyList_[shown[line]]->Hold();
+  }
 }
 
 void UIHudText_CacheTwo::Show(const std::string& text) {
@@ -148,6 +177,7 @@ void UIHudText_CacheTwo::ClearAll() {
 
 void UIHudText_CacheTwo::CompleteNotify() {
   if (HudNotifyer& lower = *notifyList_.back(); !lower.isComplete()) {
+    turn_ = places_.front().Moved();
     notifyList_.front()->OnStart(lower.msg());
     lower.Reset();
   }
@@ -155,9 +185,12 @@ void UIHudText_CacheTwo::CompleteNotify() {
 }
 
 void UIHudText_CacheTwo::CheckQueue() {
-  for (const auto& line : notifyList_) {
-    if (msgs_.empty() || !line->isComplete()) continue;
-    line->OnStart(msgs_.front());
+  waiting_.resize(notifyList_.size());
+  for (std::size_t each = 0; each < notifyList_.size(); ++each) {
+    if (msgs_.empty() || !notifyList_[each]->isComplete()) continue;
+    // A new notice is placed afresh, whether or not the last one on its line waited.
+    waiting_[each] = false;
+    notifyList_[each]->OnStart(msgs_.front());
     msgs_.pop_front();
   }
 }

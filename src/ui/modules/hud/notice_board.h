@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class HudNotifyer : public Component {
   /// Shows the text for three seconds.
   void OnStart(const std::string& text);
   void End();
+  /// Hides the line while it stays busy: it waits for its turn, which it takes when the line above it ends.
+  void Hold();
   /// Frees the line without raising `onComplete`.
   void Reset();
 
@@ -39,8 +42,10 @@ class HudNotifyer : public Component {
 
 /// The two lines that announce newly unlocked features. When the upper one ends, the lower one moves up. They stand
 /// over the top bar's foot, or, where that would cover what a panel writes or a value tip, at the nearest place clear
-/// of both; where there is none for the two together, apart, the lower still below the upper, if that covers less. It
-/// places the value tips too, clear of what the panels write.
+/// of both; where there is none for the two together, apart, the lower still below the upper, if that covers less;
+/// where the lines would still cover what a panel writes or shows and the upper alone would not, the lower waits out of
+/// sight until it moves up, and then stands where the upper stood while nothing comes there. It places the value tips
+/// too, clear of what the panels write.
 class UIHudText_CacheTwo : public Component {
   TAVU_REFLECTED(UIHudText_CacheTwo);
 
@@ -71,6 +76,12 @@ class UIHudText_CacheTwo : public Component {
   std::uint64_t placedOn_ = 0;
   std::vector<Rect> placedRests_, rests_, placedLineRests_, lineRests_;
   std::vector<Vec2> moves_;
+  /// How many of the lines placed last stand; the others wait, each until it moves up.
+  std::size_t standing_ = 0;
+  /// Which lines wait out of sight.
+  std::vector<bool> waiting_;
+  /// Where the upper line stood when the lower moved up into it, while that one stands there; and the one placed last.
+  std::optional<Vec2> turn_, placedTurn_;
   /// The screen the lines were last placed on, with the fighters' health bars.
   NoticePlaces::Screen fought_;
 };

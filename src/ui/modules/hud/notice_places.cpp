@@ -1772,10 +1772,8 @@ Choice WithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines,
   return apart.cost < choice.cost ? std::move(apart) : std::move(choice);
 }
 
-}  // namespace
-
-std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                                 std::size_t values, std::size_t tips) {
+Choice Lined(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen, std::size_t values,
+             std::size_t tips) {
   Choice placed = WithLines(rests, lines, screen, values, tips);
   // A tall screen tries no places across it but in rooms: where a box of values takes the only band clear above a
   // page's cards, the lines fell onto the rims between them, though the page's foot had room beside its buttons.
@@ -1786,7 +1784,57 @@ std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vect
     if (Choice there = WithLines(rests, lines, footed, values, tips); there.cost < placed.cost)
       placed = std::move(there);
   }
-  return placed.moves;
+  return placed;
+}
+
+/// Whether a box standing there covers what a player reads: a text, a button, a list's row or a picture.
+bool OverRead(const Rect& box, const Screen& screen) {
+  const Scratch scratch;
+  Places at(box, screen);
+  if (at.Count() == 0 || at.By(0) != Vec2{0}) return false;
+  const Candidate& place = at.At(0);
+  return place.fixed > 0 || place.figures > 0 || place.read > 0;
+}
+
+/// The lines where they rest, where that covers nothing, with the boxes placed clear of them, if all stand clear so.
+std::optional<Choice> Staying(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
+                              std::size_t values, std::size_t tips) {
+  const Scratch scratch;
+  Screen around = screen;
+  for (const Rect& line : lines) {
+    Places at(line, screen);
+    if (at.Count() == 0 || at.By(0) != Vec2{0} || !at.At(0).Clear()) return std::nullopt;
+    around.writing.push_back({.ink = line});
+  }
+  Choice placed = Choose(rests, around, nullptr, Search::Quick, values, tips);
+  if (placed.cost != Cost{}) return std::nullopt;
+  placed.moves.insert(placed.moves.end(), lines.size(), Vec2{0});
+  return placed;
+}
+
+}  // namespace
+
+std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
+                                 std::size_t values, std::size_t tips, std::size_t* standing, bool stay) {
+  if (standing) *standing = lines.size();
+  if (stay) {
+    if (std::optional<Choice> staying = Staying(rests, lines, screen, values, tips)) return staying->moves;
+  }
+  Choice placed = Lined(rests, lines, screen, values, tips);
+  const auto over = [&](const Choice& choice, std::size_t count) {
+    for (std::size_t line = 0; line < count; ++line) {
+      if (OverRead(Moved(lines[line], choice.moves[rests.size() + line]), screen)) return true;
+    }
+    return false;
+  };
+  if (!standing || lines.size() < 2 || !over(placed, lines.size())) return placed.moves;
+  // The lower lines wait for their turn where the lines would cover what a player reads and the upper alone needn't:
+  // where a page's gains box holds the band at its foot, the second line fell on the chests below the first.
+  Choice alone = Lined(rests, {lines.front()}, screen, values, tips);
+  if (over(alone, 1)) return placed.moves;
+  *standing = 1;
+  alone.moves.insert(alone.moves.end(), lines.size() - 1, alone.moves.back());
+  return alone.moves;
 }
 Rect OnScreen(const SceneObject& object) {
   const SceneObject* root = Root();

@@ -202,9 +202,13 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
 /// as the lower moves up when the upper ends. On a screen taller than wide, where that still covers something, the
 /// lines may also stand across the screen's foot (`kFootRow`), beside a page's buttons there, if that covers less. A
 /// move for each of the boxes, then for each line. The `tips` boxes after the boxes of values are one-line tips, which
-/// a place clear of all keeps off a text's line where another is clear too, but where they rest.
+/// a place clear of all keeps off a text's line where another is clear too, but where they rest. Given `standing`, it
+/// counts the lines that show: where the lines would cover what a player reads (words, buttons, a list's rows,
+/// pictures) and the upper alone would not, only the upper stands, where it would alone, and the lower wait for their
+/// turn. To `stay`, the lines stand where they rest if that covers nothing and the boxes keep clear of them there.
 std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                                 std::size_t values = 0, std::size_t tips = 0);
+                                 std::size_t values = 0, std::size_t tips = 0, std::size_t* standing = nullptr,
+                                 bool stay = false);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
