@@ -260,7 +260,8 @@ bool GameModeArena::CheckGameOver() {
 }
 
 void GameModeArena::OnCharacterKilledCallback(const DamageEventArgs& e) {
-  if (!GameStart() || IsReviving(*e.DamageTarget)) return;
+  // A duel left behind, its teams stale, must not take another mode's kill for its own win.
+  if (!GameStart() || GameRoot::CurrentGameMode().Get() != this || IsReviving(*e.DamageTarget)) return;
   if (!CheckGameOver() || BattleResult() != BattleResultType::Win) return;
   EndBattle(BattleResultType::Win, false);
   LevelComplete();

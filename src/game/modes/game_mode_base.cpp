@@ -316,6 +316,8 @@ void GameModeBase::GameEnd() {
   // An opening or a boss's entrance that is cut short must not go on to start the fight.
   RemoveJob(GameModeJobType::LevelStartJob);
   RemoveJob(GameModeJobType::FightBossShowJob);
+  // A fight whose start was refused has its clock running; left so, its time-over would end a later mode's fight.
+  RemoveJob(GameModeJobType::BattleTimeJob);
 
   animator()->SetBool("LevelInitComplete", false);
   NotifyMgr::Broadcast(Events::GameGameOver);

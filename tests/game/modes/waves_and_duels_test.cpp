@@ -32,6 +32,7 @@
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "game/rules/arena/arena_rules.h"
+#include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/game_debug.h"
 #include "shell/notify_mgr.h"
@@ -39,6 +40,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
+#include "tests/support/link/faulty_link.h"
 
 namespace tavu {
 namespace {
@@ -551,6 +553,49 @@ TEST_F(DuelTest, EverySampleCharactersCardShowsThePowerOfItsStats) {
     EXPECT_EQ(card->battle_power, ReckonedPower(card->id)) << card->name << ", level " << card->level;
   }
   EXPECT_GE(cards.size(), 3u + 12u + 10u);
+}
+
+TEST_F(DuelTest, ADuelThatIsNotTheRunningModeEndsNoOtherFight) {
+  // A ladder duel left behind, still listening for kills with its player's side and no opponent, must not take a
+  // kill in the campaign for its own win.
+  PlayFor(GameModeType::LadderArena);
+  ASSERT_TRUE(StepUntil([] { return !ActorManager::Instance().Monsters().empty(); }));
+  int duelEnds = 0;
+  NotifyMgr::AddListener(Events::GameEndBattle, [&](const GameBattleEventArgs& args) {
+    if (args.GameMode == GameModeType::LadderArena) ++duelEnds;
+  });
+  GameModeLadderArena& ladder = GameModeLadderArena::Instance();
+  ladder.StartGame();
+  ladder.RegisterEvents();
+  ladder.Teams()[0].push_back(ActorManager::Instance().player().Get());
+  KillMonsters();
+  EXPECT_EQ(duelEnds, 0);
+  EXPECT_FALSE(ladder.LevelCompleted());
+  ladder.UnRegisterEvents();
+  ladder.SetEnable(false);
+}
+
+TEST_F(DuelTest, ADuelWhoseStartIsRefusedLeavesNoClockToEndALaterFight) {
+  PlayFor(GameModeType::LadderArena);
+  std::string& address = PrototypeStorage::Instance().dict_server_config.Get(ProtocolManager::server_id())->url;
+  FaultyLink link(address, 0, {});
+  const std::string working = std::exchange(address, link.Url());
+  link.Plan("StartBattle", LinkFault::Refuse);
+  int duelEnds = 0;
+  NotifyMgr::AddListener(Events::GameEndBattle, [&](const GameBattleEventArgs& args) {
+    if (args.GameMode == GameModeType::LadderArena) ++duelEnds;
+  });
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  GameManager::SetNextGameMode(GameModeType::LadderArena, kLadder,
+                               DataStorage::Instance().my_character_prestige_info->match_id_1, "RankingArena");
+  ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::LadderArena; }));
+  ASSERT_TRUE(AwaitCampaign());
+  address = working;
+  const float duelTime = GameModeLadderArena::Instance().BattleTimeTotal();
+  EXPECT_FALSE(StepUntil([] { return false; }, duelTime + 5));
+  EXPECT_EQ(duelEnds, 0);
+  EXPECT_EQ(GameRoot::CurrentModeType(), GameModeType::Singleplay);
 }
 
 TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
