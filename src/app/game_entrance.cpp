@@ -5,6 +5,7 @@
 #include "data/data_storage.h"
 #include "data/databases/database_manager.h"
 #include "data/local_data.h"
+#include "data/local_pack.h"
 #include "data/prototype_storage.h"
 #include "engine/animation/animator.h"
 #include "engine/core/dispatcher.h"
@@ -92,9 +93,7 @@ constexpr std::string_view kPreparedTemplates[] = {
 class GEStateEntry final : public StateHook {
   TAVU_REFLECTED(GEStateEntry);
 
-  void OnStateEnter(Animator&, const StateInfo&) override {
-    Protocol_prototype::GetPrototypeEntry(Deployment::Current().appVersion, Deployment::Current().packageName);
-  }
+  void OnStateEnter(Animator&, const StateInfo&) override { GameEntrance::AskEntry(); }
   void OnStateUpdate(Animator& animator, const StateInfo&) override {
     if (GameEntrance::Instance()->Inited() && DataStorage::Instance().my_version_info)
       animator.SetBool("GameInited", true);
@@ -168,6 +167,7 @@ void GameEntrance::SetListening(bool listening) {
   NotifyMgr::SetListening(listening, Events::UiCheckServerAssets, this, &GameEntrance::StartDownload);
   NotifyMgr::SetListening(listening, Events::ServerPrototypeInitProgress, this, &GameEntrance::SetPrototypeProgress);
   NotifyMgr::SetListening(listening, Events::ServerPrototypeInitFailed, this, &GameEntrance::OnPrototypeFailed);
+  NotifyMgr::SetListening(listening, Events::ServerGetPrototypeEntry, this, &GameEntrance::OnEntryAnswered);
   NotifyMgr::SetListening(listening, Events::ServerPrototypeCompleteProgress, this,
                           &GameEntrance::DownloadPrototypeComplete);
   NotifyMgr::SetListening(listening, Events::UiLoginEnd, StopFollowingAccount);
@@ -211,8 +211,22 @@ void GameEntrance::OnPrototypeFailed() {
   OfferRetry([] { DataManager::initPrototype(true); });
 }
 
+void GameEntrance::AskEntry() {
+  Protocol_prototype::GetPrototypeEntry(Deployment::Current().appVersion, Deployment::Current().packageName);
+}
+
+// A refusal this early comes before the error tables, so nothing else would tell the player or ask again.
+void GameEntrance::OnEntryAnswered(int code) {
+  if (code != 0) OfferRetry(AskEntry);
+}
+
 void GameEntrance::OfferRetry(std::function<void()> retry) {
   if (completed_) return;
+  // Before the first synchronisation, the texts come from the pack that ships with the client.
+  if (PrototypeStorage::Instance().dict_message_config.empty()) {
+    DataManager::LoadAllPrototypeMD5();
+    DataManager::LoadPrototype("dict_message_config");
+  }
   UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kConnectionFailed), UIHub::ConfirmButton(),
                                 [retry = std::move(retry)](UIEnum_CheckDlgBtnType) { retry(); });
 }

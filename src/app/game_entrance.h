@@ -32,6 +32,8 @@ class GameEntrance : public Component {
   /// Builds the templates of the pages whose first opening would be slow, and draws the item frames, as the loading
   /// screen does.
   static void PrepareHeavyPages();
+  /// Asks the entry server for the version and the addresses.
+  static void AskEntry();
 
   /// Ends the package step by initialising the asset manager once more, and following that.
   bool useAssetBundle = false;
@@ -46,6 +48,7 @@ class GameEntrance : public Component {
   void StartDownload() { Reach("StartDownloadPrototype"); }
   void SetPrototypeProgress(float progress);
   void OnPrototypeFailed();
+  void OnEntryAnswered(int code);
   /// The connection notice, whose button calls `retry`; only during the start-up.
   void OfferRetry(std::function<void()> retry);
   /// Runs a step of the start-up, which offers to run it again if it throws.
