@@ -9,6 +9,7 @@
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/events.h"
+#include "game/modes/mode_switch.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
@@ -406,6 +407,19 @@ TEST_F(CommonUi, TheMazeIsRefusedDuringAChallenge) {
   TD::obj.Set("ArenaChallengeInfo_InArena", 1);
   EXPECT_FALSE(CheckCanEnterMaze());
   EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+}
+
+TEST_F(CommonUi, TheMazeIsRefusedWhileAnotherFightIsOnItsWay) {
+  // Asked for while the campaign's level ends, a mode is held back until the next level has started.
+  for (const auto& [held, refused] : {std::pair{GameModeType::WorldBoss, true},
+                                      {GameModeType::SkyTower, true},
+                                      {GameModeType::LadderArena, true},
+                                      {GameModeType::Singleplay, false},
+                                      {GameModeType::MazeAdventure, false}}) {
+    GameManager::nextGameModeData = NextGameModeData{.modeType = held, .stageId = 1};
+    EXPECT_EQ(CheckCanEnterMaze(), !refused) << ToText(static_cast<int>(held));
+  }
+  GameManager::nextGameModeData.reset();
 }
 
 TEST_F(CommonUi, AGuildRaidsAwardOpensItsPanelWhichTakesTheBagSoThatItHoldsUpNoLaterVictory) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
@@ -31,6 +32,16 @@ std::map<UIEnum_JumpType, std::function<void(int, bool)>>& Jumps() {
 bool CanFollow(const JumpRoute& route) {
   return (route.unlock == 0 || CheckUnlocked(route.unlock)) &&
          (route.panel == Panel::None || CheckAvailable(route.panel));
+}
+
+/// A fight that has been asked for and hasn't begun: queued to follow the running mode, or held back until its level
+/// has started. The maze's own entry and the campaign are no such fight.
+bool FightOnItsWay() {
+  const auto fight = [](GameModeType mode) {
+    return mode != GameModeType::None && mode != GameModeType::Singleplay && mode != GameModeType::MazeAdventure;
+  };
+  const std::optional<NextGameModeData>& held = GameManager::nextGameModeData;
+  return fight(GameRoot::NextModeType()) || (held && fight(held->modeType));
 }
 
 void MazeGetInfoCallBack() {
@@ -99,10 +110,12 @@ bool OpenFeature(UIPanelType type) { return Follow(Over(type)); }
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn) {
   using enum GameModeType;
   const GameModeType mode = GameRoot::CurrentModeType();
-  const bool busy =
-      mode == PVPArena || mode == GuildRaid || mode == SkyTower || std::ranges::count(alsoRefusedIn, mode) > 0 ||
-      (mode == Singleplay && (GameRoot::CurrentGameMode()->IsFightBoss() || GameRoot::NextModeType() == GuildRaid)) ||
-      TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
+  // A fight asked for counts as one under way: the maze entered before it begins would follow it and open over its
+  // result.
+  const bool busy = mode == PVPArena || mode == GuildRaid || mode == SkyTower ||
+                    std::ranges::count(alsoRefusedIn, mode) > 0 ||
+                    (mode == Singleplay && GameRoot::CurrentGameMode()->IsFightBoss()) || FightOnItsWay() ||
+                    TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
   if (busy) ShowTip(Messages::kBusyFighting);
   return !busy;
 }

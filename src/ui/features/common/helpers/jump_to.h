@@ -107,7 +107,7 @@ bool CheckAvailable(UIPanelType type);
 /// Opens a feature's panel, or tells the player that this version lacks it.
 bool OpenFeature(UIPanelType type);
 
-/// Whether no fight keeps the player from the maze. If one does, a tip says so.
+/// Whether no fight, running or asked for, keeps the player from the maze. If one does, a tip says so.
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn = {});
 /// Fetches the maze and its raid log, and enters it if both arrive.
 void RequestMaze();
