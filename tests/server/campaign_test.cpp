@@ -127,8 +127,9 @@ void EndGroup(int number, int result) {
 }
 
 // The client's kills since the quest began come in waves: each of a level's waves but its last ends in a reported
-// battle, and a level's first wave comes after its opening of over 4 s. Stage 1 asks for 10 kills in waves of 2 or 3,
-// stages 5 and 12 for 10 and 15 in waves of 3 to 5.
+// battle, and a level's first wave comes after its opening of over 4 s. And every monster but those of the wave under
+// way at the start was placed since, each 0.2 s after the last. Stage 1 asks for 10 kills in waves of 2 or 3, stages 5
+// and 12 for 10 and 15 in waves of 3 to 5.
 TEST_F(Campaign, TheStageBlessingIsRolledOnlyOnceItsMonstersMayHaveFallen) {
   // A new character has fought no level before its first opening.
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
@@ -149,17 +150,21 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnlyOnceItsMonstersMayHaveFallen) {
   for (const auto& [stage, battles, seconds, granted] : {Case{1, {}, 0, false},
                                                          {1, {1}, 0, false},
                                                          {1, {1, 1}, 0, false},
-                                                         {1, {1, 1, 1}, 0, true},
+                                                         // Seven monsters placed since the three under way.
+                                                         {1, {1, 1, 1}, 0, false},
+                                                         {1, {1, 1, 1}, 0.4f, false},
+                                                         {1, {1, 1, 1}, 0.6f, true},
                                                          {1, {}, 4, false},
                                                          {1, {1}, 4, false},
                                                          {1, {1}, 8.5f, true},
                                                          {1, {}, 8.5f, false},
                                                          {1, {}, 12.5f, true},
                                                          // A defeat on stage 5 keeps its kills for stage 1.
-                                                         {1, {5}, 0, true},
+                                                         {1, {5}, 4, true},
                                                          {12, {12}, 0, false},
                                                          {12, {12}, 4, true},
-                                                         {12, {12, 12}, 0, true}}) {
+                                                         {12, {12, 12}, 1.2f, false},
+                                                         {12, {12, 12}, 1.6f, true}}) {
     StandOn(stage);
     // Gone back from a further stage, where a defeat may have come.
     server_.Arrange([](Player me) { me.One<character_statistic_info>().stage_progress = 12; });
@@ -173,10 +178,31 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnlyOnceItsMonstersMayHaveFallen) {
   }
 }
 
+// A blessing given up is rolled again no sooner than the stage's monsters can be placed and felled: the three wins
+// that the pace lets come at once fell no more than they placed.
+TEST_F(Campaign, AForgedRerollWaitsForTheMonstersToBePlaced) {
+  StepSeconds(20);
+  const std::vector<std::string> group{ToText(Stage(1)), "1", "0", "", ""};
+  for (int reroll = 0; reroll < 3; ++reroll) {
+    Protocol_character::StageBuffReset();
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    ASSERT_EQ(server_.SendAtOnce(20, "EndBattle", group), 3);
+    server_.Arrange([](Player) {});
+    EXPECT_EQ(Bless(), ErrorCode::NotAllowed) << reroll;
+    // The three under way at the reset and the seven placed since, the first at once: 1.2 s.
+    StepSeconds(1);
+    EXPECT_EQ(Bless(), ErrorCode::NotAllowed) << reroll;
+    StepSeconds(0.2f);
+    EXPECT_EQ(Bless(), ErrorCode{}) << reroll;
+    EXPECT_GT(Blessing(), 0);
+  }
+}
+
 // Asked again on the stage of the last roll, as a retry, by a client started anew or by one that rerolls, it answers
 // the blessing rolled; the count goes on through a sign-in, as the client's does.
 TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisit) {
   StandOn(1);
+  StepSeconds(1);
   EndGroup(1, 1);
   EndGroup(1, 0);
   EndGroup(1, 1);
@@ -197,6 +223,7 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisit) {
   Protocol_character::StageBuffReset();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  StepSeconds(0.6f);
   EndGroup(1, 1);
   server_.Arrange([](Player) {});
   EndGroup(1, 1);
@@ -206,6 +233,7 @@ TEST_F(Campaign, TheStageBlessingIsRolledOnceAVisit) {
 
   // Another stage's blessing wants its own battles since the last; a boss that takes the blessing starts over.
   StandOn(12);
+  StepSeconds(2);
   EndGroup(12, 1);
   EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
   EndGroup(12, 0);
@@ -239,6 +267,7 @@ TEST_F(Campaign, ABossWonStartsTheBlessingOfTheStageItLeadsTo) {
     EXPECT_EQ(Bless(), ErrorCode::NotAllowed) << fallen;
     EXPECT_EQ(Blessing(), 0) << fallen;
     // The new stage's own battles earn it.
+    StepSeconds(0.6f);
     for (int group = 0; group < 3; ++group) EndGroup(2, 1);
     EXPECT_EQ(Bless(), ErrorCode{}) << fallen;
   }

@@ -42,9 +42,9 @@ struct group_win_pace : Record {
 };
 TAVU_REFLECT(group_win_pace, void, due);
 
-/// 0.2 s, less what the frame clock may round away over many spawns.
-constexpr TimeSpan kGroupWinSpacing(190 * TimeSpan::kTicksPerMillisecond);
-constexpr TimeSpan kGroupWinTolerance(2 * kGroupWinSpacing.Ticks());
+/// 0.2 s between two monsters placed, less what the frame clock may round away over many spawns.
+constexpr TimeSpan kPlacementSpacing(190 * TimeSpan::kTicksPerMillisecond);
+constexpr TimeSpan kGroupWinTolerance(2 * kPlacementSpacing.Ticks());
 constexpr std::string_view kPrecise = "yyyy-MM-dd HH:mm:ss.fff";
 
 /// The stage blessing's kill quest, as far as the server can follow it. The client counts its kills again from each
@@ -123,14 +123,17 @@ void StartBlessingQuestAgain(Request& request, Player me) {
 }
 
 /// Whether the client's kills since the quest began may have reached the stage's monsters-to-kill: a wave brings no
-/// more kills than the largest.
+/// more kills than the largest, and every monster but those of the wave then under way was placed since, each at least
+/// 0.2 s after the last, however the waves and their wins fell.
 bool MayHaveKilled(const Request& request, const blessing_quest& quest, int stage_id, int kills) {
   const std::int64_t wave = std::max(quest.largest_wave, LargestWave(request, stage_id));
   const std::optional<DateTime> since = DateTime::TryParse(quest.since);
   // A beginning unknown, or after now as the clock was set back, bounds nothing.
   if (kills <= 0 || wave <= 0 || !since || *since > request.now) return true;
-  const std::int64_t openings = (request.now - *since).Ticks() / kLevelOpening.Ticks();
-  return (quest.battles + quest.levels + openings) * wave >= kills;
+  const TimeSpan elapsed = request.now - *since;
+  const std::int64_t openings = elapsed.Ticks() / kLevelOpening.Ticks();
+  const std::int64_t placed = 1 + elapsed.Ticks() / kPlacementSpacing.Ticks();
+  return (quest.battles + quest.levels + openings) * wave >= kills && quest.levels * wave + placed >= kills;
 }
 
 /// Refuses a group win sooner than monsters could have come for it.
@@ -140,9 +143,9 @@ void PaceGroupWin(Request& request, Player me) {
   std::string& kept = pace.First()->due;
   DateTime due = DateTime::TryParse(kept).value_or(request.now);
   // Further ahead than any pace leaves it, the clock has been set back.
-  if (due - request.now > kGroupWinTolerance + kGroupWinSpacing) due = request.now;
+  if (due - request.now > kGroupWinTolerance + kPlacementSpacing) due = request.now;
   Require(request.now >= due - kGroupWinTolerance, "The next group of monsters hasn't come yet.");
-  kept = (std::max(due, request.now) + kGroupWinSpacing).ToString(kPrecise);
+  kept = (std::max(due, request.now) + kPlacementSpacing).ToString(kPrecise);
 }
 
 void WinGroup(Request& request, Player me, const stage_config& stage) {
