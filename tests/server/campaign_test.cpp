@@ -196,6 +196,14 @@ TEST_F(Campaign, AForgedRerollWaitsForTheMonstersToBePlaced) {
     EXPECT_EQ(Bless(), ErrorCode{}) << reroll;
     EXPECT_GT(Blessing(), 0);
   }
+  // A step to another stage reached, whose blessing is not yet rolled, rolls one again no sooner.
+  server_.Arrange([](Player me) { me.One<character_statistic_info>().stage_progress = 2; });
+  ASSERT_EQ(server_.SendAtOnce(20, "EndBattle", {ToText(Stage(2)), "1", "0", "", ""}), 3);
+  server_.Arrange([](Player) {});
+  ASSERT_EQ(Mine().my_character_info->stage, Stage(2));
+  EXPECT_EQ(Bless(), ErrorCode::NotAllowed);
+  StepSeconds(1.2f);
+  EXPECT_EQ(Bless(), ErrorCode{});
 }
 
 // Asked again on the stage of the last roll, as a retry, by a client started anew or by one that rerolls, it answers
