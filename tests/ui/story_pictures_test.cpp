@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "shell/time_watcher.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
@@ -161,6 +163,21 @@ TEST_F(StoryPictures, AStepOfNoTimeRunsAtTheNextFrame) {
   EXPECT_EQ(graphic.AnimationName(0), "qbrt1_1_idle");
   StorySkeleton::SetAnimation4StoryShow4Hide(graphic, 0, "qbrt1_1_idle", false, 0, 0);
   StepFrames(3);
+  EXPECT_FALSE(piece->ActiveSelf());
+}
+
+TEST_F(StoryPictures, ACancelStopsAStepWhoseTimeHasComeButWhichWaitsForItsFrame) {
+  Show(1, 0, 0);
+  const Handle<SceneObject> piece = Piece("Story1");
+  SkeletonGraphic& graphic = *piece->GetComponent<SkeletonGraphic>();
+  const std::string show = "SetAnimation4Story_Delay" + ToText(piece->Id());
+  // Due in the same frame and queued first: the timer runs one step a frame.
+  TimeWatcher::Instance().AddWatcher("Ahead", 100, false, [] {}, true);
+  StorySkeleton::SetAnimation4StoryShow(graphic, 0, "qbrt1_1_show", false, 0.1F, "qbrt1_1_idle", 0.5F);
+  ASSERT_TRUE(StepUntil([&] { return !TimeWatcher::Instance().ContainKey(show); }, 1));
+  ASSERT_FALSE(piece->ActiveSelf());
+  StorySkeleton::OnClearAll(graphic);
+  StepSeconds(1);
   EXPECT_FALSE(piece->ActiveSelf());
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
@@ -27,17 +30,39 @@ constexpr std::string_view kNoObject = "====== tesmaran ===> TimeWatcher msg 'Se
 
 std::string TimerName(std::string_view prefix, int hash) { return std::string(prefix) + ToText(hash); }
 
+/// Each armed step by its timer's name. The timer lets a step go when its time comes, and the step then waits for its
+/// frame, maybe behind others; a cancel meanwhile must still stop it, or it reaches for a picture whose panel closed.
+std::map<std::string, std::uint64_t, std::less<>>& Armed() {
+  static std::map<std::string, std::uint64_t, std::less<>> armed;
+  return armed;
+}
+
 void CancelTimer(std::string_view prefix, int hash) {
   const std::string name = TimerName(prefix, hash);
+  if (const auto found = Armed().find(name); found != Armed().end()) Armed().erase(found);
   if (TimeWatcher::Instance().ContainKey(name)) TimeWatcher::Instance().RemoveWatcher(name);
 }
 
 /// A show, idle or hide step that comes to no time runs at the next frame: the timer refuses 0 ms, and the piece
 /// would then never appear or settle.
 void AddStep(const std::string& name, float seconds, TimeWatcher::Callback step) {
+  static std::uint64_t lastStep = 0;
+  const std::uint64_t serial = ++lastStep;
+  TimeWatcher& watcher = TimeWatcher::Instance();
+  // A name still pending refuses the new step, which then arms nothing.
+  const bool taken = watcher.ContainKey(name);
   const auto least = static_cast<std::uint32_t>(std::ceil(std::max(1.0F, Time::Scale())));
-  TimeWatcher::Instance().AddWatcher(name, std::max(StorySkeleton::Milliseconds(seconds), least), false,
-                                     std::move(step), true);
+  watcher.AddWatcher(
+      name, std::max(StorySkeleton::Milliseconds(seconds), least), false,
+      [name, serial, step = std::move(step)] {
+        // Cancelled since it fired, or followed by a newer step of its name.
+        const auto found = Armed().find(name);
+        if (found == Armed().end() || found->second != serial) return;
+        Armed().erase(found);
+        step();
+      },
+      true);
+  if (!taken && watcher.ContainKey(name)) Armed()[name] = serial;
 }
 
 /// The checks of a delayed step on a graphic that may have gone meanwhile.
@@ -83,7 +108,6 @@ void SetAnimation4StoryShow(SkeletonGraphic& graphic, int trackIndex, std::strin
   const int hash = HashOf(graphic);
   const Handle<SkeletonGraphic> held(&graphic);
   AddStep(TimerName(kDelayShow, hash), delay, [=] {
-    TimeWatcher::Instance().RemoveWatcher(TimerName(kDelayShow, hash));
     if (!StillThere(held)) return;
     held->Object().SetActive(true);
     if (!held->HasAnimationState()) return;
@@ -91,7 +115,6 @@ void SetAnimation4StoryShow(SkeletonGraphic& graphic, int trackIndex, std::strin
     held->SetAnimation(trackIndex, animName, loop);
     held->SetToSetupPose();
     AddStep(TimerName(kShow, hash), showDuration, [=] {
-      TimeWatcher::Instance().RemoveWatcher(TimerName(kShow, hash));
       if (held) held->SetAnimation(0, nextAnim, true);
     });
   });
@@ -103,14 +126,12 @@ void SetAnimation4StoryShow4Hide(SkeletonGraphic& graphic, int trackIndex, std::
   const int hash = HashOf(graphic);
   const Handle<SkeletonGraphic> held(&graphic);
   AddStep(TimerName(kDelayHide, hash), delay, [=] {
-    TimeWatcher::Instance().RemoveWatcher(TimerName(kDelayHide, hash));
     // An inactive piece stays unseen: the hide doesn't switch it on.
     if (!StillThere(held) || !held->HasAnimationState()) return;
     held->ClearTracks();
     held->SetAnimation(trackIndex, animName, loop);
     held->SetToSetupPose();
     AddStep(TimerName(kHide, hash), showDuration, [=] {
-      TimeWatcher::Instance().RemoveWatcher(TimerName(kHide, hash));
       if (held && !held->Object().IsBeingDestroyed()) held->Object().SetActive(false);
     });
   });
@@ -198,11 +219,9 @@ void UIStoryStateObjNew2::SetAnimation4StoryShow(float delay) {
   const int hash = HashCode();
   // The steps hold their own copy, so that they run even once the chapter's list is emptied.
   AddStep(TimerName(kDelayShow, hash), delay, [state = *this, hash] {
-    TimeWatcher::Instance().RemoveWatcher(TimerName(kDelayShow, hash));
     state.SetActive4ShowAnim();
     state.SetAnimation4StoryShow();
-    AddStep(TimerName(kShow, hash), state.skeletonAnim_Show, [state, hash] {
-      TimeWatcher::Instance().RemoveWatcher(TimerName(kShow, hash));
+    AddStep(TimerName(kShow, hash), state.skeletonAnim_Show, [state] {
       state.SetAnimation4StoryIdle();
       state.SetAnimation4StoryInActive4HideObjs();
     });
@@ -236,12 +255,10 @@ void UIStoryStateAnim::SetAnimation4StoryShow(float delay, std::string cur, floa
   // Its steps hold it; only `OnClear` and `ReShow` cancel them.
   const Ref<UIStoryStateAnim> self = RefTo(this);
   AddStep(TimerName(kDelayShow, hashcode), delay, [self, cur, skeletonAnim_Show, next] {
-    TimeWatcher::Instance().RemoveWatcher(TimerName(kDelayShow, self->hashcode));
     if (!self->anim || self->anim->Object().IsBeingDestroyed()) return;
     if (!self->anim->Object().ActiveSelf()) self->anim->Object().SetActive(true);
     StorySkeleton::Play(*self->anim, cur, false);
     AddStep(TimerName(kShow, self->hashcode), skeletonAnim_Show, [self, next] {
-      TimeWatcher::Instance().RemoveWatcher(TimerName(kShow, self->hashcode));
       if (self->anim) StorySkeleton::Play(*self->anim, next, true);
     });
   });

@@ -14,7 +14,8 @@ namespace tavu {
 TAVU_ENUM(UIStoryStateType, None, Finish1, Finish2, Finish3, Finish4, Finish5, Finish6, Finish7, Finish8, Replay);
 
 /// Timed steps on a story picture's skeleton. Each owner has at most one pending step of each name, so a new show
-/// drops a pending show and a new hide a pending hide, and either can be cancelled by name.
+/// drops a pending show and a new hide a pending hide, and either can be cancelled by name, also once its time has come
+/// while it still waits for its frame.
 namespace StorySkeleton {
 
 /// From the setup pose, with every track cleared.
