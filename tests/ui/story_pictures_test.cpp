@@ -181,5 +181,15 @@ TEST_F(StoryPictures, ACancelStopsAStepWhoseTimeHasComeButWhichWaitsForItsFrame)
   EXPECT_FALSE(piece->ActiveSelf());
 }
 
+TEST_F(StoryPictures, TheEndCancelsTheStepsOfAChapterTurnedAwayFromToo) {
+  Show(3, 2, 4);  // Stories 3 and 4 take pieces 1 and 3 away.
+  const std::string hide = "SetAnimation4Story_Delay4Hide" + ToText(Piece("Piece1")->Id());
+  At(0.2F);
+  Show(1, 0, 0);
+  ASSERT_TRUE(TimeWatcher::Instance().ContainKey(hide));  // Its stop leaves the hide to run.
+  host->OnEnd();
+  EXPECT_FALSE(TimeWatcher::Instance().ContainKey(hide));
+}
+
 }  // namespace
 }  // namespace tavu

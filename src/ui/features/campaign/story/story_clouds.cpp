@@ -90,7 +90,13 @@ void UIStoryChapterCloudsMgr::StopAll() {
 }
 
 void UIStoryChapterCloudsMgr::OnEnd() {
-  if (cloudMgr_) cloudMgr_->OnEnd();
+  // A chapter turned away from goes with the view too, and may still have steps pending: a hide, which its stop
+  // leaves to run.
+  for (const auto& [chapter, picture] : clouds_) {
+    if (const Handle<IStoryChapterMgr> manager = picture ? picture->GetComponent<IStoryChapterMgr>() : nullptr) {
+      manager->OnEnd();
+    }
+  }
   cloudMgr_ = nullptr;
   chapterID_ = 0;
   // The pictures stay under the root, with the cell's view.
