@@ -5,9 +5,6 @@
 #include "data/wire/daily_buy.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
-#include "game/modes/game_mode_arena.h"
-#include "game/modes/game_mode_singleplay.h"
-#include "game/modes/game_root.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/inventory_manager.h"
 #include "game/player/player_manager.h"
@@ -63,19 +60,7 @@ bool IsGuideRunning() {
 }
 
 /// A fight that a quick battle must not interrupt, or a challenge that is being prepared.
-bool IsBusy() {
-  const GameModeType mode = GameRoot::CurrentModeType();
-  if (mode == GameModeType::Singleplay && GameModeSingleplay::Instance().IsFightBoss()) return true;
-  for (const GameModeType protectedMode : {GameModeType::PVPArena, GameModeType::GuildRaid, GameModeType::EliteFight,
-                                           GameModeType::WorldBoss, GameModeType::SkyTower}) {
-    if (mode == protectedMode) return true;
-  }
-  if (mode == GameModeType::Singleplay && GameRoot::NextGameMode() &&
-      GameRoot::NextModeType() == GameModeType::GuildRaid) {
-    return true;
-  }
-  return TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
-}
+bool IsBusy() { return UIFeatureCommon::BusyFighting({GameModeType::EliteFight, GameModeType::WorldBoss}); }
 
 int FreeBagPlaces() {
   const Ref<Player> player = PlayerManager::LocalPlayer();

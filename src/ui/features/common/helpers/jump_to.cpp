@@ -107,15 +107,16 @@ bool CheckAvailable(UIPanelType type) {
 
 bool OpenFeature(UIPanelType type) { return Follow(Over(type)); }
 
-bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn) {
+bool BusyFighting(std::initializer_list<GameModeType> alsoRefusedIn) {
   using enum GameModeType;
   const GameModeType mode = GameRoot::CurrentModeType();
-  // A fight asked for counts as one under way: the maze entered before it begins would follow it and open over its
-  // result.
-  const bool busy = mode == PVPArena || mode == GuildRaid || mode == SkyTower ||
-                    std::ranges::count(alsoRefusedIn, mode) > 0 ||
-                    (mode == Singleplay && GameRoot::CurrentGameMode()->IsFightBoss()) || FightOnItsWay() ||
-                    TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
+  return mode == PVPArena || mode == GuildRaid || mode == SkyTower || std::ranges::count(alsoRefusedIn, mode) > 0 ||
+         (mode == Singleplay && GameRoot::CurrentGameMode()->IsFightBoss()) || FightOnItsWay() ||
+         TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
+}
+
+bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn) {
+  const bool busy = BusyFighting(alsoRefusedIn);
   if (busy) ShowTip(Messages::kBusyFighting);
   return !busy;
 }

@@ -107,7 +107,11 @@ bool CheckAvailable(UIPanelType type);
 /// Opens a feature's panel, or tells the player that this version lacks it.
 bool OpenFeature(UIPanelType type);
 
-/// Whether no fight, running or asked for, keeps the player from the maze. If one does, a tip says so.
+/// Whether a fight keeps the player from the maze or a quick battle: one running in the arena, the tower, the guild
+/// raid or these modes, or the campaign's boss; a challenge that is being prepared; or a mode asked for whose fight
+/// hasn't begun, which anything started now would follow and open over.
+bool BusyFighting(std::initializer_list<GameModeType> alsoRefusedIn = {});
+/// Whether no fight keeps the player from the maze. If one does, a tip says so.
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn = {});
 /// Fetches the maze and its raid log, and enters it if both arrive.
 void RequestMaze();
