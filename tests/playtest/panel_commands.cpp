@@ -720,6 +720,7 @@ void Monkey(Driver& driver, const Step& step) {
       }
     }
     if (targets.empty() || random() % kOneBackKeyIn == 0) {
+      LogInfo("monkey: the back key");
       driver.TypeKey(Key::Escape);
     } else if (random() % kOneDragIn != 0 || !MonkeyDrag(driver, random)) {
       MonkeyPress(driver, random, targets[random() % targets.size()]);
