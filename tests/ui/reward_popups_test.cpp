@@ -293,6 +293,33 @@ TEST_F(RewardPopups, EquipmentCelebrationsCloseThemselvesOrWhenTapped) {
   EXPECT_EQ(refreshes, (std::vector{0, 0}));
 }
 
+// One of a kind opened while another's time runs has no time of its own and waits for its button; whichever closes
+// first, the other's time still runs.
+TEST_F(RewardPopups, ACelebrationOverAnotherOfItsKindWaitsForItsButton) {
+  const auto shown = [](UIPanelType type) { return std::ssize(UIHub::GetHolders(type)); };
+  const auto open = [](UIPanelType type) -> UIHolder& { return *UIHub::LoadUI(type)->GetComponent<UIHolder>(); };
+  for (const auto& [type, delay] :
+       {std::pair(UIPanelType::CelebrateUpgrade, 4.5f), {UIPanelType::CelebrateAddSlot, 2}}) {
+    open(type);
+    StepSeconds(0.5f);
+    UIHolder& second = open(type);
+    StepSeconds(delay - 0.8f);
+    EXPECT_EQ(shown(type), 2) << EnumName(type);
+    EXPECT_TRUE(StepUntil([&] { return shown(type) == 1; }, 0.6f)) << EnumName(type);
+    StepSeconds(delay);
+    EXPECT_EQ(shown(type), 1) << EnumName(type);
+    Click(second, 1);
+    EXPECT_TRUE(StepUntil([&] { return shown(type) == 0; }, 1)) << EnumName(type);
+
+    open(type);
+    StepFrames(1);
+    Click(open(type), 1);
+    StepSeconds(delay - 0.3f);
+    EXPECT_EQ(shown(type), 1) << EnumName(type);
+    EXPECT_TRUE(StepUntil([&] { return shown(type) == 0; }, 0.6f)) << EnumName(type);
+  }
+}
+
 TEST_F(RewardPopups, AnEggsPetIsFramedByItsRarity) {
   for (const auto& [pet, frame, crowned] :
        {std::tuple(306, "UI_Pet_CardFrame_Orange", true), {301, "UI_Pet_CardFrame_Green", false}}) {

@@ -1,4 +1,6 @@
 // CelebrateUpgrade and CelebrateAddSlot: the equipment's two celebrations, which close by themselves.
+#include <utility>
+
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
 #include "ui/events.h"
@@ -15,14 +17,18 @@ class TimedCelebration : public UIBinder {
  public:
   TimedCelebration(std::string timer, float delayTime) : delayTime(delayTime), timer_(std::move(timer)) {}
 
+  /// The timer's name is the kind's: one opened while another's timer runs gets none, and stays until closed.
   void OnStart() override {
+    ownsTimer_ = !TimeWatcher::Instance().ContainKey(timer_);
+    if (!ownsTimer_) return;
     TimeWatcher::Instance().AddWatcher(timer_, static_cast<std::uint32_t>(delayTime * 1000), false,
-                                       WhileAlive(this, &TimedCelebration::OnBtnClose), true);
+                                       WhileAlive(this, &TimedCelebration::OnTimeUp), true);
   }
 
   void OnBtnClose() override {
     Close();
-    TimeWatcher::Instance().RemoveWatcher(timer_);
+    // Only its own: the other one of the kind still closes itself in its time.
+    if (std::exchange(ownsTimer_, false)) TimeWatcher::Instance().RemoveWatcher(timer_);
     FollowUp();
   }
 
@@ -33,7 +39,14 @@ class TimedCelebration : public UIBinder {
   virtual void FollowUp() = 0;
 
  private:
+  /// The timer has gone by the time it fires, and its name may be another's.
+  void OnTimeUp() {
+    ownsTimer_ = false;
+    OnBtnClose();
+  }
+
   std::string timer_;
+  bool ownsTimer_ = false;
 };
 
 class UIBinderCelebrateUpgrade final : public TimedCelebration {
