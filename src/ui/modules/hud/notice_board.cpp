@@ -73,9 +73,16 @@ void UIHudText_CacheTwo::OnCreated() {
   for (const auto& line : notifyList_) places_.emplace_back(line->GetComponent<gui::RectTransform>());
   if (notifyList_.empty()) LogWarning(" ====== tesmaran ===> no notify tips find!!!");
   for (const auto& line : notifyList_) line->onComplete.Add(this, &UIHudText_CacheTwo::CompleteNotify);
+  placing_ = World::AddHook(FramePhase::LateUpdate, WhileAlive(this, [this] {
+                              if (IsActiveAndEnabled()) Place();
+                            }));
 }
 
-void UIHudText_CacheTwo::LateUpdate() {
+void UIHudText_CacheTwo::OnDestroyed() { World::RemoveHook(placing_); }
+
+void UIHudText_CacheTwo::LateUpdate() { Place(); }
+
+void UIHudText_CacheTwo::Place() {
   // What lies beneath moves as it likes, so they are placed at each frame, all together: the tips, and the board's
   // lines. The lines of what was gained choose where they rest themselves.
   const auto boxes = UIHub::GetBinders<UIBinderTipValsChange>(UIPanelType::Tip_ValsChange);

@@ -8,6 +8,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 #include "ui/modules/hud/notice_places.h"
 
 namespace tavu {
@@ -62,12 +63,18 @@ class UIHudText_CacheTwo : public Component {
 
  private:
   void OnCreated() override;
+  void OnDestroyed() override;
+  /// In its late update, before the fight's numbers keep clear of the notices in theirs; and again after every late
+  /// update of the frame, where something has moved since, so that the notices keep clear of what the frame draws: a
+  /// list springing back past its end moves in its own late update.
   void LateUpdate() override;
+  void Place();
   void CompleteNotify();
   void CheckQueue();
 
   /// The `HudNotifyer`s below it: the upper line, then the lower.
   std::vector<Handle<HudNotifyer>> notifyList_;
+  World::HookId placing_ = World::HookId::None;
   std::deque<std::string> msgs_;
   bool isEnable_ = false;
   /// Where each line stands.
