@@ -1,6 +1,7 @@
 // ItemEquipSlot and ItemEquipment: a slot of the character, and a piece in the replacement or melting lists.
 #include "data/conditions/message_ids.h"
 #include "data/wire/system_unlock.h"
+#include "engine/gui/rect_transform.h"
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/player_manager.h"
@@ -21,6 +22,8 @@ using namespace EquipmentScreens;
 
 constexpr MessageId kWorn{4726};
 constexpr MessageId kSixAtMost{4379};
+/// Units between the star row and the sockets beneath it.
+constexpr float kUnderStars = 4;
 
 class UIBinderItemEquipSlot final : public ItemBinder<Ref<EquipmentSlot>> {
  public:
@@ -91,6 +94,7 @@ class UIBinderItemEquipSlot final : public ItemBinder<Ref<EquipmentSlot>> {
     const int stars = UIFeatureChara_Equip::GetEquipInnerStar(data->SlotType);
     onUpdateState_ShowOrHide(Img_StarBg, stars > 0);
     if (stars > 0) onUpdateTxt(Txt_Star, UIFeatureChara_Equip::GetEquipBigStarByInnerStar(stars));
+    PlaceSockets(stars > 0);
   }
 
   void UpdateLvEfx() {
@@ -111,6 +115,18 @@ class UIBinderItemEquipSlot final : public ItemBinder<Ref<EquipmentSlot>> {
   }
 
  private:
+  /// Under the star row while it shows, else in its place, so that no gap parts them from the piece. The slot is the
+  /// list's content, which its box places.
+  void PlaceSockets(bool underStars) {
+    const Handle<gui::RectTransform> stars = GetRect(Img_StarBg);
+    const Handle<SceneObject> list = GetObj(Lst_JewelSlot);
+    const Handle<SceneObject> box = list ? list->Parent() : Handle<SceneObject>();
+    gui::RectTransform* sockets = box ? gui::RectTransform::Of(*box) : nullptr;
+    if (!stars || !sockets) return;
+    const float y = stars->AnchoredPosition().y - (underStars ? stars->Height() + kUnderStars : 0);
+    sockets->SetAnchoredPosition({sockets->AnchoredPosition().x, y});
+  }
+
   void SetLv(int level) {
     lv_ = level;
     onUpdateState_ShowOrHide(Img_Lv_Bg, level >= 1);
