@@ -468,6 +468,8 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
     if (FightUnderWay()) {
       audio.PlayUISE(UISound::kRefuse);
       UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kFightUnderWay), "", kTipWidth);
+    } else if (!UIFeatureCommon::CheckNoFightOnItsWay()) {
+      audio.PlayUISE(UISound::kRefuse);
     } else if (PvpSkillsMissing()) {
       audio.PlayUISE(UISound::kConfirm);
       const Ref<UIBinderItemCharaInfo_InMapArena> self = RefTo(this);

@@ -267,6 +267,7 @@ class UIBinderRankingArenaMain final : public ClosableBinder {
     // Without a record the cards were never filled; an empty card has nobody to fight.
     if (!card || card->id <= 0) return;
     if (card->id == MyId()) return Tip(kNotYourself);
+    if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
     const ChallengeInfo info = UIFeatureRankingArena::ReadChallengeInfo(card->info);
     TD::val.Set(kRankingChallengeIdKey, card->id);
     TD::val.Set(kRankingChallengeMyRankKey, DataStorage::Instance().my_character_prestige_info->rank);

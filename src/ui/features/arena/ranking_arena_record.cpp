@@ -10,6 +10,7 @@
 #include "protocol/requests.h"
 #include "ui/features/arena/arena_panels.h"
 #include "ui/features/arena/ranking_arena.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -96,7 +97,7 @@ class UIBinderItemLogInRankingArenaRecord final : public ItemBinder<Ref<prestige
 
   /// A ladder fight against the attacker; it takes none of a challenge's keys, so its result shows no opponent.
   void DoRevenge() const {
-    if (log) StartLadderFight(log->character_id);
+    if (log && UIFeatureCommon::CheckNoFightOnItsWay()) StartLadderFight(log->character_id);
   }
 
   Ref<prestige_battle_log_info> log;

@@ -20,6 +20,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/guild/guild_raid.h"
 #include "ui/features/lobby/lobby_scene.h"
@@ -162,6 +163,7 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public ClosableBinder {
       audio.PlayUISE(UISound::kRefuse);
       return Tip(stat == Stage_stat::NotOpen ? kNotOpen : kCleared);
     }
+    if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
     TD::val.Set(kRaidChallengingKey, 1);
     audio.PlayUISE(UISound::kConfirm);
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);

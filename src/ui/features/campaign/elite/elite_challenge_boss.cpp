@@ -17,6 +17,7 @@
 #include "game/rules/campaign/elite_gathering.h"
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
 
@@ -173,6 +174,7 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
 
   void FightStart() {
     if (!(my_elite_info && my_elite_info->cleared > 0) && elite_stage) {
+      if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
       if (Elite::SelectPets.empty()) {
         const int stageId = elite_stage->id;
         UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kNoPetQuestion), UIHub::ConfirmAndCancelButtons(),

@@ -19,6 +19,7 @@
 #include "ui/features/campaign/tower/tower_main.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
@@ -120,6 +121,7 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
       audio.PlayUISESkipDefCheckSuccess(UISound::kFight, false);
       return;
     }
+    if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
     SaveTowerListPositions();
     if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
       guide->GoNext("ItemTowerStageDetail", "Btn_Challenge");

@@ -20,6 +20,7 @@
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/campaign/world_boss/boss_preview.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
@@ -153,6 +154,7 @@ class UIBinderMelthingCopy final : public ClosableBinder {
     const int id = mel_stage_cf->id;
     LD::Set(LastChallengeKey(), id);
     if (Progress() >= id) return Protocol_character::FarmBoss(id, 1);
+    if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
     TD::val.Set(kMeltingChallengeKey, id);
     GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, id, 0, "");
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);

@@ -26,6 +26,7 @@
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/campaign/world_boss/boss_preview.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
@@ -314,6 +315,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
 
   void DoChallenge() {
     if (FightUnderWay()) return Tip(Messages::kFightUnderWay);
+    if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
     StartBattle();
   }
 
@@ -330,6 +332,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
   /// A fight at once during the cooldown, for the day's price.
   void DoChallenge1() {
     if (FightUnderWay()) return Tip(Messages::kFightUnderWay);
+    if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
     AskPrice(kPayChallenge, [](UIBinderWorldBoss& self) { self.StartBattle(); });
   }
 

@@ -115,6 +115,12 @@ bool BusyFighting(std::initializer_list<GameModeType> alsoRefusedIn) {
          TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
 }
 
+bool CheckNoFightOnItsWay() {
+  if (!FightOnItsWay()) return true;
+  ShowTip(Messages::kBusyFighting);
+  return false;
+}
+
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn) {
   const bool busy = BusyFighting(alsoRefusedIn);
   if (busy) ShowTip(Messages::kBusyFighting);

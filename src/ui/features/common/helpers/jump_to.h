@@ -111,6 +111,9 @@ bool OpenFeature(UIPanelType type);
 /// raid or these modes, or the campaign's boss; a challenge that is being prepared; or a mode asked for whose fight
 /// hasn't begun, which anything started now would follow and open over.
 bool BusyFighting(std::initializer_list<GameModeType> alsoRefusedIn = {});
+/// Whether no other mode's fight has been asked for and not yet begun. A mode asked for then would take that one's
+/// place, and the fight its panel has prepared would never come. If one has, a tip says so.
+bool CheckNoFightOnItsWay();
 /// Whether no fight keeps the player from the maze. If one does, a tip says so.
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn = {});
 /// Fetches the maze and its raid log, and enters it if both arrive.
