@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -182,6 +185,146 @@ TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
   Protocol_utility::ArenaWin(3);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
+}
+
+/// The band of rivals' powers that the slot is matched from, for a player of that power: its row's percentages.
+std::pair<double, double> BandOf(int slot, int power) {
+  const Ref<ladder_search_match_config> row =
+      PrototypeStorage::Instance().dict_ladder_search_match_config.Find(&ladder_search_match_config::id, slot);
+  const std::vector<std::string> range = Split(row->bp_rate_range, ',');
+  return {power * ParseInt(range.at(0)) / 100.0, power * ParseInt(range.at(1)) / 100.0};
+}
+
+/// The power on each slot's card: the rival's, with the slot's adjustment.
+std::vector<int> ShownPowers() {
+  const std::vector<std::string> adjustments = Split(Matches().battle_power_adjust, ',');
+  std::vector<int> shown;
+  for (std::size_t slot = 0; slot < MatchIds().size(); ++slot) {
+    const Ref<character_info> rival = DataStorage::Instance().dict_character_info.Get(MatchIds()[slot]);
+    shown.push_back(rival ? rival->battle_power + ParseInt(adjustments.at(slot)) : -1);
+  }
+  return shown;
+}
+
+void ExpectRivalsInTheirBands(int power) {
+  const std::vector<int> shown = ShownPowers();
+  for (int slot = 1; slot <= 4; ++slot) {
+    const auto [low, high] = BandOf(slot, power);
+    const int rival = shown[static_cast<std::size_t>(slot - 1)];
+    EXPECT_GE(rival, low) << "slot " << slot;
+    EXPECT_LE(rival, high) << "slot " << slot;
+  }
+}
+
+void GetMatch() {
+  Protocol_utility::ArenaGetMatch();
+  ASSERT_EQ(AwaitReplies(), 0);
+}
+
+// A raised player meets its first rivals until they are due again: after a fight, won or lost, or an instant win, and
+// on a new game day. Then each slot's rival comes from its band of the player's power, the first well below it and the
+// fourth about its equal, and what each pays still grows with the slot.
+TEST(Duels, ARaisedPlayersRivalsAreMatchedByItsPowerAfterAChallengeAndOnANewDay) {
+  constexpr int kLevel30Warrior = 3458;
+  enum class Due { Fight, Loss, InstantWin, Day };
+  for (const Due due : {Due::Fight, Due::Loss, Due::InstantWin, Due::Day}) {
+    SCOPED_TRACE(static_cast<int>(due));
+    LiveServer server;
+    server.EnterNewCharacter();
+    const std::vector<int> first = MatchIds();
+    server.Arrange([](server::Player me) {
+      me.SetLevel(30);
+      me.Info().battle_power = kLevel30Warrior;
+      me.Give("(443,10)");
+    });
+    GetMatch();
+    EXPECT_EQ(MatchIds(), first);
+    switch (due) {
+      case Due::Fight:
+      case Due::Loss:
+        ASSERT_EQ(Start(3), ErrorCode{});
+        ASSERT_EQ(End(3, due == Due::Fight), ErrorCode{});
+        break;
+      case Due::InstantWin:
+        Protocol_utility::ArenaWin(1);
+        ASSERT_EQ(AwaitReplies(), 0);
+        break;
+      case Due::Day:
+        Protocol_gm::GMTimeForward(24 * 60, 0);
+        ASSERT_EQ(AwaitReplies(), 0);
+        break;
+    }
+    GetMatch();
+    ExpectRivalsInTheirBands(kLevel30Warrior);
+    for (const int id : MatchIds()) {
+      const Ref<character_info> rival = DataStorage::Instance().dict_character_info.Get(id);
+      ASSERT_TRUE(rival);
+      EXPECT_NEAR(rival->level, 30, 14) << rival->name;
+      EXPECT_TRUE(DataStorage::Instance().dict_character_challenge_info.Get(id)) << rival->name;
+    }
+    // Looked at again before anything is due, they stay.
+    const std::vector<int> matched = MatchIds();
+    GetMatch();
+    EXPECT_EQ(MatchIds(), matched);
+  }
+}
+
+// Each time they are due, the bands give others where they hold them; the rivals stay characters of their own, one
+// for each name on the server, whom every player of that strength meets.
+TEST(Duels, RivalsDueAgainAreOthersOfTheSameStrength) {
+  constexpr int kPower = 3458;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(30);
+    me.Info().battle_power = kPower;
+    me.Give("(443,20)");
+  });
+  std::vector<std::vector<int>> seen;
+  for (int fight = 0; fight < 4; ++fight) {
+    ASSERT_EQ(Start(4), ErrorCode{});
+    ASSERT_EQ(End(4), ErrorCode{});
+    GetMatch();
+    ExpectRivalsInTheirBands(kPower);
+    if (!seen.empty()) EXPECT_NE(MatchIds(), seen.back());
+    seen.push_back(MatchIds());
+  }
+  std::vector<int> ids;
+  std::vector<std::string> names;
+  for (const int id : seen | std::views::join) {
+    ids.push_back(id);
+    names.push_back(DataStorage::Instance().dict_character_info.Get(id)->name);
+  }
+  for (auto* each : {&ids}) {
+    std::ranges::sort(*each);
+    each->erase(std::ranges::unique(*each).begin(), each->end());
+  }
+  std::ranges::sort(names);
+  names.erase(std::ranges::unique(names).begin(), names.end());
+  EXPECT_GE(ids.size(), 6u);
+  EXPECT_EQ(ids.size(), names.size());
+}
+
+// The matching reads the power that the server kept, which a report can't lift past the ceiling of the player's level.
+// A claim past every rival's reach meets the strongest four, in order, as a band that holds nobody takes the nearest.
+TEST(Duels, AForgedPowerIsMatchedAsTheServerKeptIt) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(12);
+    me.Give("(443,10)");
+  });
+  Protocol_character::SyncAttrib(1'000'000'000);
+  ASSERT_EQ(AwaitReplies(), 0);
+  // Ten times the level table's 1390 for level 12.
+  EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, 13'900);
+  ASSERT_EQ(Start(1), ErrorCode{});
+  ASSERT_EQ(End(1), ErrorCode{});
+  GetMatch();
+  const std::vector<int> shown = ShownPowers();
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  // The strongest rivals are of levels 76 to 80.
+  EXPECT_THAT(shown, testing::Each(testing::Ge(7000)));
 }
 
 TEST(Duels, TheArenaShopSellsTheRunesOfThePlayersClassAndTheSuitPiecesWhoseConditionHolds) {

@@ -1,4 +1,10 @@
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -7,6 +13,7 @@
 #include "data/wire/item_ids.h"
 #include "data/wire/system_unlock.h"
 #include "data/wire/task_type.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
@@ -24,10 +31,9 @@ constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA, kArenaTickets = ENUM_CON
               kTodaysLadderPoints = ENUM_CONDITION_TASK_AREAN_SCORE_COUNT;
 constexpr int kMostAtOnce = 99;
 
-/// The computer-played characters that every new character is matched against in the arena. A rival is never played,
-/// so no client sends its power: `power` is what the client reckons from a new character of that career and level, as
-/// it fights. `power_adjustment` is what the client adds to it for the slot. Each slot pays more than the one before,
-/// so each rival stands above the one before.
+/// The computer-played characters of the arena, spread over the levels that a character reaches. A rival is never
+/// played, so no client sends its power: `power` is what the client reckons from a new character of that career and
+/// level, as it fights. `power_adjustment` is what the client adds to it for the slot that it fills.
 struct Rival {
   const char* name;
   int career;
@@ -36,9 +42,84 @@ struct Rival {
   int power_adjustment;
   const char* avatar;
 };
+/// The first four are every new character's: each stands above the one before, as each slot pays more.
+constexpr std::size_t kFirstRivals = 4;
 constexpr std::array kRivals{
-    Rival{"Brannoc", 1, 1, 877, 0, "Icon_Avatar_1_3"}, Rival{"Ysolde", 2, 3, 938, 0, "Icon_Avatar_2_2"},
-    Rival{"Vesk", 3, 3, 1016, 100, "Icon_Avatar_3_1"}, Rival{"Maud Ironside", 1, 5, 1233, -100, "Icon_Avatar_1_2"}};
+    Rival{"Brannoc", 1, 1, 877, 0, "Icon_Avatar_1_3"},
+    Rival{"Ysolde", 2, 3, 938, 0, "Icon_Avatar_2_2"},
+    Rival{"Vesk", 3, 3, 1016, 100, "Icon_Avatar_3_1"},
+    Rival{"Maud Ironside", 1, 5, 1233, -100, "Icon_Avatar_1_2"},
+    Rival{"Garrick Stone", 1, 6, 1322, 0, "Icon_Avatar_1_1"},
+    Rival{"Liesel", 2, 8, 1350, 0, "Icon_Avatar_2_2"},
+    Rival{"Kael Dusk", 3, 10, 1594, 0, "Icon_Avatar_3_1"},
+    Rival{"Osric", 1, 12, 1856, 0, "Icon_Avatar_1_1"},
+    Rival{"Calla Wend", 2, 14, 1846, 0, "Icon_Avatar_2_2"},
+    Rival{"Niamh", 3, 16, 2089, 0, "Icon_Avatar_3_3"},
+    Rival{"Torvald", 1, 18, 2390, 0, "Icon_Avatar_1_1"},
+    Rival{"Elowen", 2, 20, 2340, 0, "Icon_Avatar_2_2"},
+    Rival{"Corrick Fane", 3, 22, 2584, 0, "Icon_Avatar_3_2"},
+    Rival{"Hild Brightaxe", 1, 24, 2924, 0, "Icon_Avatar_1_2"},
+    Rival{"Alaric", 2, 26, 2836, 0, "Icon_Avatar_2_1"},
+    Rival{"Saffi", 3, 28, 3079, 0, "Icon_Avatar_3_3"},
+    Rival{"Gunnar Holt", 1, 30, 3458, 0, "Icon_Avatar_1_1"},
+    Rival{"Theda Marr", 2, 32, 3330, 0, "Icon_Avatar_2_2"},
+    Rival{"Mirek", 3, 34, 3574, 0, "Icon_Avatar_3_2"},
+    Rival{"Rowena Black", 1, 36, 3992, 0, "Icon_Avatar_1_2"},
+    Rival{"Caspian", 2, 38, 3826, 0, "Icon_Avatar_2_1"},
+    Rival{"Zara Thorne", 3, 40, 4069, 0, "Icon_Avatar_3_3"},
+    Rival{"Halden", 1, 42, 4526, 0, "Icon_Avatar_1_3"},
+    Rival{"Sigrun", 2, 44, 4320, 0, "Icon_Avatar_2_2"},
+    Rival{"Draven", 3, 46, 4564, 0, "Icon_Avatar_3_1"},
+    Rival{"Bryn Talbot", 1, 48, 5060, 0, "Icon_Avatar_1_3"},
+    Rival{"Maelor", 2, 50, 4816, 0, "Icon_Avatar_2_1"},
+    Rival{"Yara Sel", 3, 52, 5059, 0, "Icon_Avatar_3_3"},
+    Rival{"Ulfgar", 1, 54, 5594, 0, "Icon_Avatar_1_1"},
+    Rival{"Oriel Dawn", 2, 56, 5310, 0, "Icon_Avatar_2_2"},
+    Rival{"Pike Harrow", 3, 58, 5554, 0, "Icon_Avatar_3_2"},
+    Rival{"Astrid Coll", 1, 60, 6128, 0, "Icon_Avatar_1_2"},
+    Rival{"Fennick", 2, 62, 5806, 0, "Icon_Avatar_2_1"},
+    Rival{"Lysa Crow", 3, 64, 6049, 0, "Icon_Avatar_3_3"},
+    Rival{"Roderick", 1, 66, 6662, 0, "Icon_Avatar_1_1"},
+    Rival{"Nerys", 2, 68, 6300, 0, "Icon_Avatar_2_2"},
+    Rival{"Kazimir", 3, 70, 6544, 0, "Icon_Avatar_3_2"},
+    Rival{"Edda Stormhold", 1, 72, 7196, 0, "Icon_Avatar_1_2"},
+    Rival{"Thalion", 2, 74, 6796, 0, "Icon_Avatar_2_1"},
+    Rival{"Sorcha", 3, 76, 7039, 0, "Icon_Avatar_3_3"},
+    Rival{"Baldric", 1, 78, 7730, 0, "Icon_Avatar_1_1"},
+    Rival{"Morgause", 2, 80, 7290, 0, "Icon_Avatar_2_2"},
+};
+constexpr std::size_t kSlots = 4;
+static_assert(kFirstRivals == kSlots);
+constexpr int kPercent = 100;
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
+/// What the matching of a player's rivals went by, so that the next look at the arena knows whether they are due
+/// again: after a challenge, and on a new game day.
+struct arena_matching : Record {
+  TAVU_REFLECTED(arena_matching);
+  int challenges = 0;
+  std::string day;
+};
+TAVU_REFLECT(arena_matching, void, challenges, day);
+
+/// The ladder points that reach that league, when its row says.
+std::optional<int> PointsOfLeague(const Request& request, int league) {
+  const auto row = request.tables.dict_ladder_level_config.Find(&ladder_level_config::level, league);
+  if (!row) return std::nullopt;
+  const auto pairs = DataParserHelper::getIdAndNumsFromString(row->condition);
+  if (pairs.size() != 1 || pairs[0].id != kLadderScore) return std::nullopt;
+  return pairs[0].num;
+}
+
+/// The league that those ladder points reach.
+int LeagueOf(const Request& request, int points) {
+  int league = 1;
+  for (std::optional<int> next;
+       league < kTopLeague && (next = PointsOfLeague(request, league + 1)) && points >= *next;) {
+    ++league;
+  }
+  return league;
+}
 
 /// The character of that name on the server; 0 for none.
 int CharacterNamed(Request& request, int server_id, std::string_view name) {
@@ -65,25 +146,122 @@ int RivalOn(Request& request, const Player& player, const Rival& rival) {
     made.Info().avatar = rival.avatar;
     auto& ladder = made.One<character_challenge_info>();
     ladder.id = made.Id();
-    ladder.ladder_level = 1;
     ladder.ladder_score = kRivalPointsPerLevel * rival.level;
+    ladder.ladder_level = LeagueOf(request, ladder.ladder_score);
     return made.Id();
   }
 }
 
-void MatchRivals(Request& request, Player player) {
+/// What the matching went by, made on first need; a character matched before it was kept has none, so it is due.
+arena_matching& MatchingOf(Request& request, const Player& player) {
+  auto kept = request.store.Shared<arena_matching>(player.Id());
+  if (kept.empty()) {
+    auto made = MakeRef<arena_matching>();
+    made->challenges = -1;
+    kept.Add(made);
+  }
+  return *kept.First();
+}
+
+void Matched(Request& request, Player player, const std::array<const Rival*, kSlots>& rivals) {
+  auto& challenge = player.One<character_challenge_info>();
+  std::array<int, kSlots> ids{};
+  std::string adjustments;
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    ids[slot] = RivalOn(request, player, *rivals[slot]);
+    adjustments += (slot == 0 ? "" : ",") + ToText(rivals[slot]->power_adjustment);
+  }
+  challenge.match_id_1 = ids[0];
+  challenge.match_id_2 = ids[1];
+  challenge.match_id_3 = ids[2];
+  challenge.match_id_4 = ids[3];
+  challenge.battle_power_adjust = adjustments;
+  challenge.last_refersh_time = request.now.ToString();
+  arena_matching& matching = MatchingOf(request, player);
+  matching.challenges = challenge.challenge_counts;
+  matching.day = GameDay(request.now).ToString();
+}
+
+/// Every new character meets the same first four.
+void MatchFirstRivals(Request& request, Player player) {
   // A rival is a character too, and has no rivals of its own.
   if (player.Info().account_id == 0) return;
-  std::vector<int> rivals;
-  for (const Rival& rival : kRivals) rivals.push_back(RivalOn(request, player, rival));
-  auto& challenge = player.One<character_challenge_info>();
-  challenge.match_id_1 = rivals[0];
-  challenge.match_id_2 = rivals[1];
-  challenge.match_id_3 = rivals[2];
-  challenge.match_id_4 = rivals[3];
-  std::string adjustments;
-  for (const Rival& rival : kRivals) adjustments += (adjustments.empty() ? "" : ",") + ToText(rival.power_adjustment);
-  challenge.battle_power_adjust = adjustments;
+  std::array<const Rival*, kSlots> first{};
+  for (std::size_t slot = 0; slot < kFirstRivals; ++slot) first[slot] = &kRivals[slot];
+  Matched(request, player, first);
+}
+
+/// The power on a rival's card: what it fights with in its slot.
+int ShownPower(const Rival& rival) { return rival.power + rival.power_adjustment; }
+
+/// A slot's band of rivals' powers: its row's `bp_rate_range`, "LOW,HIGH" in percent of the player's power, held
+/// within its `min_bp` and `max_bp` where they are above 0. A slot without a row, or a range that can't be read, has
+/// the player's power alone.
+struct Band {
+  double low, high;
+  [[nodiscard]] double DistanceTo(int power) const {
+    return power < low ? low - power : power > high ? power - high : 0;
+  }
+};
+Band BandOf(const Request& request, int slot, int power) {
+  Band band{double(power), double(power)};
+  const auto row = request.tables.dict_ladder_search_match_config.Find(&ladder_search_match_config::id, slot);
+  if (!row) return band;
+  const std::vector<std::string> range = Split(row->bp_rate_range, ',');
+  const std::optional<int> low = range.size() == 2 ? TryParseInt(Trim(range[0])) : std::nullopt;
+  const std::optional<int> high = range.size() == 2 ? TryParseInt(Trim(range[1])) : std::nullopt;
+  if (low && high && *low <= *high) band = {double(power) * *low / kPercent, double(power) * *high / kPercent};
+  if (row->min_bp > 0) band = {std::max<double>(band.low, row->min_bp), std::max<double>(band.high, row->min_bp)};
+  if (row->max_bp > 0) band = {std::min<double>(band.low, row->max_bp), std::min<double>(band.high, row->max_bp)};
+  return band;
+}
+
+/// Whether the rival holds one of the player's slots now, under its name or the one it took for a player's.
+bool MatchedNow(Request& request, const character_challenge_info& challenge, const Rival& rival) {
+  for (const int id : {challenge.match_id_1, challenge.match_id_2, challenge.match_id_3, challenge.match_id_4}) {
+    if (id <= 0 || !request.Character(id).Exists()) continue;
+    const std::string_view name = request.Character(id).Info().name;
+    if (name == rival.name ||
+        (name.starts_with(rival.name) && name.substr(std::string_view(rival.name).size()).starts_with(' ')))
+      return true;
+  }
+  return false;
+}
+
+/// Each slot's rival from its band around the player's kept power, which the server has bounded as it took the
+/// report. A matching again takes others where the band has them; a band that holds nobody takes the rival nearest it.
+/// The four are then put in order of power, so that each slot's rival stands above the one before, as each pays more.
+void MatchByPower(Request& request, Player player) {
+  const int power = std::max(player.Info().battle_power, 0);
+  const auto& challenge = player.One<character_challenge_info>();
+  // The draw moves on with each matching, and no other feature's chances move it.
+  const auto turn = static_cast<std::size_t>(challenge.challenge_counts) +
+                    static_cast<std::size_t>(GameDay(request.now).UnixSeconds() / kSecondsPerDay);
+  std::array<const Rival*, kSlots> drawn{};
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    const Band band = BandOf(request, static_cast<int>(slot) + 1, power);
+    std::vector<const Rival*> fresh, again;
+    const Rival* nearest = nullptr;
+    for (const Rival& rival : kRivals) {
+      if (std::ranges::find(drawn, &rival) != drawn.end()) continue;
+      const double distance = band.DistanceTo(ShownPower(rival));
+      if (distance == 0) (MatchedNow(request, challenge, rival) ? again : fresh).push_back(&rival);
+      if (!nearest || distance < band.DistanceTo(ShownPower(*nearest))) nearest = &rival;
+    }
+    const std::vector<const Rival*>& among = fresh.empty() ? again : fresh;
+    drawn[slot] = among.empty() ? nearest : among[static_cast<std::size_t>(turn + slot) % among.size()];
+  }
+  std::ranges::sort(drawn, {}, [](const Rival* rival) { return ShownPower(*rival); });
+  Matched(request, player, drawn);
+}
+
+/// The rivals are matched again after a challenge, whose end sends the panel back for new ones, and on a new game
+/// day; a player never matched is matched at once.
+bool RivalsDue(Request& request, const Player& player) {
+  const auto& challenge = player.One<character_challenge_info>();
+  if (challenge.match_id_1 <= 0) return true;
+  const arena_matching& matching = MatchingOf(request, player);
+  return matching.challenges != challenge.challenge_counts || matching.day != GameDay(request.now).ToString();
 }
 
 /// The arena's opener names the matched slot, 1 to 4.
@@ -122,7 +300,7 @@ void SendRivals(Request& request, Player me) {
 void ArenaGetMatch(Request& request) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA);
-  if (me.One<character_challenge_info>().match_id_1 <= 0) MatchRivals(request, me);
+  if (RivalsDue(request, me)) MatchByPower(request, me);
   SendRivals(request, me);
 }
 
@@ -131,15 +309,6 @@ void StartArena(Request& request, const stage_config&, const std::string& battle
   ArenaSlot(me, battle_arg);
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA);
   TakeChallenge(request, me);
-}
-
-/// The ladder points that reach that league, when its row says.
-std::optional<int> PointsOfLeague(const Request& request, int league) {
-  const auto row = request.tables.dict_ladder_level_config.Find(&ladder_level_config::level, league);
-  if (!row) return std::nullopt;
-  const auto pairs = DataParserHelper::getIdAndNumsFromString(row->condition);
-  if (pairs.size() != 1 || pairs[0].id != kLadderScore) return std::nullopt;
-  return pairs[0].num;
 }
 
 /// A win pays what the beaten slot is worth, and the points may lift the player into the next leagues.
@@ -156,11 +325,7 @@ void ScoreArena(Request& request, Player me, int slot, bool won) {
       if (each.id == kLadderScore) me.Give(kTodaysLadderPoints, each.num);
     }
   }
-  for (std::optional<int> next; challenge.ladder_level < kTopLeague &&
-                                (next = PointsOfLeague(request, challenge.ladder_level + 1)) &&
-                                challenge.ladder_score >= *next;) {
-    ++challenge.ladder_level;
-  }
+  challenge.ladder_level = std::max(challenge.ladder_level, LeagueOf(request, challenge.ladder_score));
 }
 
 /// Only the start takes a challenge, and its end is paid once, for the slot that it challenged.
@@ -214,7 +379,7 @@ void RegisterDuels(Features& features) {
   features.On("ArenaWin", ArenaWin);
   features.On("ArenaBuyRuneReel", ArenaBuyRuneReel);
   features.On("ArenaBuyEnchant", ArenaBuyEnchant);
-  features.on_new_character.push_back(MatchRivals);
+  features.on_new_character.push_back(MatchFirstRivals);
   // The arena's daily tasks can be claimed again each game day.
   features.on_new_day.push_back([](Request& request, Player me) {
     me.Rows<task_info>().RemoveIf([&](const task_info& record) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -508,6 +509,33 @@ TEST_F(DuelTest, EachRivalsCardShowsThePowerThatItFightsWith) {
     KillHero();
     ASSERT_TRUE(AwaitCampaign());
   }
+}
+
+// Every rival of the arena, from the first four to the strongest, whom players of all strengths meet: each card's
+// power is the one that the client reckons from its stats.
+TEST_F(DuelTest, EveryRivalOfEachStrengthShowsThePowerOfItsStats) {
+  PlayFor(GameModeType::PVPArena);
+  std::map<int, std::string> checked;
+  for (int power = 800; power <= 10000; power = power * 21 / 20) {
+    server_->Arrange([power](server::Player me) {
+      me.Info().battle_power = power;
+      // A challenge counted: the rivals are due again.
+      ++me.One<character_challenge_info>().challenge_counts;
+    });
+    Protocol_utility::ArenaGetMatch();
+    ASSERT_EQ(AwaitReplies(), 0);
+    const character_challenge_info& matches = *DataStorage::Instance().my_character_challenge_info;
+    for (const int id : {matches.match_id_1, matches.match_id_2, matches.match_id_3, matches.match_id_4}) {
+      if (checked.contains(id)) continue;
+      Protocol_character::GetCharacterDetail(id);
+      ASSERT_EQ(AwaitReplies(), 0);
+      const Ref<character_info> rival = DataStorage::Instance().dict_character_info.Get(id);
+      ASSERT_TRUE(rival) << id;
+      checked[id] = rival->name;
+      EXPECT_EQ(rival->battle_power, ReckonedPower(id)) << rival->name << " of level " << rival->level;
+    }
+  }
+  EXPECT_GE(checked.size(), 30u);
 }
 
 // The ranking arena's challengers too: a card's power is the one that the client reckons from the stats it fights with,
