@@ -248,6 +248,71 @@ TEST(NoticePlaces, TheLowerLineWaitsWhereItWouldCoverWhatTheUpperAloneKeepsClear
   }
 }
 
+// A tall page's card with its label and its count on one line, "Activity points today" and "10/100", and the board's
+// line coming down from the top: the nearest clear place was between the two, where it read as the card's figure. It
+// goes on to a clear place that shares no line; between them only where every other place covers something, and beside
+// a label alone it still stands.
+TEST(NoticePlaces, ABoardsLineStandsOffACardsLabelAndCountWhereAnotherPlaceIsClear) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1600), line = At(250, 1564, 220, 36), header = At(0, 1490, 720, 80);
+  const Writing label{.ink = At(20, 1505, 200, 30), .letters = true},
+      count{.ink = At(580, 1505, 120, 30), .letters = true};
+  const struct {
+    const char* what;
+    float cardsDownTo;
+    bool count;
+    bool inHeader;
+  } cases[] = {{"a clear band at the foot", 200, true, false},
+               {"cards down to the foot", 0, true, true},
+               {"a label alone, and a clear band at the foot", 200, false, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    NoticePlaces::Screen screen{
+        .area = area,
+        .writing = {{At(0, 1560, 720, 40)}, {At(0, each.cardsDownTo, 720, 1490 - each.cardsDownTo)}, label}};
+    if (each.count) screen.writing.push_back(count);
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {line}, screen);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(line, moves[0]);
+    EXPECT_EQ(Meet(placed, header), each.inHeader) << placed.min.y;
+    const Rect kept{placed.min - NoticeRules::kRoom, placed.max + NoticeRules::kRoom};
+    for (const Writing& writing : screen.writing) EXPECT_FALSE(Meet(kept, writing.ink)) << writing.ink.min.y;
+  }
+}
+
+// A window's title bar across the top, where the board's line rests, and rows down to a frame at the foot: over the
+// bar's foot the line read as part of the title ("Unlocked: Quick Battle!" under "Missions"). It crosses a frame
+// elsewhere rather than a title's band, and the band rather than a row's words; a plain band it still crosses where it
+// rests.
+TEST(NoticePlaces, ABoardsLineKeepsOffATitlesBandAsOffWhatAPlayerReads) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), line = At(250, 1200, 220, 36), band = At(0, 1180, 720, 100);
+  const struct {
+    const char* what;
+    bool title;
+    float rowsDownTo;
+    bool overBand;
+  } cases[] = {{"a title's band, and a frame at the foot", true, 200, false},
+               {"a plain band, and a frame at the foot", false, 200, true},
+               {"a title's band, and rows down to the foot", true, 0, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Writing bar{.ink = band, .kind = Writing::Kind::Frame};
+    bar.title = each.title;
+    NoticePlaces::Screen screen{.area = area, .writing = {bar}};
+    for (float y = each.rowsDownTo; y < 1160; y += 60)
+      screen.writing.push_back({.ink = At(20, y, 680, 40), .kind = Writing::Kind::Row, .words = true});
+    if (each.rowsDownTo > 0) screen.writing.push_back({.ink = At(0, 0, 720, 190), .kind = Writing::Kind::Frame});
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {line}, screen);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(line, moves[0]);
+    EXPECT_EQ(Meet(placed, band), each.overBand) << placed.min.y;
+    for (const Writing& writing : screen.writing) {
+      if (writing.kind == Writing::Kind::Row) EXPECT_FALSE(Meet(placed, writing.ink)) << writing.ink.min.y;
+    }
+  }
+}
+
 class NoticeFightersTest : public CampaignTest {
  protected:
   /// The battle screen under the top bar, the fight held, and the hero's bar shown.

@@ -544,9 +544,12 @@ class Reader {
       const Rect ink = ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect());
       if (file == kRedDot) {
         Add(ink, clip, FrameIn(clip));
-      } else {
-        AddFraming(ink, clip, FrameIn(clip));
+        return;
       }
+      std::vector<Writing>& writing = parts_[part_].writing;
+      const std::size_t before = writing.size();
+      AddFraming(ink, clip, FrameIn(clip));
+      if (writing.size() > before) writing.back().title = true;
       return;
     }
     if (sprite && image.GetColor().a * alpha > kUnseen) {
@@ -900,13 +903,13 @@ using Kept = std::pmr::vector<T>;
 /// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window;
 /// and a bar beneath a dialog's dimmed screen right after what a player reads, so that it stands over one only where
 /// every other place hides a word or a picture. Of the fixed texts, the top bar's figures weigh first, so that a notice
-/// covers the gold or the hero's power only where every other place does. A one-line tip clear of all but between two
-/// texts' letters on their line, as a row's label and its value, weighs more than a place that covers only frames and
-/// bars: it reads as part of the row, where over a card's edge it reads as a notice. Of places clear of all, one across
-/// a wide screen beside the page or dialog that the notice came over weighs more than one over it, where a player
-/// looks; last, a one-line tip weighs standing beside a text's letters, on their line. Of places that cover no words,
-/// one against the screen's side, where another place keeps off it, weighs more than one off it that covers only
-/// frames, bars or a room's rows.
+/// covers the gold or the hero's power only where every other place does. A one-line tip or a board's line clear of all
+/// but between two texts' letters on their line, as a row's label and its value, weighs more than a place that covers
+/// only frames and bars: it reads as part of the row, where over a card's edge it reads as a notice. Of places clear of
+/// all, one across a wide screen beside the page or dialog that the notice came over weighs more than one over it,
+/// where a player looks; last, a one-line tip weighs standing beside a text's letters, on their line. Of places that
+/// cover no words, one against the screen's side, where another place keeps off it, weighs more than one off it that
+/// covers only frames, bars or a room's rows.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -1053,6 +1056,11 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
   }
 }
 
+/// What a place is weighed for: a box of values keeps off what frames the screen first; a one-line tip and the board's
+/// lines keep off a text's line, where they read as part of it, and the lines off a title's band, which they would
+/// read as part of too.
+enum class Notice { Plain, Values, Tip, Line };
+
 Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, bool values) {
   std::vector<std::vector<Vec2>> rooms;
   std::size_t count = 2 * static_cast<std::size_t>(screen.area.Height() / kStep) + 2;
@@ -1115,9 +1123,10 @@ bool Wordless(Writing::Kind kind) {
   return kind == Writing::Kind::Picture || kind == Writing::Kind::Frame || kind == Writing::Kind::Bar;
 }
 
-/// What the places cover of the writing, which each covers so much of with the room around it, and `hidden` of it; for
-/// a box of values, `values`.
-void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden, bool values) {
+/// What the places cover of the writing, which each covers so much of with the room around it, and `hidden` of it, for
+/// the notice.
+void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden, Notice notice) {
+  const bool values = notice == Notice::Values;
   if (writing.foot && !values) return;
   if (writing.fighter && values) return;
   // What it hides of them, not the room kept around them, which weighs as a frame's: it may stand right beside them.
@@ -1133,6 +1142,11 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
       break;
     case Writing::Kind::Frame:
     case Writing::Kind::Bar:
+      // A line on a title's band reads as part of the title, as "Unlocked: Quick Battle!" on the Missions bar's foot.
+      if (notice == Notice::Line && writing.title) {
+        place.read += covered;
+        break;
+      }
       place.framed += kFrameCost * covered;
       break;
     case Writing::Kind::Row:
@@ -1174,8 +1188,8 @@ Most MostOf(const Writing& writing) {
 /// would over every word. The room around what it covers counts, so that a box doesn't squeeze against it.
 class Column {
  public:
-  Column(const Screen& screen, float left, float right, bool values)
-      : writing_(screen.writing), origin_(screen.area.min.y), values_(values) {
+  Column(const Screen& screen, float left, float right, Notice notice)
+      : writing_(screen.writing), origin_(screen.area.min.y), notice_(notice) {
     met_.reserve(writing_.size());
     for (std::size_t each = 0; each < writing_.size(); ++each) {
       const Rect& ink = writing_[each].ink;
@@ -1224,7 +1238,7 @@ class Column {
           const Lanes inkFrom = low > inkBottoms ? low : inkBottoms, inkTo = high < inkTops ? high : inkTops;
           const Lanes inkUp = inkTo - inkFrom;
           NoticePlaces::Weigh(covers, writing_[met.word], met.across * (up > 0.f ? up : 0.f),
-                              met.inked * (inkUp > 0.f ? inkUp : 0.f), values_);
+                              met.inked * (inkUp > 0.f ? inkUp : 0.f), notice_);
         }
       }
     }
@@ -1253,7 +1267,7 @@ class Column {
 
   const std::vector<Writing>& writing_;
   float origin_;
-  bool values_;
+  Notice notice_;
   Kept<Met> met_{Scratch::Memory()};
   std::size_t bands_ = 0, words_ = 0;
   Kept<std::uint64_t> marks_{Scratch::Memory()};
@@ -1294,12 +1308,11 @@ OnLine LettersOnLine(const Rect& box, const Screen& screen) {
 /// made next to the one asked for with it.
 class Places {
  public:
-  Places(const Rect& rest, const Screen& screen, bool values = false, bool oneLine = false)
+  Places(const Rect& rest, const Screen& screen, Notice notice = Notice::Plain)
       : rest_(rest),
-        values_(values),
-        oneLine_(oneLine),
+        notice_(notice),
         screen_(screen),
-        candidates_(Candidates(rest, screen, values)),
+        candidates_(Candidates(rest, screen, notice == Notice::Values)),
         weighed_(candidates_.size(), false, Scratch::Memory()) {
     columnOf_.reserve(candidates_.size());
     for (std::size_t each = 0; each < candidates_.size(); ++each) {
@@ -1334,10 +1347,7 @@ class Places {
     std::optional<Column> column;
   };
   Rect rest_;
-  /// A box of values.
-  bool values_;
-  /// A one-line tip.
-  bool oneLine_;
+  Notice notice_;
   const Screen& screen_;
   Kept<Candidate> candidates_;
   Kept<bool> weighed_;
@@ -1356,7 +1366,7 @@ class Places {
       const Rect hidden = box.Intersection(writing.ink);
       if (right > left && top > bottom)
         Weigh(covers, writing, Lanes(std::min(right - left, most.across) * std::min(top - bottom, most.up)),
-              Lanes(Area(hidden)), values_);
+              Lanes(Area(hidden)), notice_);
     }
     covers.Into(place, 0);
   }
@@ -1374,7 +1384,7 @@ class Places {
     }
     if (!run.column) {
       const Rect box = Box(each);
-      run.column.emplace(screen_, box.min.x, box.max.x, values_);
+      run.column.emplace(screen_, box.min.x, box.max.x, notice_);
     }
     run.column->Weigh(std::span(candidates_).subspan(from, to - from), rest_.min.y, rest_.max.y);
     for (std::size_t lane = from; lane < to; ++lane) {
@@ -1383,12 +1393,13 @@ class Places {
     }
   }
 
-  /// A one-line tip moved clear of all is still read with a text's line that it stands on.
+  /// A one-line tip moved clear of all is still read with a text's line that it stands on; a board's line with one
+  /// that it stands in the middle of, as between a card's "Activity points today" and its "10/100".
   void MarkBeside(std::size_t each) {
     Candidate& place = candidates_[each];
-    if (!oneLine_ || place.by == Vec2{0} || !place.Clear()) return;
+    if ((notice_ != Notice::Tip && notice_ != Notice::Line) || place.by == Vec2{0} || !place.Clear()) return;
     const OnLine line = LettersOnLine(Box(each), screen_);
-    place.beside = line.left || line.right;
+    place.beside = notice_ == Notice::Tip && (line.left || line.right);
     place.between = line.left && line.right;
   }
 };
@@ -1427,7 +1438,7 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   // Whether it covers nothing and stands on no text's line, nor against a side, nor beside the page it came over; else
   // it may be the one that weighs least.
   const auto clear = [&](const Candidate& place, std::size_t each) {
-    if (place.Clear() && !place.beside && !place.edge && !place.aside) return true;
+    if (place.Clear() && !place.beside && !place.between && !place.edge && !place.aside) return true;
     const Ranked weighed{place.Weighed(), each};
     if (!best || weighed < *best) best = weighed;
     return false;
@@ -1702,8 +1713,10 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
 
 namespace {
 
+/// The first `values` of the boxes are boxes of values, the `tips` after them one-line tips, the last `lines` the
+/// board's lines.
 Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search, std::size_t values,
-              std::size_t tips = 0) {
+              std::size_t tips = 0, std::size_t lines = 0) {
   if (work) *work = {};
   const Scratch scratch;
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
@@ -1713,8 +1726,12 @@ Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, 
   std::vector<Rect> taken;
   for (const Rect& rest : rests) {
     const std::size_t each = places.size();
-    const Placed placed =
-        Best(places.emplace_back(rest, screen, each < values, each >= values && each < values + tips), taken);
+    const Placed placed = Best(places.emplace_back(rest, screen,
+                                                   each < values                  ? Notice::Values
+                                                   : each < values + tips         ? Notice::Tip
+                                                   : each + lines >= rests.size() ? Notice::Line
+                                                                                  : Notice::Plain),
+                               taken);
     given.moves.push_back(placed.by);
     given.cost += placed.cost;
     given.away += placed.away;
@@ -1754,12 +1771,12 @@ Choice WithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines,
   Rect board = lines.front();
   for (const Rect& line : lines) board = {glm::min(board.min, line.min), glm::max(board.max, line.max)};
   boxes.push_back(board);
-  Choice choice = Choose(boxes, screen, nullptr, Search::Quick, values, tips);
+  Choice choice = Choose(boxes, screen, nullptr, Search::Quick, values, tips, 1);
   choice.moves.insert(choice.moves.end(), lines.size() - 1, choice.moves.back());
   if (lines.size() < 2 || choice.cost == Cost{}) return choice;
   boxes.pop_back();
   boxes.insert(boxes.end(), lines.begin(), lines.end());
-  Choice apart = Choose(boxes, screen, nullptr, Search::Quick, values, tips);
+  Choice apart = Choose(boxes, screen, nullptr, Search::Quick, values, tips, lines.size());
   // The lower line moves up when the upper ends: apart, each still stands below the one before it, and the lines read
   // as one column, each right beneath the one before, no further from it than the two are tall.
   const auto line = [&](std::size_t each) { return Moved(lines[each], apart.moves[rests.size() + each]); };
@@ -1787,10 +1804,11 @@ Choice Lined(const std::vector<Rect>& rests, const std::vector<Rect>& lines, con
   return placed;
 }
 
-/// Whether a box standing there covers what a player reads: a text, a button, a list's row or a picture.
+/// Whether a line standing there covers what a player reads: a text, a button, a list's row, a picture or a title's
+/// band.
 bool OverRead(const Rect& box, const Screen& screen) {
   const Scratch scratch;
-  Places at(box, screen);
+  Places at(box, screen, Notice::Line);
   if (at.Count() == 0 || at.By(0) != Vec2{0}) return false;
   const Candidate& place = at.At(0);
   return place.fixed > 0 || place.figures > 0 || place.read > 0;
@@ -1802,7 +1820,7 @@ std::optional<Choice> Staying(const std::vector<Rect>& rests, const std::vector<
   const Scratch scratch;
   Screen around = screen;
   for (const Rect& line : lines) {
-    Places at(line, screen);
+    Places at(line, screen, Notice::Line);
     if (at.Count() == 0 || at.By(0) != Vec2{0} || !at.At(0).Clear()) return std::nullopt;
     around.writing.push_back({.ink = line});
   }

@@ -88,6 +88,9 @@ struct Writing {
   bool fighter = false;
   /// A text's letters: a one-line tip beside them, at their height, would read as part of their line.
   bool letters = false;
+  /// A title's band, a ribbon or a window's title bar, read with the title on it: the board's lines weigh it as what a
+  /// player reads, where a box crosses it as a frame.
+  bool title = false;
   bool operator==(const Writing&) const = default;
 };
 
@@ -202,7 +205,8 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
 /// as the lower moves up when the upper ends. On a screen taller than wide, where that still covers something, the
 /// lines may also stand across the screen's foot (`kFootRow`), beside a page's buttons there, if that covers less. A
 /// move for each of the boxes, then for each line. The `tips` boxes after the boxes of values are one-line tips, which
-/// a place clear of all keeps off a text's line where another is clear too, but where they rest. Given `standing`, it
+/// a place clear of all keeps off a text's line where another is clear too, but where they rest; the lines keep so off
+/// a place between two texts' letters on their line, and weigh a title's band as a list's row. Given `standing`, it
 /// counts the lines that show: where the lines would cover what a player reads (words, buttons, a list's rows,
 /// pictures) and the upper alone would not, only the upper stands, where it would alone, and the lower wait for their
 /// turn. To `stay`, the lines stand where they rest if that covers nothing and the boxes keep clear of them there.
