@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -246,6 +247,34 @@ TEST_F(Guilds, AcceptingStopsAtTheGuildsCapacityAndChangesNothingThen) {
   EXPECT_EQ(Mine().my_guild_received_application_info_arr.Count(), room);
   Protocol_guild::GuildApplicationAccept(ToText(declined));
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Declined is gone.
+}
+
+/// Two applicants accepted at once by separate requests, as two officers might, when one seat is left: one joins.
+TEST_F(Guilds, TheLastSeatGoesToOneOfTwoAcceptedAtOnce) {
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int most = Mine().my_guild_info->member_max;
+  Protocol_gm::GMAskGuildApplication(most);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  std::vector<std::string> applications;
+  for (const Ref<guild_received_application_info>& row : Mine().my_guild_received_application_info_arr) {
+    applications.push_back(ToText(row->id));
+  }
+  ASSERT_EQ(std::ssize(applications), most);
+  // Every seat but the last, which two applicants are left to take.
+  std::string all_but_two;
+  for (int at = 0; at < most - 2; ++at) all_but_two += (at == 0 ? "" : ",") + applications[at];
+  Protocol_guild::GuildApplicationAccept(all_but_two);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_info->member_num, most - 1);
+
+  const std::vector<bool> accepted = server_.SendTogether(
+      {{"GuildApplicationAccept", {applications[most - 2]}}, {"GuildApplicationAccept", {applications[most - 1]}}});
+  EXPECT_EQ(std::ranges::count(accepted, true), 1);
+  Protocol_guild::GuildMemberGetList();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->member_num, most);
+  EXPECT_EQ(Mine().my_guild_member_info_arr.Count(), most);
 }
 
 /// Every right is the server's to check: a plain member is refused each of a manager's and the leader's acts.

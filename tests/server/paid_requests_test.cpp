@@ -54,11 +54,9 @@ std::function<int(Player)> Held(int item) {
 }
 int WeaponLevel(Player me) { return me.Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon)->level; }
 
-/// A reply lost on the way makes the client send the same request again under its number: it is answered as at first
-/// and costs or pays nothing more. Tapped again, under a new number, a claim is refused and a purchase costs again,
-/// until its limit.
-TEST(PaidRequests, ARequestSentAgainPaysOnceAndATapAgainPaysOnlyWhatMayBeRepeated) {
-  const std::vector<PaidRequest> cases = {
+/// Requests that take, give or count, each with what it changes the first time and when tapped again.
+const std::vector<PaidRequest>& PaidRequests() {
+  static const std::vector<PaidRequest> cases = {
       {"a shop buy, any number a day",
        [](Player me) {
          me.Give(ENUM_CONDITION_DIAMOND, 1000);
@@ -267,22 +265,33 @@ TEST(PaidRequests, ARequestSentAgainPaysOnceAndATapAgainPaysOnlyWhatMayBeRepeate
        1,
        std::nullopt},
   };
-  for (const PaidRequest& paid : cases) {
+  return cases;
+}
+
+/// Sets a new character up for the request, and gives a way to measure what it changes.
+std::function<int()> Arrange(LiveServer& server, const PaidRequest& paid, std::vector<std::string>& values) {
+  const int id = server.EnterNewCharacter();
+  server.Arrange([&](Player me) { values = paid.arrange(me); });
+  if (paid.before) {
+    paid.before();
+    EXPECT_EQ(AwaitReplies(), 0);
+  }
+  return [&server, &paid, id] {
+    int value = 0;
+    server->Edit([&](server::Request& request) { value = paid.measure(request.Character(id)); });
+    return value;
+  };
+}
+
+/// A reply lost on the way makes the client send the same request again under its number: it is answered as at first
+/// and costs or pays nothing more. Tapped again, under a new number, a claim is refused and a purchase costs again,
+/// until its limit.
+TEST(PaidRequests, ARequestSentAgainPaysOnceAndATapAgainPaysOnlyWhatMayBeRepeated) {
+  for (const PaidRequest& paid : PaidRequests()) {
     SCOPED_TRACE(paid.what);
     LiveServer server;
-    const int id = server.EnterNewCharacter();
     std::vector<std::string> values;
-    server.Arrange([&](Player me) { values = paid.arrange(me); });
-    if (paid.before) {
-      paid.before();
-      ASSERT_EQ(AwaitReplies(), 0);
-    }
-    const auto measure = [&] {
-      int value = 0;
-      server->Edit([&](server::Request& request) { value = paid.measure(request.Character(id)); });
-      return value;
-    };
-
+    const std::function<int()> measure = Arrange(server, paid, values);
     const int before = measure();
     ASSERT_TRUE(SendNumbered(server, paid.operation, values, 9001));
     EXPECT_EQ(measure() - before, paid.first);
@@ -291,6 +300,21 @@ TEST(PaidRequests, ARequestSentAgainPaysOnceAndATapAgainPaysOnlyWhatMayBeRepeate
 
     EXPECT_EQ(SendNumbered(server, paid.operation, values, 9002), paid.again.has_value());
     EXPECT_EQ(measure() - before, paid.first + paid.again.value_or(0));
+  }
+}
+
+/// Twenty copies of a request that may be carried out once, sent at once under no number, as a script might: the
+/// first passes the limit and the others meet it, so it pays or counts once.
+TEST(PaidRequests, ALimitOfOneHoldsForCopiesSentAtOnce) {
+  for (const PaidRequest& paid : PaidRequests()) {
+    if (paid.again) continue;
+    SCOPED_TRACE(paid.what);
+    LiveServer server;
+    std::vector<std::string> values;
+    const std::function<int()> measure = Arrange(server, paid, values);
+    const int before = measure();
+    EXPECT_EQ(server.SendAtOnce(20, paid.operation, values), 1);
+    EXPECT_EQ(measure() - before, paid.first);
   }
 }
 

@@ -87,23 +87,28 @@ void LiveServer::Arrange(const std::function<void(server::Player)>& edit) {
 }
 
 int LiveServer::SendAtOnce(int copies, std::string_view operation, std::vector<std::string> values) const {
-  const Operation* row = ProtocolHelper::Find(operation);
-  if (!row) throw std::invalid_argument("There is no operation " + std::string(operation));
-  const std::string content =
-      HttpManager::Instance().GetSendContent(std::string(operation), row->WithValues(std::move(values)), 0);
-  const FormFields form{{"content", content}};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> copies_of(
+      static_cast<std::size_t>(copies), {std::string(operation), std::move(values)});
+  const std::vector<bool> outcomes = SendTogether(copies_of);
+  return static_cast<int>(std::ranges::count(outcomes, true));
+}
+
+std::vector<bool> LiveServer::SendTogether(
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& requests) const {
   std::vector<HttpRequest> calls;
-  for (int copy = 0; copy < copies; ++copy) {
-    calls.push_back(HttpRequest::PostForm(server_->Url() + "ProtocolHandle.php", form));
+  for (const auto& [operation, values] : requests) {
+    const Operation* row = ProtocolHelper::Find(operation);
+    if (!row) throw std::invalid_argument("There is no operation " + operation);
+    const std::string content = HttpManager::Instance().GetSendContent(operation, row->WithValues(values), 0);
+    calls.push_back(HttpRequest::PostForm(server_->Url() + "ProtocolHandle.php", {{"content", content}}));
   }
   while (!std::ranges::all_of(calls, &HttpRequest::IsDone)) HttpRequest::WaitForAll();
-  int carried_out = 0;
+  std::vector<bool> outcomes;
   for (HttpRequest& call : calls) {
-    if (call.Error().empty() && WireCodec::DeCompress(call.TakeBody()).find("\"error_code\"") == std::string::npos) {
-      ++carried_out;
-    }
+    outcomes.push_back(call.Error().empty() &&
+                       WireCodec::DeCompress(call.TakeBody()).find("\"error_code\"") == std::string::npos);
   }
-  return carried_out;
+  return outcomes;
 }
 
 int AwaitReplies() {

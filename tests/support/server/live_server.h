@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "server/core/features.h"
@@ -42,6 +43,9 @@ class LiveServer {
   /// Sends `copies` of one request of the entered character at once, as no client does, and waits for every answer.
   /// `values` are the operation's arguments in their order. Returns how many were carried out.
   int SendAtOnce(int copies, std::string_view operation, std::vector<std::string> values) const;
+  /// Sends different requests of the entered character at once, each an operation and its arguments, and waits for
+  /// every answer. Returns whether each was carried out, in their order.
+  std::vector<bool> SendTogether(const std::vector<std::pair<std::string, std::vector<std::string>>>& requests) const;
 
   server::PracticeServer* operator->() const { return server_.get(); }
 
