@@ -24,6 +24,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/guild/guild_battle_panels.h"
@@ -348,6 +349,7 @@ class UIBinderItemChallengesInGuildBattle final : public ItemBinder<id_and_num> 
     if (characterIdandStatus.num != 0) return;
     if (GetLeftCanUseTime(ENUM_DAILY_LIMIT_GUILD_BATTLE_COUNT) < 1) return Tip(kNoChallengeLeft, kWideTip);
     if (!TD::val.Contains(kTempleKey)) return;
+    if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
     // The mark stands from the request to the fight's end; a request that fails or starts no fight takes it away,
     // whatever became of this cell meanwhile.
     TD::val.Set(kFightingKey, CharacterId);

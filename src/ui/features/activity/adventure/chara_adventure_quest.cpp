@@ -28,6 +28,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/activity/activity_panels.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/lobby/main_menu.h"
@@ -261,7 +262,7 @@ class UIBinderItemCharaAdventureQuest final : public UIBinder {
   }
 
   void DoReceive() {
-    if (!MayStartOrFinish() || !adventureQuest_ || !cf_) return;
+    if (!MayStartOrFinish() || !adventureQuest_ || !cf_ || !UIFeatureCommon::CheckNoFightOnItsWay()) return;
     TD::val.Set(kQuestUnderWayKey, cf_->id);
     const int stage = TryParseInt(cf_->stage).value_or(0);
     GameModeAdventurerQuest::Instance().SetupGame(cf_, adventureQuest_);
