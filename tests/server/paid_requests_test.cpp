@@ -8,7 +8,9 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/operation_table.h"
 #include "data/wire/wire_codec.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/device/http.h"
 #include "net/http_manager.h"
 #include "protocol/requests.h"
@@ -316,6 +318,31 @@ TEST(PaidRequests, ALimitOfOneHoldsForCopiesSentAtOnce) {
     EXPECT_EQ(server.SendAtOnce(20, paid.operation, values), 1);
     EXPECT_EQ(measure() - before, paid.first);
   }
+}
+
+/// A sign-in sent again after the day has turned, its reply lost before five, is answered as it was and doesn't count
+/// as the new day's: that one is the next request's, once.
+TEST(PaidRequests, ASignInSentAgainAcrossTheDaysTurnIsStillYesterdays) {
+  const auto at = [](int day, int hour, int minute, int second) {
+    Time::StepDateFrom(DateTime(2030, 3, day, hour, minute, second).UnixSeconds() * 1000);
+  };
+  at(1, 4, 59, 30);
+  LiveServer server;
+  const int id = server.EnterNewCharacter();
+  const auto signed_days = [&] {
+    int days = 0;
+    server->Edit(
+        [&](server::Request& request) { days = request.Character(id).One<character_statistic_info>().signin_days; });
+    return days;
+  };
+  const int before = signed_days();
+  ASSERT_TRUE(SendNumbered(server, "SignIn", {"1"}, 9001));
+  at(1, 5, 0, 1);
+  EXPECT_TRUE(SendNumbered(server, "SignIn", {"1"}, 9001)) << "answered as before five";
+  EXPECT_EQ(signed_days() - before, 1);
+  EXPECT_TRUE(SendNumbered(server, "SignIn", {"1"}, 9002)) << "the new day's";
+  EXPECT_FALSE(SendNumbered(server, "SignIn", {"1"}, 9003)) << "once";
+  EXPECT_EQ(signed_days() - before, 2);
 }
 
 }  // namespace

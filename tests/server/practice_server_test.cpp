@@ -259,6 +259,34 @@ TEST(PracticeServer, DailyCountersResetAtFiveInTheMorning) {
   EXPECT_EQ(arena_count(), 0);
 }
 
+/// The game day is counted in hours from 05:00, so midnight turns nothing, whatever month or year it ends.
+TEST(PracticeServer, TheDaysSignInTurnsOnceAtFiveAcrossMonthsAndYears) {
+  const auto at = [](const DateTime& time) { Time::StepDateFrom(time.UnixSeconds() * 1000); };
+  const auto sign_in = [] {
+    Protocol_activity::SignIn(1);
+    return AwaitReplies();
+  };
+  at(DateTime(2030, 1, 30, 12, 0));
+  LiveServer server;
+  server.EnterNewCharacter();
+  const int signed_days = Mine().my_character_statistic_info->signin_days;
+  for (const DateTime last_day : {DateTime(2030, 1, 31), DateTime(2030, 2, 28), DateTime(2030, 4, 30),
+                                  DateTime(2030, 12, 31), DateTime(2032, 2, 29)}) {
+    const std::string day = last_day.ToString("yyyy-MM-dd");
+    at(last_day.AddHours(12));
+    EXPECT_EQ(sign_in(), 0) << day;
+    at(last_day.AddHours(24).AddMinutes(1));
+    EXPECT_NE(sign_in(), 0) << day << ": midnight";
+    at(last_day.AddHours(29).AddSeconds(-1));
+    EXPECT_NE(sign_in(), 0) << day << ": a second before five";
+    at(last_day.AddHours(29));
+    EXPECT_EQ(sign_in(), 0) << day << ": five";
+    at(last_day.AddHours(29).AddSeconds(1));
+    EXPECT_NE(sign_in(), 0) << day << ": once";
+  }
+  EXPECT_EQ(Mine().my_character_statistic_info->signin_days, signed_days + 10);
+}
+
 TEST(PracticeServer, EveryPlayerMeetsARivalOfItsOwnInTheMaze) {
   LiveServer server;
   const auto reachTheMaze = [](server::Player me) { me.SetLevel(20); };
