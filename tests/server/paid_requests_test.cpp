@@ -321,7 +321,7 @@ TEST(PaidRequests, ALimitOfOneHoldsForCopiesSentAtOnce) {
 }
 
 /// A sign-in sent again after the day has turned, its reply lost before five, is answered as it was and doesn't count
-/// as the new day's: that one is the next request's, once.
+/// as the new day's: that one is the next request's, once, however many come at once.
 TEST(PaidRequests, ASignInSentAgainAcrossTheDaysTurnIsStillYesterdays) {
   const auto at = [](int day, int hour, int minute, int second) {
     Time::StepDateFrom(DateTime(2030, 3, day, hour, minute, second).UnixSeconds() * 1000);
@@ -343,6 +343,9 @@ TEST(PaidRequests, ASignInSentAgainAcrossTheDaysTurnIsStillYesterdays) {
   EXPECT_TRUE(SendNumbered(server, "SignIn", {"1"}, 9002)) << "the new day's";
   EXPECT_FALSE(SendNumbered(server, "SignIn", {"1"}, 9003)) << "once";
   EXPECT_EQ(signed_days() - before, 2);
+  at(2, 5, 0, 0);
+  EXPECT_EQ(server.SendAtOnce(20, "SignIn", {"1"}), 1) << "twenty at once as the day turns";
+  EXPECT_EQ(signed_days() - before, 3);
 }
 
 }  // namespace
