@@ -456,6 +456,21 @@ TEST_F(CommonUi, TheMazeNeedsBothReplies) {
   }
 }
 
+TEST_F(CommonUi, TheMazeAnsweredAfterAFightWasAskedForIsLeftForIt) {
+  ScriptedServer server;
+  PrototypeStorage::Instance().dict_server_config.Clear();
+  BindReply({{"character_maze_info", R"({"id": 1, "current_maze": 3})"}});
+  int entered = 0;
+  NotifyMgr::AddListener(Events::EnterMazeInBattleMain, [&] { ++entered; });
+  RequestMaze();
+  GameManager::nextGameModeData = NextGameModeData{.modeType = GameModeType::WorldBoss, .stageId = 1};
+  AwaitReplies();
+  EXPECT_EQ(entered, 0);
+  EXPECT_EQ(GameManager::nextGameModeData->modeType, GameModeType::WorldBoss);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  GameManager::nextGameModeData.reset();
+}
+
 struct FakeShop final : UIBinder, ITabbedShop {
   void OnStart() override { tab = TD::val.Get("Jump_ShopTypeID"); }
   void SetTabIndex(int index) override { tab = index; }

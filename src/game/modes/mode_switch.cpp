@@ -1,5 +1,6 @@
 #include "game/modes/mode_switch.h"
 
+#include "engine/core/log.h"
 #include "game/actors/actor_manager.h"
 #include "game/events.h"
 #include "game/modes/battle_manager.h"
@@ -15,7 +16,19 @@ void EnterGame() {
   GameRoot::Instance().BeginLogic();
 }
 
+bool FightOnItsWay() {
+  const auto fight = [](GameModeType mode) {
+    return mode != GameModeType::None && mode != GameModeType::Singleplay && mode != GameModeType::MazeAdventure;
+  };
+  return fight(GameRoot::NextModeType()) || (nextGameModeData && fight(nextGameModeData->modeType));
+}
+
 void SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::string arg) {
+  // One mode waits at a time: a fight dropped from its place would never come, though its start may have been granted.
+  if (FightOnItsWay()) {
+    LogWarning("Mode {} refused: another fight is on its way", static_cast<int>(gameMode));
+    return;
+  }
   if (!CanTransNextGameMode) {
     nextGameModeData = {gameMode, stageId, opponentId, std::move(arg)};
     return;

@@ -25,8 +25,11 @@ inline std::optional<NextGameModeData> nextGameModeData;
 /// Starts play with the current player manager's character. "UI_SignOut" stops it.
 void EnterGame();
 
+/// Whether a fight has been asked for and hasn't begun: queued to follow the running mode, or held back until its
+/// level has started. The maze's entry and the campaign are no such fight.
+bool FightOnItsWay();
 /// Queues a mode and its stage, broadcasts "game_set_next_mode" (mode, stage id) and ends the current mode if that can
-/// be left.
+/// be left. Refused while another fight is on its way, whose place it would take.
 void SetNextGameMode(GameModeType gameMode, int stageId, int opponentId = 0, std::string arg = {});
 /// Carries out the request that was held back, if there is one.
 void SetNextGameMode();

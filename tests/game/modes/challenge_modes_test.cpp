@@ -17,6 +17,7 @@
 #include "game/modes/game_mode_elite_fight.h"
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/modes/game_mode_world_boss.h"
+#include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
 #include "game/player/player_manager.h"
 #include "game/skills/skill.h"
@@ -299,6 +300,28 @@ TEST_F(ModeTest, TheWorldBossStartsFromTheSharedHealthAndItsDeathReportsWhatWasL
   EXPECT_EQ(WorldBossFights(), 1);
   const auto day = DataStorage::Instance().my_world_boss_daily_info_arr.Find(&world_boss_daily_info::boss_id, 1);
   EXPECT_EQ(day->total_damage, info->hp_left);
+}
+
+TEST_F(ModeTest, AFightOnItsWayKeepsItsPlaceAgainstALaterRequestQueuedOrHeld) {
+  Play(OpenTheWorldBoss);
+  StartWorldBoss();
+  std::vector<int> asked;
+  NotifyMgr::AddListener(Events::GameSetNextMode, [&](int mode, int) { asked.push_back(mode); });
+  GameManager::SetNextGameMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId);
+  ASSERT_EQ(GameRoot::NextModeType(), GameModeType::WorldBoss);
+  GameManager::SetNextGameMode(GameModeType::SkyTower, kFirstFloor);
+  EXPECT_EQ(GameRoot::NextModeType(), GameModeType::WorldBoss);
+  // Once the boss is the running mode, one other fight may wait behind it, held back until the boss's level has
+  // started; a third may not take its place.
+  ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::WorldBoss; }));
+  GameManager::SetNextGameMode(GameModeType::AdventurerQuest, kQuestStage);
+  ASSERT_TRUE(GameManager::nextGameModeData);
+  GameManager::SetNextGameMode(GameModeType::SkyTower, kFirstFloor);
+  EXPECT_EQ(GameManager::nextGameModeData->modeType, GameModeType::AdventurerQuest);
+  ASSERT_TRUE(StepUntil([] { return GameModeWorldBoss::Instance()->LevelStarted(); }));
+  EXPECT_EQ(GameRoot::NextModeType(), GameModeType::AdventurerQuest);
+  EXPECT_THAT(asked,
+              ElementsAre(static_cast<int>(GameModeType::WorldBoss), static_cast<int>(GameModeType::AdventurerQuest)));
 }
 
 TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
@@ -34,17 +33,9 @@ bool CanFollow(const JumpRoute& route) {
          (route.panel == Panel::None || CheckAvailable(route.panel));
 }
 
-/// A fight that has been asked for and hasn't begun: queued to follow the running mode, or held back until its level
-/// has started. The maze's own entry and the campaign are no such fight.
-bool FightOnItsWay() {
-  const auto fight = [](GameModeType mode) {
-    return mode != GameModeType::None && mode != GameModeType::Singleplay && mode != GameModeType::MazeAdventure;
-  };
-  const std::optional<NextGameModeData>& held = GameManager::nextGameModeData;
-  return fight(GameRoot::NextModeType()) || (held && fight(held->modeType));
-}
-
 void MazeGetInfoCallBack() {
+  // A fight asked for while the maze's replies were on their way keeps its place.
+  if (!CheckNoFightOnItsWay()) return;
   GameManager::SetNextGameMode(GameModeType::MazeAdventure,
                                DataStorage::Instance().my_character_maze_info->current_maze);
   UINotifyMgr::Broadcast(Events::EnterMazeInBattleMain);
@@ -111,12 +102,12 @@ bool BusyFighting(std::initializer_list<GameModeType> alsoRefusedIn) {
   using enum GameModeType;
   const GameModeType mode = GameRoot::CurrentModeType();
   return mode == PVPArena || mode == GuildRaid || mode == SkyTower || std::ranges::count(alsoRefusedIn, mode) > 0 ||
-         (mode == Singleplay && GameRoot::CurrentGameMode()->IsFightBoss()) || FightOnItsWay() ||
+         (mode == Singleplay && GameRoot::CurrentGameMode()->IsFightBoss()) || GameManager::FightOnItsWay() ||
          TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
 }
 
 bool CheckNoFightOnItsWay() {
-  if (!FightOnItsWay()) return true;
+  if (!GameManager::FightOnItsWay()) return true;
   ShowTip(Messages::kBusyFighting);
   return false;
 }
