@@ -26,6 +26,11 @@ bool HasCompleted(int group) {
   return static_cast<bool>(DataStorage::Instance().my_guide_info_arr.Find(&guide_info::group, group));
 }
 
+bool LessonsOver() {
+  constexpr int kAllGroups = -1;
+  return HasCompleted(kAllGroups) || (IGuideState::current && !IGuideState::current->IsSwitchedOn());
+}
+
 void OweGrant(int step) { Owed().emplace(DataManager::my_character_id(), step); }
 
 bool OwesGrant(int step) { return Owed().contains({DataManager::my_character_id(), step}); }

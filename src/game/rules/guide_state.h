@@ -18,6 +18,8 @@ class IGuideState {
   virtual Ref<guide_config> RunningStep() const = 0;
   /// Advances only if the current step points at that button of that panel.
   virtual bool GoNext(std::string_view panelName, std::string_view buttonName) = 0;
+  /// False when the tutorial is switched off, so that no lesson will ever run.
+  virtual bool IsSwitchedOn() const = 0;
 
  protected:
   ~IGuideState() = default;
@@ -30,6 +32,8 @@ inline Ref<guide_config> RunningStep() { return IGuideState::current ? IGuideSta
 bool IsRunning(int group);
 /// By the player's guide records.
 bool HasCompleted(int group);
+/// No lesson will run: the player skipped them all, or the tutorial is switched off.
+bool LessonsOver();
 
 /// A tutorial's free action asked for at that step and not yet done: its step was reported as it was sent, so the guide
 /// is over, and a request that was lost or refused leaves the player to ask again as guided until one is done. By the

@@ -44,7 +44,8 @@ bool CanPayButForGold(std::string_view cost) {
 }
 
 bool WaitsForLesson(int group) {
-  return !GuideState::HasCompleted(group) && Any(Tables().dict_guide_config, &guide_config::group, group);
+  return !GuideState::LessonsOver() && !GuideState::HasCompleted(group) &&
+         Any(Tables().dict_guide_config, &guide_config::group, group);
 }
 
 bool IsPastGuide(int group) { return !GuideState::IsRunning(group) && !WaitsForLesson(group); }

@@ -185,14 +185,16 @@ struct GuideModule final : IGuideState {
   ~GuideModule() { IGuideState::current = nullptr; }
   Ref<guide_config> RunningStep() const override { return step; }
   bool GoNext(std::string_view, std::string_view) override { return false; }
+  bool IsSwitchedOn() const override { return switchedOn; }
 
   Ref<guide_config> step;
+  bool switchedOn = true;
 };
 
 /// The chests' dots wait for their lesson, where the game has one.
 TEST_F(Tips, AFreeChestWaitsOnlyForALessonThatExists) {
   constexpr int kChestLesson = 36;
-  const GuideModule guide;
+  GuideModule guide;
   const auto anyFree = [&] {
     bool free = false;
     for (int limit = 1031; limit <= 1040; ++limit) free = tips.checkCondition(TIPS_SHOP_CHEST, limit, 0) || free;
@@ -201,6 +203,12 @@ TEST_F(Tips, AFreeChestWaitsOnlyForALessonThatExists) {
   EXPECT_TRUE(anyFree()) << "without a lesson";
   AddTableRows("guide_config", fmt::format(R"([{{"id": 3601, "group": {}, "index": 1}}])", kChestLesson));
   EXPECT_FALSE(anyFree()) << "before the lesson";
+  // A player who will never have the lesson is not kept waiting for it.
+  guide.switchedOn = false;
+  EXPECT_TRUE(anyFree()) << "with the tutorial switched off";
+  guide.switchedOn = true;
+  BindReply({{"guide_info", R"([{"character_id": 1, "group": -1}])"}});
+  EXPECT_TRUE(anyFree()) << "with every lesson skipped";
   BindReply({{"guide_info", fmt::format(R"([{{"character_id": 1, "group": {}}}])", kChestLesson)}});
   EXPECT_TRUE(anyFree()) << "after the lesson";
 }
@@ -215,6 +223,8 @@ TEST_F(Tips, ADotWaitsForItsLessonOnlyWhereTheGameHasIt) {
              {"equipslot_info", R"([{"character_id": 1, "equip_type": 1, "item_id": 1, "star": 0}])"},
              {"dict_rob_result_info", R"([{"id": 4, "character_id": 9, "target_id": 1}])"}});
   GuideModule guide;
+  // Each case's lesson is the one row below, whatever lessons the sample game has.
+  PrototypeStorage::Instance().dict_guide_config.Clear();
   const struct {
     ENUM_TIPS_TYPE type;
     int arg1;

@@ -56,6 +56,7 @@ class Module_Guide final : public Component, public IGuideState {
   /// The current step.
   const Ref<guide_config>& gc() const { return gc_; }
   Ref<guide_config> RunningStep() const override { return hasEnterGuide_ ? gc_ : nullptr; }
+  bool IsSwitchedOn() const override { return isEnable; }
   /// The running group; 0 for none.
   int curGroupId() const;
 
