@@ -481,6 +481,8 @@ class UIBinderWorldBoss final : public ClosableBinder {
   }
 
   void StartBattle() {
+    // Without the boss's details its fight can't be set up: they're asked for again, and the panel shows them.
+    if (!currentWorldBossInfo) return Protocol_activity::WorldBossGetDetail(WorldBossConfigId);
     Protocol_activity::WorldBossBattleStart(WorldBossConfigId);
     ProtocolManager::SetHttpCallback(this, &UIBinderWorldBoss::WorldBossBattleStart_CallBack);
   }
