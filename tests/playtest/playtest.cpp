@@ -130,8 +130,9 @@ std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, s
     clock_moved = driver.clockMovedMilliseconds;
   }
   errors.Check();
-  errors.CheckAllCame();
+  // The findings print even where an announced warning then never came.
   layout.Finish(files::Path(options.script).stem().string());
+  errors.CheckAllCame();
   return clock_moved;
 }
 
