@@ -317,7 +317,9 @@ void RegisterEquipLvUp(UIHandler& handlers) {
       .On(ShowDetail2_EquipLvUp, &Panel::ShowDetail)
       .OnSuccess(Events::ServerEquipSlotLevelup, &Panel::RepEquipSlotLevelup)
       .OnSuccess(Events::ServerEquipSlotUpgrade, &Panel::RepEquipSlotUpgrade)
-      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCostInfo);
+      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCostInfo)
+      // A lesson skipped or ended while the window is open takes its free price with it.
+      .Listen(Events::ServerGuideComplete, &Panel::UpdateCostInfo);
 }
 
 }  // namespace tavu
