@@ -60,7 +60,9 @@ GameModeType QueueMode(Driver& driver, const Step& step) {
   if (*mode == GameModeType::PVPArena) {
     TD::obj.Set("ArenaChallengeInfo_InArena", DataStorage::Instance().my_character_challenge_info);
   }
-  GameManager::SetNextGameMode(*mode, step.Int(1), opponent, step.ArgumentCount() > 3 ? step.Rest(3) : "");
+  if (!GameManager::SetNextGameMode(*mode, step.Int(1), opponent, step.ArgumentCount() > 3 ? step.Rest(3) : "")) {
+    throw std::runtime_error("the mode was refused: another fight is on its way");
+  }
   driver.RunFrames();
   return *mode;
 }

@@ -8,6 +8,7 @@
 #include "data/temp_data.h"
 #include "engine/core/any_value.h"
 #include "engine/core/ordered_map.h"
+#include "game/modes/mode_switch.h"
 #include "protocol/requests.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -17,6 +18,7 @@
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/guild/guild_battle_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -83,6 +85,23 @@ TEST_F(GuildBattleTemple, AFightThatIsRefusedOrStartsNoFightLeavesTheNextChallen
   AwaitReplies();
   EXPECT_EQ(Sent("GuildBattleFight"), 2);
   EXPECT_FALSE(TD::val.Contains(kFightingKey));
+}
+
+TEST_F(GuildBattleTemple, AFightGrantedAfterAnotherWasAskedForLeavesNoMark) {
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  AddTableRows("stage_config", R"([{"id": 1400001, "type_enum": 13}])");
+  UIHolder& cell = Opponent();
+  Click(cell, Btn_Challenge);
+  ASSERT_TRUE(TD::val.Contains(kFightingKey));
+  // Asked for while the grant was on its way, the world boss's fight keeps its place.
+  GameManager::nextGameModeData = NextGameModeData{.modeType = GameModeType::WorldBoss, .stageId = 1};
+  AwaitReplies();
+  EXPECT_EQ(Sent("GuildBattleFight"), 1);
+  EXPECT_FALSE(TD::val.Contains(kFightingKey));
+  EXPECT_FALSE(TD::val.Contains(kLastTempleKey));
+  EXPECT_EQ(GameManager::nextGameModeData->modeType, GameModeType::WorldBoss);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  GameManager::nextGameModeData.reset();
 }
 
 TEST_F(GuildBattleTemple, AnEmptyTempleAsksForOpponentsOnceAndARefusedRefreshChangesNothing) {

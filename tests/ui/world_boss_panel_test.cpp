@@ -8,6 +8,8 @@
 #include "engine/gui/image.h"
 #include "engine/render/texture.h"
 #include "game/modes/game_mode_world_boss.h"
+#include "game/modes/game_root.h"
+#include "game/modes/mode_switch.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/frames.h"
@@ -16,6 +18,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -121,6 +124,26 @@ TEST_F(WorldBossPanelTest, DuringTheCooldownThePaidButtonsShowAndAFightUnderWayI
   TD::val.Set(kWorldBossChallengingKey, 1);
   StepFrames(1);
   EXPECT_EQ(TextOf(view, Txt_Cooldown), "A fight is already under way.");
+}
+
+TEST_F(WorldBossPanelTest, AFightGrantedAfterAnotherWasAskedForLeavesNoMarkAndThePanelOpen) {
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  Tell(5000, 1);
+  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+  StepFrames(1);
+  Click(view, Btn_Challenge);
+  // Asked for while the grant was on its way, the tower's fight keeps its place.
+  GameManager::nextGameModeData = NextGameModeData{.modeType = GameModeType::SkyTower, .stageId = 1};
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepFrames(1);
+  EXPECT_FALSE(TD::val.Contains(kWorldBossChallengingKey));
+  EXPECT_EQ(GameManager::nextGameModeData->modeType, GameModeType::SkyTower);
+  EXPECT_NE(GameRoot::NextModeType(), GameModeType::WorldBoss);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::WorldBoss));
+  const std::vector<Handle<UIHolder>> tips = UIHub::GetHolders(UIPanelType::Tip_StrsChange);
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(TextOf(*tips.front(), 2), "Finish the current fight first.");
+  GameManager::nextGameModeData.reset();
 }
 
 TEST_F(WorldBossPanelTest, ALongRankingReachesAsNearTheButtonsBesideTheFindBackCardAsAlone) {

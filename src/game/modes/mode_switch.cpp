@@ -23,15 +23,15 @@ bool FightOnItsWay() {
   return fight(GameRoot::NextModeType()) || (nextGameModeData && fight(nextGameModeData->modeType));
 }
 
-void SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::string arg) {
+bool SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::string arg) {
   // One mode waits at a time: a fight dropped from its place would never come, though its start may have been granted.
   if (FightOnItsWay()) {
-    LogWarning("Mode {} refused: another fight is on its way", static_cast<int>(gameMode));
-    return;
+    LogInfo("Mode {} refused: another fight is on its way", static_cast<int>(gameMode));
+    return false;
   }
   if (!CanTransNextGameMode) {
     nextGameModeData = {gameMode, stageId, opponentId, std::move(arg)};
-    return;
+    return true;
   }
   const Ref<Stage> stage = StageManager::CreateStage(stageId);
   StageManager::Instance().NextStage = stage;
@@ -46,11 +46,14 @@ void SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::st
   GameRoot::Instance().SetNextGameMode(gameMode);
   NotifyMgr::Broadcast(Events::GameSetNextMode, gameMode, stageId);
   if (const Handle<GameModeBase> current = GameRoot::CurrentGameMode()) current->OnNextModeRequested(gameMode);
+  return true;
 }
 
 void SetNextGameMode() {
   if (const std::optional<NextGameModeData> held = std::exchange(nextGameModeData, std::nullopt)) {
-    SetNextGameMode(held->modeType, held->stageId, held->opponentId, held->arg);
+    if (!SetNextGameMode(held->modeType, held->stageId, held->opponentId, held->arg)) {
+      LogWarning("Held mode {} dropped: another fight is on its way", static_cast<int>(held->modeType));
+    }
   }
 }
 

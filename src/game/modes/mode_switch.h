@@ -29,8 +29,9 @@ void EnterGame();
 /// level has started. The maze's entry and the campaign are no such fight.
 bool FightOnItsWay();
 /// Queues a mode and its stage, broadcasts "game_set_next_mode" (mode, stage id) and ends the current mode if that can
-/// be left. Refused while another fight is on its way, whose place it would take.
-void SetNextGameMode(GameModeType gameMode, int stageId, int opponentId = 0, std::string arg = {});
+/// be left. Refused while another fight is on its way, whose place it would take: then nothing changes and it returns
+/// false, so that the caller takes back whatever it set up for the fight.
+[[nodiscard]] bool SetNextGameMode(GameModeType gameMode, int stageId, int opponentId = 0, std::string arg = {});
 /// Carries out the request that was held back, if there is one.
 void SetNextGameMode();
 

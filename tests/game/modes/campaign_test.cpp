@@ -487,7 +487,9 @@ TEST_F(CampaignTest, OnlyTheLastRequestMadeBetweenLevelsIsCarriedOut) {
   std::vector<int> requested;
   NotifyMgr::AddListener(Events::GameSetNextMode,
                          [&](int, int stageId) { requested.push_back(stageId - kFirstStage); });
-  for (const int stage : {1, 2, 3}) GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage + stage);
+  for (const int stage : {1, 2, 3}) {
+    EXPECT_TRUE(GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage + stage));
+  }
   ASSERT_TRUE(StepUntil([] { return Mode().LevelStarted() && Mode().CurrentStage->Id == kFirstStage + 3; }));
   EXPECT_THAT(requested, ElementsAre(1, 3));
 }

@@ -307,16 +307,16 @@ TEST_F(ModeTest, AFightOnItsWayKeepsItsPlaceAgainstALaterRequestQueuedOrHeld) {
   StartWorldBoss();
   std::vector<int> asked;
   NotifyMgr::AddListener(Events::GameSetNextMode, [&](int mode, int) { asked.push_back(mode); });
-  GameManager::SetNextGameMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId);
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId));
   ASSERT_EQ(GameRoot::NextModeType(), GameModeType::WorldBoss);
-  GameManager::SetNextGameMode(GameModeType::SkyTower, kFirstFloor);
+  EXPECT_FALSE(GameManager::SetNextGameMode(GameModeType::SkyTower, kFirstFloor));
   EXPECT_EQ(GameRoot::NextModeType(), GameModeType::WorldBoss);
   // Once the boss is the running mode, one other fight may wait behind it, held back until the boss's level has
   // started; a third may not take its place.
   ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::WorldBoss; }));
-  GameManager::SetNextGameMode(GameModeType::AdventurerQuest, kQuestStage);
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::AdventurerQuest, kQuestStage));
   ASSERT_TRUE(GameManager::nextGameModeData);
-  GameManager::SetNextGameMode(GameModeType::SkyTower, kFirstFloor);
+  EXPECT_FALSE(GameManager::SetNextGameMode(GameModeType::SkyTower, kFirstFloor));
   EXPECT_EQ(GameManager::nextGameModeData->modeType, GameModeType::AdventurerQuest);
   ASSERT_TRUE(StepUntil([] { return GameModeWorldBoss::Instance()->LevelStarted(); }));
   EXPECT_EQ(GameRoot::NextModeType(), GameModeType::AdventurerQuest);
@@ -341,7 +341,7 @@ TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {
   TD::val.Set(kWorldBossChallengingKey, 1);
   {
     const ExpectedError error("World boss config not found!");
-    GameManager::SetNextGameMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId, 0, "");
+    ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId, 0, ""));
     ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::WorldBoss; }));
     ASSERT_TRUE(AwaitCampaign());
   }

@@ -539,7 +539,7 @@ TEST_P(MazeEndings, EachEndingIsReportedOnceAndTheCampaignFollowsTwice) {
     EXPECT_EQ(static_cast<bool>(Room(lair)->looted), GetParam().looted);
     EXPECT_FALSE(BattleManager::Instance().IsFighting);
 
-    GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage);
+    ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage));
     ASSERT_TRUE(AwaitCampaign());
     EXPECT_FALSE(PlayerManager::Instance()->InMaze);
   }

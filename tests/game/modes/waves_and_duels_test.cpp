@@ -409,7 +409,7 @@ TEST_F(DungeonTest, TheCountdownStopsWhenTheVaultIsWonAndStartsOnlyAfterTheArriv
 
 TEST_F(DungeonTest, ABossChallengeWhileTheVaultIsOnItsWayOrRunsIsRefusedAndTheVaultKeepsItsStage) {
   PlayFor(GameModeType::TimeRushDungeon);
-  GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, kVault);
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, kVault));
   // Not the level that the campaign stands on, so an accepted challenge would travel there.
   constexpr int kBossLevel = 5;
   StageManager& stages = StageManager::Instance();
@@ -423,7 +423,7 @@ TEST_F(DungeonTest, ABossChallengeWhileTheVaultIsOnItsWayOrRunsIsRefusedAndTheVa
 // The server's start rules hold for the modes' tests: a raid below its level is refused, and the raid is left unfought.
 TEST_F(DungeonTest, ARaidBelowItsLevelIsRefusedAndLeftUnfought) {
   Play();
-  GameManager::SetNextGameMode(GameModeType::GuildRaid, kRaid);
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::GuildRaid, kRaid));
   ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::GuildRaid; }));
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_THAT(TakeRefusals(), ElementsAre("start 601001: Guild Raids: opens at level 15."));
@@ -435,7 +435,7 @@ TEST_F(DungeonTest, AVaultWithoutItsRowNeverStarts) {
   PlayFor(GameModeType::TimeRushDungeon);
   PrototypeStorage::Instance().dict_melting_stage_config.Remove(kVault);
   const ExpectedError error(fmt::format("Melting Stage Config not found! Id = {}", kVault));
-  GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, kVault);
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, kVault));
   ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::TimeRushDungeon; }));
   StepSeconds(10);
   EXPECT_FALSE(TimeRushDungeon::Instance().LevelStarted());
@@ -466,7 +466,7 @@ TEST_F(DuelTest, AnOpponentThatTheServerDoesNotKnowIsAskedForAFewTimesAndThenThe
   const ExpectedError error("Get Character Detail failed!!");
   // The arena's panel marks the challenge under way; a duel left without a result must not keep it so.
   TD::obj.Set("ArenaChallengeInfo_InArena", 1);
-  GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, 1234567, "ArenaStart,1");
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, 1234567, "ArenaStart,1"));
   ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::PVPArena; }));
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_EQ(error.Count(), GameModePVPArena::Instance().opponentRequestTries);
@@ -615,8 +615,9 @@ TEST_F(DuelTest, ADuelWhoseStartIsRefusedLeavesNoClockToEndALaterFight) {
   });
   Protocol_utility::PrestigeRefresh(0);
   ASSERT_EQ(AwaitReplies(), 0);
-  GameManager::SetNextGameMode(GameModeType::LadderArena, kLadder,
-                               DataStorage::Instance().my_character_prestige_info->match_id_1, "RankingArena");
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::LadderArena, kLadder,
+                                           DataStorage::Instance().my_character_prestige_info->match_id_1,
+                                           "RankingArena"));
   ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::LadderArena; }));
   ASSERT_TRUE(AwaitCampaign());
   address = working;
@@ -628,7 +629,7 @@ TEST_F(DuelTest, ADuelWhoseStartIsRefusedLeavesNoClockToEndALaterFight) {
 
 TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
   PlayFor(GameModeType::PVPArena);
-  GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1");
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1"));
   GameModeArena& duel = GameModePVPArena::Instance();
   ASSERT_TRUE(StepUntil([&] { return GameRoot::CurrentModeType() == GameModeType::PVPArena && duel.Opponent(); }));
   const Vec3 ahead = duel.Opponent()->Position() - duel.Teams()[0].front()->Position();
@@ -640,7 +641,7 @@ TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
 TEST_F(DuelTest, TheArenasFirstStateSaysWhenItIsLeft) {
   PlayFor(GameModeType::PVPArena);
   GameModePVPArena& arena = GameModePVPArena::Instance();
-  GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1");
+  ASSERT_TRUE(GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1"));
   ASSERT_TRUE(StepUntil([&] { return arena.animator()->CurrentState().name == "GameInit"; }));
   const Ref<AnimationBehaviour> init = arena.animator()->GetHook<AnimationBehaviour>();
   ASSERT_TRUE(init);

@@ -85,7 +85,7 @@ void ModeTest::FoundGuild() {
 }
 
 bool ModeTest::Enter(GameModeType type, int stageId, int opponentId, std::string arg) {
-  GameManager::SetNextGameMode(type, stageId, opponentId, std::move(arg));
+  if (!GameManager::SetNextGameMode(type, stageId, opponentId, std::move(arg))) return false;
   return StepUntil([type] { return GameRoot::CurrentModeType() == type && Current()->LevelStarted(); }, 60);
 }
 

@@ -64,8 +64,18 @@ GameModeType ModeOfStageKind(int kind) {
   }
 }
 
+/// As a panel's, a console's request is refused while another fight is on its way.
+bool AskForMode(GameModeType mode, int stage, int opponent = 0) {
+  if (GameManager::SetNextGameMode(mode, stage, opponent, "")) return true;
+  LogWarning("Mode {} refused: another fight is on its way", static_cast<int>(mode));
+  return false;
+}
+
 void TestSkyTower(const ConsoleArguments& arguments) {
-  if (arguments.empty()) return GameManager::SetNextGameMode(GameModeType::SkyTower, kSkyTowerStage, 0, "");
+  if (arguments.empty()) {
+    AskForMode(GameModeType::SkyTower, kSkyTowerStage);
+    return;
+  }
   const int n = StrictInt(arguments[0]);
   const struct {
     GameModeType mode;
@@ -74,14 +84,13 @@ void TestSkyTower(const ConsoleArguments& arguments) {
                {GameModeType::GuildRaid, 603002},  {GameModeType::MazeAdventure, 730001},
                {GameModeType::EliteFight, 800001}, {GameModeType::WorldBoss, 900001}};
   if (n >= 0 && n < static_cast<int>(std::size(cases))) {
-    GameManager::SetNextGameMode(cases[n].mode, cases[n].stage, 0, "");
-    if (n == kMazeCase) Protocol_character::MazeGetInfo();
+    if (AskForMode(cases[n].mode, cases[n].stage) && n == kMazeCase) Protocol_character::MazeGetInfo();
     return;
   }
   const Ref<stage_config> stage = PrototypeStorage::Instance().dict_stage_config.Get(n);
   if (!stage) return;
   const int player = PlayerManager::Instance() ? PlayerManager::Instance()->PlayerUID() : 0;
-  GameManager::SetNextGameMode(ModeOfStageKind(stage->type_enum), n, player, "");
+  AskForMode(ModeOfStageKind(stage->type_enum), n, player);
 }
 
 void SetLang(const ConsoleArguments& arguments) {
@@ -115,9 +124,8 @@ void Broadcast(const ConsoleArguments& arguments) {
 }  // namespace
 
 void CommandGame::Register(CommandRegistry& registry) {
-  registry.Add({"test PVP", "", [](const ConsoleArguments&) {
-                  GameManager::SetNextGameMode(GameModeType::PVPArena, kPvpStage, kPvpRival, "");
-                }});
+  registry.Add(
+      {"test PVP", "", [](const ConsoleArguments&) { AskForMode(GameModeType::PVPArena, kPvpStage, kPvpRival); }});
   registry.Add({"test ST", "", &TestSkyTower});
   registry.Add({"test maze room", "", [](const ConsoleArguments& arguments) {
                   if (!arguments.empty()) LenientInt(arguments[0]);

@@ -33,7 +33,9 @@ void CommandBattle::TestBatchBattle(const ConsoleArguments& arguments) {
       }
     }
   }
-  GameManager::SetNextGameMode(GameModeType::Test, kBatchStage, 0, "");
+  if (!GameManager::SetNextGameMode(GameModeType::Test, kBatchStage, 0, "")) {
+    LogWarning("The batch test is refused: another fight is on its way");
+  }
 }
 
 // The login scene enters with this id in place of the slot's; the server still decides whose character it lets in.

@@ -22,7 +22,7 @@
 #include "game/actors/audio/music_manager.h"
 #include "game/character/player.h"
 #include "game/modes/game_mode_arena.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/player/player_manager.h"
 #include "game/rules/arena/arena_rules.h"
 #include "game/rules/arena/arena_shop_rules.h"
@@ -518,8 +518,11 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
     const int slot = Arena::GetArenaChallengeIndex(challengeInfo->id);
     if (slot == 0) return;
     TD::obj.Set(kArenaChallengeKey, challengeInfo);
-    GameManager::SetNextGameMode(GameModeType::PVPArena, UIFeatureBattle::GetStageConfigIdByTypeEnum(kArenaStageKind),
-                                 challengeInfo->id, "ArenaStart," + ToText(slot));
+    if (!UIFeatureCommon::StartMode(GameModeType::PVPArena,
+                                    UIFeatureBattle::GetStageConfigIdByTypeEnum(kArenaStageKind), challengeInfo->id,
+                                    "ArenaStart," + ToText(slot))) {
+      return TD::obj.Remove(kArenaChallengeKey);
+    }
     MusicManager::Instance().StopBGM();
     UIHub::CloseUI(UIPanelType::Map_ArenaMain);
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);

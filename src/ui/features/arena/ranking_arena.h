@@ -12,7 +12,8 @@ inline constexpr std::string_view kRankingChallengeMyRankKey = "RankingArenaChal
 /// The opponent's rank before the fight.
 inline constexpr std::string_view kRankingChallengeOtherRankKey = "RankingArenaChallengeOtherRank";
 
-/// Leaves the ranking arena's panels for a ladder fight against that character.
-void StartLadderFight(int opponent);
+/// Leaves the ranking arena's panels for a ladder fight against that character. Refused, with a tip and the panels
+/// left open, while another fight is on its way.
+bool StartLadderFight(int opponent);
 
 }  // namespace tavu

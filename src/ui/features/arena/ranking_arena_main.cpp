@@ -18,7 +18,7 @@
 #include "engine/core/text.h"
 #include "engine/gui/graphic.h"
 #include "game/actors/audio/music_manager.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/rules/arena/challenge_info.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/campaign/world_boss_rules.h"
@@ -272,7 +272,13 @@ class UIBinderRankingArenaMain final : public ClosableBinder {
     TD::val.Set(kRankingChallengeIdKey, card->id);
     TD::val.Set(kRankingChallengeMyRankKey, DataStorage::Instance().my_character_prestige_info->rank);
     TD::val.Set(kRankingChallengeOtherRankKey, info.rank);
-    StartLadderFight(card->id);
+    if (!StartLadderFight(card->id)) {
+      for (const std::string_view key :
+           {kRankingChallengeIdKey, kRankingChallengeMyRankKey, kRankingChallengeOtherRankKey}) {
+        TD::val.Remove(key);
+      }
+      return;
+    }
     if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
       guide->GoNext("RankingArenaMain", "Btn_Challenge1");
     }
@@ -349,14 +355,17 @@ class UIBinderRankingArenaMain final : public ClosableBinder {
 
 }  // namespace
 
-void StartLadderFight(int opponent) {
-  GameManager::SetNextGameMode(GameModeType::LadderArena,
-                               UIFeatureBattle::GetStageConfigIdByTypeEnum(kPrestigeStageKind), opponent,
-                               "RankingArena");
+bool StartLadderFight(int opponent) {
+  if (!UIFeatureCommon::StartMode(GameModeType::LadderArena,
+                                  UIFeatureBattle::GetStageConfigIdByTypeEnum(kPrestigeStageKind), opponent,
+                                  "RankingArena")) {
+    return false;
+  }
   MusicManager::Instance().StopBGM();
   UIHub::CloseUI(UIPanelType::RankingArenaMain);
   UIHub::CloseUI(UIPanelType::RankingArenaRecord);
   UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
+  return true;
 }
 
 void RegisterRankingArenaMain(UIHandler& handlers) {

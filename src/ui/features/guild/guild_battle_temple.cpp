@@ -13,7 +13,7 @@
 #include "data/wire/daily_buy.h"
 #include "data/wire/stage_kind.h"
 #include "engine/core/text.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/campaign/stage_rules.h"
@@ -365,8 +365,10 @@ class UIBinderItemChallengesInGuildBattle final : public ItemBinder<id_and_num> 
       return;
     }
     const int temple = TD::val.Get<int>(kTempleKey);
+    if (!UIFeatureCommon::StartMode(GameModeType::GuildWar, stage, opponent, ToText(temple) + "|" + ToText(opponent))) {
+      return TD::val.Remove(kFightingKey);
+    }
     TD::val.Set(kLastTempleKey, temple);
-    GameManager::SetNextGameMode(GameModeType::GuildWar, stage, opponent, ToText(temple) + "|" + ToText(opponent));
     UIHub::CloseUI(UIPanelType::GuildFn_GvgMain);
     UIHub::CloseUI(UIPanelType::GvgBattleMain);
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);

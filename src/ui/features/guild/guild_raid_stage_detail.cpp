@@ -14,7 +14,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/guild/guild_raid_rules.h"
 #include "protocol/requests.h"
@@ -171,7 +171,7 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public ClosableBinder {
     OnBtnClose();
     UIHub::CloseUI(UIPanelType::GuildFn_CopyMain);
     UIHub::CloseUI(UIPanelType::GuildMain);
-    GameManager::SetNextGameMode(GameModeType::GuildRaid, shown->id, 0, "");
+    if (!UIFeatureCommon::StartMode(GameModeType::GuildRaid, shown->id)) return TD::val.Remove(kRaidChallengingKey);
     TD::val.Set(kRaidChapterKey, shown->chapter);
   }
 

@@ -10,13 +10,14 @@
 #include "data/temp_data.h"
 #include "data/wire/daily_buy.h"
 #include "game/actors/audio/audio_manager.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/player/quests/quest.h"
 #include "game/rules/activity/task_rules.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/ui_hub.h"
@@ -43,7 +44,9 @@ void Ask(MessageId question, std::function<void()> then) {
 void MazeRefreshCallBack() {
   TD::val.Set(kSkipStageNoticeKey, 1);
   const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
-  GameManager::SetNextGameMode(GameModeType::MazeAdventure, maze ? maze->current_maze : 0, 0, "");
+  if (!UIFeatureCommon::StartMode(GameModeType::MazeAdventure, maze ? maze->current_maze : 0)) {
+    TD::val.Remove(kSkipStageNoticeKey);
+  }
 }
 
 void Refresh(int cost, int mapMapConfigId, int panel) {

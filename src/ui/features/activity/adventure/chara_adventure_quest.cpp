@@ -17,7 +17,7 @@
 #include "game/events.h"
 #include "game/modes/game_mode_adventurer_quest.h"
 #include "game/modes/game_root.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/common/colors.h"
@@ -266,7 +266,7 @@ class UIBinderItemCharaAdventureQuest final : public UIBinder {
     TD::val.Set(kQuestUnderWayKey, cf_->id);
     const int stage = TryParseInt(cf_->stage).value_or(0);
     GameModeAdventurerQuest::Instance().SetupGame(cf_, adventureQuest_);
-    GameManager::SetNextGameMode(GameModeType::AdventurerQuest, stage, 0, "");
+    if (!UIFeatureCommon::StartMode(GameModeType::AdventurerQuest, stage)) return TD::val.Remove(kQuestUnderWayKey);
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
   }
 

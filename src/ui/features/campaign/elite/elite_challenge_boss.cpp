@@ -10,7 +10,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
 #include "game/modes/game_mode_elite_fight.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/player/pets/pet.h"
 #include "game/player/pets/pet_manager.h"
 #include "game/player/player_manager.h"
@@ -58,17 +58,21 @@ constexpr MessageId kNoPetQuestion{3137};
 constexpr MessageId kLaterChapter{204001};
 constexpr float kEasyShare = 0.8F;
 
-/// Launches the band's fight with the pets in their positions; the map and this panel close.
-void Launch(int stageId) {
+using PetPlaces = std::array<int, GameModeEliteFight::kPetPlaces>;
+
+/// Launches the band's fight with the pets in their positions; the map and this panel close. A refused fight leaves
+/// the mode's pets as they were.
+void Launch(int stageId, const PetPlaces& pets) {
+  const Handle<GameModeEliteFight> mode = GameModeEliteFight::Instance();
+  const PetPlaces before = mode ? mode->FightPetIds() : PetPlaces{};
+  if (mode) mode->FightPetIds() = pets;
   UIHub::CloseUI(UIPanelType::EliteStageMapMain);
   UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
-  GameManager::SetNextGameMode(GameModeType::EliteFight, stageId, 0, "");
+  if (!UIFeatureCommon::StartMode(GameModeType::EliteFight, stageId)) {
+    if (mode) mode->FightPetIds() = before;
+    return;
+  }
   UIHub::CloseUI(UIPanelType::EliteChallengeBoss);
-}
-
-std::array<int, GameModeEliteFight::kPetPlaces>* FightPets() {
-  const Handle<GameModeEliteFight> mode = GameModeEliteFight::Instance();
-  return mode ? &mode->FightPetIds() : nullptr;
 }
 
 /// A band not yet beaten: its boss, how hard it is for the player, and the pets for the open positions.
@@ -179,18 +183,13 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
         const int stageId = elite_stage->id;
         UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kNoPetQuestion), UIHub::ConfirmAndCancelButtons(),
                                       [stageId](UIEnum_CheckDlgBtnType button) {
-                                        if (button != UIEnum_CheckDlgBtnType::Confirm) return;
-                                        if (auto* pets = FightPets()) pets->fill(0);
-                                        Launch(stageId);
+                                        if (button == UIEnum_CheckDlgBtnType::Confirm) Launch(stageId, {});
                                       });
         return;
       }
-      if (auto* pets = FightPets()) {
-        for (std::size_t i = 0; i < pets->size(); ++i) {
-          (*pets)[i] = i < Elite::SelectPets.size() ? Elite::SelectPets[i] : 0;
-        }
-      }
-      Launch(elite_stage->id);
+      PetPlaces pets{};
+      for (std::size_t i = 0; i < pets.size(); ++i) pets[i] = i < Elite::SelectPets.size() ? Elite::SelectPets[i] : 0;
+      Launch(elite_stage->id, pets);
     }
     AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kFight, true);
   }

@@ -7,7 +7,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/audio/music_manager.h"
 #include "game/modes/game_mode_arena.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
 #include "game/rules/arena/arena_rules.h"
 #include "game/rules/campaign/sky_tower_rules.h"
@@ -127,7 +127,11 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
       guide->GoNext("ItemTowerStageDetail", "Btn_Challenge");
     }
     TD::obj.Set(kTowerFloorKey, config);
-    GameManager::SetNextGameMode(GameModeType::SkyTower, config->id, 0, "");
+    if (!UIFeatureCommon::StartMode(GameModeType::SkyTower, config->id)) {
+      TD::obj.Remove(kTowerFloorKey);
+      audio.PlayUISESkipDefCheckSuccess(UISound::kFight, false);
+      return;
+    }
     MusicManager::Instance().StopBGM();
     UIHub::CloseUI(UIPanelType::TowerMain);
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);

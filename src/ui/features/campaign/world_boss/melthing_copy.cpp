@@ -12,7 +12,7 @@
 #include "engine/gui/rect_transform.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/events.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/maze/plunder_rules.h"
@@ -156,7 +156,7 @@ class UIBinderMelthingCopy final : public ClosableBinder {
     if (Progress() >= id) return Protocol_character::FarmBoss(id, 1);
     if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
     TD::val.Set(kMeltingChallengeKey, id);
-    GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, id, 0, "");
+    if (!UIFeatureCommon::StartMode(GameModeType::TimeRushDungeon, id)) return TD::val.Remove(kMeltingChallengeKey);
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
     UIHub::CloseUI(UIPanelType::MelthingCopy);
     if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {

@@ -11,7 +11,7 @@
 #include "engine/gui/events.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/modes/game_mode_world_boss.h"
-#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/battle/battle_rules.h"
@@ -324,7 +324,9 @@ class UIBinderWorldBoss final : public ClosableBinder {
     if (currentWorldBossInfo) {
       if (const Handle<GameModeWorldBoss> mode = GameModeWorldBoss::Instance()) mode->SetBossInfo(currentWorldBossInfo);
     }
-    GameManager::SetNextGameMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId, 0, "");
+    if (!UIFeatureCommon::StartMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId)) {
+      return TD::val.Remove(kWorldBossChallengingKey);
+    }
     Close();
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
   }

@@ -35,9 +35,7 @@ bool CanFollow(const JumpRoute& route) {
 
 void MazeGetInfoCallBack() {
   // A fight asked for while the maze's replies were on their way keeps its place.
-  if (!CheckNoFightOnItsWay()) return;
-  GameManager::SetNextGameMode(GameModeType::MazeAdventure,
-                               DataStorage::Instance().my_character_maze_info->current_maze);
+  if (!StartMode(GameModeType::MazeAdventure, DataStorage::Instance().my_character_maze_info->current_maze)) return;
   UINotifyMgr::Broadcast(Events::EnterMazeInBattleMain);
 }
 
@@ -108,6 +106,12 @@ bool BusyFighting(std::initializer_list<GameModeType> alsoRefusedIn) {
 
 bool CheckNoFightOnItsWay() {
   if (!GameManager::FightOnItsWay()) return true;
+  ShowTip(Messages::kBusyFighting);
+  return false;
+}
+
+bool StartMode(GameModeType mode, int stageId, int opponentId, std::string arg) {
+  if (GameManager::SetNextGameMode(mode, stageId, opponentId, std::move(arg))) return true;
   ShowTip(Messages::kBusyFighting);
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace tavu {
@@ -114,6 +115,9 @@ bool BusyFighting(std::initializer_list<GameModeType> alsoRefusedIn = {});
 /// Whether no other mode's fight has been asked for and not yet begun. A mode asked for then would take that one's
 /// place, and the fight its panel has prepared would never come. If one has, a tip says so.
 bool CheckNoFightOnItsWay();
+/// Asks for a mode and its stage. Refused while another fight is on its way, and then a tip says so; the caller takes
+/// back the marks it set for its fight.
+bool StartMode(GameModeType mode, int stageId, int opponentId = 0, std::string arg = {});
 /// Whether no fight keeps the player from the maze. If one does, a tip says so.
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn = {});
 /// Fetches the maze and its raid log, and enters it if both arrive.
