@@ -63,6 +63,8 @@ using PetPlaces = std::array<int, GameModeEliteFight::kPetPlaces>;
 /// Launches the band's fight with the pets in their positions; the map and this panel close. A refused fight leaves
 /// the mode's pets as they were.
 void Launch(int stageId, const PetPlaces& pets) {
+  // Another fight may have been asked for while the question about the pets was open; then nothing closes.
+  if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
   const Handle<GameModeEliteFight> mode = GameModeEliteFight::Instance();
   const PetPlaces before = mode ? mode->FightPetIds() : PetPlaces{};
   if (mode) mode->FightPetIds() = pets;
