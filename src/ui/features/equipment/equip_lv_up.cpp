@@ -73,7 +73,6 @@ constexpr MessageId kMaxLevel{4843};
 constexpr MessageId kGainToMax{4844};
 constexpr MessageId kLevelUpToTop{4841};
 constexpr MessageId kTitle{13025};
-constexpr MessageId kGuideToTopCost{13216};
 constexpr MessageId kAtMaxLevel{4378};
 constexpr int kGuideOneLevelStep = 1435;
 constexpr int kGuideToTopGroup = 43;
@@ -95,6 +94,12 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   void OnBtnClose() override {
     Close();
     GuideNext("EquipLvUp", "Btn_Close");
+  }
+
+  /// A lesson skipped or ended while the window is open takes its free price with it at once, whenever and however its
+  /// report's reply comes.
+  void OnUpdate() override {
+    if (equipSlot_ && freeShown_ != GuideGroupIs(kGuideToTopGroup)) UpdateCostInfo();
   }
 
   void UpdateLevelUpDetail() {
@@ -125,6 +130,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   /// A price's parts that aren't gold are the material.
   void UpdateCostInfo() {
     if (!equipSlot_) return;
+    freeShown_ = GuideGroupIs(kGuideToTopGroup);
     const int level = equipSlot_->Level();
     const std::vector<CostCollection>& prices = equipSlot_->LevelUpCost();
     if (AtTop()) {
@@ -161,10 +167,10 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
         (cost->CostId == ENUM_CONDITION_GOLD ? gold : toTopCost2_) += cost->Value;
       }
     }
-    const bool guideToTop = GuideGroupIs(kGuideToTopGroup);
+    const bool guideToTop = freeShown_;
     // The guide's rise to the top is free: it names no price and leaves the gold its button checks as it was.
     if (guideToTop) {
-      onUpdateTxt(Txt_LevelupToTopCost, kGuideToTopCost);
+      onUpdateTxt(Txt_LevelupToTopCost, kFreeThisTime);
     } else {
       SetLevelupToTopCost(gold);
     }
@@ -303,6 +309,8 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   int toTopCost2_ = 0;
   int topCost_ = 0;
   int oneGold_ = 0;
+  /// Whether the way to the top shows the lesson's free price.
+  bool freeShown_ = false;
 };
 
 }  // namespace
@@ -317,9 +325,7 @@ void RegisterEquipLvUp(UIHandler& handlers) {
       .On(ShowDetail2_EquipLvUp, &Panel::ShowDetail)
       .OnSuccess(Events::ServerEquipSlotLevelup, &Panel::RepEquipSlotLevelup)
       .OnSuccess(Events::ServerEquipSlotUpgrade, &Panel::RepEquipSlotUpgrade)
-      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCostInfo)
-      // A lesson skipped or ended while the window is open takes its free price with it.
-      .Listen(Events::ServerGuideComplete, &Panel::UpdateCostInfo);
+      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCostInfo);
 }
 
 }  // namespace tavu

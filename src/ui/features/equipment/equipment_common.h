@@ -36,6 +36,8 @@ namespace EquipmentScreens {
 inline constexpr std::string_view kSlotTypeKey = "EquipmentDetail_slotType";
 /// "Set": a jewel put in a socket, on the choice of jewels and on an empty socket.
 inline constexpr MessageId kSetJewel{4552};
+/// "Free this time": the price of what a lesson's step gives, on the level-up and the star-up.
+inline constexpr MessageId kFreeThisTime{13216};
 
 /// The local player's slot of the type in `kSlotTypeKey`; empty without one.
 Ref<EquipmentSlot> ChosenSlot();
