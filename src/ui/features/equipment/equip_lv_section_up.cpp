@@ -174,6 +174,8 @@ constexpr MessageId kTopStep{3237};
 constexpr MessageId kAtTop{9280};
 constexpr MessageId kStripped{9281};
 constexpr int kGuideStarGroup = 58;
+/// The star lesson's step that points at the star button: the star it asks for is free.
+constexpr int kGuideFreeStarStep = 1582;
 
 class UIBinderEquipStarUp final : public UIBinder {
  public:
@@ -220,6 +222,14 @@ class UIBinderEquipStarUp final : public UIBinder {
     }
     InitStar();
     GuideNext("DetailEquip_Chara_S_White", "Btn_StarUp");
+    // The lesson has come to its free star only now.
+    ShowCost();
+  }
+
+  /// The free price goes as soon as its step does: the star asked for, the lesson skipped or ended, whatever became of
+  /// the reply.
+  void OnUpdate() override {
+    if (costId_ != 0 && freeShown_ != FreeStarAsked()) ShowCost();
   }
 
   void OnBtnClose() override {
@@ -311,13 +321,20 @@ class UIBinderEquipStarUp final : public UIBinder {
     onUpdateLst(Lst_Cost, materials);
     onUpdateState_ShowOrHide(Img_CostIcon, costId_ != 0);
     onUpdateState_ShowOrHide(Txt_Cost, costId_ != 0);
-    if (costId_ != 0) {
-      onUpdateImg(Img_CostIcon, UIFeatureCommon::GetItemIcon(costId_));
-      const std::string amount = ToText(costNum_);
-      const bool short_ = DataGetHelper::GetConditionValue(costId_) < costNum_ && !guide;
-      onUpdateTxt(Txt_Cost, short_ ? UIFeatureColor::NotEnoughItems(amount) : amount);
-    }
+    if (costId_ != 0) onUpdateImg(Img_CostIcon, UIFeatureCommon::GetItemIcon(costId_));
+    ShowCost();
     onUpdateState(Lst_Cost, UIStateType::Show);
+  }
+
+  /// The currency's amount, never red in the lesson's first run; at the lesson's free star, as the level-up shows the
+  /// lesson's way to the top, free.
+  void ShowCost() {
+    freeShown_ = FreeStarAsked();
+    if (costId_ == 0) return;
+    if (freeShown_) return onUpdateTxt(Txt_Cost, kFreeThisTime);
+    const std::string amount = ToText(costNum_);
+    const bool short_ = DataGetHelper::GetConditionValue(costId_) < costNum_ && !FirstStarGuide();
+    onUpdateTxt(Txt_Cost, short_ ? UIFeatureColor::NotEnoughItems(amount) : amount);
   }
 
   void UpStar() {
@@ -338,6 +355,8 @@ class UIBinderEquipStarUp final : public UIBinder {
     return guide && guide->isPlaying() && GuideGroupIs(kGuideStarGroup) && !guide->CheckHasComplete(kGuideStarGroup);
   }
 
+  static bool FreeStarAsked() { return FirstStarGuide() && GuideStepIs(kGuideFreeStarStep); }
+
   void Send(int part, bool isGuide) {
     UIFeatureCommon::SaveCharacterAttribute();
     Protocol_character::EquipSlotStarUp(part, isGuide ? 1 : 0);
@@ -351,6 +370,8 @@ class UIBinderEquipStarUp final : public UIBinder {
   bool canLevelUp_ = true;
   int costId_ = 0;
   int costNum_ = 0;
+  /// Whether the amount shown is the lesson's free one.
+  bool freeShown_ = false;
 };
 
 }  // namespace
