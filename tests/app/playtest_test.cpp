@@ -217,6 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "PropSell (Fixture_Sale_Crowded): Window/Body/Row/Note: placeholder: a placeholder \"%num%\"",
                 "the layout check found 3 faults"},
                true},
+        // A line that fails still leaves the findings of the lines before it printed.
+        Layout{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Crowded\nwait 1\nwait 1\nwait-gone PropSell 0.01",
+               {"PropSell (Fixture_Sale_Crowded): Window/Body/Row/Class: cut: \"Warrior\" needs more than its box of "
+                "40 x 30 (first after 4: wait 1)",
+                "crowded.play:6: wait-gone PropSell 0.01: waited 0.01 s in vain"},
+               true},
         // The screen a journey ends on, which no line follows, is looked at once it rests.
         Layout{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Crowded",
                {"PropSell (Fixture_Sale_Crowded): Window/Body/Row/Class: cut: \"Warrior\" needs more than its box of "

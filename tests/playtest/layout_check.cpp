@@ -1653,11 +1653,17 @@ void Watch::Look(const std::string& where) {
   lastFrame_ = Time::FrameCount();
 }
 
-void Watch::Finish(const std::string& journey) const {
-  std::vector<std::string> unknown;
+void Watch::Print(const std::string& journey) const {
   for (const auto& [finding, where] : found_) {
     fmt::print(stderr, "layout: {}: {} ({}): {}: {}: {} (first after {})\n", journey, finding.panel, finding.made,
                finding.slot, finding.kind, finding.detail, where);
+  }
+}
+
+void Watch::Finish(const std::string& journey) const {
+  Print(journey);
+  std::vector<std::string> unknown;
+  for (const auto& [finding, where] : found_) {
     if (!IsKnown(finding.Key())) unknown.push_back(finding.Key());
   }
   if (mode_ == Mode::Fail && !unknown.empty()) {

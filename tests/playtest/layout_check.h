@@ -181,6 +181,8 @@ class Watch {
   void Look(const std::string& where);
   /// Prints what was found, and throws in `Fail` mode for a finding that isn't known.
   void Finish(const std::string& journey) const;
+  /// Prints what was found, before a run that failed on a line says so.
+  void Print(const std::string& journey) const;
 
  private:
   Mode mode_;

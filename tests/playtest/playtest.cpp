@@ -107,31 +107,38 @@ std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, s
   place = options.script + ": starting";
   ErrorWatch errors;
   layout::Watch layout(LayoutMode(options));
+  const std::string journey = files::Path(options.script).stem().string();
   std::int64_t clock_moved = 0;
-  {
-    Driver driver(options.app, errors);
-    driver.fullSizeShots = options.fullSize;
-    for (const Step& step : steps) {
-      enter(step);
-      const CommandTable::Entry& command = commands.Find(step);
-      if (command.needs == CommandTable::Needs::Game) driver.StartGame();
-      try {
-        command.run(driver, step);
-        errors.Check();
-      } catch (const std::exception& error) {
-        const std::string note = driver.failureNote ? driver.failureNote() : "";
-        if (note.empty()) throw;
-        throw std::runtime_error(fmt::format("{} ({})", error.what(), note));
+  try {
+    {
+      Driver driver(options.app, errors);
+      driver.fullSizeShots = options.fullSize;
+      for (const Step& step : steps) {
+        enter(step);
+        const CommandTable::Entry& command = commands.Find(step);
+        if (command.needs == CommandTable::Needs::Game) driver.StartGame();
+        try {
+          command.run(driver, step);
+          errors.Check();
+        } catch (const std::exception& error) {
+          const std::string note = driver.failureNote ? driver.failureNote() : "";
+          if (note.empty()) throw;
+          throw std::runtime_error(fmt::format("{} ({})", error.what(), note));
+        }
+        layout.Look(fmt::format("{}: {}", step.Line(), step.Text()));
       }
-      layout.Look(fmt::format("{}: {}", step.Line(), step.Text()));
+      place = options.script + ": at the end";
+      LookLast(driver, layout);
+      clock_moved = driver.clockMovedMilliseconds;
     }
-    place = options.script + ": at the end";
-    LookLast(driver, layout);
-    clock_moved = driver.clockMovedMilliseconds;
+    errors.Check();
+  } catch (const std::exception&) {
+    // What the lines before found is as true as the failure, which is printed after it.
+    layout.Print(journey);
+    throw;
   }
-  errors.Check();
   // The findings print even where an announced warning then never came.
-  layout.Finish(files::Path(options.script).stem().string());
+  layout.Finish(journey);
   errors.CheckAllCame();
   return clock_moved;
 }
