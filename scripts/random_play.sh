@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Long random play under ASan and UBSan, after `./test --sanitize journey.monkey_lobby` has built the driver:
 #
-#   scripts/random_play.sh [--steps N] [--burst K] [--level L] [--faulty ONE_IN] [--screen SHAPE] SEED...
+#   scripts/random_play.sh [--steps N] [--burst K] [--level L] [--name NAME] [--faulty ONE_IN] [--screen SHAPE]
+#                          [--jobs J] [--build DIR] SEED...
 #
-# Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, at most four at a time, each
-# ending with `back-to-battle`. The taps come as lines of `monkey K` (10 unless given; `--burst N` plays one line), so
+# Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, J at a time (2 unless given),
+# each ending with `back-to-battle`. The taps come as lines of `monkey K` (10 unless given; `--burst N` plays one line), so
 # that the layout check looks at the screens they pass through, not only the last: a finding fails the seed's run
 # and is named below it. One seed and one burst size replay the same taps. With --level, the new character is first
-# raised to level L, as a player who has played a while, so that the town's every entry is open. Runs from a copy of
-# the driver, so that builds may go on meanwhile. With --faulty, one request in ONE_IN is dropped, cut, garbled,
-# stalled or answered 500, from the start; the link mends before the last `back-to-battle`, which must then reach the
-# battle with nothing in flight. The failed requests' errors and the cut replies' warnings are allowed, as in
-# journey.monkey_faults; the tables' first reply is cut and the package manifest's first request stalls, so that
-# those warnings, which the faults at the start may bring, always come. Each seed leaves
-# build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how it ended. --screen plays
+# raised to level L, as a player who has played a while, so that the town's every entry is open; --name names the
+# new character (Aria unless given), as a long name would be seen. Runs from a copy of the driver, so that builds may
+# go on meanwhile. With --faulty, one request in ONE_IN is dropped, cut, garbled, stalled or answered 500, from the
+# town's first tap on, once the character is made and raised as asked; the link mends before the last
+# `back-to-battle`, which must then reach the battle with nothing in flight. The failed requests' errors and the cut replies' warnings are allowed, as in
+# the fault journeys; the tables' first reply is cut and the package manifest's first request stalls, so that
+# those warnings, which the later faults may bring, always come. Each seed leaves DIR/random-play/seed_SEED.log
+# (DIR is build-sanitize, under ASan and UBSan, unless --build names another build), with every tap named; a line per seed says how it ended. --screen plays
 # on `tall` (1080x2400, whose layout findings fail the run, as the suite's tall runs do), `landscape` (1600x900, where
 # they are only printed) or any WxH.
 set -euo pipefail
@@ -22,6 +24,9 @@ steps=20000
 burst=10
 level=
 faulty=
+name=
+jobs=2
+build=build-sanitize
 screen=()
 while [[ ${1:-} == --* ]]; do
   case $1 in
@@ -29,6 +34,9 @@ while [[ ${1:-} == --* ]]; do
     --burst) burst=$2 ;;
     --level) level=$2 ;;
     --faulty) faulty=$2 ;;
+    --name) name=$2 ;;
+    --jobs) jobs=$2 ;;
+    --build) build=$2 ;;
     --screen)
       case $2 in
         tall) screen=(--screen 1080x2400 --layout fail) ;;
@@ -40,16 +48,18 @@ while [[ ${1:-} == --* ]]; do
   esac
   shift 2
 done
-(($# && steps > 0 && burst > 0)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
+(($# && steps > 0 && burst > 0 && jobs > 0)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
 
-out=build-sanitize/random-play
+out=$build/random-play
 rm -rf "$out"
 mkdir -p "$out/bin"
-cp build-sanitize/bin/tavu-playtest "$out/bin/"
-cp -r build-sanitize/content "$out/"
-# The raise comes before the town is tapped, and whatever it brings up is closed as a player would.
+cp "$build/bin/tavu-playtest" "$out/bin/"
+cp -r "$build/content" "$out/"
+# The raise comes before the town is tapped, and whatever it brings up is closed as a player would. The faults
+# start after it, so that the character is made and raised as asked.
 raise=
 [[ -z $level ]] || raise="gm GMSetLevel $level\nwait 3\nback-to-battle\n"
+[[ -z $faulty ]] || raise+="break-link\n"
 # The bursts go through a file: 20,000 steps of one tap each are too many lines for one sed argument.
 for ((left = steps; left > 0; left -= burst)); do echo "monkey $((left < burst ? left : burst))"; done >"$out/bursts"
 [[ -z $faulty ]] || printf '%s\n' mend-link expect-idle-link >>"$out/bursts"
@@ -57,9 +67,9 @@ faults=
 [[ -z $faulty ]] ||
   faults="faulty-link $faulty drop,500,cut,garble,stall\nnext-fault GetPrototypeStorage cut\nnext-fault Android stall\n\
 expect-error failed\nexpect-warning DeCompress\n\
-expect-warning The package manifest didn't come\n"
+expect-warning The package manifest didn't come\nmend-link\n"
 sed -e "/^monkey /{r $out/bursts" -e 'd}' -e "s/^tap CommonBottom 1 0$/$raise&/" \
-  -e "s/^new-character$/$faults&/" tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
+  -e "s/^new-character$/$faults&${name:+ $name}/" tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
 
 # Every report stops the run, with a symbolised stack (named afterwards if the symbolizer can't start at exit).
 symbolizer=$(command -v llvm-symbolizer)
@@ -82,4 +92,4 @@ export -f play
 export out
 # An array can't be exported: it goes as a word list, rebuilt in each run's shell.
 export screen_words="${screen[*]}"
-printf '%s\n' "$@" | xargs -P 4 -I{} bash -c 'play {}'
+printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'play {}'

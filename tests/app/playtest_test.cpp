@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                             "a.play:6: send SyncAttrib 100: its reply was lost (lost on the link and not sent again: "
                             "SyncAttrib (drop))",
                             "SyncAttrib failed"},
+                    // A mended link spares the set-up lines, and the faults come back at their odds.
+                    Failure{"faulty-link 1 500\nmend-link\nui\npractice-character\ngm SetLevel 10\nbreak-link\n"
+                            "send SyncAttrib 100",
+                            "a.play:7: send SyncAttrib 100: ", "SyncAttrib failed"},
                     // Bars mark the edges of the labels whose texts a slot joins.
                     Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nexpect-text PropSell * |stock|9|",
                             "|stock|9|: it reads \"|Elixir|In stock|9|0|Sell|Sell|\""}));

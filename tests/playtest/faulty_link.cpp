@@ -85,9 +85,19 @@ void ExpectIdleLink(Driver& driver, const Step&) {
 void AddLinkCommands(CommandTable& commands) {
   commands.Add("faulty-link ONE_IN FAULTS", StartFaultyLink, CommandTable::Needs::Nothing);
   commands.Add("expect-idle-link", ExpectIdleLink);
-  commands.Add("mend-link", [](Driver&, const Step&) {
-    if (const auto link = theLink.lock()) link->Mend();
-  });
+  // Before the game starts too, so that the faults may wait for the set-up lines.
+  commands.Add(
+      "mend-link",
+      [](Driver&, const Step&) {
+        if (const auto link = theLink.lock()) link->Mend();
+      },
+      CommandTable::Needs::Nothing);
+  commands.Add(
+      "break-link",
+      [](Driver&, const Step&) {
+        if (const auto link = theLink.lock()) link->Break();
+      },
+      CommandTable::Needs::Nothing);
   commands.Add(
       "next-fault OPERATION FAULT",
       [](Driver& driver, const Step& step) {

@@ -64,6 +64,7 @@ LinkFault LinkFaultNamed(std::string_view name) {
 FaultyLink::FaultyLink(const std::string& upstream, int one_in, std::vector<LinkFault> faults)
     : upstream_(upstream),
       port_(std::stoi(upstream.substr(upstream.rfind(':') + 1))),
+      odds_(one_in),
       one_in_(one_in),
       random_(Random::Range(0, 1 << 30)),
       faults_(std::move(faults)) {

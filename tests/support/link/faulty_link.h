@@ -34,6 +34,8 @@ class FaultyLink {
 
   /// From now on every request goes through unharmed, but for those planned.
   void Mend() { one_in_ = 0; }
+  /// From now on the faults come again at the odds the link was made with.
+  void Break() { one_in_ = odds_; }
   /// The next request of `operation`, or of a path that ends in it, meets `fault` whatever the odds.
   void Plan(std::string operation, LinkFault fault);
   /// The operations whose latest request met a fault but a refusal, which is an answer: the oldest first.
@@ -51,6 +53,7 @@ class FaultyLink {
 
   std::string upstream_;
   int port_;
+  int odds_;
   std::atomic<int> one_in_;
   std::mt19937 random_;  // Its own, and the client sends one request at a time, so that a seed gives one run.
   // Counted on the listener's thread and read when the link goes, perhaps while a call is still answered.
