@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,19 @@ constexpr int kCharacter = 0;
 constexpr int kPreyMode = 1;
 constexpr int kRevengeMoves = 8, kRevengeDays = 5;
 constexpr int kTrapBuff = 4;
-constexpr const char* kRivalName = "Grimble";
+/// The raiders that the server plays where no other player's maze can be raided, taken in turn: the names a player may
+/// choose, some as long as a name may be.
+struct SampleRaider {
+  const char* name;
+  const char* avatar;
+};
+constexpr std::array kSampleRaiders{
+    SampleRaider{"Thistlewaite", "Icon_Avatar_2_1"}, SampleRaider{"Grimble", "Icon_Avatar_2_2"},
+    SampleRaider{"Morwenna", "Icon_Avatar_2_3"},     SampleRaider{"Bartholomeus", "Icon_Avatar_2_1"},
+    SampleRaider{"Quillan", "Icon_Avatar_2_2"},      SampleRaider{"Ravenswarden", "Icon_Avatar_2_3"},
+    SampleRaider{"Ysolde", "Icon_Avatar_2_1"},       SampleRaider{"Wendeline", "Icon_Avatar_2_2"},
+};
 constexpr int kRivalCareer = 2;
-constexpr const char* kRivalAvatar = "Icon_Avatar_2_1";
 /// The rival is never played, so no client sends its power: this is what the client reckons from a new mage of each
 /// level, from the first.
 constexpr std::array kRivalPowerByLevel{
@@ -128,12 +140,23 @@ std::array<std::vector<int>, kRounds> DefenceOf(Player player) {
   return squads;
 }
 
+/// The first sample raider whose name no character on the server has; once all are taken, the next in turn, numbered.
+const SampleRaider& NextSampleRaider(Request& request, int server_id) {
+  int on_server = 0;
+  for (const SampleRaider& sample : kSampleRaiders) {
+    if (FreeName(request, server_id, sample.name) == sample.name) return sample;
+  }
+  for (const int id : request.CharacterIds()) on_server += request.Character(id).Info().server_id == server_id ? 1 : 0;
+  return kSampleRaiders[static_cast<std::size_t>(on_server) % kSampleRaiders.size()];
+}
+
 /// A raider that the server plays, with pets of its own to defend with.
 Player NewRival(Request& request, Player me) {
   const int server_id = me.Info().server_id;
-  const Player rival = NewCharacter(request, 0, server_id, FreeName(request, server_id, kRivalName), kRivalCareer);
+  const SampleRaider& sample = NextSampleRaider(request, server_id);
+  const Player rival = NewCharacter(request, 0, server_id, FreeName(request, server_id, sample.name), kRivalCareer);
   rival.SetLevel(me.Info().level);
-  rival.Info().avatar = kRivalAvatar;
+  rival.Info().avatar = sample.avatar;
   const int level = std::clamp(rival.Info().level, 1, static_cast<int>(kRivalPowerByLevel.size()));
   rival.Info().battle_power = kRivalPowerByLevel[static_cast<std::size_t>(level - 1)];
   // The raider has laid a trap in its own maze, as a player may.
@@ -145,6 +168,28 @@ Player NewRival(Request& request, Player me) {
   return rival;
 }
 
+/// Another player of the server whose maze is open, nearest the player's level (the first made of those as near), and
+/// not in another den of the floor already; none where there is no such player.
+std::optional<Player> PlayerToRaid(Request& request, Player me) {
+  const character_info& mine = me.Info();
+  std::optional<Player> nearest;
+  for (const int id : request.CharacterIds()) {
+    if (id == me.Id()) continue;
+    const Player other = request.Character(id);
+    const character_info& theirs = other.Info();
+    if (theirs.account_id == 0 || theirs.server_id != mine.server_id) continue;
+    if (!SystemOpen(request, other, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE)) continue;
+    if (me.Rows<rob_target_info>().Find(
+            [&](const rob_target_info& each) { return each.revenge_id == 0 && each.target_id == id; }))
+      continue;
+    const auto distance = [&](const Player& player) { return std::abs(player.Info().level - mine.level); };
+    if (!nearest || distance(other) < distance(*nearest) ||
+        (distance(other) == distance(*nearest) && id < nearest->Id()))
+      nearest = other;
+  }
+  return nearest;
+}
+
 /// A target for a raid on that character: its defence, what each star wins, its buffs, and a little time to decide.
 rob_target_info& AddTarget(Request& request, Player me, Player rival) {
   const maze_setting& setting = *request.tables.s_maze_setting;
@@ -153,7 +198,9 @@ rob_target_info& AddTarget(Request& request, Player me, Player rival) {
   target.target_id = rival.Id();
   target.target_name = rival.Info().name;
   target.target_avatar = rival.Info().avatar;
-  target.target_maze_id = rival.One<character_maze_info>().current_maze;
+  // Only read: a player who has not entered the maze has no maze row, and a search makes none for them.
+  const Ref<character_maze_info> theirs = rival.Rows<character_maze_info>().First();
+  target.target_maze_id = theirs ? theirs->current_maze : 0;
   target.loot_star_1 = setting.rob_award_star_1;
   target.loot_star_2 = setting.rob_award_star_2;
   target.loot_star_3 = setting.rob_award_star_3;
@@ -163,7 +210,7 @@ rob_target_info& AddTarget(Request& request, Player me, Player rival) {
   target.defend_squad_3 = SquadText(rival, squads[2]);
   target.attack_buff = "951,953";
   target.defend_buff = "952";
-  target.trap_buff = rival.One<character_maze_info>().maze_buff_trap;
+  target.trap_buff = theirs ? theirs->maze_buff_trap : "";
   target.search_time = request.now.ToString();
   target.over_time = request.now.AddMinutes(setting.rob_over_time).ToString();
   return target;
@@ -285,7 +332,8 @@ void RobSearch(Request& request, int index) {
   }) != nullptr;
   if (found) return request.SendMine<rob_target_info>();
   Require(room.battle == 0, "This den has been raided.");
-  AddTarget(request, me, NewRival(request, me)).maze_room_id = index;
+  const std::optional<Player> player = PlayerToRaid(request, me);
+  AddTarget(request, me, player ? *player : NewRival(request, me)).maze_room_id = index;
 }
 
 void RobStartBattle(Request& request, int id, int row, const std::string& squad) {
