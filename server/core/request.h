@@ -66,6 +66,9 @@ class Request {
   /// The requester's time, the same throughout the request: the server's, moved on by the character's time jumps once
   /// the character is known. Only `MoveClockOn` changes it.
   DateTime now;
+  /// The server's own time, the same for every requester however far their clocks were moved: what the players of a
+  /// guild share turns its day by it.
+  DateTime ServerNow() const { return served_at_; }
   const Features& features;
   const ContentTables& content;
   const PrototypeStorage& tables;

@@ -260,6 +260,27 @@ TEST_F(GuildRaid, YesterdaysProgressGivesItsHighestTierOnceADay) {
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+/// The guild's days of progress are the server's: a member whose clock was moved on two days adds to today's, and
+/// drops none of the guild's, so yesterday's tier is there to claim when the server's day has turned.
+TEST_F(GuildRaid, AMembersMovedClockKeepsTheGuildsDaysOfProgress) {
+  const int leader = Mine().my_character_info->id;
+  Found();
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int deputy = Join("Deputy", Mine().my_guild_info->id, leader);
+  server_.Enter(deputy);
+  Protocol_gm::GMTimeForward(2 * 24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  server_.Enter(leader);
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  EXPECT_EQ(Outcome(), ErrorCode{}) << "yesterday's 1501 reach the second tier";
+}
+
 TEST_F(GuildRaid, AWishTakesASlipBlessesTheGuildsFightsAndIsOneAtATime) {
   server_.Arrange([](Player me) { me.Give(kWishSlip, 2); });
   Protocol_character::UseItem(kWishSlip, 1, "", 0);

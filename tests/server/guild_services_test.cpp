@@ -7,7 +7,9 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/wire/income_source.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -214,6 +216,55 @@ TEST_F(GuildServices, DonationsHoldTheirLimitsAndGiveTheDonorsReward) {
   // A request of another guild is out of reach.
   Protocol_guild::GuildDonateSend(999999, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+/// The guild's bar and its log of prayers keep the server's day: a member whose clock was moved on a day prays into
+/// the same bar as one whose clock wasn't, and neither turns it back for the other; the server's own turn at five
+/// starts them afresh.
+TEST_F(GuildServices, TheGuildsDayOfPrayersIsTheServersWhateverAMembersClockSays) {
+  const int leader = Mine().my_character_info->id;
+  FoundWith(0);
+  const int guild = Mine().my_guild_info->id;
+  const int deputy = server_.CreateCharacter("Deputy");
+  server_.Enter(deputy);
+  server_.Arrange([](Player me) {
+    me.SetLevel(kGuildLevel);
+    me.Give(ENUM_CONDITION_GOLD, 100000);
+  });
+  Protocol_guild::GuildJoin(guild);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  Protocol_guild::GuildApplicationGet(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const Ref<guild_received_application_info> asked =
+      Mine().my_guild_received_application_info_arr.Find(&guild_received_application_info::character_id, deputy);
+  ASSERT_TRUE(asked);
+  Protocol_guild::GuildApplicationAccept(ToText(asked->id));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  const auto pray = [&](int who) {
+    server_.Enter(who);
+    Protocol_guild::GuildPray(1);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return Progress();
+  };
+  EXPECT_EQ(pray(leader), 5);
+  Protocol_gm::GMTimeForward(24 * 60, 0);  // The leader's own day turns.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_info->guild_pray_count, 0);
+  EXPECT_EQ(pray(leader), 10) << "the moved clock turns no day of the guild's";
+  EXPECT_EQ(pray(deputy), 15) << "nor does the clock that wasn't moved turn it back";
+  EXPECT_EQ(pray(leader), 20);
+  Protocol_guild::GuildPrayLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_pray_daily_log_info_arr.Count(), 4);
+
+  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 1).UnixSeconds() * 1000);  // The server's day turns.
+  EXPECT_EQ(pray(deputy), 5);
+  EXPECT_EQ(pray(leader), 10);
+  Protocol_guild::GuildPrayLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_pray_daily_log_info_arr.Count(), 2);
 }
 
 }  // namespace

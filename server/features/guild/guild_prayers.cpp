@@ -20,10 +20,10 @@ enum PrayBonus { kContributionBonus = 1, kMorePrayers = 2 };
 
 RecordList<guild_pray_daily_log_info> PrayLog(Request& request, int guild_id) {
   RecordList<guild_pray_daily_log_info> log = request.store.Shared<guild_pray_daily_log_info>(guild_id);
-  // Only today's prayers are kept.
+  // Only the guild's day's prayers are kept.
   log.RemoveIf([&](const guild_pray_daily_log_info& row) {
     const std::optional<DateTime> at = DateTime::TryParse(row.event_time);
-    return !at || GameDay(*at) != GameDay(request.now);
+    return !at || GameDay(*at) != GameDay(request.ServerNow());
   });
   return log;
 }
@@ -68,7 +68,7 @@ void GuildPray(Request& request, int type) {
   line->character_id = me.Id();
   line->pray_type = type;
   line->activity = kind->activity;
-  line->event_time = request.now.ToString();
+  line->event_time = request.ServerNow().ToString();
   PrayLog(request, guild.id).Add(line);
   guild_pray_log_info& last = me.One<guild_pray_log_info>();
   last.guild_id = guild.id;

@@ -281,10 +281,11 @@ int PointsFor(Request& request, int guild_id, float progress) {
 }
 
 guild_stage_progress_info& Today(Request& request, int guild_id) {
-  const std::string day = GameDay(request.now).ToString(kDayStart);
+  // The guild's days, whatever the requester's clock: one moved ahead would drop the others' rows.
+  const std::string day = GameDay(request.ServerNow()).ToString(kDayStart);
   RecordList<guild_stage_progress_info> days = DailyProgress(request, guild_id);
   // Yesterday's is the oldest that a tier reads.
-  const std::string yesterday = GameDay(request.now).AddDays(-1).ToString(kDayStart);
+  const std::string yesterday = GameDay(request.ServerNow()).AddDays(-1).ToString(kDayStart);
   days.RemoveIf([&](const guild_stage_progress_info& row) { return row.time != day && row.time != yesterday; });
   if (const auto found = days.Find([&](const guild_stage_progress_info& row) { return row.time == day; })) {
     return *found;
@@ -453,7 +454,7 @@ void CheckDailyTier(Request& request, Player me, const task_config& task) {
 int GuildProgressOn(Request& request, Player player, int days_ago) {
   const int id = player.Info().guild_id;
   if (id <= 0 || !Guilds(request).Find(&guild_info::id, id)) return 0;
-  const std::string day = GameDay(request.now).AddDays(-days_ago).ToString(kDayStart);
+  const std::string day = GameDay(request.ServerNow()).AddDays(-days_ago).ToString(kDayStart);
   const auto row = DailyProgress(request, id).Find([&](const guild_stage_progress_info& r) { return r.time == day; });
   return row ? row->guild_stage_progress : 0;
 }

@@ -50,10 +50,11 @@ guild_daily_info& GuildToday(Request& request, int guild_id) {
   }
   guild_daily_info& today = *rows.First();
   const std::optional<DateTime> last = DateTime::TryParse(today.last_refersh_time);
-  if (!last || GameDay(*last) != GameDay(request.now)) {
+  // The members' clocks may have been moved apart, and the day is the guild's.
+  if (!last || GameDay(*last) != GameDay(request.ServerNow())) {
     today.activity = 0;
     today.pray_progress = 0;
-    today.last_refersh_time = request.now.ToString();
+    today.last_refersh_time = request.ServerNow().ToString();
   }
   return today;
 }
