@@ -67,7 +67,7 @@ TEST(WorldBossSystem, EveryActionIsRefusedUntilTheSystemOpens) {
   EXPECT_EQ(Send([] { Protocol_activity::WorldBossBattleStart(kFirstBoss); }), ErrorCode::NotAllowed);
   EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode::NotAllowed);
   EXPECT_EQ(Diamonds(), diamonds);
-  EXPECT_TRUE(Mine().my_world_boss_daily_info_arr.empty());
+  EXPECT_FALSE(Mine().my_world_boss_daily_info_arr.Find(&world_boss_daily_info::boss_id, kFirstBoss));
 
   server.Arrange([](Player me) { me.SetLevel(kWorldBossLevel); });
   EXPECT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
@@ -130,24 +130,28 @@ TEST_F(WorldBoss, BlessingsAreBoughtUpToTheBossesMost) {
   const int before = Diamonds();
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
   EXPECT_LT(Diamonds(), before);
-  ASSERT_FALSE(Mine().my_world_boss_daily_info_arr.empty());
-  EXPECT_EQ(Mine().my_world_boss_daily_info_arr.First()->buff_count, 1);
+  const auto first = [] {
+    return Mine().my_world_boss_daily_info_arr.Find(&world_boss_daily_info::boss_id, kFirstBoss);
+  };
+  ASSERT_TRUE(first());
+  EXPECT_EQ(first()->buff_count, 1);
   EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_world_boss_buff_1_count, 1);
   ErrorCode last{};
   for (int i = 0; i < 20 && last == ErrorCode{}; ++i)
     last = Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); });
   EXPECT_NE(last, ErrorCode{});
-  EXPECT_EQ(Mine().my_world_boss_daily_info_arr.First()->buff_count, 10);
+  EXPECT_EQ(first()->buff_count, 10);
 }
 
 TEST_F(WorldBoss, AnAbsentPlayerFindsTheAwardBackOnceAtItsPrice) {
-  SetClock(13, 30);
-  server_.EnterNewCharacter("Latecomer");
+  SetClock(12, 30);
+  server_.EnterNewCharacter("Latecomer");  // Made while the boss is up.
   server_.Arrange([](Player me) {
     me.SetLevel(kWorldBossLevel);
     me.Give(ENUM_CONDITION_DIAMOND, 100);
   });
   server_.Synchronise();
+  SetClock(13, 30);
   const int diamonds = Diamonds();
   const int gold = Mine().my_character_info->gold;
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
@@ -224,6 +228,22 @@ TEST_F(WorldBossFindBack, AMissedBossIsOfferedExactlyWhenItsAwardWouldBePaid) {
                           {3, 13, 30, true},
                           {4, 0, 30, false},
                           {4, 6, 30, false}});
+}
+
+/// A window that closed before the player was made brings nothing, and the panel offers nothing: made after the noon
+/// boss had gone, then the next morning while yesterday's is still the last, the player finds back the next one.
+TEST_F(WorldBoss, OnlyAWindowThatThePlayerWasThereForIsFoundBack) {
+  SetClock(13, 30);
+  server_.EnterNewCharacter("Latecomer");
+  server_.Arrange([](Player me) { me.SetLevel(kWorldBossLevel); });
+  OfferedExactlyWhenPaid({{2, 13, 30, false}, {2, 23, 59, false}});
+  SetClock(6, 0, 3);
+  server_.EnterNewCharacter("Early");
+  server_.Arrange([](Player me) {
+    me.SetLevel(kWorldBossLevel);
+    me.Give(ENUM_CONDITION_DIAMOND, 100);
+  });
+  OfferedExactlyWhenPaid({{3, 6, 0, false}, {3, 11, 55, false}, {3, 13, 30, true}, {3, 14, 0, false}});
 }
 
 TEST_F(WorldBossFindBack, ABlessingBoughtWithoutAFightKeepsTheAwardForTheNextGameDay) {

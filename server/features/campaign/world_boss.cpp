@@ -245,8 +245,12 @@ Ref<world_boss_found_back> FoundBack(Request& request, Player me, int boss_id) {
   return request.store.Shared<world_boss_found_back>(me.Id()).Find(&world_boss_found_back::boss_id, boss_id);
 }
 
-/// Once a game day, and once for each window.
-enum class AwardHad { No, Today, LastWindow };
+/// Once a game day, and once for each window; none for a window that closed before the character was made.
+enum class AwardHad { No, Today, LastWindow, NotThere };
+
+bool ThereFor(const Request& request, Player me, const world_boss_config& config) {
+  return DateTime::Parse(me.Info().create_time) < LastStart(request, config).AddMinutes(config.alive_time);
+}
 
 AwardHad HadAward(Request& request, Player me, const world_boss_config& config) {
   const Ref<world_boss_daily_info> day = TodayOf(me, config.id);
@@ -258,7 +262,7 @@ AwardHad HadAward(Request& request, Player me, const world_boss_config& config) 
     return AwardHad::Today;
   }
   if (last && last->window == LastStart(request, config).ToString()) return AwardHad::LastWindow;
-  return AwardHad::No;
+  return ThereFor(request, me, config) ? AwardHad::No : AwardHad::NotThere;
 }
 
 /// The panel offers the award to whoever has no record of the boss dated today, so while it is had the record bears
@@ -267,7 +271,11 @@ AwardHad HadAward(Request& request, Player me, const world_boss_config& config) 
 void ShowAwardsHad(Request& request, Player me) {
   for (const Ref<world_boss_config>& config : request.tables.dict_world_boss_config) {
     const Ref<world_boss_daily_info> day = TodayOf(me, config->id);
-    if (HadAward(request, me, *config) == AwardHad::No) {
+    const AwardHad had = HadAward(request, me, *config);
+    // The panel hides the award of one made yesterday after the boss rose by itself, and of one made today by a record
+    // of the day.
+    const bool madeToday = DateTime::Parse(me.Info().create_time).Date() == request.now.Date();
+    if (had == AwardHad::No || (had == AwardHad::NotThere && !madeToday)) {
       if (day) {
         me.Rows<world_boss_daily_info>().RemoveIf(
             [&](const world_boss_daily_info& row) { return row.boss_id == config->id; });
@@ -294,6 +302,9 @@ void WorldBossGetAward(Request& request) {
   const AwardHad had = HadAward(request, me, config);
   Require(had != AwardHad::Today, "You have had today's world boss award.");
   Require(had != AwardHad::LastWindow, "You have had the award of the last world boss.");
+  // Only a window that the character was there for, before it closed, was missed: yesterday's brings nothing to one
+  // made this morning.
+  Require(had != AwardHad::NotThere, "You were not here for the last world boss.");
   const DateTime created = DateTime::Parse(me.Info().create_time);
   const DateTime yesterday = request.now.AddDays(-1);
   Require(!(created.Date() == yesterday.Date() && created > TodaysStart(request, config).AddDays(-1)),
