@@ -1,7 +1,12 @@
 // FightSkillDetail, FightSpecialDetail, ItemFightSkill, ItemFightSkillSlot, ItemFightSkilInPetDetail and
 // ItemFightSpecialSlot_InUpGrade: a pet's fight skills and its special, their cells, and their level-ups.
+#include <functional>
+#include <map>
+#include <utility>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
+#include "data/data_manager.h"
 #include "data/temp_data.h"
 #include "data/wire/guide_step.h"
 #include "engine/core/text.h"
@@ -105,18 +110,45 @@ CustomCallbackDelegate Settling(int step, CustomCallbackDelegate then) {
   };
 }
 
+/// The character and the step of a level-up whose answer went unheard and whose reading of the pets after it was lost
+/// too, with the test of whether it was done: until the pets are read, the panel shows the level they were last read
+/// at.
+std::map<std::pair<int, int>, std::function<bool()>>& Unread() {
+  static std::map<std::pair<int, int>, std::function<bool()>> unread;
+  return unread;
+}
+
+void ReadPets(int step, std::function<bool()> levelled, CustomCallbackDelegate reread) {
+  const std::pair<int, int> key{DataManager::my_character_id(), step};
+  Unread()[key] = levelled;
+  Protocol_character::PetGetInfo();
+  ProtocolManager::SetHttpCallback([key, step, levelled, reread] {
+    Unread().erase(key);
+    if (levelled()) GuideState::SettleGrant(step);
+    reread();
+  });
+}
+
 /// A tutorial's free level-up that heard no answer, or a refusal, may still have been done: the server keeps the
 /// reply of a request it carried out, but a retry can be refused unheard. The pets are asked for again, and the level
 /// the pet now holds tells whether the free one is still owed; `reread` shows it.
 CustomCallbackDelegate Unsettled(int step, std::function<bool()> levelled, CustomCallbackDelegate reread) {
   return [step, levelled = std::move(levelled), reread = std::move(reread)] {
-    if (!GuideState::OwesGrant(step)) return;
-    Protocol_character::PetGetInfo();
-    ProtocolManager::SetHttpCallback([step, levelled, reread] {
-      if (levelled()) GuideState::SettleGrant(step);
-      reread();
-    });
+    if (GuideState::OwesGrant(step)) ReadPets(step, levelled, reread);
   };
+}
+
+/// Where that reading was lost too, the panel reads the pets again as it opens, and in place of its next level-up,
+/// which would otherwise be sent at the level last read and shown free. True if it does.
+bool ReadPetsAgain(int step, CustomCallbackDelegate reread) {
+  const auto found = Unread().find({DataManager::my_character_id(), step});
+  if (found == Unread().end()) return false;
+  if (!GuideState::OwesGrant(step)) {
+    Unread().erase(found);
+    return false;
+  }
+  ReadPets(step, found->second, std::move(reread));
+  return true;
 }
 
 /// The two level-up panels: the row shown, what the next level does and costs.
@@ -186,6 +218,7 @@ class UIBinderFightSkillDetail final : public LevelUpPanel {
     if (const Ref<Pet::PetFightSkillResult> result = TD::obj.Take<Pet::PetFightSkillResult>(kSkillKey)) {
       result_ = *result;
       UpdateUI();
+      ReadPetsAgain(kSkillGuideStep, WhileAlive(this, &UIBinderFightSkillDetail::Reread));
     }
   }
 
@@ -209,6 +242,7 @@ class UIBinderFightSkillDetail final : public LevelUpPanel {
 
   void DoLevelUp() {
     if (!result_.Fightskill) return;
+    if (ReadPetsAgain(kSkillGuideStep, WhileAlive(this, &UIBinderFightSkillDetail::Reread))) return;
     const int guided = GuideMark(kSkillGuideGroup, kSkillGuideStep, "FightSkillDetail");
     Protocol_character::PetBattleSkillLevelUp(result_.PetId, result_.SlotId, guided);
     const int from = result_.Fightskill->skill_level;
@@ -251,7 +285,9 @@ class UIBinderFightSpecialDetail final : public LevelUpPanel {
     ShowFixedTexts(kSpecialTitle);
     fightSpecial_ = TD::obj.Take<pet_special_config>(PetKeys::kSpecialDetail);
     PetId_ = TD::val.Take(PetKeys::kSpecialDetailPet);
-    if (fightSpecial_) UpdateUI();
+    if (!fightSpecial_) return;
+    UpdateUI();
+    ReadPetsAgain(kSpecialGuideStep, WhileAlive(this, &UIBinderFightSpecialDetail::Reread));
   }
 
   void UpdateUI() {
@@ -272,6 +308,7 @@ class UIBinderFightSpecialDetail final : public LevelUpPanel {
 
   void DoLevelUp() {
     if (!fightSpecial_) return;
+    if (ReadPetsAgain(kSpecialGuideStep, WhileAlive(this, &UIBinderFightSpecialDetail::Reread))) return;
     const int guided = GuideMark(kSpecialGuideGroup, kSpecialGuideStep, "FightSpecialDetail");
     Protocol_character::PetSpecialLevelUp(PetId_, guided);
     const int from = fightSpecial_->skill_level;
