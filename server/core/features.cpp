@@ -50,6 +50,7 @@ void Features::Add(std::string_view operation, const std::vector<ArgumentType>& 
 void Features::Serve(Request& request, std::string_view operation, const RequestParameters& fields) const {
   const Operation& declared = *Require(ProtocolHelper::Find(operation), "Unknown operation.", ErrorCode::BadRequest);
   Require(gm || declared.family != kGmFamily, "GM operations are off on this server.", ErrorCode::NotAllowed);
+  request.operation = &declared;
   Values arguments;
   for (const Operation::Argument& argument : declared.arguments) arguments.push_back(ArgumentValue(argument, fields));
 

@@ -12,6 +12,10 @@
 #include "server/core/reply.h"
 #include "server/core/store.h"
 
+namespace tavu {
+struct Operation;
+}
+
 namespace tavu::server {
 
 class Features;
@@ -69,6 +73,8 @@ class Request {
   /// The server's own time, the same for every requester however far their clocks were moved: what the players of a
   /// guild share turns its day by it.
   DateTime ServerNow() const { return served_at_; }
+  /// The operation being served, as the table declares it; null until it is known.
+  const Operation* operation = nullptr;
   const Features& features;
   const ContentTables& content;
   const PrototypeStorage& tables;

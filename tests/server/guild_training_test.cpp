@@ -229,5 +229,19 @@ TEST_F(GuildTraining, AnAwardWhoseFirstReplyIsLostComesWithTheNextOne) {
   EXPECT_EQ(Mine().my_guild_train_award_info_arr.Count(), 1);
 }
 
+/// The replies of background requests, which the client never sends again, may all be lost: they bring the award but
+/// don't count as its two, and the next requests that the client would send again bring it still.
+TEST_F(GuildTraining, AnAwardLostInBackgroundRepliesComesWithTheNextRequestsThatAreSentAgain) {
+  Protocol_guild::GuildTrainGetResultList();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  LeaveAnAward();
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(server_.SendAtOnce(1, "TipsGetList", {}), 1);
+  ASSERT_EQ(server_.SendAtOnce(1, "GetAllEmail", {"0", "20"}), 1);
+  ASSERT_TRUE(Mine().my_guild_train_award_info_arr.empty());
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_train_award_info_arr.Count(), 1);
+}
+
 }  // namespace
 }  // namespace tavu

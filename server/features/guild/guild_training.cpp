@@ -8,6 +8,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
 #include "data/wire/item_ids.h"
+#include "data/wire/operation_table.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -203,8 +204,9 @@ void GMAskGuildTrainingAward(Request& request, int id) {
 }
 
 /// An award comes with another member's request, which the partner's client never hears of: the partner's next replies
-/// bring it, so that its red dot shows without the training panels being opened again. Two of them, since the one
-/// reply of a request that isn't sent again may be lost on the way.
+/// bring it, so that its red dot shows without the training panels being opened again. Two of them that the client
+/// sends again when their replies are lost, since the one reply of a request that isn't may be lost on the way; the
+/// background requests' replies between, whose loss nobody mends, bring it too but aren't counted.
 void TellNewAwards(Request& request, Player me) {
   constexpr int kReplies = 2;
   int newest = 0;
@@ -220,7 +222,7 @@ void TellNewAwards(Request& request, Player me) {
     mark.replies = 0;
   }
   if (mark.replies >= kReplies) return;
-  ++mark.replies;
+  if (request.operation && request.operation->RetryType() > 0) ++mark.replies;
   request.SendMine<guild_train_award_info>();
 }
 
