@@ -110,6 +110,24 @@ TEST_F(WorldBoss, AFightIsPaidRankedLoggedAndCountedAgainstTheSharedHealth) {
   EXPECT_NE(Send([] { Protocol_activity::WorldBossBattleEnd(kFirstBoss, 10); }), ErrorCode{});  // No fight open.
 }
 
+/// The boss's health, ranking and log are everyone's: a look at it from a clock moved on a day raises no new boss
+/// over the one being fought, and the next look from the server's own clock doesn't raise it again.
+TEST_F(WorldBoss, AClockMovedOnADayRaisesNoNewBossOverTheOneBeingFought) {
+  const int fighter = Mine().my_character_info->id;
+  ASSERT_EQ(Fight(5000), ErrorCode{});
+  const int left = Mine().dict_world_boss_info.Get(kFirstBoss)->hp_left;
+  server_.Enter(server_.CreateCharacter("Traveller"));
+  ASSERT_EQ(Send([] { Protocol_gm::GMTimeForward(24 * 60, 0); }), ErrorCode{});
+  for (const int who : {0, fighter}) {
+    if (who != 0) server_.Enter(who);
+    ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
+    EXPECT_EQ(Mine().dict_world_boss_info.Get(kFirstBoss)->hp_left, left) << who;
+    ASSERT_EQ(Mine().dict_world_boss_rank_info.Count(), 1) << who;
+    EXPECT_EQ(Mine().dict_world_boss_rank_info.First()->character_id, fighter);
+    EXPECT_EQ(Mine().dict_world_boss_daily_log_info.Count(), 1) << who;
+  }
+}
+
 TEST_F(WorldBoss, TheFellingBlowPaysTheLootTwiceAndAllOfItIsShownAsTheFightsAward) {
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
   const int full = Mine().dict_world_boss_info.Get(kFirstBoss)->hp_max;

@@ -31,8 +31,12 @@ const world_boss_config& BossConfig(Request& request, int boss_id) {
   return *Require(request.tables.dict_world_boss_config.Get(boss_id), "There is no such world boss.");
 }
 
+DateTime StartOnTheDayOf(DateTime time, const world_boss_config& config) {
+  return DateTime::Parse(time.ToString("yyyy-MM-dd") + " " + config.start_time + ":00");
+}
+
 DateTime TodaysStart(const Request& request, const world_boss_config& config) {
-  return DateTime::Parse(request.now.ToString("yyyy-MM-dd") + " " + config.start_time + ":00");
+  return StartOnTheDayOf(request.now, config);
 }
 
 /// The start of the boss's latest window to have opened: today's once it has, else yesterday's.
@@ -47,6 +51,7 @@ bool Running(const Request& request, const world_boss_config& config) {
 }
 
 /// The boss as all players share it: it rises at full health as each day's window opens, and stays down once felled.
+/// The windows are the server's, so that players whose clocks were moved apart don't raise it again for each other.
 Ref<world_boss_info> SharedBoss(Request& request, const world_boss_config& config) {
   RecordList<world_boss_info> rows = request.store.Shared<world_boss_info>(config.id);
   if (rows.empty()) {
@@ -56,9 +61,9 @@ Ref<world_boss_info> SharedBoss(Request& request, const world_boss_config& confi
     rows.Add(boss);
   }
   const Ref<world_boss_info> boss = rows.First();
-  const DateTime start = TodaysStart(request, config);
+  const DateTime start = StartOnTheDayOf(request.ServerNow(), config);
   const std::string window = start.ToString();
-  if (request.now >= start && boss->start_time != window) {
+  if (request.ServerNow() >= start && boss->start_time != window) {
     boss->hp_left = boss->hp_max = kWorldBossHealth;
     boss->start_time = window;
     boss->end_time = start.AddMinutes(config.alive_time).ToString();
