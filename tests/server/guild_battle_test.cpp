@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -453,6 +454,31 @@ TEST_F(GuildBattle, AFightGrantedWhileTheBattleIsFoughtCountsWhileTheScoresAreCo
     Stage();
     EXPECT_EQ(Member().astro_point, points + (c.end == ErrorCode{} ? 5 : 0));
     ++day;
+  }
+}
+
+/// The round is everyone's, by the server's calendar: a member whose clock was moved on a day hands out no rewards and
+/// clears no points, for themselves or for the others.
+TEST_F(GuildBattle, AMembersClockMovedOnADayNeitherEndsTheRoundNorClearsIt) {
+  const int leader = Mine().my_character_info->id;
+  Found();
+  Protocol_gm::GMGuildBattlePointSet(kTemple, 500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int traveller = Join("Traveller", Mine().my_character_info->guild_id, leader);
+  std::map<int, int> mails;
+  for (const int who : {traveller, leader}) {
+    server_.Enter(who);
+    mails[who] = Mine().my_mail_info_arr.Count();
+  }
+  server_.Enter(traveller);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  for (const int who : {traveller, leader}) {
+    server_.Enter(who);
+    EXPECT_EQ(Stage(), 1) << who;
+    EXPECT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->expire_time, "2030-01-02 22:00:00") << who;
+    EXPECT_EQ(GuildPoints(), 500) << who;
+    EXPECT_EQ(Mine().my_mail_info_arr.Count(), mails[who]) << who << ": no reward handed out";
   }
 }
 

@@ -124,17 +124,19 @@ DateTime CountedAt(DateTime award) {
 /// day's start clears the temples for the next round. A GM may set any stage, which then lasts as the calendar has
 /// it; one set off stays off.
 world_global_info& BattleStage(Request& request) {
+  // Everyone's round, by the server's calendar: a clock moved on would hand out its rewards and clear it for all.
+  const DateTime now = request.ServerNow();
   RecordList<world_global_info> rows = request.store.Shared<world_global_info>(0);
   Ref<world_global_info> row = rows.Find(&world_global_info::id, kStageRecord);
   if (!row) {
     row = MakeRef<world_global_info>();
     row->id = kStageRecord;
-    row->value = kRound[PhaseAt(request.now)].stage;
-    row->expire_time = PhaseEnd(request.now, row->value).ToString();
+    row->value = kRound[PhaseAt(now)].stage;
+    row->expire_time = PhaseEnd(now, row->value).ToString();
     rows.Add(row);
   }
   if (row->value == kOff) return *row;
-  for (DateTime end = DateTime::TryParse(row->expire_time).value_or(request.now); end <= request.now;
+  for (DateTime end = DateTime::TryParse(row->expire_time).value_or(now); end <= now;
        end = DateTime::Parse(row->expire_time)) {
     const int stage = kRound[(PhaseOf(row->value) + 1) % kRound.size()].stage;
     row->value = stage;
@@ -143,9 +145,9 @@ world_global_info& BattleStage(Request& request) {
     if (stage != kReady) continue;
     StartNewRound(request);
     // Whole days with the server away held no fights: the calendar takes up where it is now.
-    if (request.now - end > TimeSpan::FromDays(1)) {
-      row->value = kRound[PhaseAt(request.now)].stage;
-      row->expire_time = PhaseEnd(request.now, row->value).ToString();
+    if (now - end > TimeSpan::FromDays(1)) {
+      row->value = kRound[PhaseAt(now)].stage;
+      row->expire_time = PhaseEnd(now, row->value).ToString();
     }
   }
   return *row;
@@ -646,7 +648,7 @@ void GMGuildBattleSet(Request& request, int stage) {
   Require(stage >= kOff && stage <= kReady, "There is no such stage.", ErrorCode::BadRequest);
   world_global_info& record = BattleStage(request);
   record.value = stage;
-  record.expire_time = PhaseEnd(request.now, stage).ToString();
+  record.expire_time = PhaseEnd(request.ServerNow(), stage).ToString();
   SendStage(request);
 }
 
@@ -681,7 +683,7 @@ void NoteGuildDeparture(Request& request, const guild_member_info& member) {
   const Ref<guild_battle_departure> gone = MakeRef<guild_battle_departure>();
   gone->character_id = member.character_id;
   gone->enter_time = member.enter_time;
-  gone->left_time = request.now.ToString();
+  gone->left_time = request.ServerNow().ToString();
   request.store.Shared<guild_battle_departure>(member.guild_id).Add(gone);
 }
 
