@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/data_storage.h"
+#include "data/databases/database_manager.h"
 #include "data/temp_data.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
@@ -24,6 +26,7 @@
 #include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
 #include "tests/support/ui/untemplated_types.h"
+#include "ui/features/campaign/tower/tower_main.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_handler.h"
@@ -264,6 +267,42 @@ TEST_F(GuideTest, ANewPlayerIsAskedOnceWhetherToSkipEveryGuide) {
   EXPECT_FALSE(guide.isPlaying());
   // Only a player with no progress at all is asked.
   EXPECT_FALSE(answer(kConfirm));
+}
+
+TEST_F(GuideTest, TheTowersFloorStepPointsAtTheFirstFloorAndALaterStepWaitsForItsListsCells) {
+  // The floors' bosses come from the stage databases.
+  LoadGameDatabases();
+  DatabaseManager::Instance().UpdateByPrototype();
+  // The first three floors are open, and the highest is the first that a lookup by name meets.
+  DataStorage::Instance().my_character_info->progress = 25;
+  Module_Guide& guide = Load(R"([
+    {"id": 1073, "group": 7, "content_confirm": 0, "content_position": "0;0", "panel_type": "ItemTowerFloor",
+     "panel_button": "Btn_Check"},
+    {"id": 1075, "group": 7, "index": 2, "content_confirm": 0, "panel_type": "ItemTowerStageDetail",
+     "panel_button": "Btn_Challenge"}])");
+  UIHub::LoadUI(UIPanelType::TowerMain);
+  StepFrames(2);
+  guide.StartGuide();
+  StepFrames(2);
+  const auto passesTo = [](const Handle<SceneObject>& button) {
+    const Handle<SceneObject> hit = gui::HitTest(button->GetComponent<gui::RectTransform>()->ScreenCenter());
+    return hit && (hit == button || hit->IsChildOf(*button));
+  };
+  const Handle<SceneObject> first = UIFeatureModule_Guide::getTowerFloorButton();
+  const Handle<SceneObject> highest = UIFeatureModule_Guide::getButton("ItemTowerFloor", "Btn_Check", 0);
+  ASSERT_TRUE(first && highest);
+  ASSERT_NE(first, highest);
+  EXPECT_TRUE(passesTo(first));
+  EXPECT_FALSE(passesTo(highest));
+
+  // The next step shows before the floor's layers are listed, and finds the challenge once they are.
+  ASSERT_TRUE(guide.GoNext("ItemTowerFloor", "Btn_Check"));
+  TD::val.Set(kFloorNumberKey, 1);
+  UIHub::LoadUI(UIPanelType::TowerFloor);
+  StepFrames(3);
+  const Handle<SceneObject> challenge = UIFeatureModule_Guide::getButton("ItemTowerStageDetail", "Btn_Challenge", 0);
+  ASSERT_TRUE(challenge);
+  EXPECT_TRUE(passesTo(challenge));
 }
 
 /// A page of three tasks, each with its own button.

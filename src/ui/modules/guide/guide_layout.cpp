@@ -26,6 +26,8 @@ using UIFeatureModule_Guide::getButton;
 constexpr std::string_view kSpecialBuffButton = "Btn_SpecialBuffDetail";
 constexpr int kSpecialBuffDisplay = 3;
 constexpr int kTaughtBuffType = 5;
+/// The frames in which a step looks again for a button that wasn't there when it showed.
+constexpr int kButtonLooks = 60;
 
 std::optional<Vec2> ParsePair(std::string_view text, char separator) {
   const std::vector<std::string> parts = Split(text, separator, EmptyPieces::Drop);
@@ -110,9 +112,10 @@ void Module_Guide::LayOutDescription() {
   guideDesc_->Fill(gc_->content, gc_->content_confirm, gc_->content_style, gc_->content_button);
 }
 
-bool Module_Guide::LayOutHollow() {
+bool Module_Guide::LayOutHollow(bool firstLook) {
   // Another panel may have a button of the same name as the last step's.
   curButton_ = nullptr;
+  if (firstLook) buttonLooksLeft_ = 0;
   const bool textOnly = gc_->content_confirm == 1 && gc_->hollow_size.empty() && gc_->panel_button.empty();
   SetHollowActive(!textOnly);
   if (textOnly) return false;
@@ -120,9 +123,13 @@ bool Module_Guide::LayOutHollow() {
   std::optional<Vec2> size = ParsePair(gc_->hollow_size, 'x');
   if (!size && curButton_) size = curButton_->GetComponent<gui::RectTransform>()->Size();
   if (!size) {
-    LogInfo("curButton is null");
+    if (firstLook) {
+      LogInfo("curButton is null");
+      buttonLooksLeft_ = kButtonLooks;
+    }
     return false;
   }
+  buttonLooksLeft_ = 0;
   guideHollow_->SetInfo(position, *size / (curButton_ ? SizeCorrection(*curButton_) : 1), gc_->hand_positon);
   return true;
 }
@@ -136,6 +143,10 @@ void Module_Guide::FollowButton() {
 void Module_Guide::FindTargetButton() {
   if (gc_->panel_type == "MainTown") {
     if (!curButton_) curButton_ = TownButton(gc_->panel_button);
+  } else if (gc_->panel_type == UIFeatureModule_Guide::kTowerFloorPanel &&
+             gc_->panel_button == UIFeatureModule_Guide::kTowerFloorButton) {
+    // Found by its floor from the first look on: a floor above it lists first and may be open too.
+    curButton_ = UIFeatureModule_Guide::getTowerFloorButton();
   } else if (gc_->panel_button == kSpecialBuffButton) {
     curButton_ = getButton("BattleMain", kSpecialBuffButton, SpecialBuffIndex());
   } else if (!curButton_ || curButton_->Name() != gc_->panel_button) {

@@ -144,6 +144,18 @@ Handle<SceneObject> FirstButtonIn(const SceneObject& view) {
   return buttons.empty() ? nullptr : buttons.front();
 }
 
+Handle<SceneObject> getTowerFloorButton() {
+  constexpr int kFirstFloor = 1;
+  for (const Ref<ItemBinder<int>>& cell : UIHub::GetBinders<ItemBinder<int>>(UIPanelType::ItemTowerFloor)) {
+    const Handle<UIHolder> holder = cell->Holder();
+    if (cell->data != kFirstFloor || !holder) continue;
+    for (const Handle<SceneObject>& button : ButtonsIn(holder->Object())) {
+      if (button->Name() == kTowerFloorButton) return button;
+    }
+  }
+  return {};
+}
+
 bool CheckCommonBottomCanClick() {
   if (const auto cutscene = Module_Cutscene::Instance(); cutscene && cutscene->isPlaying()) return false;
   return CheckMazeGuideCanGuide() ||

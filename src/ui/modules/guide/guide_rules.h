@@ -32,6 +32,11 @@ bool CheckParticularPanels(UIPanelType panel);
 Handle<SceneObject> getButton(std::string_view panelName, std::string_view buttonName, int index);
 /// The first button in a view, shown or not.
 Handle<SceneObject> FirstButtonIn(const SceneObject& view);
+/// A step that names this panel and button points at the first floor's, whichever floors above it are open.
+inline constexpr std::string_view kTowerFloorPanel = "ItemTowerFloor";
+inline constexpr std::string_view kTowerFloorButton = "Btn_Check";
+/// The button of that name in the open tower floor cell that shows floor 1, shown or not.
+Handle<SceneObject> getTowerFloorButton();
 
 /// Whether no panel is in the way of a guide that needs none.
 bool CheckCommonBottomCanClick();

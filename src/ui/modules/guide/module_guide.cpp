@@ -92,7 +92,9 @@ void Module_Guide::OnReset() {
 }
 
 void Module_Guide::Update() {
-  if (hasEnterGuide_) {
+  if (hasEnterGuide_ && buttonLooksLeft_ > 0) {
+    LookForButton();
+  } else if (hasEnterGuide_) {
     FollowButton();
   } else {
     TriggerRegisteredEvent();
@@ -153,6 +155,14 @@ void Module_Guide::ShowStep() {
   });
 }
 
+void Module_Guide::LookForButton() {
+  --buttonLooksLeft_;
+  if (!gc_) return;
+  FindTargetButton();
+  // A hole that waits out its delay stays hidden once placed.
+  if (curButton_ && LayOutHollow(false) && pendingTimers_.contains(kHollowTimer)) SetHollowActive(false);
+}
+
 bool Module_Guide::GoNext(std::string_view panelName, std::string_view buttonName) {
   return RunningStep() && gc_->panel_type == panelName && gc_->panel_button == buttonName && GoNext();
 }
@@ -190,6 +200,7 @@ void Module_Guide::EndGroup() {
   if (gc_) cacheReadyGroups_.erase(gc_->group);
   gc_ = nullptr;
   curButton_ = nullptr;
+  buttonLooksLeft_ = 0;
   if (!isTest_) AllowOfflineResult(true);
 }
 
@@ -199,6 +210,8 @@ void Module_Guide::DoMazeEnterRoom() {
 }
 
 void Module_Guide::HideAllGuideUI() {
+  // What covers the guide would have its hole shown again once the button came.
+  buttonLooksLeft_ = 0;
   CancelTimer(kDescTimer);
   CancelTimer(kHollowTimer);
   SetHollowActive(false);

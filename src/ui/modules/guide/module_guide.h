@@ -139,8 +139,10 @@ class Module_Guide final : public Component, public IGuideState {
   void CancelTimer(const std::string& name);
 
   void LayOutDescription();
-  /// False if the step has no hole, or none that can be placed.
-  bool LayOutHollow();
+  /// False if the step has no hole, or none that can be placed. A step whose button isn't there yet looks for it
+  /// again in the frames that follow, since a list may build its cells after the step shows.
+  bool LayOutHollow(bool firstLook = true);
+  void LookForButton();
   void FollowButton();
   void FindTargetButton();
   Vec2 GetAnchoredPos();
@@ -166,6 +168,7 @@ class Module_Guide final : public Component, public IGuideState {
   Ref<guide_config> gc_;
   int guideIndex_ = 1;
   Handle<SceneObject> curButton_;
+  int buttonLooksLeft_ = 0;
   std::set<std::string> pendingTimers_;
 };
 
