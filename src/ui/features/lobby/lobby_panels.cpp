@@ -1,5 +1,6 @@
 #include "ui/features/lobby/lobby_panels.h"
 
+#include "engine/core/math.h"
 #include "engine/core/reflect.h"
 #include "game/actors/camera/camera_control.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -23,8 +24,14 @@ Handle<SceneObject> TownLabel(int menu) {
 void HoldTownCamera(float x) {
   const Handle<UIMainTown> town = UIMainTown::Instance();
   if (!town) return;
-  town->camCon->GetTransform().SetLocalPosition({x, 0, 0});
-  town->camController->SetEnable(false);
+  // The guide's place is a slide of the player's own, kept to the range a drag reaches: the rig itself stands
+  // where the town is, far from the battlefield.
+  CameraControl& control = *town->camController;
+  if (control.moveCon) {
+    control.moveCon->GetTransform().SetLocalPosition({Clamp(x, control.moveRange.x, control.moveRange.y), 0, 0});
+  }
+  control.SetEnable(false);
+  town->UpdatePosition();
 }
 
 }  // namespace
