@@ -13,6 +13,12 @@ STAGES = FLOORS * LAYERS
 # The campaign progress each floor needs: the first opens after the first campaign fight.
 FLOOR_UNLOCKS = [0, 10, 20, 30]
 GUIDE_GROUP = 22
+# The lesson of the tower's map, from the town to the first layer's fight, which the fight's own lesson then takes up.
+MAP_GUIDE_GROUP = 7
+# The level at which the tower opens (system 12 in progress.gen.py).
+TOWER_LEVEL = 14
+# The town's label of the tower, by its number among the town's buildings.
+TOWER_BUILDING = 3
 
 
 def floor_id(number):
@@ -76,10 +82,31 @@ GUIDE = [
      "content": "Tap a skill now!"},
 ]
 
+# Each step's button reports it; only the last records the group, and a skip records it at the step skipped.
+MAP_GUIDE = [
+    {"id": 1071, "group": MAP_GUIDE_GROUP, "index": 1, "condition": f"(113>={TOWER_LEVEL})", "panel_limit": "0",
+     "panel_type": "CommonBottom", "panel_button": "Btn_Major", "content_confirm": 0, "hand_positon": 6,
+     "complete": 0, "content_position": "0;-136", "content_style": "1",
+     "content": "The Sky Tower has opened! Head into town to find it."},
+    {"id": 1072, "group": MAP_GUIDE_GROUP, "index": 2, "panel_type": "MainTown", "panel_button": str(TOWER_BUILDING),
+     "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;330", "content_style": "1",
+     "content": "There it stands. Tap the tower to go in."},
+    {"id": 1073, "group": MAP_GUIDE_GROUP, "index": 3, "panel_type": "ItemTowerFloor", "panel_button": "Btn_Check",
+     "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;200", "content_style": "1",
+     "content": "Each floor holds five guardians, and each beaten one grants lasting power. Start at the bottom."},
+    {"id": 1074, "group": MAP_GUIDE_GROUP, "index": 4, "panel_type": "TowerMain", "panel_button": "Btn_Enter",
+     "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;465", "content_style": "1",
+     "content": "These are the floor's spoils. Step inside!"},
+    {"id": 1075, "group": MAP_GUIDE_GROUP, "index": 5, "panel_type": "ItemTowerStageDetail",
+     "panel_button": "Btn_Challenge", "content_confirm": 0, "hand_positon": 8, "complete": 1,
+     "content_position": "0;-300", "content_style": "1",
+     "content": "Beat a guardian to climb to the next. Challenge the first!"},
+]
+
 
 def generate():
     yield "tables/stage_config/sky_tower.json", list(floors())
     yield "tables/boss_config/sky_tower.json", list(bosses())
     yield "tables/sky_tower_config/sky_tower.json", list(layers())
     yield "tables/task_config/sky_tower.json", list(tasks())
-    yield "tables/guide_config/sky_tower.json", GUIDE
+    yield "tables/guide_config/sky_tower.json", GUIDE + MAP_GUIDE
