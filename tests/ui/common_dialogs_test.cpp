@@ -763,7 +763,7 @@ TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCov
        {},
        -12},
       {"no clear place between two figures side by side and a row's long word: over the long word, one word cut, "
-       "not the two figures, though they are smaller",
+       "not the two figures, though they are smaller, and its room off them rather than flush against their line",
        at(60, 600, 600, 100),
        {{at(0, 0, 720, 560)},
         {at(0, 760, 720, 520)},
@@ -771,7 +771,7 @@ TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCov
         {.ink = at(560, 600, 40, 20), .kind = kRow, .words = true},
         {.ink = at(610, 600, 40, 20), .kind = kRow, .words = true}},
        {},
-       20},
+       28},
       {"a window's rim where it rests, words beneath: over as little of the rim as it can, not the words",
        top,
        {{at(0, 1230, 720, 12), kFrame}, {at(0, 0, 720, 1200)}},

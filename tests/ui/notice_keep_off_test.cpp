@@ -51,6 +51,11 @@ bool Meet(const Rect& a, const Rect& b) {
 
 Rect At(float x, float y, float width, float height) { return {{x, y}, {x + width, y + height}}; }
 
+bool Within(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
 // A fighter's bar counts for the board's lines as a fixed text, but not for a box of values, which stands where it did.
 TEST(NoticePlaces, OnlyTheBoardsLinesKeepOffTheFightersBars) {
   using NoticePlaces::Writing;
@@ -310,6 +315,67 @@ TEST(NoticePlaces, ABoardsLineKeepsOffATitlesBandAsOffWhatAPlayerReads) {
     for (const Writing& writing : screen.writing) {
       if (writing.kind == Writing::Kind::Row) EXPECT_FALSE(Meet(placed, writing.ink)) << writing.ink.min.y;
     }
+  }
+}
+
+// A phone's list of cards with no place clear of words, each card's lines 28 apart, and the last card half past the
+// list's foot; a one-line tip 66 tall fits the gap between the third card's last line and the fourth's second. It
+// stood there flush against the third card's league line, over its medal, where it read as part of the card the player
+// had just tapped. It keeps its room off the words it leaves showing, and hides the words of the card half out of view
+// before those of a card shown whole.
+TEST(NoticePlaces, ATipThatMustHideARowsWordsHidesThoseOfARowHalfOutOfViewAndStandsOffTheRest) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), tip = At(62, 77, 596, 66), list = At(20, 206, 680, 630);
+  NoticePlaces::Screen screen{.area = area, .writing = {{At(0, 0, 720, 200)}, {At(0, 842, 720, 438)}}};
+  const auto card = [&](float top, bool whole) {
+    for (float y = top - 30; y - 24 >= std::max(list.min.y, top - 165); y -= 28) {
+      Writing words{.ink = At(150, y - 24, 200, 24), .kind = Writing::Kind::Row, .words = true, .letters = true};
+      words.partShown = !whole;
+      screen.writing.push_back(words);
+    }
+    Writing picture{.ink = At(40, std::max(list.min.y, top - 130), 96, 96), .kind = Writing::Kind::Picture};
+    picture.partShown = !whole;
+    screen.writing.push_back(picture);
+  };
+  card(836, true);
+  card(658, true);
+  card(480, true);
+  // The fourth, whose top line is at 272, shows its upper part only.
+  card(302, false);
+  const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
+  ASSERT_EQ(moves.size(), 1u);
+  const Rect placed = Moved(tip, moves[0]);
+  const Rect kept{placed.min - NoticeRules::kRoom, placed.max + NoticeRules::kRoom};
+  for (const Writing& writing : screen.writing) {
+    if (writing.words && !writing.partShown) EXPECT_FALSE(Meet(kept, writing.ink)) << writing.ink.min.y;
+  }
+  EXPECT_TRUE(Meet(placed, At(0, list.min.y, 720, 302 - list.min.y))) << placed.min.y;
+}
+
+// Held sideways, a page's column in the middle of a wide screen, its words everywhere but a room over its picture that
+// holds the one-line tip, which rests on the words at the page's foot: it stood on the bare backdrop beside the page.
+// It stands over the page it speaks of, in the room, as on a tall screen; beside the page only where the page has no
+// such room.
+TEST(NoticePlaces, HeldSidewaysATipStandsOverThePagesRoomRatherThanBesideThePage) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 1280, 720), page = At(440, 0, 400, 720), room = At(460, 300, 360, 300),
+             tip = At(540, 60, 200, 44);
+  for (const bool withRoom : {true, false}) {
+    SCOPED_TRACE(withRoom ? "with a room over its picture" : "with no room");
+    NoticePlaces::Screen screen{.area = area, .paged = true};
+    screen.writing = {
+        {At(440, 0, 400, 300)}, {At(440, 600, 400, 120)}, {At(440, 300, 20, 300)}, {At(820, 300, 20, 300)}};
+    if (withRoom) {
+      screen.writing.push_back({.ink = room, .kind = Writing::Kind::Yielded});
+      screen.rooms.push_back({.area = room});
+    } else {
+      screen.writing.push_back({.ink = room});
+    }
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(tip, moves[0]);
+    EXPECT_EQ(Within(room, placed), withRoom) << placed.min.x << ", " << placed.min.y;
+    EXPECT_EQ(Meet(placed, page), withRoom) << placed.min.x << ", " << placed.min.y;
   }
 }
 

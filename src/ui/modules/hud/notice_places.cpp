@@ -299,6 +299,7 @@ class Reader {
       nested_.erase(next);
       part_ = each.order < order ? kBeneath : kAbove;
       inItem_ = each.item;
+      partShown_ = each.partShown;
       inBar_ = each.bar;
       inTopBar_ = each.topBar;
       announced_ = each.announced;
@@ -336,7 +337,8 @@ class Reader {
     }
     if (&object == titles_ && !inTitles_) return EnterTitles(object, alpha, clip, window);
     if (const auto canvas = object.GetComponent<gui::Canvas>(); canvas && canvas->Enabled() && !ownCanvas) {
-      nested_.push_back({&object, canvas->sorting_order, alpha, clip, window, inItem_, inBar_, inTopBar_, announced_});
+      nested_.push_back(
+          {&object, canvas->sorting_order, alpha, clip, window, inItem_, partShown_, inBar_, inTopBar_, announced_});
       return;
     }
     if (const auto hud = object.GetComponent<UIHudText>()) {
@@ -361,7 +363,8 @@ class Reader {
     const auto rect = object.GetComponent<gui::RectTransform>();
     // A mask clips what lies within it; its own frame is drawn whole.
     const std::optional<Rect> outside = clip;
-    const bool wasItem = inItem_, wasBar = inBar_, wasTopBar = inTopBar_, wasAnnounced = announced_;
+    const bool wasItem = inItem_, wasPartShown = partShown_, wasBar = inBar_, wasTopBar = inTopBar_,
+               wasAnnounced = announced_;
     if (const auto mask = object.GetComponent<gui::Mask>(); rect && mask && mask->Enabled()) {
       const Rect area = ToCanvas(root_, *rect, rect->LocalRect());
       clip = clip ? clip->Intersection(area) : area;
@@ -369,7 +372,16 @@ class Reader {
       if (inTopBar_ && object.Name() == NoticeRules::kAnnouncementsName) announced_ = true;
     }
     // A view within the window is one of its list's items, or a panel it shows as one.
-    if (view && object.Id() != window) inItem_ = true;
+    if (view && object.Id() != window) {
+      inItem_ = true;
+      // Half out of view, where scrolling would bring it whole into view: an item larger than its list's view, as a
+      // tower of floors, is read where it shows.
+      if (clip && rect) {
+        const Rect item = ToCanvas(root_, *rect, rect->LocalRect());
+        const bool fits = item.Width() <= clip->Width() + kSliver && item.Height() <= clip->Height() + kSliver;
+        if (fits && !Contains(*clip, item)) partShown_ = true;
+      }
+    }
     if (view && (view->typeID == UIPanelType::CommonTop || view->typeID == UIPanelType::CommonBottom)) inBar_ = true;
     if (view && view->typeID == UIPanelType::CommonTop) inTopBar_ = true;
     if (rect) {
@@ -404,6 +416,7 @@ class Reader {
       if (child->ActiveSelf()) Walk(*child, alpha, clip, window);
     }
     inItem_ = wasItem;
+    partShown_ = wasPartShown;
     inBar_ = wasBar;
     inTopBar_ = wasTopBar;
     announced_ = wasAnnounced;
@@ -443,8 +456,14 @@ class Reader {
            bool words = false) {
     if (clip) ink = ink.Intersection(*clip);
     if (!ink.IsEmpty())
-      parts_[part_].writing.push_back(
-          {.ink = ink, .kind = kind, .face = face, .window = window_, .item = inItem_, .edge = edge, .words = words});
+      parts_[part_].writing.push_back({.ink = ink,
+                                       .kind = kind,
+                                       .face = face,
+                                       .window = window_,
+                                       .item = inItem_,
+                                       .partShown = partShown_,
+                                       .edge = edge,
+                                       .words = words});
   }
 
   void AddGauge(const Rect& ink, const std::optional<Rect>& clip) {
@@ -602,12 +621,14 @@ class Reader {
     float alpha = 1;
     std::optional<Rect> clip;
     int window = 0;
-    bool item = false, bar = false, topBar = false, announced = false;
+    bool item = false, partShown = false, bar = false, topBar = false, announced = false;
   };
   std::vector<Nested> nested_;
   /// The window of what is added now, and whether it is in one of its items, or in a bar.
   int window_ = 0;
   bool inItem_ = false;
+  /// In an item that its list's mask shows only in part.
+  bool partShown_ = false;
   bool inBar_ = false;
   /// In the top bar, whose words are its figures; in its strip of announcements, which its mask clips.
   bool inTopBar_ = false;
@@ -894,10 +915,11 @@ template <class T>
 using Kept = std::pmr::vector<T>;
 
 /// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
-/// words or pictures, how many of a list's words it cuts, and how much of them (the rest of what it covers with them,
-/// what a room yields among it, and the way there counted as cover too), then whether it covers only frames and bars,
-/// which hold no words, and then the rest. Summed over boxes placed together, one box over words weighs more than all
-/// of them over frames, so that none hides a row where each could have crossed a band; and where as many hide words
+/// words or pictures, how many of a list's words it cuts (of the rows shown whole), how many it leaves showing in part,
+/// how many others it stands flush against, within their room, and how much of them (the rest of what it covers with
+/// them, what a room yields among it, and the way there counted as cover too), then whether it covers only frames and
+/// bars, which hold no words, and then the rest. Summed over boxes placed together, one box over words weighs more than
+/// all of them over frames, so that none hides a row where each could have crossed a band; and where as many hide words
 /// anyway, the words they cut, then the words they hide, weigh more than another's crossing a band, so that one
 /// doesn't hide the rows to spare the other a rim. Every part is a sum that never falls as boxes are added, so a choice
 /// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window;
@@ -905,11 +927,12 @@ using Kept = std::pmr::vector<T>;
 /// every other place hides a word or a picture. Of the fixed texts, the top bar's figures weigh first, so that a notice
 /// covers the gold or the hero's power only where every other place does. A one-line tip or a board's line clear of all
 /// but between two texts' letters on their line, as a row's label and its value, weighs more than a place that covers
-/// only frames and bars: it reads as part of the row, where over a card's edge it reads as a notice. Of places clear of
-/// all, one across a wide screen beside the page or dialog that the notice came over weighs more than one over it,
-/// where a player looks; last, a one-line tip weighs standing beside a text's letters, on their line. Of places that
-/// cover no words, one against the screen's side, where another place keeps off it, weighs more than one off it that
-/// covers only frames, bars or a room's rows.
+/// only frames and bars: it reads as part of the row, where over a card's edge it reads as a notice. Of places that
+/// cover no words, one across a wide screen beside the page or dialog that the notice came over weighs more than one
+/// over it, where a player looks, as a tall screen would place it: over what its rooms yield or its dimmed screen lies
+/// over, before the bare backdrop beside it; last, a one-line tip weighs standing beside a text's letters, on their
+/// line. Of places that cover no words, one against the screen's side, where another place keeps off it, weighs more
+/// than one off it that covers only frames, bars or a room's rows.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -917,13 +940,14 @@ struct Cost {
   int words = 0;
   int cut = 0;
   int clipped = 0;
+  int touched = 0;
   float read = 0;
   float barred = 0;
   int edge = 0;
   int between = 0;
   int framed = 0;
-  float rest = 0;
   int aside = 0;
+  float rest = 0;
   int beside = 0;
   auto operator<=>(const Cost&) const = default;
   Cost& operator+=(const Cost& other) {
@@ -933,13 +957,14 @@ struct Cost {
     words += other.words;
     cut += other.cut;
     clipped += other.clipped;
+    touched += other.touched;
     read += other.read;
     barred += other.barred;
     edge += other.edge;
     between += other.between;
     framed += other.framed;
-    rest += other.rest;
     aside += other.aside;
+    rest += other.rest;
     beside += other.beside;
     return *this;
   }
@@ -967,6 +992,9 @@ struct Candidate {
   /// Of them, how many still show in part: what shows of a word reads as another ("16." of "level 16."), where one
   /// hidden whole is only missed for a moment.
   float clipped = 0;
+  /// How many of the rows' words it hides none of but comes within the room kept around them: flush against a line, it
+  /// reads as part of its card.
+  float touched = 0;
   float framed = 0;
   float dimmed = 0;
   float yielded = 0;
@@ -1000,11 +1028,19 @@ struct Candidate {
                .words = 1,
                .cut = static_cast<int>(cut),
                .clipped = static_cast<int>(clipped),
+               .touched = static_cast<int>(touched),
                .read = all,
                .barred = barred,
                .edge = edge},
               away};
-    return {by, {.framing = framing, .barred = barred, .edge = edge, .framed = framed > 0 ? 1 : 0, .rest = all}, away};
+    return {by,
+            {.framing = framing,
+             .barred = barred,
+             .edge = edge,
+             .framed = framed > 0 ? 1 : 0,
+             .aside = aside ? 1 : 0,
+             .rest = all},
+            away};
   }
 };
 
@@ -1101,8 +1137,8 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, clipped = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f,
-        framing = 0.f, barred = 0.f;
+  Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, clipped = 0.f, touched = 0.f, framed = 0.f, dimmed = 0.f,
+        yielded = 0.f, framing = 0.f, barred = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.framing = framing[lane];
@@ -1112,6 +1148,7 @@ struct Covers {
     place.read = read[lane];
     place.cut = cut[lane];
     place.clipped = clipped[lane];
+    place.touched = touched[lane];
     place.framed = framed[lane];
     place.dimmed = dimmed[lane];
     place.yielded = yielded[lane];
@@ -1152,11 +1189,13 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
     case Writing::Kind::Row:
       place.read += covered;
       if (writing.figure) place.figures += covered;
-      // A word cut is lost whole: the first digit of a figure hidden is the figure hidden.
-      if (writing.words) {
+      // A word cut is lost whole: the first digit of a figure hidden is the figure hidden. A row half out of view is
+      // read once it scrolls in.
+      if (writing.words && !writing.partShown) {
         place.cut += hidden > 0.f ? Lanes(1.f) : Lanes(0.f);
         const float whole = Area(writing.ink) * kWholly;
         place.clipped += ((hidden > 0.f) & (hidden < whole)) ? Lanes(1.f) : Lanes(0.f);
+        place.touched += ((covered > 0.f) & (hidden <= 0.f)) ? Lanes(1.f) : Lanes(0.f);
       }
       break;
     case Writing::Kind::Picture:
@@ -1474,20 +1513,21 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 16;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 17;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
     return std::array<std::uint32_t, kParts>{place.made,
                                              Ordered(place.away),
                                              Ordered(place.cost.beside),
-                                             Ordered(place.cost.aside),
                                              Ordered(place.cost.rest),
+                                             Ordered(place.cost.aside),
                                              Ordered(place.cost.framed),
                                              Ordered(place.cost.between),
                                              Ordered(place.cost.edge),
                                              Ordered(place.cost.barred),
                                              Ordered(place.cost.read),
+                                             Ordered(place.cost.touched),
                                              Ordered(place.cost.clipped),
                                              Ordered(place.cost.cut),
                                              Ordered(place.cost.words),

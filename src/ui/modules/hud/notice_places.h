@@ -59,6 +59,10 @@ struct Writing {
   int window = 0;
   /// In one of its list's items, which a room over rows yields though no mask clips the list.
   bool item = false;
+  /// In an item that its list's mask shows only in part, scrolled half out of view, though the view would hold it
+  /// whole: a player reads its words once it scrolls in, so a notice that must hide a row's words hides these before a
+  /// word of a row shown whole.
+  bool partShown = false;
   /// The drawn edge of a card or an inset, as thin as it is drawn: weighed by the length of it that a notice crosses,
   /// not by the room that it keeps from it.
   bool edge = false;
@@ -129,7 +133,8 @@ struct Screen {
   /// over, which counts as nothing written.
   std::vector<Room> rooms;
   /// A page's backdrop or a dialog's dimmed screen lies beneath the windows on top: across a wide screen, a notice
-  /// stands beside them only where no place over them is clear.
+  /// stands beside them only where every place over them covers more than what their rooms yield and what the dimmed
+  /// screen lies over.
   bool paged = false;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
@@ -165,8 +170,9 @@ std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Re
 /// or across a screen wider than tall near the
 /// height where it rests; the nearest such place; where none is free, the one that covers the least of the fixed texts
 /// and buttons, then one that covers nothing read but what a room yields, then one that covers no words or pictures
-/// but frames and bars, and then the one that cuts the fewest of a list's words, each counted whole however little of
-/// it is hidden, then the one that leaves the fewest of them showing in part, and the least of the rest (frames and
+/// but frames and bars, and then the one that cuts the fewest of a list's words (of its rows shown whole), each counted
+/// whole however little of it is hidden, then the one that leaves the fewest of them showing in part, then the one that
+/// stands within the room of the fewest of the others, flush against their line, and the least of the rest (frames and
 /// bars weighing more than rows), a near place before a far one that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
