@@ -347,12 +347,25 @@ bool HiddenBetween(const layout::Piece& lower, const layout::Piece& upper, const
 /// The first drawn text, icon or frame of a shown panel of the second type that a frame of a shown panel of the first
 /// lies over: a notice over a town's sign, which a player can't read while it shows. A passing notice's fade plays for
 /// most of its life, so the first panel is read while its clip plays too, as it stands then. `drawn` tells whether a
-/// frame of the first was read at all: one still faded out proves nothing.
-std::optional<std::string> CoveredUnder(const Step& step, bool& drawn) {
+/// frame of the first was read at all: one still faded out proves nothing. Without `frames`, only the second's texts
+/// and icons count, and a text's lines with the room that the notices keep around them, as the placer measures it: a
+/// notice flush against a line reads as part of it. With a third word, only what the cell of that index of the second,
+/// a list's item, draws.
+std::optional<std::string> CoveredUnder(const Step& step, bool& drawn, bool frames = true) {
   const std::vector<layout::Piece> pieces =
       layout::ReadScreen(step.Word(0) == "NoticeBoard" ? std::nullopt : std::optional(PanelTypeNamed(step.Word(0))));
   const auto of = [](const layout::Piece& piece, const std::string& type) {
     return piece.panel.substr(0, piece.panel.find(' ')) == type;
+  };
+  std::vector<int> cells;
+  if (step.ArgumentCount() > 2) {
+    for (const Handle<SceneObject>& cell : playtest::ShownSlots(step.Word(1), "*", step.Int(2)))
+      cells.push_back(cell->Id());
+    if (cells.empty()) return fmt::format("cell {} of {} is not shown", step.Word(2), step.Word(1));
+  }
+  const auto under = [&](const layout::Piece& piece) {
+    if (cells.empty()) return of(piece, step.Word(1));
+    return std::ranges::any_of(cells, [&](int id) { return std::ranges::count(piece.lineage, id) > 0; });
   };
   drawn = false;
   for (const layout::Piece& upper : pieces) {
@@ -360,9 +373,20 @@ std::optional<std::string> CoveredUnder(const Step& step, bool& drawn) {
     drawn = true;
     for (const layout::Piece& lower : pieces) {
       const bool readable = lower.kind == layout::Piece::Kind::Text || lower.kind == layout::Piece::Kind::Icon ||
-                            lower.kind == layout::Piece::Kind::Frame;
+                            (frames && lower.kind == layout::Piece::Kind::Frame);
+      if (!readable || !under(lower)) continue;
+      if (!frames && lower.kind == layout::Piece::Kind::Text) {
+        Rect kept = lower.keptBox.value_or(lower.ink);
+        if (lower.clip) kept = kept.Intersection(*lower.clip);
+        const Rect near = upper.box.Intersection({kept.min - NoticeRules::kRoom, kept.max + NoticeRules::kRoom});
+        if (!kept.IsEmpty() && near.Width() > NoticeRules::kSliver && near.Height() > NoticeRules::kSliver &&
+            !HiddenBetween(lower, upper, near, pieces)) {
+          return fmt::format("\"{}\" of {} lies within the room of {} of {}", lower.text, lower.panel, upper.slot,
+                             upper.panel);
+        }
+      }
       const Rect both = upper.box.Intersection(lower.ink);
-      if (readable && of(lower, step.Word(1)) && !both.IsEmpty() && !HiddenBetween(lower, upper, both, pieces)) {
+      if (!both.IsEmpty() && !HiddenBetween(lower, upper, both, pieces)) {
         return fmt::format("{} of {} lies under {} of {}", lower.slot, lower.panel, upper.slot, upper.panel);
       }
     }
@@ -467,8 +491,8 @@ std::optional<Rect> DrawnAround(const SceneObject& object, const Transform& unit
 }
 
 /// Why a shown panel of the first type stands beyond the column of every shown one of the second (a page's `Body`, else
-/// the whole panel), or nothing where each stands within one: a notice over a page, not on the bare backdrop beside it.
-/// `placed` tells whether a notice's place was measured.
+/// the whole panel; with a third word, that slot of it), or nothing where each stands within one: a notice over a page,
+/// not on the bare backdrop beside it. `placed` tells whether a notice's place was measured.
 std::optional<std::string> NotOver(const Step& step, bool& placed) {
   const std::vector<Handle<UIHolder>> notices = ShownViews(PanelTypeNamed(step.Word(0)));
   if (notices.empty()) return step.Word(0) + " is not shown";
@@ -481,7 +505,8 @@ std::optional<std::string> NotOver(const Step& step, bool& placed) {
       const std::optional<Rect> box = DrawnAround(notice->Object(), units);
       if (!box) continue;
       placed = true;
-      const Handle<SceneObject> body = page->Object().FindInTree("Body");
+      const Handle<SceneObject> body =
+          step.ArgumentCount() > 2 ? page->GetObj(step.Int(2)) : page->Object().FindInTree("Body");
       const Rect column = Around(body ? *body : page->Object(), units);
       // A hair past the column is a rounding of its corners.
       if (box->min.x >= column.min.x - 1 && box->max.x <= column.max.x + 1 && box->min.y >= column.min.y - 1 &&
@@ -517,7 +542,7 @@ void ExpectOver(Driver& driver, const Step& step) {
 }
 
 /// While it shows: one that closes in the meantime proves nothing, and the failure names what it last lay over.
-void ExpectClear(Driver& driver, const Step& step) {
+void ExpectClear(Driver& driver, const Step& step, bool frames) {
   std::string covered = step.Word(0) + " is not shown";
   bool lay = false;
   Await(
@@ -528,7 +553,7 @@ void ExpectClear(Driver& driver, const Step& step) {
           return false;
         }
         bool drawn = false;
-        const std::optional<std::string> under = CoveredUnder(step, drawn);
+        const std::optional<std::string> under = CoveredUnder(step, drawn, frames);
         if (under) covered = *under;
         // Where it last lay over something says more than that it has since faded.
         if (!drawn && !under && !lay) covered = step.Word(0) + " draws no frame";
@@ -980,8 +1005,11 @@ void AddPanelCommands(CommandTable& commands) {
   });
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
-  commands.Add("expect-clear PANEL OTHER_PANEL", ExpectClear);
-  commands.Add("expect-over PANEL OTHER_PANEL", ExpectOver);
+  commands.Add("expect-clear PANEL OTHER_PANEL",
+               [](Driver& driver, const Step& step) { ExpectClear(driver, step, true); });
+  commands.Add("expect-words-clear PANEL OTHER_PANEL [ITEM]",
+               [](Driver& driver, const Step& step) { ExpectClear(driver, step, false); });
+  commands.Add("expect-over PANEL OTHER_PANEL [SLOT]", ExpectOver);
   commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
   commands.Add("expect-letter-size PANEL SLOT UNITS [ITEM]", ExpectLetterSize);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
