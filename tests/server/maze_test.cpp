@@ -234,7 +234,7 @@ TEST_F(MazeServer, AFightPotionIsDrunkOnlyAsAFightBegins) {
   EXPECT_EQ(Held(kFuryDraught), 1);
 }
 
-TEST_F(MazeServer, ADensRaiderIsTheNearestOtherPlayerWhoseMazeIsOpenElseOneThatTheServerPlays) {
+TEST_F(MazeServer, ADensRaiderIsTheNearestOtherPlayerWhoseMazeIsOpenInPreyModeElseOneThatTheServerPlays) {
   const int me = DataStorage::Instance().my_character_info->id;
   const auto target = [] {
     return DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, kRaidersDen);
@@ -244,7 +244,7 @@ TEST_F(MazeServer, ADensRaiderIsTheNearestOtherPlayerWhoseMazeIsOpenElseOneThatT
     ASSERT_EQ(AwaitReplies(), 0);
   };
   // A player below the maze's level has no maze to raid: the server's own raiders come, each of its own name.
-  server_.CreateCharacter("Pipkin");
+  const int pipkin = server_.CreateCharacter("Pipkin");
   server_.Enter(me);
   std::vector<std::string> names;
   for (int floor = 0; floor < 2; ++floor) {
@@ -255,15 +255,20 @@ TEST_F(MazeServer, ADensRaiderIsTheNearestOtherPlayerWhoseMazeIsOpenElseOneThatT
   }
   EXPECT_EQ(names, std::vector<std::string>({"Thistlewaite", "Grimble"}));
 
+  // A player at the player's own level who walks the maze in peace can't be raided.
   const int far = server_.CreateCharacter("Farrow"), near = server_.CreateCharacter("WWWWWWWWWWWW");
   server_->Edit([&](server::Request& request) {
     request.Character(far).SetLevel(60);
+    request.Character(far).One<character_maze_info>().pvp_mode = 1;
     request.Character(near).SetLevel(23);
+    request.Character(near).One<character_maze_info>().pvp_mode = 1;
     request.Character(near).One<character_setting_info>().maze_unit_3 = "0";
+    request.Character(pipkin).SetLevel(kMazeLevel);
+    request.Character(pipkin).One<character_maze_info>().pvp_mode = 0;
   });
   server_.Enter(me);
   ASSERT_NE(FindRaider(), 0);
-  EXPECT_EQ(target()->target_id, near) << "the nearest level, the player's own left out";
+  EXPECT_EQ(target()->target_id, near) << "the nearest level in prey mode, the player's own left out";
   EXPECT_EQ(target()->target_name, "WWWWWWWWWWWW");
   EXPECT_EQ(target()->defend_squad_3, "(0,23,1)") << "the player's own defence";
 }

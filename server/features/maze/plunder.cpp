@@ -168,8 +168,9 @@ Player NewRival(Request& request, Player me) {
   return rival;
 }
 
-/// Another player of the server whose maze is open, nearest the player's level (the first made of those as near), and
-/// not in another den of the floor already; none where there is no such player.
+/// Another player of the server whose maze is open and in prey mode (in peace no one may raid their rooms), nearest
+/// the player's level (the first made of those as near), and not in another den of the floor already; none where there
+/// is no such player.
 std::optional<Player> PlayerToRaid(Request& request, Player me) {
   const character_info& mine = me.Info();
   std::optional<Player> nearest;
@@ -179,6 +180,9 @@ std::optional<Player> PlayerToRaid(Request& request, Player me) {
     const character_info& theirs = other.Info();
     if (theirs.account_id == 0 || theirs.server_id != mine.server_id) continue;
     if (!SystemOpen(request, other, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE)) continue;
+    // Only read: one who has never walked the maze has no row, and is in peace.
+    const Ref<character_maze_info> maze = other.Rows<character_maze_info>().First();
+    if (!maze || maze->pvp_mode != kPreyMode) continue;
     if (me.Rows<rob_target_info>().Find(
             [&](const rob_target_info& each) { return each.revenge_id == 0 && each.target_id == id; }))
       continue;
