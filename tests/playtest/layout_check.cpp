@@ -1072,7 +1072,8 @@ FittedText Fit(const gui::Text& text) {
       letter.style.size *= scale;
       letter.advance *= scale;
     }
-    return gui::BreakIntoLines(std::move(letters), wrap ? room.x : 0, size * scale, FieldOf(text, "line_spacing", 1.f));
+    return gui::BreakIntoLines(std::move(letters), wrap ? room.x : 0, size * scale, FieldOf(text, "line_spacing", 1.f),
+                               text.Balanced() ? gui::LineFill::Balanced : gui::LineFill::Greedy);
   };
   FittedText fitted{layOut(1)};
   const auto overflows = [&] {
@@ -1583,7 +1584,13 @@ class Reader {
     const float top = area.max.y - (area.Height() - layout.size.y) * down;
     std::optional<Rect> ink;
     float letters = 0;
+    std::vector<std::string> lines;
     for (const gui::TextLine& line : layout.lines) {
+      std::string& shown = lines.emplace_back();
+      for (std::size_t i = line.begin; i < line.end; ++i) {
+        if (!layout.letters[i].sprite) AppendCodePoint(shown, layout.letters[i].character);
+      }
+      shown = Trim(shown);
       if (line.end == line.begin) continue;
       const float size = (line.baseline - line.top) / gui::font::kAscent;
       const float baseline = top - line.baseline, left = area.min.x + (area.Width() - line.width) * across;
@@ -1600,6 +1607,7 @@ class Reader {
     piece.ink = OnScreen(text.GetRect(), *ink);
     piece.keptBox = OnScreen(text.GetRect(), NoticePlaces::Letters(text));
     piece.letterSize = letters;
+    piece.lines = Join(lines, "|");
     // A box of no width holds a label that code places, and sizes nothing.
     piece.tooWide = room.x > 1 && !fitted.fits && layout.size.x > room.x + kFitTolerance;
     piece.tooTall = room.y > 1 && (manyLines ? layout.size.y > room.y + 2 * kFitTolerance

@@ -108,6 +108,8 @@ struct Piece {
   std::string text;
   /// The size of its letters as drawn, after any shrinking.
   float letterSize = 0;
+  /// Its lines as drawn, each with the spaces at its ends trimmed, parted by '|'.
+  std::string lines;
   /// Its lines don't fit in its box even at the smallest size, so one is cut short, or drawn past the box.
   bool tooWide = false;
   bool tooTall = false;

@@ -624,6 +624,32 @@ void ExpectLetterSize(Driver& driver, const Step& step) {
       });
 }
 
+/// The lines that each of the slot's texts is drawn in, in every shown one of the panel or in the cell of that index.
+std::vector<std::string> DrawnLinesOf(const Step& step) {
+  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  const std::optional<int> cell = step.Word(2) == "*" ? std::nullopt : std::optional(step.Int(2));
+  std::vector<std::string> drawn;
+  for (const Handle<SceneObject>& slot : playtest::ShownSlots(step.Word(0), step.Word(1), cell)) {
+    if (const layout::Piece* text = TextPieceOf(pieces, *slot)) drawn.push_back(text->lines);
+  }
+  return drawn;
+}
+
+void ExpectLines(Driver& driver, const Step& step) {
+  const std::string wanted = step.Rest(3);
+  Await(
+      driver,
+      [&] {
+        const auto drawn = DrawnLinesOf(step);
+        return !drawn.empty() && std::ranges::all_of(drawn, [&](const std::string& lines) { return lines == wanted; });
+      },
+      [&] {
+        const auto drawn = DrawnLinesOf(step);
+        const auto other = std::ranges::find_if(drawn, [&](const std::string& lines) { return lines != wanted; });
+        return other == drawn.end() ? std::string("it is not drawn") : fmt::format("it is drawn as \"{}\"", *other);
+      });
+}
+
 void ExpectCount(Driver& driver, const Step& step) {
   const auto count = [&] { return std::ssize(ShownViews(PanelTypeNamed(step.Word(0)))); };
   Await(driver, [&] { return count() == step.Int(1); }, [&] { return fmt::format("{} are shown", count()); });
@@ -1012,6 +1038,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-over PANEL OTHER_PANEL [SLOT]", ExpectOver);
   commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
   commands.Add("expect-letter-size PANEL SLOT UNITS [ITEM]", ExpectLetterSize);
+  commands.Add("expect-lines PANEL SLOT ITEM LINES", ExpectLines);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
   commands.Add("monkey COUNT", Monkey);

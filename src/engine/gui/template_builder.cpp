@@ -166,6 +166,7 @@ void Element::AddText() {
   }
   box_.text = text.Get();
   box_.lines = TakeAs<int>("lines").value_or(0);
+  text->SetLines(box_.lines);
   text->SetWrap(box_.lines > 1);
 }
 

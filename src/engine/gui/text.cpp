@@ -74,8 +74,9 @@ float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
 
 }  // namespace
 
-TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, typeface_, alignment_, rich_text_, wrap_, fit_,
-             line_spacing_, outline_, outline_width_, shadow_, shadow_offset_, sized_to_content_, player_written_);
+TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, typeface_, alignment_, rich_text_, wrap_, balanced_,
+             lines_, fit_, line_spacing_, outline_, outline_width_, shadow_, shadow_offset_, sized_to_content_,
+             player_written_);
 
 std::string Text::PlainText() const {
   std::string plain;
@@ -118,13 +119,14 @@ Rect Text::LinesRect() const {
 Vec2 Text::Measure(float width) const {
   Sizes& sizes = sizes_;
   if (sizes.text != text_ || sizes.font_size != font_size_ || sizes.bold != bold_ || sizes.italic != italic_ ||
-      sizes.rich_text != rich_text_ || sizes.typeface != typeface_ || sizes.line_spacing != line_spacing_ ||
-      sizes.library != Library::Edition()) {
+      sizes.rich_text != rich_text_ || sizes.balanced != balanced_ || sizes.typeface != typeface_ ||
+      sizes.line_spacing != line_spacing_ || sizes.library != Library::Edition()) {
     sizes.text = text_;
     sizes.font_size = font_size_;
     sizes.bold = bold_;
     sizes.italic = italic_;
     sizes.rich_text = rich_text_;
+    sizes.balanced = balanced_;
     sizes.typeface = typeface_;
     sizes.line_spacing = line_spacing_;
     sizes.unwrapped.reset();
@@ -197,7 +199,8 @@ TextLayout Text::LayOut(float width, float scale) const {
     letter.style.size *= scale;
     letter.advance *= scale;
   }
-  return BreakIntoLines(std::move(letters), wrap_ ? width : 0, size * scale, line_spacing_);
+  return BreakIntoLines(std::move(letters), wrap_ ? width : 0, size * scale, line_spacing_,
+                        balanced_ ? LineFill::Balanced : LineFill::Greedy);
 }
 
 TextLayout Text::LayOutToFit() const {

@@ -41,6 +41,12 @@ class Text : public Graphic {
   /// Whether lines are broken to stay within the rectangle's width.
   bool Wraps() const { return wrap_; }
   void SetWrap(bool wrap) { Change(wrap_, wrap); }
+  /// Whether wrapped lines are filled evenly rather than each as full as it goes (`LineFill`).
+  bool Balanced() const { return balanced_; }
+  void SetBalanced(bool balanced) { Measured(balanced_, balanced); }
+  /// The lines that its template gives it room for; 0 where it gives it no count.
+  int Lines() const { return lines_; }
+  void SetLines(int lines) { lines_ = lines; }
   /// Draws text that overflows its rectangle smaller, and ends a line that is still too long with an ellipsis.
   void SetShrinkToFit(bool fit) { Change(fit_, fit); }
   /// A clear colour switches the effect off.
@@ -103,6 +109,8 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::MiddleLeft;
   bool rich_text_ = true;
   bool wrap_ = false;
+  bool balanced_ = false;
+  int lines_ = 0;
   bool fit_ = false;
   float line_spacing_ = 1;
   Color outline_{0, 0, 0, 0};
@@ -117,7 +125,7 @@ class Text : public Graphic {
   struct Sizes {
     std::string text;
     int font_size = 0;
-    bool bold = false, italic = false, rich_text = false;
+    bool bold = false, italic = false, rich_text = false, balanced = false;
     Typeface typeface = Typeface::Latin;
     float line_spacing = 0;
     /// Tags name the library's colours and sprites.

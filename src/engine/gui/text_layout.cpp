@@ -18,6 +18,8 @@ constexpr char32_t kObjectCharacter = 0xFFFC;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 // Lets text that was given exactly its preferred width stay on one line.
 constexpr float kWrapTolerance = 0.01f;
+// How near balanced lines come to their narrowest width: far less than a letter.
+constexpr float kBalancePrecision = 0.1f;
 
 /// Control characters, and the selectors and joiners of emoji sequences, whose parts are drawn one by one.
 bool IsInvisible(char32_t c) {
@@ -114,6 +116,32 @@ std::size_t FindLineEnd(const std::vector<Letter>& letters, std::size_t begin, f
   return letters.size();
 }
 
+/// Where the line after the one that ends at `end` begins.
+std::size_t NextLineBegin(const std::vector<Letter>& letters, std::size_t end) {
+  return end < letters.size() && letters[end].character != U'\n' ? end : end + 1;
+}
+
+std::size_t CountLines(const std::vector<Letter>& letters, float wrap_width) {
+  std::size_t count = 0;
+  for (std::size_t begin = 0; begin <= letters.size(); ++count) {
+    begin = NextLineBegin(letters, FindLineEnd(letters, begin, wrap_width));
+  }
+  return count;
+}
+
+/// The narrowest width at which the letters take no more lines than at `wrap_width`: wrapped there, the lines come
+/// out as even as their breaks allow.
+float BalancedWidth(const std::vector<Letter>& letters, float wrap_width) {
+  const std::size_t lines = CountLines(letters, wrap_width);
+  if (lines < 2) return wrap_width;
+  float enough = wrap_width, too_narrow = 0;
+  while (enough - too_narrow > kBalancePrecision) {
+    const float middle = (enough + too_narrow) / 2;
+    (CountLines(letters, middle) <= lines ? enough : too_narrow) = middle;
+  }
+  return enough;
+}
+
 }  // namespace
 
 std::vector<Letter> ParseText(std::string_view text, const TextStyle& style, bool rich) {
@@ -130,7 +158,9 @@ std::vector<Letter> ParseText(std::string_view text, const TextStyle& style, boo
   return std::move(parser.letters);
 }
 
-TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing) {
+TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing,
+                          LineFill fill) {
+  if (fill == LineFill::Balanced && wrap_width > 0) wrap_width = BalancedWidth(letters, wrap_width);
   TextLayout layout;
   float top = 0;
   for (std::size_t begin = 0; begin <= letters.size();) {
@@ -150,7 +180,7 @@ TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float e
     top += line.height * line_spacing;
     layout.size = {std::max(layout.size.x, line.width), line.top + line.height};
     layout.lines.push_back(line);
-    begin = wrapped ? line.end : line.end + 1;
+    begin = NextLineBegin(letters, line.end);
   }
   layout.letters = std::move(letters);
   return layout;

@@ -44,9 +44,19 @@ struct TextLayout {
 /// in angle brackets is shown as it stands.
 std::vector<Letter> ParseText(std::string_view text, const TextStyle& style, bool rich);
 
+/// How wrapped lines are filled.
+enum class LineFill {
+  /// Each line takes all that fits, and the last what is left.
+  Greedy,
+  /// As many lines as `Greedy` gives, as evenly filled as they can be: a word that runs onto a second line is split in
+  /// halves, not after the last letter that fit.
+  Balanced,
+};
+
 /// Wraps at spaces, after hyphens and between CJK characters, and inside a word that is too long for a line.
 /// A `wrap_width` that isn't positive breaks only at line feeds. `empty_size` is the font size of a line without
 /// letters.
-TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing = 1);
+TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing = 1,
+                          LineFill fill = LineFill::Greedy);
 
 }  // namespace tavu::gui

@@ -91,6 +91,8 @@ bool UIHolder::SetText(int slot, const std::string& text, bool playerWritten) {
   if (const auto label = object->GetComponent<gui::Text>()) {
     label->SetText(text);
     label->SetPlayerWritten(playerWritten);
+    // A name given two lines in a cell reads as two halves, not as all that fit and a letter left over.
+    if (playerWritten && label->Lines() == 2) label->SetBalanced(true);
   } else {
     WarnOfSlot("SetText", typeID, slot, text, "no a text");
   }

@@ -17,9 +17,9 @@ namespace {
 using TextTest = GuiTest;
 
 /// The lines, parted by '|', of text wrapped to the width of `ruler`.
-std::string Wrapped(std::string_view text, std::string_view ruler) {
+std::string Wrapped(std::string_view text, std::string_view ruler, LineFill fill = LineFill::Greedy) {
   const float width = BreakIntoLines(ParseText(ruler, {}, true), 0, 24).size.x;
-  const TextLayout layout = BreakIntoLines(ParseText(text, {}, true), width, 24);
+  const TextLayout layout = BreakIntoLines(ParseText(text, {}, true), width, 24, 1, fill);
   std::vector<std::string> lines;
   for (const TextLine& line : layout.lines) {
     std::string& shown = lines.emplace_back();
@@ -37,6 +37,32 @@ TEST_F(TextTest, WrapsWhereAReaderExpects) {
   EXPECT_EQ(Wrapped("well-known", "well-kno"), "well-|known");
   EXPECT_EQ(Wrapped("勇敢的，冒险者", "勇敢的"), "勇敢|的，冒|险者");
   EXPECT_EQ(Wrapped("WW", "i"), "W|W");
+}
+
+// A name that runs onto a second line reads as two halves, not as all that fit and a letter left over.
+TEST_F(TextTest, BalancedLinesAreAsEvenAsTheirBreaksAllow) {
+  struct Case {
+    const char* text;
+    const char* ruler;
+    const char* greedy;
+    const char* balanced;
+  };
+  const Case cases[] = {
+      {"Aria", "WWWWWW", "Aria", "Aria"},
+      {"WWWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW|W", "WWWWWW|WWWWWW"},
+      {"WWWWWWWWWWWW", "WWWWWWW", "WWWWWWW|WWWWW", "WWWWWW|WWWWWW"},
+      // A space is where it breaks, rather than inside a word, and the one nearest the middle.
+      {"Ann WWWWWWWW", "Ann WWWWWWW", "Ann |WWWWWWWW", "Ann |WWWWWWWW"},
+      {"Sir Wilfred of Wool", "Sir Wilfred of W", "Sir Wilfred of |Wool", "Sir Wilfred |of Wool"},
+      // Each CJK character is a place to break.
+      {"勇敢的冒险者之王", "勇敢的冒险者之", "勇敢的冒险者之|王", "勇敢的冒|险者之王"},
+      {"000000000", "0000", "0000|0000|0", "000|000|000"},
+      {"WWW\nWWWWWWWWW", "WWWWWWWW", "WWW|WWWWWWWW|W", "WWW|WWWWW|WWWW"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Wrapped(each.text, each.ruler), each.greedy) << each.text;
+    EXPECT_EQ(Wrapped(each.text, each.ruler, LineFill::Balanced), each.balanced) << each.text;
+  }
 }
 
 TEST_F(TextTest, TheCjkTypefaceAlsoDrawsLatinLetters) {
@@ -87,13 +113,16 @@ TEST_F(TextTest, KeptSizesFollowAllThatTheyDependOn) {
       {"typeface", [](Text& text) { text.SetTypeface(Typeface::Cjk); }},
       {"rich text", [](Text& text) { text.SetRichText(false); }},
       {"wrapping", [](Text& text) { text.SetWrap(false); }},
+      {"balanced lines", [](Text& text) { text.SetBalanced(true); }},
       {"text in place", [](Text& text) { *ObjectRef(text).Field("text").As<std::string>() = "set in its place"; }},
       {"line spacing in place", [](Text& text) { *ObjectRef(text).Field("line_spacing").As<float>() = 2; }},
       {"a colour of the library",
        [](Text&) { AddLibrary(R"(<Library><Colors tavu_test_hue="#ff0000"/></Library>)", "hue.xml"); }, true},
   };
   const auto sizes = [](const Text& text) {
-    return std::array{text.PreferredWidth(), text.HeightAt(90), text.HeightAt(200), text.PreferredHeight()};
+    // The width at the rectangle's own first, while what was kept before the change may still stand.
+    return std::array{text.WrappedWidth(), text.PreferredWidth(), text.HeightAt(90), text.HeightAt(200),
+                      text.PreferredHeight()};
   };
   const auto show = [&](const char* name) {
     const Handle<SceneObject> box = Show(fmt::format(
