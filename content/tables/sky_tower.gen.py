@@ -86,7 +86,7 @@ GUIDE = [
 MAP_GUIDE = [
     {"id": 1071, "group": MAP_GUIDE_GROUP, "index": 1, "condition": f"(113>={TOWER_LEVEL})", "panel_limit": "0",
      "panel_type": "CommonBottom", "panel_button": "Btn_Major", "content_confirm": 0, "hand_positon": 6,
-     "complete": 0, "content_position": "0;-136", "content_style": "1",
+     "complete": 0, "content_position": "0;-152", "content_style": "1",
      "content": "The Sky Tower has opened! Tap here to find it in town."},
     {"id": 1072, "group": MAP_GUIDE_GROUP, "index": 2, "panel_type": "MainTown", "panel_button": str(TOWER_BUILDING),
      "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;330", "content_style": "1",
