@@ -208,6 +208,12 @@ Piece GuideBox(Rect box, std::optional<Rect> hole) {
   return {.kind = Kind::GuideBox, .panel = "Guide", .slot = "Box", .pointsAt = hole, .box = box, .ink = box};
 }
 
+/// The screen with the guide's box, with no hole, drawn before its last piece, a notice.
+std::vector<Piece> WithGuideBox(std::vector<Piece> screen, Rect box) {
+  screen.insert(screen.end() - 1, GuideBox(box, std::nullopt));
+  return screen;
+}
+
 /// Of a notice that keeps clear of what panels write, drawn as a view of its own.
 Piece Notice(Piece piece, int view = 300) {
   piece.passing = piece.notice = true;
@@ -739,6 +745,13 @@ INSTANTIATE_TEST_SUITE_P(
                {}},
         Screen{"a box of values over a dialog's words, with room clear of them below the window's rim",
                ValuesInWindow(360),
+               {"covered"}},
+        Screen{"a box of values over a dialog's words, whose room below the window holds the guide's box",
+               WithGuideBox(ValuesInWindow(360), At(40, 40, 640, 210)),
+               {}},
+        Screen{"a box of values over the guide's box, with room clear of it and of all else",
+               WithGuideBox({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, ValuesBox(At(140, 620, 440, 200))},
+                            At(40, 600, 640, 210)),
                {"covered"}},
         Screen{"a box of values over a picture, whose only room clear of all crosses the top bar's foot",
                ValuesOverPicture(270),

@@ -499,6 +499,12 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
   for (const Piece* piece : seen) keep(*piece);
   for (const Piece& piece : pieces) {
     if (piece.kind == Piece::Kind::Kept || piece.kind == Piece::Kind::Bar) keep(piece);
+    // The lesson's box is read as the other notices are, whole: a place over it is no room.
+    if (piece.kind == Piece::Kind::GuideBox && piece.order < notice.order) {
+      clear.fixed.push_back(piece.box);
+      clear.all.push_back(piece.box);
+      clear.figures.push_back(piece.box);
+    }
   }
   return clear;
 }
@@ -670,6 +676,12 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!clear) clear = ClearOf(notice, seen, pieces);
     if (Yields(gauge, clear->rooms)) continue;
     if (had(gauge, gauge.fixed)) found.push_back(Placed(Found(gauge, "covered", "under " + Named(notice))));
+  }
+  // The lesson's words beneath it, as a fixed text's.
+  for (const Piece& box : pieces) {
+    if (box.kind != Piece::Kind::GuideBox || box.order >= notice.order || !Overlap(box.box, Visible(notice))) continue;
+    if (!clear) clear = ClearOf(notice, seen, pieces);
+    if (had(box, true)) found.push_back(Placed(Found(box, "covered", "under " + Named(notice))));
   }
   if (notice.panel == "Tip_ValsChange") CheckFraming(notice, seen, pieces, screen, found);
 }
@@ -1293,18 +1305,26 @@ class Reader {
     }
   }
 
-  /// The guide's box, named by the step it speaks for, as the hand is; the hole stands before it in the layer.
+  /// The guide's box, named by the step it speaks for, as the hand is; the hole stands before it in the layer. The face
+  /// that looks over its edge is read as a box of its own.
   void AddGuideBox(const GuideDesc& desc) {
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     const Ref<guide_config> step = guide ? guide->RunningStep() : nullptr;
-    const Rect box = OnScreen(desc.GetRect(), desc.GetRect().LocalRect());
-    pieces_.push_back({.kind = Piece::Kind::GuideBox,
-                       .panel = "Guide",
-                       .slot = step ? fmt::format("Box of step {}", step->id) : "Box",
-                       .made = "GuideLayer",
-                       .pointsAt = hole_,
-                       .box = box,
-                       .ink = box});
+    const auto add = [&](std::string_view what, const gui::RectTransform& rect) {
+      const Rect box = OnScreen(rect, rect.LocalRect());
+      pieces_.push_back({.kind = Piece::Kind::GuideBox,
+                         .panel = "Guide",
+                         .slot = step ? fmt::format("{} of step {}", what, step->id) : std::string(what),
+                         .made = "GuideLayer",
+                         .pointsAt = hole_,
+                         .order = ++order_,
+                         .box = box,
+                         .ink = box});
+    };
+    add("Box", desc.GetRect());
+    if (const Handle<SceneObject> face = desc.Object().FindChild("Face"); face && face->ActiveInHierarchy()) {
+      if (const auto rect = face->GetComponent<gui::RectTransform>()) add("Face", *rect);
+    }
   }
 
   /// A button's face, which no icon of its own stands for; a room where the panel lets notices stand.

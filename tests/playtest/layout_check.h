@@ -25,7 +25,8 @@ struct Piece {
   /// `Screen` is the screen's own rectangle; `Kept` is something else that a notice keeps clear of, which no text or
   /// icon stands for: a button's face or a model's picture; `Room` is where a window lets notices stand over its
   /// pictures; `Tap` is where a finger reaches a control that takes taps now, a button, a toggle, a tab or a cell;
-  /// `GuideBox` is the guide's box of words, which may hide what the panels show but not the hole that it speaks of.
+  /// `GuideBox` is the guide's box of words with its face, which may hide what the panels show but not the hole that
+  /// it speaks of, and which the notices keep off as off each other.
   enum class Kind { Text, Icon, Frame, Bar, Screen, Kept, Room, Tap, GuideBox };
   Kind kind = Kind::Text;
   /// The object and its ancestors' ids, nearest first.

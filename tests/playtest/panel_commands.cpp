@@ -401,7 +401,14 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
   const Handle<GuideDesc> box = guide ? guide->DescDialog() : nullptr;
   if (!box || !box->Object().ActiveInHierarchy()) return "the guide's box is not shown";
-  const Rect boxed = RectInUnits(box->Object());
+  // The face looks over the box's edge, and hides what it stands on as the box does.
+  std::vector<Rect> boxed{RectInUnits(box->Object())};
+  if (const Handle<SceneObject> face = box->Object().FindChild("Face"); face && face->ActiveInHierarchy()) {
+    boxed.push_back(RectInUnits(*face));
+  }
+  const auto underBox = [&](const Rect& ink) {
+    return std::ranges::any_of(boxed, [&](const Rect& part) { return !part.Intersection(ink).IsEmpty(); });
+  };
   const std::vector<layout::Piece> screen = layout::ReadScreen();
   std::vector<Rect> hands;
   for (const layout::Piece& piece : screen) {
@@ -421,13 +428,13 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
     // The box hides a picture as it hides a word; the hand may touch what it points at.
     if (lower.kind == layout::Piece::Kind::Icon) {
       drawn = true;
-      if (!boxed.Intersection(lower.ink).IsEmpty()) {
+      if (underBox(lower.ink)) {
         return fmt::format("an icon of {} ({}) lies under the guide's box", lower.panel, lower.slot);
       }
     }
     if (lower.kind != layout::Piece::Kind::Text) continue;
     drawn = true;
-    if (!boxed.Intersection(lower.ink).IsEmpty()) {
+    if (underBox(lower.ink)) {
       return fmt::format("\"{}\" of {} lies under the guide's box", lower.text, lower.panel);
     }
     if (std::ranges::any_of(hands, [&](const Rect& hand) { return !hand.Intersection(lower.ink).IsEmpty(); })) {
