@@ -322,34 +322,39 @@ TEST(NoticePlaces, ABoardsLineKeepsOffATitlesBandAsOffWhatAPlayerReads) {
 // list's foot; a one-line tip 66 tall fits the gap between the third card's last line and the fourth's second. It
 // stood there flush against the third card's league line, over its medal, where it read as part of the card the player
 // had just tapped. It keeps its room off the words it leaves showing, and hides the words of the card half out of view
-// before those of a card shown whole.
+// before those of a card shown whole: whole lines of them, rather than the foot of one that still shows.
 TEST(NoticePlaces, ATipThatMustHideARowsWordsHidesThoseOfARowHalfOutOfViewAndStandsOffTheRest) {
   using NoticePlaces::Writing;
   const Rect area = At(0, 0, 720, 1280), tip = At(62, 77, 596, 66), list = At(20, 206, 680, 630);
-  NoticePlaces::Screen screen{.area = area, .writing = {{At(0, 0, 720, 200)}, {At(0, 842, 720, 438)}}};
-  const auto card = [&](float top, bool whole) {
-    for (float y = top - 30; y - 24 >= std::max(list.min.y, top - 165); y -= 28) {
-      Writing words{.ink = At(150, y - 24, 200, 24), .kind = Writing::Kind::Row, .words = true, .letters = true};
-      words.partShown = !whole;
-      screen.writing.push_back(words);
+  for (const float fourth : {302.f, 310.f}) {
+    SCOPED_TRACE(fourth);
+    NoticePlaces::Screen screen{.area = area, .writing = {{At(0, 0, 720, 200)}, {At(0, 842, 720, 438)}}};
+    const auto card = [&](float top, bool whole) {
+      for (float y = top - 30; y - 24 >= std::max(list.min.y, top - 165); y -= 28) {
+        Writing words{.ink = At(150, y - 24, 200, 24), .kind = Writing::Kind::Row, .words = true, .letters = true};
+        words.partShown = !whole;
+        screen.writing.push_back(words);
+      }
+      Writing picture{.ink = At(40, std::max(list.min.y, top - 130), 96, 96), .kind = Writing::Kind::Picture};
+      picture.partShown = !whole;
+      screen.writing.push_back(picture);
+    };
+    card(836, true);
+    card(658, true);
+    card(480, true);
+    // The fourth shows its upper part only.
+    card(fourth, false);
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(tip, moves[0]);
+    const Rect kept{placed.min - NoticeRules::kRoom, placed.max + NoticeRules::kRoom};
+    for (const Writing& writing : screen.writing) {
+      if (!writing.words) continue;
+      if (!writing.partShown) EXPECT_FALSE(Meet(kept, writing.ink)) << writing.ink.min.y;
+      if (writing.partShown && Meet(placed, writing.ink)) EXPECT_TRUE(Within(placed, writing.ink)) << writing.ink.min.y;
     }
-    Writing picture{.ink = At(40, std::max(list.min.y, top - 130), 96, 96), .kind = Writing::Kind::Picture};
-    picture.partShown = !whole;
-    screen.writing.push_back(picture);
-  };
-  card(836, true);
-  card(658, true);
-  card(480, true);
-  // The fourth, whose top line is at 272, shows its upper part only.
-  card(302, false);
-  const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
-  ASSERT_EQ(moves.size(), 1u);
-  const Rect placed = Moved(tip, moves[0]);
-  const Rect kept{placed.min - NoticeRules::kRoom, placed.max + NoticeRules::kRoom};
-  for (const Writing& writing : screen.writing) {
-    if (writing.words && !writing.partShown) EXPECT_FALSE(Meet(kept, writing.ink)) << writing.ink.min.y;
+    EXPECT_TRUE(Meet(placed, At(0, list.min.y, 720, fourth - list.min.y))) << placed.min.y;
   }
-  EXPECT_TRUE(Meet(placed, At(0, list.min.y, 720, 302 - list.min.y))) << placed.min.y;
 }
 
 // Held sideways, a page's column in the middle of a wide screen, its words everywhere but a room over its picture that

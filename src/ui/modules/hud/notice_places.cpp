@@ -916,23 +916,24 @@ using Kept = std::pmr::vector<T>;
 
 /// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
 /// words or pictures, how many of a list's words it cuts (of the rows shown whole), how many it leaves showing in part,
-/// how many others it stands flush against, within their room, and how much of them (the rest of what it covers with
-/// them, what a room yields among it, and the way there counted as cover too), then whether it covers only frames and
-/// bars, which hold no words, and then the rest. Summed over boxes placed together, one box over words weighs more than
-/// all of them over frames, so that none hides a row where each could have crossed a band; and where as many hide words
-/// anyway, the words they cut, then the words they hide, weigh more than another's crossing a band, so that one
-/// doesn't hide the rows to spare the other a rim. Every part is a sum that never falls as boxes are added, so a choice
-/// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window;
-/// and a bar beneath a dialog's dimmed screen right after what a player reads, so that it stands over one only where
-/// every other place hides a word or a picture. Of the fixed texts, the top bar's figures weigh first, so that a notice
-/// covers the gold or the hero's power only where every other place does. A one-line tip or a board's line clear of all
-/// but between two texts' letters on their line, as a row's label and its value, weighs more than a place that covers
-/// only frames and bars: it reads as part of the row, where over a card's edge it reads as a notice. Of places that
-/// cover no words, one across a wide screen beside the page or dialog that the notice came over weighs more than one
-/// over it, where a player looks, as a tall screen would place it: over what its rooms yield or its dimmed screen lies
-/// over, before the bare backdrop beside it; last, a one-line tip weighs standing beside a text's letters, on their
-/// line. Of places that cover no words, one against the screen's side, where another place keeps off it, weighs more
-/// than one off it that covers only frames, bars or a room's rows.
+/// how many others it stands flush against, within their room, how many of a row's half out of view it leaves showing
+/// in part, and how much of them (the rest of what it covers with them, what a room yields among it, and the way there
+/// counted as cover too), then whether it covers only frames and bars, which hold no words, and then the rest. Summed
+/// over boxes placed together, one box over words weighs more than all of them over frames, so that none hides a row
+/// where each could have crossed a band; and where as many hide words anyway, the words they cut, then the words they
+/// hide, weigh more than another's crossing a band, so that one doesn't hide the rows to spare the other a rim. Every
+/// part is a sum that never falls as boxes are added, so a choice weighs no less with each box more. Before all of
+/// that, a box of values weighs what frames the screen and its window; and a bar beneath a dialog's dimmed screen right
+/// after what a player reads, so that it stands over one only where every other place hides a word or a picture. Of the
+/// fixed texts, the top bar's figures weigh first, so that a notice covers the gold or the hero's power only where
+/// every other place does. A one-line tip or a board's line clear of all but between two texts' letters on their line,
+/// as a row's label and its value, weighs more than a place that covers only frames and bars: it reads as part of the
+/// row, where over a card's edge it reads as a notice. Of places that cover no words, one across a wide screen beside
+/// the page or dialog that the notice came over weighs more than one over it, where a player looks, as a tall screen
+/// would place it: over what its rooms yield or its dimmed screen lies over, before the bare backdrop beside it; last,
+/// a one-line tip weighs standing beside a text's letters, on their line. Of places that cover no words, one against
+/// the screen's side, where another place keeps off it, weighs more than one off it that covers only frames, bars or a
+/// room's rows.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -941,6 +942,7 @@ struct Cost {
   int cut = 0;
   int clipped = 0;
   int touched = 0;
+  int partClipped = 0;
   float read = 0;
   float barred = 0;
   int edge = 0;
@@ -958,6 +960,7 @@ struct Cost {
     cut += other.cut;
     clipped += other.clipped;
     touched += other.touched;
+    partClipped += other.partClipped;
     read += other.read;
     barred += other.barred;
     edge += other.edge;
@@ -995,6 +998,8 @@ struct Candidate {
   /// How many of the rows' words it hides none of but comes within the room kept around them: flush against a line, it
   /// reads as part of its card.
   float touched = 0;
+  /// Of the words of rows half out of view, which it may hide, how many it leaves showing in part.
+  float partClipped = 0;
   float framed = 0;
   float dimmed = 0;
   float yielded = 0;
@@ -1029,6 +1034,7 @@ struct Candidate {
                .cut = static_cast<int>(cut),
                .clipped = static_cast<int>(clipped),
                .touched = static_cast<int>(touched),
+               .partClipped = static_cast<int>(partClipped),
                .read = all,
                .barred = barred,
                .edge = edge},
@@ -1137,8 +1143,8 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, clipped = 0.f, touched = 0.f, framed = 0.f, dimmed = 0.f,
-        yielded = 0.f, framing = 0.f, barred = 0.f;
+  Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, clipped = 0.f, touched = 0.f, partClipped = 0.f,
+        framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.framing = framing[lane];
@@ -1149,6 +1155,7 @@ struct Covers {
     place.cut = cut[lane];
     place.clipped = clipped[lane];
     place.touched = touched[lane];
+    place.partClipped = partClipped[lane];
     place.framed = framed[lane];
     place.dimmed = dimmed[lane];
     place.yielded = yielded[lane];
@@ -1190,12 +1197,17 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
       place.read += covered;
       if (writing.figure) place.figures += covered;
       // A word cut is lost whole: the first digit of a figure hidden is the figure hidden. A row half out of view is
-      // read once it scrolls in.
-      if (writing.words && !writing.partShown) {
-        place.cut += hidden > 0.f ? Lanes(1.f) : Lanes(0.f);
+      // read once it scrolls in, though what shows of a word of it still reads as another.
+      if (writing.words) {
         const float whole = Area(writing.ink) * kWholly;
-        place.clipped += ((hidden > 0.f) & (hidden < whole)) ? Lanes(1.f) : Lanes(0.f);
-        place.touched += ((covered > 0.f) & (hidden <= 0.f)) ? Lanes(1.f) : Lanes(0.f);
+        const Lanes inPart = ((hidden > 0.f) & (hidden < whole)) ? Lanes(1.f) : Lanes(0.f);
+        if (writing.partShown) {
+          place.partClipped += inPart;
+        } else {
+          place.cut += hidden > 0.f ? Lanes(1.f) : Lanes(0.f);
+          place.clipped += inPart;
+          place.touched += ((covered > 0.f) & (hidden <= 0.f)) ? Lanes(1.f) : Lanes(0.f);
+        }
       }
       break;
     case Writing::Kind::Picture:
@@ -1513,7 +1525,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 17;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 18;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1527,6 +1539,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.edge),
                                              Ordered(place.cost.barred),
                                              Ordered(place.cost.read),
+                                             Ordered(place.cost.partClipped),
                                              Ordered(place.cost.touched),
                                              Ordered(place.cost.clipped),
                                              Ordered(place.cost.cut),

@@ -172,7 +172,8 @@ std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Re
 /// and buttons, then one that covers nothing read but what a room yields, then one that covers no words or pictures
 /// but frames and bars, and then the one that cuts the fewest of a list's words (of its rows shown whole), each counted
 /// whole however little of it is hidden, then the one that leaves the fewest of them showing in part, then the one that
-/// stands within the room of the fewest of the others, flush against their line, and the least of the rest (frames and
+/// stands within the room of the fewest of the others, flush against their line, then the one that leaves the fewest
+/// words of a row half out of view showing in part, and the least of the rest (frames and
 /// bars weighing more than rows), a near place before a far one that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
