@@ -305,6 +305,31 @@ TEST_F(GuideTest, TheTowersFloorStepPointsAtTheFirstFloorAndALaterStepWaitsForIt
   EXPECT_TRUE(passesTo(challenge));
 }
 
+TEST_F(GuideTest, AStepWhoseButtonIsBuiltAfterItShowsStillWaitsOutItsDelay) {
+  LoadGameDatabases();
+  DatabaseManager::Instance().UpdateByPrototype();
+  Module_Guide& guide = Load(R"([
+    {"id": 1075, "group": 7, "content_confirm": 0, "content_position": "0;0", "panel_type": "ItemTowerStageDetail",
+     "panel_button": "Btn_Challenge", "delay_time": 1}])");
+  guide.StartGuide();
+  StepFrames(2);
+  TD::val.Set(kFloorNumberKey, 1);
+  UIHub::LoadUI(UIPanelType::TowerFloor);
+  StepFrames(3);
+  const Handle<SceneObject> challenge = UIFeatureModule_Guide::getButton("ItemTowerStageDetail", "Btn_Challenge", 0);
+  ASSERT_TRUE(challenge);
+  const auto passesTo = [&] {
+    const Handle<SceneObject> hit = gui::HitTest(challenge->GetComponent<gui::RectTransform>()->ScreenCenter());
+    return hit && (hit == challenge || hit->IsChildOf(*challenge));
+  };
+  // Found within the delay, the hole stays hidden and the screen held until the delay is over.
+  EXPECT_FALSE(guide.Hollow()->Object().ActiveSelf());
+  EXPECT_FALSE(passesTo());
+  StepSeconds(1);
+  EXPECT_TRUE(guide.Hollow()->Object().ActiveSelf());
+  EXPECT_TRUE(passesTo());
+}
+
 /// A page of three tasks, each with its own button.
 class TaskList : public UIBinder {
   void OnStart() override { onUpdateLst(1, std::vector<int>{1, 2, 3}); }

@@ -146,7 +146,9 @@ void Module_Guide::ShowStep() {
     if (saysSomething) StartTimer(kDescTimer, delay, [this] { guideDesc_->Object().SetActive(true); });
   }
   LayOutDescription();
-  if (!LayOutHollow() || delay <= 0) return;
+  // A step whose button is built after it shows waits out its delay too, counted from now.
+  const bool placed = LayOutHollow();
+  if ((!placed && buttonLooksLeft_ == 0) || delay <= 0) return;
   SetHollowActive(false);
   guideDesc_->MaskBG()->Object().SetActive(true);
   StartTimer(kHollowTimer, delay, [this] {
