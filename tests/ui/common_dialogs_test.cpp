@@ -24,6 +24,8 @@
 #include "ui/features/common/root/loading.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_scene.h"
+#include "ui/modules/guide/guide_views.h"
+#include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/damage_text.h"
 #include "ui/modules/hud/hud_action.h"
 #include "ui/modules/hud/hud_text.h"
@@ -267,6 +269,26 @@ TEST_F(CommonDialogs, ATipMovesClearOfWhatComesUnderItAndBackOnceItGoes) {
 
 // What is kept is what a whole read finds, at each frame: while a town's title moves (read again alone), while a page
 // opens over it and hides it, and as the title is shown, hidden and sent behind the other labels.
+// A lesson's box and the face over its edge are read whole, as a notice: a tip resting on the face moves off both,
+// though nothing of them but the lesson's words was read before.
+TEST_F(CommonDialogs, ATipKeepsOffALessonsBoxAndFace) {
+  GuideDesc& desc = *Module_Guide::Instance()->DescDialog();
+  desc.SetInfo("Tap the tower.", 0, Vec2(0), "", "");
+  desc.Object().SetActive(true);
+  StepFrames(2);
+  const Rect box = NoticePlaces::OnScreen(desc.Object());
+  const Rect face = NoticePlaces::OnScreen(*desc.Object().FindChild("Face"));
+  ASSERT_FALSE(box.IsEmpty());
+  ASSERT_FALSE(face.IsEmpty());
+  const Rect rest{face.Center() - Vec2(60, 20), face.Center() + Vec2(60, 20)};
+  const NoticePlaces::Screen screen = NoticePlaces::ReadAfresh();
+  const Vec2 by = NoticePlaces::Place(rest, screen, {});
+  const Rect placed{rest.min + by, rest.max + by};
+  EXPECT_TRUE(placed.Intersection(box).IsEmpty()) << by.x << ", " << by.y;
+  EXPECT_TRUE(placed.Intersection(face).IsEmpty()) << by.x << ", " << by.y;
+  desc.Object().SetActive(false);
+}
+
 TEST_F(CommonDialogs, TheKeptReadingOfTheScreenIsWhatAWholeReadFinds) {
   gui::Text& text = TownTitleUnderATip();
   const Handle<gui::RectTransform> title = &text.GetRect();

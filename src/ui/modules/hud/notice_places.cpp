@@ -34,6 +34,7 @@
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/efx_particle.h"
+#include "ui/modules/guide/guide_views.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_rules.h"
@@ -72,6 +73,8 @@ constexpr std::size_t kTurnedTogether = 3;
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
 constexpr std::string_view kLinesBand = "GainedLinesBand";
+/// The lesson's face, which looks over its box's edge.
+constexpr std::string_view kLessonFace = "Face";
 /// The bars' bands, whose top one's foot the board's lines may stand over: all that they rest on, but the hero's
 /// experience and health bars, which a narrow bar draws there and which are read as figures are.
 constexpr std::string_view kBarName = "Bar";
@@ -394,6 +397,7 @@ class Reader {
       }
       window_ = window;
       if (object.Name() == kBarName) AddBar(object, *rect, clip);
+      if (object.GetComponent<GuideDesc>()) AddLesson(object, *rect, clip);
       // A value's bar drawn in a bar's band, as the hero's health is, is read as its figure would be: in the top bar's
       // foot too. One in a window is read as its words are, and is dimmed as they are.
       if (const auto gauge = object.GetComponent<UIProgBar>(); gauge && inBar_) {
@@ -464,6 +468,21 @@ class Reader {
                                        .partShown = partShown_,
                                        .edge = edge,
                                        .words = words});
+  }
+
+  /// A lesson's box and the face that looks over its edge are read whole, as another notice is: a player reads the
+  /// lesson while it shows, so a notice covers them only where every other place covers a figure too.
+  void AddLesson(const SceneObject& desc, const gui::RectTransform& rect, const std::optional<Rect>& clip) {
+    std::vector<Writing>& writing = parts_[part_].writing;
+    const auto add = [&](const gui::RectTransform& box) {
+      const std::size_t before = writing.size();
+      Add(ToCanvas(root_, box, box.LocalRect()), clip, Writing::Kind::Fixed, false, false, true);
+      if (writing.size() > before) writing.back().figure = true;
+    };
+    add(rect);
+    if (const Handle<SceneObject> face = desc.FindChild(kLessonFace); face && face->ActiveSelf()) {
+      if (const auto box = face->GetComponent<gui::RectTransform>()) add(*box);
+    }
   }
 
   void AddGauge(const Rect& ink, const std::optional<Rect>& clip) {

@@ -123,7 +123,8 @@ enum class Yield { No, Wholly, Weighed };
 Yield YieldOf(const Writing& writing, const Room& room);
 
 /// What is drawn now that a notice keeps clear of: the texts, buttons and pictures on the screen that nothing opaque
-/// covers, but for the labels that follow the world's fighters, as damage numbers do.
+/// covers, but for the labels that follow the world's fighters, as damage numbers do; and a shown lesson's box with the
+/// face over its edge, whole, as a figure of the top bar.
 struct Screen {
   Rect area;
   std::vector<Writing> writing;
