@@ -384,6 +384,28 @@ TEST(NoticePlaces, HeldSidewaysATipStandsOverThePagesRoomRatherThanBesideThePage
   }
 }
 
+// Held sideways, the page's room over its picture framed, as is the backdrop on either side of the page, so that every
+// place the tip may take covers a frame; the room also yields what it holds, which weighs more than the way to the
+// backdrop. Of places that cover frames alike, the one beside the page weighs more: it stands over the page's room.
+TEST(NoticePlaces, HeldSidewaysATipOverFramesOnlyStandsOverThePagesRoomRatherThanBesideThePage) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 1280, 720), room = At(460, 300, 360, 300), tip = At(540, 60, 200, 44);
+  NoticePlaces::Screen screen{.area = area, .paged = true};
+  screen.writing = {{At(440, 0, 400, 300)},
+                    {At(440, 600, 400, 120)},
+                    {At(440, 300, 20, 300)},
+                    {At(820, 300, 20, 300)},
+                    {.ink = room, .kind = Writing::Kind::Yielded},
+                    {.ink = room, .kind = Writing::Kind::Frame},
+                    {.ink = At(0, 0, 440, 720), .kind = Writing::Kind::Frame},
+                    {.ink = At(840, 0, 440, 720), .kind = Writing::Kind::Frame}};
+  screen.rooms.push_back({.area = room});
+  const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
+  ASSERT_EQ(moves.size(), 1u);
+  const Rect placed = Moved(tip, moves[0]);
+  EXPECT_TRUE(Within(room, placed)) << placed.min.x << ", " << placed.min.y;
+}
+
 class NoticeFightersTest : public CampaignTest {
  protected:
   /// The battle screen under the top bar, the fight held, and the hero's bar shown.
