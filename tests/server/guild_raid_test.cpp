@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "data/conditions/enum_condition_helper.h"
@@ -20,7 +21,7 @@ using server::ErrorCode;
 using server::Player;
 
 constexpr int kGuildLevel = 15;
-constexpr int kFirst = 601001, kSecond = 601002, kThird = 601003, kFourth = 601004;
+constexpr int kFirst = 601001, kSecond = 601002, kThird = 601003, kFourth = 601004, kFifth = 601005, kSixth = 601006;
 constexpr int kTotal = 10000, kTarget = 100;
 constexpr int kWishSlip = 350099;
 constexpr int kChapterTask = 7, kFirstChapterAward = 7001, kSecondChapterAward = 7002;
@@ -279,6 +280,80 @@ TEST_F(GuildRaid, AMembersMovedClockKeepsTheGuildsDaysOfProgress) {
   Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
   Protocol_activity::CompleteTask(18002, kTierTask);
   EXPECT_EQ(Outcome(), ErrorCode{}) << "yesterday's 1501 reach the second tier";
+}
+
+/// A chapter's clear and a member's joining are dated by the server's calendar, whoever's clock was moved on: a chapter
+/// cleared by a member a day ahead pays nothing to one who joined after it, and one accepted by a leader a day ahead is
+/// paid for the chapter cleared after they joined.
+TEST_F(GuildRaid, ClearsAndJoinsKeepTheServersCalendarSoAChapterPaysOnlyWhoWasThere) {
+  Found();
+  const int leader = Mine().my_character_info->id;
+  const int guild = Mine().my_character_info->guild_id;
+  constexpr std::int64_t kMinute = 60 * 1000;
+  const auto later = [] { Time::StepDateFrom(Time::UnixMilliseconds() + kMinute, Time::UtcOffsetSeconds()); };
+  const auto clear = [](std::initializer_list<int> stages) {
+    for (const int stage : stages) {
+      Protocol_gm::GMGuildStageProgressAdd(stage, kTotal);
+      ASSERT_EQ(Outcome(), ErrorCode{});
+    }
+  };
+  const auto claim = [](int award) {
+    Protocol_activity::CompleteTask(award, kChapterTask);
+    return Outcome();
+  };
+  const int ahead = Join("Ahead", guild, leader);
+  server_.Enter(ahead);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  later();
+  clear({kFirst, kSecond, kThird});
+  later();
+  const int late = Join("Latecomer", guild, leader);
+  server_.Enter(late);
+  EXPECT_EQ(claim(kFirstChapterAward), ErrorCode::NotAllowed) << "cleared before they joined";
+
+  server_.Enter(leader);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int accepted = Join("Accepted", guild, leader);
+  later();
+  server_.Enter(late);
+  clear({kFourth, kFifth, kSixth});
+  server_.Enter(accepted);
+  EXPECT_EQ(claim(kSecondChapterAward), ErrorCode{}) << "cleared after they joined";
+}
+
+/// The raid's week is the server's: a member whose clock was moved on a week starts none of the guild's cleared
+/// chapters again, for them or for the others; the server's own Monday at five does.
+TEST_F(GuildRaid, AMembersClockMovedOnAWeekStartsNoClearedChapterAgain) {
+  const auto setClock = [](int day, int hour) {
+    Time::StepDateFrom(DateTime(2030, 1, day, hour, 0, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  setClock(2, 12);  // A Wednesday.
+  Found();
+  const int leader = Mine().my_character_info->id;
+  const int member = Join("Member", Mine().my_character_info->guild_id, leader);
+  setClock(2, 13);
+  for (const int stage : {kFirst, kSecond, kThird}) {
+    Protocol_gm::GMGuildStageProgressAdd(stage, kTotal);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  const auto progress = [] {
+    Protocol_guild::GuildStageGetProgress();
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return Mine().my_guild_chapter_info_arr.Find(&guild_chapter_info::chapter, 1);
+  };
+  server_.Enter(member);
+  Protocol_gm::GMTimeForward(7 * 24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  for (const int who : {member, leader}) {
+    server_.Enter(who);
+    EXPECT_EQ(progress()->reset, 0) << who;
+    EXPECT_EQ(GuildPoints(kThird), kTotal) << who;
+  }
+  setClock(7, 5);
+  EXPECT_EQ(progress()->reset, 1);
+  EXPECT_EQ(GuildPoints(kFirst), 0);
 }
 
 TEST_F(GuildRaid, AWishTakesASlipBlessesTheGuildsFightsAndIsOneAtATime) {

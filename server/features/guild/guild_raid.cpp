@@ -153,12 +153,13 @@ void ResetChapter(Request& request, int guild_id, guild_chapter_info& chapter) {
     reset->chapter = chapter.chapter;
     resets.Add(reset);
   }
-  reset->time = request.now.ToString();
+  reset->time = request.ServerNow().ToString();
 }
 
-/// Once a week has begun since the guild's chapters were last reset, those it has cleared since start again.
+/// Once a week has begun since the guild's chapters were last reset, those it has cleared since start again. The week
+/// is the server's: a member whose clock was moved on would start them again for everyone.
 void ResetWeekly(Request& request, int guild_id) {
-  const std::string week = WeekStart(request.now).ToString();
+  const std::string week = WeekStart(request.ServerNow()).ToString();
   RecordList<guild_raid_week> weeks = request.store.Shared<guild_raid_week>(guild_id);
   if (weeks.empty()) {
     weeks.Add(MakeRef<guild_raid_week>());
@@ -206,7 +207,7 @@ RecordList<guild_chapter_info> ChaptersFor(Request& request, const guild_info& g
   }
   if (telling) {
     if (told.empty()) told.Add(MakeRef<guild_raid_resets_told>());
-    told.First()->time = request.now.ToString();
+    told.First()->time = request.ServerNow().ToString();
   }
   return shown;
 }
@@ -307,8 +308,8 @@ void MailClear(Request& request, int guild_id, const guild_stage_config& stage) 
     letter.title = mail->title;
     letter.content = mail->content;
     letter.attachment = mail->attachment;
-    letter.start_time = request.now.ToString();
-    letter.date = request.now.ToString("yyyy-MM-dd HH:mm");
+    letter.start_time = request.ServerNow().ToString();
+    letter.date = request.ServerNow().ToString("yyyy-MM-dd HH:mm");
   }
   request.SendMine<mail_info>();
 }
@@ -326,7 +327,8 @@ void ClearStage(Request& request, int guild_id, const guild_stage_config& stage)
     OpenStage(request, guild_id, (*next)->id);
     return;
   }
-  chapter->clear_time = request.now.ToString();
+  // Set beside the members' join times, which are the server's.
+  chapter->clear_time = request.ServerNow().ToString();
   OpenChapter(request, guild_id, stage.chapter + 1);
 }
 

@@ -108,7 +108,9 @@ guild_member_info& AddMember(Request& request, guild_info& guild, int character_
   member->guild_id = guild.id;
   member->character_id = character_id;
   member->place = place;
-  member->enter_time = request.now.ToString();
+  // The guild's calendar, which its raid's clears and its battle's counts keep: whoever accepts may have moved their
+  // clock on.
+  member->enter_time = request.ServerNow().ToString();
   CopyCharacter(request, *member);
   Members(request, guild.id).Add(member);
   character_info& info = request.Character(character_id).Info();
