@@ -625,6 +625,34 @@ TEST_F(GuildBattle, APlacesRewardsGoOnceToWhoeverWasAMemberWhenTheScoresWereCoun
   }
 }
 
+/// Joining and the rewards' mails keep the server's calendar: one accepted before the scores were counted by a leader
+/// whose clock was moved on a day is paid the guild's place, and the mails that the leader's request hands out are
+/// dated when the server handed them out.
+TEST_F(GuildBattle, AMovedClockNeitherPostDatesAJoinPastTheCountNorTheRewardsMails) {
+  Found();
+  const int leader = Mine().my_character_info->id;
+  Protocol_gm::GMGuildBattlePointSet(kTemple, 100000);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  SetClock(2, 21, 30);
+  const int newcomer = Join("Newcomer", Mine().my_character_info->guild_id, leader);
+  SetClock(2, 22, 30);
+  Protocol_utility::GetAllEmail(0, 20);  // The leader's request hands the rewards out.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->value, 3);
+  const std::string& reward = PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(kTemple)->rank_award_1;
+  for (const int who : {leader, newcomer}) {
+    server_.Enter(who);
+    Protocol_utility::GetAllEmail(0, 20);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    const Ref<mail_info> mail =
+        Mine().my_mail_info_arr.Find([&](const mail_info& row) { return row.attachment == reward; });
+    ASSERT_TRUE(mail) << who;
+    EXPECT_EQ(mail->date, "2030-01-02 22:30") << who;
+  }
+}
+
 TEST_F(GuildBattle, ADeletedOpponentLeavesTheCardsAndAFightGrantedAgainstThemStillCounts) {
   Found();
   const int leader = Mine().my_character_info->id;

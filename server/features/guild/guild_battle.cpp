@@ -548,8 +548,9 @@ void MailReward(Request& request, int character_id, int mail_id, std::string_vie
   mail.title = filled(text->title);
   mail.content = filled(text->content);
   mail.attachment = reward;
-  mail.start_time = request.now.ToString();
-  mail.date = request.now.ToString("yyyy-MM-dd HH:mm");
+  // Dated by the server's calendar, which hands them out, whoever's request it was.
+  mail.start_time = request.ServerNow().ToString();
+  mail.date = request.ServerNow().ToString("yyyy-MM-dd HH:mm");
 }
 
 bool Before(const std::string& time, DateTime counted) {
