@@ -128,6 +128,36 @@ TEST_F(WorldBoss, AClockMovedOnADayRaisesNoNewBossOverTheOneBeingFought) {
   }
 }
 
+/// The boss is fought in the server's windows, whatever the player's clock says: one moved on into a window that the
+/// server has closed strikes, sweeps and blesses nothing, and one moved out of the server's open window finds nothing
+/// back while that boss may still be fought, and fights it.
+TEST_F(WorldBoss, AClockMovedIntoItsWindowStrikesNoBossWhoseWindowTheServerHasClosed) {
+  ASSERT_EQ(Fight(5000), ErrorCode{});  // A best blow to sweep with.
+  SetClock(13, 30);
+  ASSERT_EQ(Send([] { Protocol_gm::GMTimeForward(23 * 60, 0); }), ErrorCode{});  // 12:30 by the player's clock.
+  const int left = Mine().dict_world_boss_info.Get(kFirstBoss)->hp_left;
+  const int diamonds = Diamonds(), gold = Mine().my_character_info->gold;
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossBattleStart(kFirstBoss); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossBattleEnd(kFirstBoss, 5000); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossFarm(kFirstBoss); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode::NotAllowed);
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
+  EXPECT_EQ(Mine().dict_world_boss_info.Get(kFirstBoss)->hp_left, left);
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+
+  SetClock(11, 0, 3);
+  server_.EnterNewCharacter("Traveller");
+  server_.Arrange([](Player me) {
+    me.SetLevel(kWorldBossLevel);
+    me.Give(ENUM_CONDITION_DIAMOND, 100);
+  });
+  SetClock(12, 10, 3);
+  ASSERT_EQ(Send([] { Protocol_gm::GMTimeForward(23 * 60, 0); }), ErrorCode{});  // 11:10 by the player's clock.
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Fight(100), ErrorCode{});
+}
+
 TEST_F(WorldBoss, TheFellingBlowPaysTheLootTwiceAndAllOfItIsShownAsTheFightsAward) {
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
   const int full = Mine().dict_world_boss_info.Get(kFirstBoss)->hp_max;

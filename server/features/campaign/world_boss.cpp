@@ -45,9 +45,18 @@ DateTime LastStart(const Request& request, const world_boss_config& config) {
   return today <= request.now ? today : today.AddDays(-1);
 }
 
-bool Running(const Request& request, const world_boss_config& config) {
-  const DateTime start = TodaysStart(request, config);
-  return start <= request.now && request.now < start.AddMinutes(config.alive_time);
+bool RunsAt(DateTime time, const world_boss_config& config) {
+  const DateTime start = StartOnTheDayOf(time, config);
+  return start <= time && time < start.AddMinutes(config.alive_time);
+}
+
+/// By the requester's clock: the boss that their panel shows.
+bool Running(const Request& request, const world_boss_config& config) { return RunsAt(request.now, config); }
+
+/// By the server's calendar, whose windows the shared boss keeps: a clock moved on into a window that the server has
+/// closed, or not yet opened, strikes no boss.
+bool RunningOnServer(const Request& request, const world_boss_config& config) {
+  return RunsAt(request.ServerNow(), config);
 }
 
 /// The boss as all players share it: it rises at full health as each day's window opens, and stays down once felled.
@@ -76,7 +85,7 @@ Ref<world_boss_info> SharedBoss(Request& request, const world_boss_config& confi
 
 /// The fight still open: its window runs and it has health left.
 world_boss_info& LiveBoss(Request& request, const world_boss_config& config) {
-  Require(Running(request, config), "The world boss is not here now.");
+  Require(RunningOnServer(request, config), "The world boss is not here now.");
   world_boss_info& boss = *SharedBoss(request, config);
   Require(boss.hp_left > 0, "The world boss has been defeated.");
   return boss;
@@ -300,7 +309,8 @@ void WorldBossGetAward(Request& request) {
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
   // The ranking is the last window's: one that nobody came to still forgets the window before.
   const Ref<world_boss_info> boss = SharedBoss(request, config);
-  Require(!Running(request, config) || boss->hp_left <= 0, "The world boss is still here to be fought.");
+  // The server's window: one that a moved clock calls over may still be fought, and pay for the same window twice.
+  Require(!RunningOnServer(request, config) || boss->hp_left <= 0, "The world boss is still here to be fought.");
   Require(
       !request.store.Shared<world_boss_rank_info>(config.id).Find(&world_boss_rank_info::character_id, me.Info().id),
       "You fought the world boss yourself.");
