@@ -2,7 +2,7 @@
 # Long random play under ASan and UBSan, after `./test --sanitize journey.monkey_lobby` has built the driver:
 #
 #   scripts/random_play.sh [--steps N] [--burst K] [--level L] [--name NAME] [--faulty ONE_IN] [--screen SHAPE]
-#                          [--jobs J] [--build DIR] SEED...
+#                          [--shots EVERY] [--jobs J] [--build DIR] SEED...
 #
 # Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, J at a time (2 unless given),
 # each ending with `back-to-battle`. The taps come as lines of `monkey K` (10 unless given; `--burst N` plays one line), so
@@ -17,7 +17,9 @@
 # those warnings, which the later faults may bring, always come. Each seed leaves DIR/random-play/seed_SEED.log
 # (DIR is build-sanitize, under ASan and UBSan, unless --build names another build), with every tap named; a line per seed says how it ended. --screen plays
 # on `tall` (1080x2400, whose layout findings fail the run, as the suite's tall runs do), `landscape` (1600x900, where
-# they are only printed) or any WxH.
+# they are only printed) or any WxH. With --shots, a picture of the screen is kept every EVERY taps (at the end of
+# the burst that reaches them) as DIR/random-play/seed_SEED/tap_N.png, for what no check reads: a wrong figure, a
+# tip over a row's words. A layout finding names the taps after which it was first seen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 steps=20000
@@ -26,6 +28,7 @@ level=
 faulty=
 name=
 jobs=2
+shots=
 build=build-sanitize
 screen=()
 while [[ ${1:-} == --* ]]; do
@@ -36,6 +39,7 @@ while [[ ${1:-} == --* ]]; do
     --faulty) faulty=$2 ;;
     --name) name=$2 ;;
     --jobs) jobs=$2 ;;
+    --shots) shots=$2 ;;
     --build) build=$2 ;;
     --screen)
       case $2 in
@@ -48,9 +52,9 @@ while [[ ${1:-} == --* ]]; do
   esac
   shift 2
 done
-(($# && steps > 0 && burst > 0 && jobs > 0)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
+(($# && steps > 0 && burst > 0 && jobs > 0 && ${shots:-1} > 0)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
 
-out=$build/random-play
+out=$(realpath -m "$build/random-play")
 rm -rf "$out"
 mkdir -p "$out/bin"
 cp "$build/bin/tavu-playtest" "$out/bin/"
@@ -61,7 +65,12 @@ raise=
 [[ -z $level ]] || raise="gm GMSetLevel $level\nwait 3\nback-to-battle\n"
 [[ -z $faulty ]] || raise+="break-link\n"
 # The bursts go through a file: 20,000 steps of one tap each are too many lines for one sed argument.
-for ((left = steps; left > 0; left -= burst)); do echo "monkey $((left < burst ? left : burst))"; done >"$out/bursts"
+# A shot's path is the run's own folder, which each seed plays in.
+for ((done = 0; done < steps; )); do
+  ((taps = steps - done < burst ? steps - done : burst, done += taps))
+  echo "monkey $taps"
+  [[ -z $shots ]] || (((done - taps) / shots == done / shots)) || echo "shot tap_$done.png"
+done >"$out/bursts"
 [[ -z $faulty ]] || printf '%s\n' mend-link expect-idle-link >>"$out/bursts"
 faults=
 [[ -z $faulty ]] ||
@@ -79,11 +88,19 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:external_symbolizer_path
 play() {
   local started=$SECONDS status=0 screen
   read -ra screen <<<"$screen_words"
-  nice -n 10 "$out/bin/tavu-playtest" "${screen[@]}" --verbose --seed "$1" "$out/random_play.play" \
-    >"$out/seed_$1.log" 2>&1 || status=$?
+  mkdir -p "$out/seed_$1"
+  (cd "$out/seed_$1" && nice -n 10 "$out/bin/tavu-playtest" "${screen[@]}" --verbose --seed "$1" \
+    "$out/random_play.play" >"$out/seed_$1.log" 2>&1) || status=$?
+  rmdir --ignore-fail-on-non-empty "$out/seed_$1"
   python3 scripts/symbolize_report.py "$out/bin/tavu-playtest" "$out/seed_$1.log"
+  # A finding names the line after which it was first seen; the taps played by then are what replays it.
   local findings
-  findings=$(sed -n 's/^layout: /  &/p' "$out/seed_$1.log")
+  findings=$(awk '
+    FNR == NR { taps += $1 == "monkey" ? $2 : 0; by[FNR] = taps; next }
+    /^layout: / {
+      if (match($0, /first after [0-9]+: monkey /)) $0 = $0 " (by tap " by[substr($0, RSTART + 12, RLENGTH - 21) + 0] ")"
+      print "  " $0
+    }' "$out/random_play.play" "$out/seed_$1.log")
   # One write a seed, so that the seeds' lines don't interleave.
   printf '%s\n' "seed $1: exit status $status after $((SECONDS - started)) s, \
 $(grep -c '^info: monkey: ' "$out/seed_$1.log") taps" ${findings:+"$findings"}
