@@ -15,6 +15,7 @@
 #include "tests/support/server/live_server.h"
 #include "tests/support/server/scripted_server.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/guild/guild_battle_panels.h"
 #include "ui/framework/panel.h"
@@ -69,8 +70,11 @@ TEST_F(GuildBattleTemple, AFightThatIsRefusedOrStartsNoFightLeavesTheNextChallen
   server_.Answer({{"error_code", kRefused}});
   Click(cell, Btn_Challenge);
   EXPECT_TRUE(TD::val.Contains(kFightingKey));
+  // The grant spends a challenge: no other fight may take its place while it is on its way.
+  EXPECT_FALSE(UIFeatureCommon::StartMode(GameModeType::SkyTower, 1));
   AwaitReplies();
   EXPECT_FALSE(TD::val.Contains(kFightingKey));
+  EXPECT_FALSE(GameManager::FightOnItsWay());
 
   // Granted, but the temple's view has gone meanwhile: no fight, no mark.
   Click(cell, Btn_Challenge);
@@ -79,6 +83,7 @@ TEST_F(GuildBattleTemple, AFightThatIsRefusedOrStartsNoFightLeavesTheNextChallen
   EXPECT_EQ(Sent("GuildBattleFight"), 2);
   EXPECT_FALSE(TD::val.Contains(kFightingKey));
   EXPECT_FALSE(TD::val.Contains(kLastTempleKey));
+  EXPECT_FALSE(GameManager::FightOnItsWay());
 
   // A challenge with no temple known sends nothing and leaves no mark.
   Click(cell, Btn_Challenge);

@@ -17,6 +17,7 @@
 #include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -144,6 +145,34 @@ TEST_F(WorldBossPanelTest, AFightGrantedAfterAnotherWasAskedForLeavesNoMarkAndTh
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_EQ(TextOf(*tips.front(), 2), "Finish the current fight first.");
   GameManager::nextGameModeData.reset();
+}
+
+TEST_F(WorldBossPanelTest, WhileItsStartIsGrantedNoOtherFightIsAskedFor) {
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  Tell(5000, 1);
+  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+  StepFrames(1);
+  Click(view, Btn_Challenge);
+  // The start spends the day's fight: a fight asked for meanwhile would waste it.
+  EXPECT_FALSE(UIFeatureCommon::StartMode(GameModeType::SkyTower, 1));
+  EXPECT_FALSE(GameManager::nextGameModeData);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(TD::val.Contains(kWorldBossChallengingKey));
+  EXPECT_FALSE(GameManager::placeHeldFor);
+  EXPECT_TRUE(GameManager::FightOnItsWay());
+}
+
+TEST_F(WorldBossPanelTest, AStartGrantedAfterThePanelWentStillBringsThePaidFight) {
+  Tell(5000, 1);
+  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+  StepFrames(1);
+  Click(view, Btn_Challenge);
+  ASSERT_EQ(GameManager::placeHeldFor, GameModeType::WorldBoss);
+  UIHub::CloseUI(UIPanelType::WorldBoss);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(TD::val.Contains(kWorldBossChallengingKey));
+  EXPECT_FALSE(GameManager::placeHeldFor);
+  EXPECT_TRUE(GameManager::FightOnItsWay());
 }
 
 TEST_F(WorldBossPanelTest, ALongRankingReachesAsNearTheButtonsBesideTheFindBackCardAsAlone) {

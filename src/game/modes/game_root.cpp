@@ -181,6 +181,7 @@ void GameRoot::StopLogic() {
   // The next character starts with no request of this one's.
   GameManager::CanTransNextGameMode = false;
   GameManager::nextGameModeData.reset();
+  GameManager::placeHeldFor.reset();
   if (!animator) return;
   animator->Rebind();
   animator->SetEnabled(false);

@@ -20,10 +20,22 @@ bool FightOnItsWay() {
   const auto fight = [](GameModeType mode) {
     return mode != GameModeType::None && mode != GameModeType::Singleplay && mode != GameModeType::MazeAdventure;
   };
-  return fight(GameRoot::NextModeType()) || (nextGameModeData && fight(nextGameModeData->modeType));
+  return placeHeldFor || fight(GameRoot::NextModeType()) || (nextGameModeData && fight(nextGameModeData->modeType));
+}
+
+bool HoldPlaceFor(GameModeType mode) {
+  if (FightOnItsWay()) return false;
+  placeHeldFor = mode;
+  return true;
+}
+
+void GiveUpPlace(GameModeType mode) {
+  if (placeHeldFor == mode) placeHeldFor.reset();
 }
 
 bool SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::string arg) {
+  // The granted fight takes the place kept for it.
+  GiveUpPlace(gameMode);
   // One mode waits at a time: a fight dropped from its place would never come, though its start may have been granted.
   if (FightOnItsWay()) {
     LogInfo("Mode {} refused: another fight is on its way", static_cast<int>(gameMode));

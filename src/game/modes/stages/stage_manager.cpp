@@ -157,7 +157,8 @@ void StageManager::SetNextStage(const Ref<Stage>& stage) { GameRoot::Instance().
 bool StageManager::ChallengeBoss(GameModeType gameMode, int level) {
   if (gameMode != GameModeType::Singleplay && gameMode != GameModeType::ChallengeBoss) return false;
   const bool otherModeQueued = GameRoot::NextGameMode() && GameRoot::NextModeType() != GameModeType::Singleplay;
-  if (GameRoot::CurrentModeType() != GameModeType::Singleplay || otherModeQueued || GameManager::nextGameModeData) {
+  if (GameRoot::CurrentModeType() != GameModeType::Singleplay || otherModeQueued || GameManager::nextGameModeData ||
+      GameManager::placeHeldFor) {
     return false;
   }
   GameModeSingleplay& campaign = GameModeSingleplay::Instance();

@@ -13,6 +13,7 @@
 #include "data/wire/daily_buy.h"
 #include "data/wire/stage_kind.h"
 #include "engine/core/text.h"
+#include "game/modes/mode_switch.h"
 #include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -349,21 +350,23 @@ class UIBinderItemChallengesInGuildBattle final : public ItemBinder<id_and_num> 
     if (characterIdandStatus.num != 0) return;
     if (GetLeftCanUseTime(ENUM_DAILY_LIMIT_GUILD_BATTLE_COUNT) < 1) return Tip(kNoChallengeLeft, kWideTip);
     if (!TD::val.Contains(kTempleKey)) return;
-    if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
+    // The grant spends a challenge: no other fight may take its place meanwhile.
+    if (!UIFeatureCommon::HoldFightPlace(GameModeType::GuildWar)) return;
     // The mark stands from the request to the fight's end; a request that fails or starts no fight takes it away,
     // whatever became of this cell meanwhile.
     TD::val.Set(kFightingKey, CharacterId);
     Protocol_guild::GuildBattleFight(TD::val.Get<int>(kTempleKey), CharacterId);
-    ProtocolManager::SetHttpCallback([opponent = CharacterId] { GuildBattleFightCallBack(opponent); },
-                                     [] { TD::val.Remove(kFightingKey); });
+    ProtocolManager::SetHttpCallback([opponent = CharacterId] { GuildBattleFightCallBack(opponent); }, &NoFight);
+  }
+
+  static void NoFight() {
+    TD::val.Remove(kFightingKey);
+    GameManager::GiveUpPlace(GameModeType::GuildWar);
   }
 
   static void GuildBattleFightCallBack(int opponent) {
     const int stage = UIFeatureBattle::GetStageConfigIdByTypeEnum(static_cast<int>(StageKind::GuildWar));
-    if (!TD::val.Contains(kTempleKey) || stage == 0) {
-      TD::val.Remove(kFightingKey);
-      return;
-    }
+    if (!TD::val.Contains(kTempleKey) || stage == 0) return NoFight();
     const int temple = TD::val.Get<int>(kTempleKey);
     if (!UIFeatureCommon::StartMode(GameModeType::GuildWar, stage, opponent, ToText(temple) + "|" + ToText(opponent))) {
       return TD::val.Remove(kFightingKey);

@@ -11,6 +11,7 @@
 #include "engine/gui/events.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/modes/game_mode_world_boss.h"
+#include "game/modes/mode_switch.h"
 #include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
 #include "game/player/system_unlock_manager.h"
@@ -485,8 +486,12 @@ class UIBinderWorldBoss final : public ClosableBinder {
   void StartBattle() {
     // Without the boss's details its fight can't be set up: they're asked for again, and the panel shows them.
     if (!currentWorldBossInfo) return Protocol_activity::WorldBossGetDetail(WorldBossConfigId);
+    // The start spends the day's fight or the cooldown's price: no other fight may take its place meanwhile.
+    if (!UIFeatureCommon::HoldFightPlace(GameModeType::WorldBoss)) return;
     Protocol_activity::WorldBossBattleStart(WorldBossConfigId);
-    ProtocolManager::SetHttpCallback(this, &UIBinderWorldBoss::WorldBossBattleStart_CallBack);
+    // A granted fight comes even if the panel has gone meanwhile, since it is paid for.
+    ProtocolManager::SetHttpCallback([self = RefTo(this)] { self->WorldBossBattleStart_CallBack(); },
+                                     [] { GameManager::GiveUpPlace(GameModeType::WorldBoss); });
   }
 
   /// The three refusals of a sweep: a fight under way, sweeps not open, no damage dealt to this boss yet.

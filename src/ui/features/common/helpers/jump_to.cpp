@@ -116,6 +116,12 @@ bool StartMode(GameModeType mode, int stageId, int opponentId, std::string arg) 
   return false;
 }
 
+bool HoldFightPlace(GameModeType mode) {
+  if (GameManager::HoldPlaceFor(mode)) return true;
+  ShowTip(Messages::kBusyFighting);
+  return false;
+}
+
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn) {
   const bool busy = BusyFighting(alsoRefusedIn);
   if (busy) ShowTip(Messages::kBusyFighting);

@@ -118,6 +118,10 @@ bool CheckNoFightOnItsWay();
 /// Asks for a mode and its stage. Refused while another fight is on its way, and then a tip says so; the caller takes
 /// back the marks it set for its fight.
 bool StartMode(GameModeType mode, int stageId, int opponentId = 0, std::string arg = {});
+/// Keeps the next fight's place for a mode whose start is about to be granted, at a price: refused, with a tip, while
+/// another fight is on its way. The grant's reply asks for the mode, or gives the place up
+/// (`GameManager::GiveUpPlace`).
+bool HoldFightPlace(GameModeType mode);
 /// Whether no fight keeps the player from the maze. If one does, a tip says so.
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn = {});
 /// Fetches the maze and its raid log, and enters it if both arrive.
