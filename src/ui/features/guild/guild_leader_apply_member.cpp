@@ -110,6 +110,8 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
   void InitAppication() {
     rows_ = DataStorage::Instance().my_guild_received_application_info_arr.ToVector();
     onUpdateTxt(Txt_ApplyNumInfo, static_cast<int>(rows_.size()));
+    // With nobody waiting there is nothing to answer.
+    for (const int slot : {Btn_Refuse, Btn_Agree}) onUpdateState_ShowOrHide(slot, !rows_.empty());
     OrderByPower(false);
   }
 
