@@ -258,23 +258,28 @@ TEST(Rankings, TheWorshipBoardsBringTheirPodiumsAndEachOfTheirPlacesIsAdmiredOnc
   EXPECT_EQ(store.my_character_info->diamond, diamonds + 15);
 }
 
+/// The server's calendar in June 2025, whose Mondays at five end the power contest's rounds.
+void At(int day, int hour) {
+  Time::StepDateFrom(DateTime(2025, 6, day, hour, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+}
+
+/// The power contest's prize mails in the player's mailbox, each as `describe` gives it.
+std::vector<std::string> Prizes(std::string (*describe)(const mail_info&)) {
+  Protocol_utility::GetAllEmail(0, 50);
+  EXPECT_EQ(AwaitReplies(), 0);
+  std::vector<std::string> mailed;
+  for (const Ref<mail_info>& mail : DataStorage::Instance().my_mail_info_arr) {
+    if (mail->title == "Power Contest prize") mailed.push_back(describe(*mail));
+  }
+  return mailed;
+}
+
 /// When a round of the power contest ends, the next operation mails each player at a place of a prize tier that
 /// tier's prize, once: the first place's to the strongest, the 51st to 100th's to one at the 66th, none to one below
 /// the hundredth, and none for the round that ran before the server saw it.
 TEST(Rankings, ThePowerContestsPlacesAreMailedTheirPrizesOnceWhenARoundEnds) {
-  const auto at = [](int day, int hour) {
-    Time::StepDateFrom(DateTime(2025, 6, day, hour, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
-  };
-  const auto prizes = [] {
-    Protocol_utility::GetAllEmail(0, 50);
-    EXPECT_EQ(AwaitReplies(), 0);
-    std::vector<std::string> mailed;
-    for (const Ref<mail_info>& mail : DataStorage::Instance().my_mail_info_arr) {
-      if (mail->title == "Power Contest prize") mailed.push_back(mail->content + " " + mail->attachment);
-    }
-    return mailed;
-  };
-  at(4, 12);
+  const auto prizes = [] { return Prizes([](const mail_info& mail) { return mail.content + " " + mail.attachment; }); };
+  At(4, 12);
   LiveServer server;
   const int last = server.EnterNewCharacter("Laggard");
   const int middle = server.CreateCharacter("Middling");
@@ -293,7 +298,7 @@ TEST(Rankings, ThePowerContestsPlacesAreMailedTheirPrizesOnceWhenARoundEnds) {
   server.Arrange([sixtySixth](server::Player me) { me.Info().battle_power = sixtySixth + 1; });
   EXPECT_TRUE(prizes().empty()) << "the first round ran before the server saw it";
 
-  at(9, 5);
+  At(9, 5);
   server.Enter(first);
   EXPECT_THAT(prizes(), testing::ElementsAre("You took place 1 in the Power Contest. Here is your prize; a new contest "
                                              "has begun. (2,500),(1,200000)"));
@@ -302,6 +307,26 @@ TEST(Rankings, ThePowerContestsPlacesAreMailedTheirPrizesOnceWhenARoundEnds) {
   EXPECT_THAT(prizes(), testing::ElementsAre(testing::StartsWith("You took place 66 ")));
   server.Enter(last);
   EXPECT_TRUE(prizes().empty());
+}
+
+/// The contest's rounds are the server's: a player whose clock was moved on past a round's end settles nothing, for
+/// them or for the others, so the round before isn't settled again either; the round pays once when it ends on the
+/// server.
+TEST(Rankings, AClockMovedOnPastTheContestsRoundSettlesNothingEarlyNorTwice) {
+  const auto prizes = [] { return Prizes([](const mail_info& mail) { return mail.date; }); };
+  At(4, 12);
+  LiveServer server;
+  const int champion = server.EnterNewCharacter("Champion");
+  server.Arrange([](server::Player me) { me.Info().battle_power = 999999; });
+  EXPECT_TRUE(prizes().empty()) << "the first round ran before the server saw it";
+  server.Enter(server.CreateCharacter("Traveller"));
+  Protocol_gm::GMTimeForward(7 * 24 * 60, 0);  // Past Monday's end of the round, by the traveller's clock.
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Enter(champion);
+  EXPECT_TRUE(prizes().empty());
+
+  At(9, 5);
+  EXPECT_THAT(prizes(), testing::ElementsAre("2025-06-09 05:00"));
 }
 
 }  // namespace

@@ -351,17 +351,19 @@ void MailPrize(Request& request, const Player& who, int place, const std::string
   mail.title = text->title;
   mail.content = Replace(text->content, "%num%", ToText(place));
   mail.attachment = prize;
-  mail.start_time = request.now.ToString();
-  mail.date = request.now.ToString("yyyy-MM-dd HH:mm");
+  mail.start_time = request.ServerNow().ToString();
+  mail.date = request.ServerNow().ToString("yyyy-MM-dd HH:mm");
 }
 
 /// Once a round of a power contest has ended, the next operation on the server settles its places: the characters are
 /// ranked as the contest's board ranks them then, and each player at a place of a prize tier is mailed the tier's
-/// prize. A server that saw no earlier round end notes the round without mailing, as it wasn't there to watch it.
+/// prize. A server that saw no earlier round end notes the round without mailing, as it wasn't there to watch it. The
+/// rounds are the server's: a clock moved on past a round's end would settle it early, and the next request from a
+/// clock that wasn't would settle the round before again, mailing its prizes once more.
 void SettleContests(Request& request, Player me) {
   RecordList<contest_round> settled = request.store.Shared<contest_round>(me.Info().server_id);
   for (const Ref<activity_config>& contest : request.tables.dict_activity_config) {
-    const TimeSpan moved = RoundsEnded(*contest, request.now);
+    const TimeSpan moved = RoundsEnded(*contest, request.ServerNow());
     if (moved == TimeSpan()) continue;
     const std::string ended = (DateTime::Parse(contest->starttime) + moved).ToString();
     Ref<contest_round> noted = settled.Find([&](const contest_round& row) { return row.contest == contest->id; });
