@@ -67,10 +67,12 @@ void Request::Authenticate(int character_id, std::string access_token) {
   if (!number_.empty()) kept_reply_ = kept_.Find(*Session(), number_);
 }
 
-void Request::SetClock() {
-  const Ref<character_clock> clock = Me().Rows<character_clock>().First();
-  now = served_at_.AddMinutes(clock ? clock->minutes_ahead : 0);
+DateTime Request::NowOf(int character_id) {
+  const Ref<character_clock> clock = Character(character_id).Rows<character_clock>().First();
+  return served_at_.AddMinutes(clock ? clock->minutes_ahead : 0);
 }
+
+void Request::SetClock() { now = NowOf(character_id_); }
 
 void Request::MoveClockOn(int minutes) {
   Require(minutes >= 0, "Time only goes forward.", ErrorCode::BadRequest);

@@ -73,6 +73,9 @@ class Request {
   /// The server's own time, the same for every requester however far their clocks were moved: what the players of a
   /// guild share turns its day by it.
   DateTime ServerNow() const { return served_at_; }
+  /// Another character's time, as its own requests read `now`: what its records say of its own clock is measured
+  /// against it.
+  DateTime NowOf(int character_id);
   /// The operation being served, as the table declares it; null until it is known.
   const Operation* operation = nullptr;
   const Features& features;

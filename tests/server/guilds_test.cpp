@@ -11,6 +11,7 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/wire/item_ids.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
@@ -440,6 +441,34 @@ TEST_F(Guilds, ALeaderWhoPlaysOnKeepsTheChairWhateverTheListLastShowed) {
 
   // Then a month and a day away.
   day(32 + 31);
+  Protocol_guild::GuildCaptureLeader();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(deputy), 10);
+  EXPECT_EQ(Place(leader), 1);
+}
+
+/// A leader's absence is reckoned by the leader's own clock, which wrote when they were last seen: a member whose clock
+/// was moved on past the days a capture needs takes nothing from a leader who is here, and a leader whose clock was
+/// moved on loses the chair once away that long.
+TEST_F(Guilds, AMovedClockTakesNoChairFromALeaderWhoIsHere) {
+  const auto day = [](int days) {
+    Time::StepDateFrom(DateTime(2030, 1, 1, 12, 0).AddDays(days).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  day(0);
+  const int leader = Me();
+  FoundWithTwo();
+  const int deputy = JoinWithSecondCharacter(leader);
+  server_.Enter(deputy);
+  Protocol_gm::GMTimeForward(40 * 24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildCaptureLeader();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "the leader was here a moment ago";
+
+  server_.Enter(leader);
+  Protocol_gm::GMTimeForward(40 * 24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  day(31);
+  server_.Enter(deputy);
   Protocol_guild::GuildCaptureLeader();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Place(deputy), 10);

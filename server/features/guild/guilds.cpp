@@ -413,7 +413,9 @@ void GuildCaptureLeader(Request& request) {
   CopyCharacter(request, *leader);
   const guild_setting& settings = Settings(request);
   const std::optional<DateTime> seen = DateTime::TryParse(leader->last_online);
-  Require(seen && (request.now - *seen).TotalDays() > settings.capture_leader_offline_day,
+  // Away by the leader's own clock, which wrote when they were last seen: a member's moved on would take the chair
+  // from a leader who is here.
+  Require(seen && (request.NowOf(leader->character_id) - *seen).TotalDays() > settings.capture_leader_offline_day,
           "The leader hasn't been away long enough.");
   int index = 0;
   while (index < members.Count() && members[index]->character_id != mine.character_id) ++index;
@@ -553,7 +555,8 @@ void GMAskGuildLeaderSleep(Request& request) {
   guild_info& guild = RequireMyGuild(request);
   const Ref<guild_member_info> leader =
       Require(Members(request, guild.id).Find(&guild_member_info::place, kLeader), "The guild has no leader.");
-  const DateTime away = request.now.AddDays(-(Settings(request).capture_leader_offline_day + 1));
+  const DateTime away =
+      request.NowOf(leader->character_id).AddDays(-(Settings(request).capture_leader_offline_day + 1));
   leader->last_online = away.ToString();
   request.Character(leader->character_id).Info().last_online = leader->last_online;
   SendMyGuild(request);
