@@ -378,6 +378,26 @@ TEST_F(GuildRaid, AWishTakesASlipBlessesTheGuildsFightsAndIsOneAtATime) {
   EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
 }
 
+/// A wish blesses the guild's raid for its time by the server's calendar: one made by a member whose clock was moved on
+/// two days blesses the others' fights for that time, and no longer.
+TEST_F(GuildRaid, AWishMadeFromAMovedClockBlessesTheGuildOnlyForItsTime) {
+  const int leader = Mine().my_character_info->id;
+  Found();
+  const int wisher = Join("Wisher", Mine().my_guild_info->id, leader);
+  server_.Enter(wisher);
+  server_.Arrange([](Player me) { me.Give(kWishSlip, 1); });
+  Protocol_gm::GMTimeForward(2 * 24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::UseItem(kWishSlip, 1, "", 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  ASSERT_EQ(Fight(kFirst, "1"), ErrorCode{});
+  EXPECT_EQ(GuildPoints(kFirst), kTarget * 120 / 100);
+  Time::StepDateFrom(Time::UnixMilliseconds() + 25 * 3600 * 1000, Time::UtcOffsetSeconds());
+  ASSERT_EQ(Fight(kFirst, "1"), ErrorCode{});
+  EXPECT_EQ(GuildPoints(kFirst), kTarget * 120 / 100 + kTarget) << "the wish has ended";
+}
+
 TEST_F(GuildRaid, AWishNamesItsMemberAsTheyAreCalledNow) {
   Found();
   server_.Arrange([](Player me) {

@@ -265,10 +265,12 @@ void SpendFight(Request& request, Player me) {
   me.Pay(ENUM_CONDITION_GUILD_FARM_TICKET_COUNT, 1);
 }
 
+/// A wish blesses the whole guild for its time by the server's calendar: one made from a clock moved on would bless
+/// the others for as long again.
 bool WishRunning(Request& request, int guild_id, int member_id = 0) {
   return static_cast<bool>(Wishes(request, guild_id).Find([&](const guild_stage_wish_info& wish) {
     const std::optional<DateTime> end = DateTime::TryParse(wish.end_time);
-    return end && request.now <= *end && (member_id == 0 || wish.member_id == member_id);
+    return end && request.ServerNow() <= *end && (member_id == 0 || wish.member_id == member_id);
   }));
 }
 
@@ -475,8 +477,8 @@ bool MakeWish(Request& request, Player me, int id, int num) {
   wish->guild_id = guild.id;
   wish->member_id = me.Id();
   wish->member_name = me.Info().name;
-  wish->wish_time = wish->start_time = request.now.ToString();
-  wish->end_time = request.now.AddMinutes(settings.guild_stage_wish_duration).ToString();
+  wish->wish_time = wish->start_time = request.ServerNow().ToString();
+  wish->end_time = request.ServerNow().AddMinutes(settings.guild_stage_wish_duration).ToString();
   Wishes(request, guild.id).Add(wish);
   SendRaid(request, guild);
   return true;
