@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
+#include "server/features/common/characters.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -271,6 +273,47 @@ TEST_F(MazeServer, ADensRaiderIsTheNearestOtherPlayerWhoseMazeIsOpenInPreyModeEl
   EXPECT_EQ(target()->target_id, near) << "the nearest level in prey mode, the player's own left out";
   EXPECT_EQ(target()->target_name, "WWWWWWWWWWWW");
   EXPECT_EQ(target()->defend_squad_3, "(0,23,1)") << "the player's own defence";
+}
+
+// The server's raiders are of every class, each with a portrait of its own class; once the sample names are taken,
+// by raiders or players, they are named as the creation screen's dice name a player, never numbered.
+TEST_F(MazeServer, TheServersRaidersAreOfEveryClassAndNamedAsPlayersAreOnceTheSampleNamesAreTaken) {
+  struct Raider {
+    std::string name;
+    int career;
+    std::string avatar;
+    bool operator==(const Raider&) const = default;
+  };
+  const auto meet = [this] {
+    const int raid = FindRaider();
+    const Ref<rob_target_info> target = DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::id, raid);
+    if (!target) return Raider{};
+    Protocol_character::GetCharacterDetail(target->target_id);
+    EXPECT_EQ(AwaitReplies(), 0);
+    const Ref<character_info> raider = DataStorage::Instance().dict_character_info.Get(target->target_id);
+    EXPECT_EQ(target->target_avatar, raider->avatar);
+    EXPECT_EQ(raider->profession, raider->career * 100 + 1) << "a new character of its class";
+    // The den searched anew, as on the next floor.
+    server_.Arrange([](server::Player me) { me.Rows<rob_target_info>().Clear(); });
+    return Raider{raider->name, raider->career, raider->avatar};
+  };
+  EXPECT_EQ(meet(), (Raider{"Thistlewaite", 2, "Icon_Avatar_2_1"}));
+  EXPECT_EQ(meet(), (Raider{"Grimble", 1, "Icon_Avatar_1_1"}));
+  EXPECT_EQ(meet(), (Raider{"Morwenna", 3, "Icon_Avatar_3_3"}));
+  // Others took the other sample names (the arena's Ysolde among them), and the first name that the dice would give.
+  const int server_id = DataStorage::Instance().my_character_info->server_id;
+  server_->Edit([&](server::Request& request) {
+    for (const char* name : {"Bartholomeus", "Quillan", "Ravenswarden", "Wendeline", "ashwyn"})
+      server::NewCharacter(request, 0, server_id, name, 1);
+  });
+  EXPECT_EQ(meet(), (Raider{"Brynric", 1, "Icon_Avatar_1_1"})) << "the second part of each list";
+  EXPECT_EQ(meet(), (Raider{"Cormir", 3, "Icon_Avatar_3_3"}));
+  std::vector<std::string> names;
+  for (int raider = 0; raider < 20; ++raider) names.push_back(meet().name);
+  EXPECT_EQ(names[17], "Ashric") << "the first parts again, each with the next last part";
+  for (const std::string& name : names) {
+    EXPECT_TRUE(std::ranges::none_of(name, [](char c) { return c == ' ' || (c >= '0' && c <= '9'); })) << name;
+  }
 }
 
 TEST_F(MazeServer, ARaidIsFoughtAtItsDenRoundByRoundByRestedUnitsOfThePlayersOwn) {

@@ -11,7 +11,6 @@
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
-#include "server/features/common/characters.h"
 #include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 #include "server/features/maze/raids.h"
@@ -25,33 +24,6 @@ constexpr int kCharacter = 0;
 constexpr int kPreyMode = 1;
 constexpr int kRevengeMoves = 8, kRevengeDays = 5;
 constexpr int kTrapBuff = 4;
-/// The raiders that the server plays where no other player's maze can be raided, taken in turn: the names a player may
-/// choose, some as long as a name may be.
-struct SampleRaider {
-  const char* name;
-  const char* avatar;
-};
-constexpr std::array kSampleRaiders{
-    SampleRaider{"Thistlewaite", "Icon_Avatar_2_1"}, SampleRaider{"Grimble", "Icon_Avatar_2_2"},
-    SampleRaider{"Morwenna", "Icon_Avatar_2_3"},     SampleRaider{"Bartholomeus", "Icon_Avatar_2_1"},
-    SampleRaider{"Quillan", "Icon_Avatar_2_2"},      SampleRaider{"Ravenswarden", "Icon_Avatar_2_3"},
-    SampleRaider{"Ysolde", "Icon_Avatar_2_1"},       SampleRaider{"Wendeline", "Icon_Avatar_2_2"},
-};
-constexpr int kRivalCareer = 2;
-/// The rival is never played, so no client sends its power: this is what the client reckons from a new mage of each
-/// level, from the first.
-constexpr std::array kRivalPowerByLevel{
-    773,  856,  938,  1020, 1103, 1186, 1268, 1350, 1433, 1516, 1598, 1680, 1763, 1846, 1928, 2010, 2093,
-    2176, 2258, 2340, 2423, 2506, 2588, 2670, 2753, 2836, 2918, 3000, 3083, 3166, 3248, 3330, 3413, 3496,
-    3578, 3660, 3743, 3826, 3908, 3990, 4073, 4156, 4238, 4320, 4403, 4486, 4568, 4650, 4733, 4816, 4898,
-    4980, 5063, 5146, 5228, 5310, 5393, 5476, 5558, 5640, 5723, 5806, 5888, 5970, 6053, 6136, 6218, 6300,
-    6383, 6466, 6548, 6630, 6713, 6796, 6878, 6960, 7043, 7126, 7208, 7290, 7373, 7456, 7538, 7620, 7703,
-    7786, 7868, 7950, 8033, 8116, 8198, 8280, 8363, 8446, 8528, 8610, 8693, 8776, 8858, 8940,
-};
-/// The rival's pets beside its first; they stay at their first level, so that a raid can be won.
-constexpr std::array kRivalPets = {305, 307, 308};
-constexpr int kRivalTrap = 380211;
-
 int& ResultOf(rob_result_info& raid, int row) {
   return row == 1 ? raid.result_1 : row == 2 ? raid.result_2 : raid.result_3;
 }
@@ -138,34 +110,6 @@ std::array<std::vector<int>, kRounds> DefenceOf(Player player) {
     squads[place % 2].push_back(pets[place]->pet_id);
   squads[2].push_back(kCharacter);
   return squads;
-}
-
-/// The first sample raider whose name no character on the server has; once all are taken, the next in turn, numbered.
-const SampleRaider& NextSampleRaider(Request& request, int server_id) {
-  int on_server = 0;
-  for (const SampleRaider& sample : kSampleRaiders) {
-    if (FreeName(request, server_id, sample.name) == sample.name) return sample;
-  }
-  for (const int id : request.CharacterIds()) on_server += request.Character(id).Info().server_id == server_id ? 1 : 0;
-  return kSampleRaiders[static_cast<std::size_t>(on_server) % kSampleRaiders.size()];
-}
-
-/// A raider that the server plays, with pets of its own to defend with.
-Player NewRival(Request& request, Player me) {
-  const int server_id = me.Info().server_id;
-  const SampleRaider& sample = NextSampleRaider(request, server_id);
-  const Player rival = NewCharacter(request, 0, server_id, FreeName(request, server_id, sample.name), kRivalCareer);
-  rival.SetLevel(me.Info().level);
-  rival.Info().avatar = sample.avatar;
-  const int level = std::clamp(rival.Info().level, 1, static_cast<int>(kRivalPowerByLevel.size()));
-  rival.Info().battle_power = kRivalPowerByLevel[static_cast<std::size_t>(level - 1)];
-  // The raider has laid a trap in its own maze, as a player may.
-  if (request.tables.dict_potion_config.Get(kRivalTrap))
-    rival.One<character_maze_info>().maze_buff_trap = ToText(kRivalTrap);
-  for (const int pet : kRivalPets) {
-    if (request.tables.dict_pet_config.Get(pet) && !OwnsKind(rival, pet)) AddPet(request, rival, pet);
-  }
-  return rival;
 }
 
 /// Another player of the server whose maze is open and in prey mode (in peace no one may raid their rooms), nearest
@@ -337,7 +281,7 @@ void RobSearch(Request& request, int index) {
   if (found) return request.SendMine<rob_target_info>();
   Require(room.battle == 0, "This den has been raided.");
   const std::optional<Player> player = PlayerToRaid(request, me);
-  AddTarget(request, me, player ? *player : NewRival(request, me)).maze_room_id = index;
+  AddTarget(request, me, player ? *player : NewRaider(request, me)).maze_room_id = index;
 }
 
 void RobStartBattle(Request& request, int id, int row, const std::string& squad) {
@@ -437,7 +381,7 @@ std::vector<Ref<rob_result_info>> RaidsOn(Request& request, Player me) {
 
 /// A raider comes for the player once, against the defence the player has set, so that there is a raid to avenge.
 Ref<rob_result_info> RaidThePlayer(Request& request, Player me) {
-  const Player rival = NewRival(request, me);
+  const Player rival = NewRaider(request, me);
   rob_target_info& den = rival.Add<rob_target_info>();
   den.target_id = me.Id();
   den.target_name = me.Info().name;

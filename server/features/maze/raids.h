@@ -26,4 +26,7 @@ bool RaidFoughtHere(Player me, const rob_target_info& target);
 /// Ends the floor's raids as the player leaves it: those under way count their rounds not fought as given up.
 void LeaveFloorRaids(Request& request, Player me);
 
+/// A raider that the server plays (raiders.cpp), at the player's level, with pets and a trap of its own to defend with.
+Player NewRaider(Request& request, Player me);
+
 }  // namespace tavu::server

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -144,17 +146,29 @@ TEST_F(MazeTest, AFloorIsWalkedByTouchThroughItsDoorsIntoARoomFight) {
   EXPECT_EQ(Floor().maze_move, moves - 1);
 }
 
-// The raider's card shows the power of a new mage of the player's level, its own stats, not a share of the player's.
+// The raider's card shows the power of a new character of its class and the player's level, its own stats, not a share
+// of the player's: for raiders of each class, at levels far apart.
 TEST_F(MazeTest, TheRaidersCardShowsThePowerOfItsStats) {
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen));
-  const Ref<rob_target_info> raid = SearchTheDen();
-  ASSERT_TRUE(raid);
-  Protocol_character::GetCharacterDetail(raid->target_id);
-  ASSERT_EQ(AwaitReplies(), 0);
-  const Ref<character_info> raider = DataStorage::Instance().dict_character_info.Get(raid->target_id);
-  ASSERT_TRUE(raider);
-  EXPECT_EQ(raider->level, DataStorage::Instance().my_character_info->level);
-  EXPECT_EQ(raider->battle_power, ReckonedPower(raider->id));
+  std::set<int> careers;
+  for (const int level : {0, 47, 100}) {
+    if (level > 0) {
+      server_->Arrange([level](server::Player me) {
+        me.SetLevel(level);
+        me.Rows<rob_target_info>().Clear();
+      });
+    }
+    const Ref<rob_target_info> raid = SearchTheDen();
+    ASSERT_TRUE(raid);
+    Protocol_character::GetCharacterDetail(raid->target_id);
+    ASSERT_EQ(AwaitReplies(), 0);
+    const Ref<character_info> raider = DataStorage::Instance().dict_character_info.Get(raid->target_id);
+    ASSERT_TRUE(raider);
+    EXPECT_EQ(raider->level, DataStorage::Instance().my_character_info->level);
+    EXPECT_EQ(raider->battle_power, ReckonedPower(raider->id)) << raider->name << " of class " << raider->career;
+    careers.insert(raider->career);
+  }
+  EXPECT_EQ(careers.size(), 3u);
 }
 
 TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
