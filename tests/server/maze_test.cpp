@@ -316,6 +316,62 @@ TEST_F(MazeServer, TheServersRaidersAreOfEveryClassAndNamedAsPlayersAreOnceTheSa
   }
 }
 
+// Raiders are other players: where another player could raid, none is made up for the player's log, and a raid made
+// stands in both logs, the raider's own and its target's, with the raider's name and looks.
+TEST_F(MazeServer, WhereAnotherPlayerCouldRaidOnlyTheRaidsItMadeAreLoggedInBothLogs) {
+  const auto raidsOnMe = [] {
+    std::vector<Ref<rob_result_info>> raids;
+    for (const int key : DataStorage::Instance().dict_rob_result_info_arr.Keys()) {
+      for (const Ref<rob_result_info>& raid : DataStorage::Instance().dict_rob_result_info_arr.Get(key))
+        raids.push_back(raid);
+    }
+    return raids;
+  };
+  const int me = DataStorage::Instance().my_character_info->id;
+  const int hunter = server_.CreateCharacter("Vesper", 3);
+  server_->Edit([&](server::Request& request) {
+    request.Character(hunter).SetLevel(kMazeLevel);
+    request.Character(hunter).Info().avatar = "Icon_Avatar_3_2";
+    request.Character(hunter).One<character_maze_info>().pvp_mode = 1;
+  });
+  server_.Arrange([](server::Player mine) { mine.One<character_maze_info>().pvp_mode = 1; });
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(raidsOnMe().empty()) << "no raid made up where a player could come";
+
+  // The other player raids the player, wins a round and gives the rest up.
+  server_.Enter(hunter);
+  Protocol_character::MazeGetInfo();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int raid = FindRaider();
+  ASSERT_EQ(DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::id, raid)->target_id, me);
+  StandIn(kRaidersDen);
+  Protocol_character::RobStartBattle(raid, 1, "0");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(raid, 1, "(0,1)", Fallen(raid, 1));
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(raid, 0, "", "");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(DataStorage::Instance().my_rob_result_info_arr.Count(), 1);
+  EXPECT_EQ(DataStorage::Instance().my_rob_result_info_arr.First()->target_id, me);
+  EXPECT_TRUE(raidsOnMe().empty()) << "the player could raid the raider, so no one is made up for it either";
+
+  server_.Enter(me);
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const std::vector<Ref<rob_result_info>> raids = raidsOnMe();
+  ASSERT_EQ(raids.size(), 1u);
+  EXPECT_EQ(raids[0]->character_id, hunter);
+  EXPECT_EQ(raids[0]->character_name, "Vesper");
+  EXPECT_EQ(raids[0]->character_avatar, "Icon_Avatar_3_2");
+  EXPECT_EQ(std::vector({raids[0]->result_1, raids[0]->result_2, raids[0]->result_3}), std::vector({1, -3, -3}));
+  Protocol_character::RobGetLogDetail(raids[0]->id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().dict_rob_battle_info_arr.Get(hunter).Count(), 1);
+}
+
 TEST_F(MazeServer, ARaidIsFoughtAtItsDenRoundByRoundByRestedUnitsOfThePlayersOwn) {
   server_.Arrange([](server::Player me) { me.One<character_maze_info>().pvp_mode = 0; });
   StandIn(kRaidersDen);

@@ -112,21 +112,27 @@ std::array<std::vector<int>, kRounds> DefenceOf(Player player) {
   return squads;
 }
 
-/// Another player of the server whose maze is open and in prey mode (in peace no one may raid their rooms), nearest
-/// the player's level (the first made of those as near), and not in another den of the floor already; none where there
-/// is no such player.
+/// Another player of the server, not one that the server plays, who walks an open maze in prey mode: in peace no one
+/// raids their rooms, and they raid no one.
+bool HuntsInPrey(Request& request, Player me, int id) {
+  if (id == me.Id()) return false;
+  const Player other = request.Character(id);
+  const character_info& theirs = other.Info();
+  if (theirs.account_id == 0 || theirs.server_id != me.Info().server_id) return false;
+  if (!SystemOpen(request, other, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE)) return false;
+  // Only read: one who has never walked the maze has no row, and is in peace.
+  const Ref<character_maze_info> maze = other.Rows<character_maze_info>().First();
+  return maze && maze->pvp_mode == kPreyMode;
+}
+
+/// Another player of the server in prey mode, nearest the player's level (the first made of those as near), and not
+/// in another den of the floor already; none where there is no such player.
 std::optional<Player> PlayerToRaid(Request& request, Player me) {
   const character_info& mine = me.Info();
   std::optional<Player> nearest;
   for (const int id : request.CharacterIds()) {
-    if (id == me.Id()) continue;
+    if (!HuntsInPrey(request, me, id)) continue;
     const Player other = request.Character(id);
-    const character_info& theirs = other.Info();
-    if (theirs.account_id == 0 || theirs.server_id != mine.server_id) continue;
-    if (!SystemOpen(request, other, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE)) continue;
-    // Only read: one who has never walked the maze has no row, and is in peace.
-    const Ref<character_maze_info> maze = other.Rows<character_maze_info>().First();
-    if (!maze || maze->pvp_mode != kPreyMode) continue;
     if (me.Rows<rob_target_info>().Find(
             [&](const rob_target_info& each) { return each.revenge_id == 0 && each.target_id == id; }))
       continue;
@@ -379,7 +385,16 @@ std::vector<Ref<rob_result_info>> RaidsOn(Request& request, Player me) {
   return raids;
 }
 
-/// A raider comes for the player once, against the defence the player has set, so that there is a raid to avenge.
+/// Another player of the server who could raid the player: one in prey mode whose raids are open.
+bool RaiderAbout(Request& request, Player me) {
+  return std::ranges::any_of(request.CharacterIds(), [&](int id) {
+    return HuntsInPrey(request, me, id) &&
+           SystemOpen(request, request.Character(id), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ROB);
+  });
+}
+
+/// A raider that the server plays comes for the player once, against the defence the player has set, so that there is
+/// a raid to avenge.
 Ref<rob_result_info> RaidThePlayer(Request& request, Player me) {
   const Player rival = NewRaider(request, me);
   rob_target_info& den = rival.Add<rob_target_info>();
@@ -450,8 +465,10 @@ void RobGetLog(Request& request) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   std::vector<Ref<rob_result_info>> raids = RaidsOn(request, me);
-  // A character made in this request is not among the owners yet.
-  if (raids.empty() && SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE))
+  // Raiders are other players: where one could come, only those who came are logged, since a raid made up for a
+  // player would stand in their own log too. A character made in this request is not among the owners yet.
+  if (raids.empty() && SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE) &&
+      !RaiderAbout(request, me))
     raids.push_back(RaidThePlayer(request, me));
   request.SendMine<rob_result_info>();
   request.SendMine<rob_target_info>();
