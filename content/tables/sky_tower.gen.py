@@ -86,8 +86,8 @@ GUIDE = [
 MAP_GUIDE = [
     {"id": 1071, "group": MAP_GUIDE_GROUP, "index": 1, "condition": f"(113>={TOWER_LEVEL})", "panel_limit": "0",
      "panel_type": "CommonBottom", "panel_button": "Btn_Major", "content_confirm": 0, "hand_positon": 6,
-     "complete": 0, "content_position": "0;-152", "content_style": "1",
-     "content": "The Sky Tower has opened! Tap here to find it in town."},
+     "complete": 0, "content_position": "0;260", "content_style": "1",
+     "content": "The Sky Tower is open!\nTap to find it in town."},
     {"id": 1072, "group": MAP_GUIDE_GROUP, "index": 2, "panel_type": "MainTown", "panel_button": str(TOWER_BUILDING),
      "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;330", "content_style": "1",
      "content": "There it stands. Tap the tower to go in."},
@@ -99,7 +99,7 @@ MAP_GUIDE = [
      "content": "These are the floor's spoils. Step inside!"},
     {"id": 1075, "group": MAP_GUIDE_GROUP, "index": 5, "panel_type": "ItemTowerStageDetail",
      "panel_button": "Btn_Challenge", "content_confirm": 0, "hand_positon": 8, "complete": 1,
-     "content_position": "0;-300", "content_style": "1",
+     "content_position": "0;-565", "content_style": "1",
      "content": "Beat a guardian to climb to the next. Challenge the first!"},
 ]
 

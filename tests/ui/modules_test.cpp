@@ -330,6 +330,38 @@ TEST_F(GuideTest, AStepWhoseButtonIsBuiltAfterItShowsStillWaitsOutItsDelay) {
   EXPECT_TRUE(passesTo());
 }
 
+// A short line's box hugs it, so that it fits between a screen's columns; a long one wraps at the box's full width.
+// The fairy fills the foot of its column until Skip comes to stand there, and then looks over the box's top edge.
+TEST_F(GuideTest, ABoxIsAsWideAsItsWordsAndItsFaceMakesWayForSkip) {
+  Module_Guide& guide = Load(R"([
+    {"id": 1011, "group": 1, "content": "Tap here!", "content_position": "0;0", "content_confirm": 0,
+     "hollow_size": "100x100", "skip_time": 2},
+    {"id": 1012, "group": 1, "index": 2, "content_confirm": 0, "hollow_size": "100x100",
+     "content": "A line of words that is far too long to stand on one line of the box, so it wraps."}])");
+  const auto onScreen = [](const gui::RectTransform& rect) {
+    const Rect local = rect.LocalRect();
+    return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
+  };
+  guide.StartGuide();
+  StepFrames(2);
+  const SceneObject& box = guide.DescDialog()->Object();
+  const gui::RectTransform& boxRect = guide.DescDialog()->GetRect();
+  const gui::RectTransform& face = *box.FindChild("Face")->GetComponent<gui::RectTransform>();
+  const gui::RectTransform& skip = *box.FindChild("Btn_ForcePass")->GetComponent<gui::RectTransform>();
+  EXPECT_LT(boxRect.Width(), 400);
+  const Rect boxOnScreen = onScreen(boxRect);
+  Rect faceOnScreen = onScreen(face);
+  EXPECT_NEAR(faceOnScreen.Center().y, boxOnScreen.Center().y, 1);
+  StepSeconds(2.5f);
+  ASSERT_TRUE(skip.Object().ActiveInHierarchy());
+  faceOnScreen = onScreen(face);
+  EXPECT_GT(faceOnScreen.max.y, boxOnScreen.max.y);
+  EXPECT_GE(faceOnScreen.min.y, onScreen(skip).max.y);
+  EXPECT_TRUE(guide.GoNext());
+  StepFrames(2);
+  EXPECT_NEAR(boxRect.Width(), 640, 0.5f);
+}
+
 /// A page of three tasks, each with its own button.
 class TaskList : public UIBinder {
   void OnStart() override { onUpdateLst(1, std::vector<int>{1, 2, 3}); }

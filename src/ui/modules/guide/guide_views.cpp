@@ -40,9 +40,24 @@ Vec2 ToUIUnits(Vec2 position) { return position * UIAdaptScreen::Instance()->Get
 
 }  // namespace
 
-TAVU_REFLECT(GuideDesc, gui::RectComponent, desc_, knowBtn_, maskBg_);
+TAVU_REFLECT(GuideDesc, gui::RectComponent, desc_, knowBtn_, maskBg_, face_, skip_);
 
 void GuideDesc::OnCreated() { knowBtn_->on_click.Add(this, &GuideDesc::OnKnowBtn); }
+
+// Without Skip the face fills its column rather than leave its foot empty; with it, the face looks over the box's top
+// edge, as far as the template places it, so that Skip never covers it.
+void GuideDesc::LateUpdate() {
+  if (!face_) return;
+  const bool aboveSkip = skip_ && skip_->ActiveSelf();
+  if (faceAboveSkip_ == aboveSkip) return;
+  if (!faceAboveSkip_) overEdge_ = face_->AnchoredPosition();
+  faceAboveSkip_ = aboveSkip;
+  const Vec2 anchor(0, aboveSkip ? 1 : 0.5f);
+  face_->SetAnchorMin(anchor);
+  face_->SetAnchorMax(anchor);
+  face_->SetPivot(anchor);
+  face_->SetAnchoredPosition(aboveSkip ? overEdge_ : Vec2(overEdge_.x, 0));
+}
 
 void GuideDesc::OnKnowBtn() {
   AudioManager::Instance().PlayUISE(UISound::kConfirm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -28,11 +29,18 @@ class GuideDesc final : public gui::RectComponent {
 
  private:
   void OnCreated() override;
+  void LateUpdate() override;
   void OnKnowBtn();
 
   Handle<gui::Text> desc_;
   Handle<gui::Button> knowBtn_;
   Handle<gui::Image> maskBg_;
+  /// The fairy, in the column at the box's left that Skip shares when it shows.
+  Handle<gui::RectTransform> face_;
+  Handle<SceneObject> skip_;
+  std::optional<bool> faceAboveSkip_;
+  /// Where the template puts it: over the top edge.
+  Vec2 overEdge_{0, 0};
 };
 
 /// Darkens the screen and swallows its touches, but for one rectangular hole that a hand points at. Positions are in
