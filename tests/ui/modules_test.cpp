@@ -330,6 +330,35 @@ TEST_F(GuideTest, AStepWhoseButtonIsBuiltAfterItShowsStillWaitsOutItsDelay) {
   EXPECT_TRUE(passesTo());
 }
 
+// Sized or not, a hole stays on the button that a list builds after the step shows.
+TEST_F(GuideTest, AStepFindsItsButtonBuiltLateWhateverItsHolesSize) {
+  LoadGameDatabases();
+  DatabaseManager::Instance().UpdateByPrototype();
+  // A skip records the group, so each case has its own.
+  for (const auto& [step, group, size] : {std::tuple{1075, 7, ""}, std::tuple{1081, 8, "200x80"}}) {
+    SCOPED_TRACE(size);
+    PrototypeStorage::Instance().dict_guide_config.Clear();
+    Module_Guide& guide = Load(fmt::format(R"([{{"id": {}, "group": {}, "content_confirm": 0,
+      "content_position": "0;0", "panel_type": "ItemTowerStageDetail", "panel_button": "Btn_Challenge",
+      "hollow_size": "{}"}}])",
+                                           step, group, size));
+    guide.StartGuide();
+    StepFrames(2);
+    ASSERT_EQ(guide.curGroupId(), group);
+    TD::val.Set(kFloorNumberKey, 1);
+    UIHub::LoadUI(UIPanelType::TowerFloor);
+    StepFrames(3);
+    const Handle<SceneObject> challenge = UIFeatureModule_Guide::getButton("ItemTowerStageDetail", "Btn_Challenge", 0);
+    ASSERT_TRUE(challenge);
+    const Handle<SceneObject> hit = gui::HitTest(challenge->GetComponent<gui::RectTransform>()->ScreenCenter());
+    EXPECT_TRUE(hit && (hit == challenge || hit->IsChildOf(*challenge)));
+    guide.ForcePass();
+    UIHub::CloseUI(UIPanelType::TowerFloor);
+    EXPECT_EQ(AwaitReplies(), 0);
+    StepSeconds(1);
+  }
+}
+
 // A short line's box hugs it, so that it fits between a screen's columns; a long one wraps at the box's full width.
 // The fairy fills the foot of its column until Skip comes to stand there, and then looks over the box's top edge.
 TEST_F(GuideTest, ABoxIsAsWideAsItsWordsAndItsFaceMakesWayForSkip) {

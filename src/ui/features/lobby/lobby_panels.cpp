@@ -30,8 +30,14 @@ void HoldTownCamera(float x) {
   if (control.moveCon) {
     control.moveCon->GetTransform().SetLocalPosition({Clamp(x, control.moveRange.x, control.moveRange.y), 0, 0});
   }
-  control.SetEnable(false);
+  // Only the drag stops: the controller still keeps the buildings' labels over them, whatever panel opens or closes.
+  control.canMove = false;
+  control.ResetMove();
   town->UpdatePosition();
+}
+
+void ReleaseTownCamera() {
+  if (const Handle<UIMainTown> town = UIMainTown::Instance()) town->camController->canMove = true;
 }
 
 }  // namespace
@@ -43,6 +49,7 @@ void RegisterLobby(UIHandler& handlers) {
   GuideHooks& guide = GuideHooks::Instance();
   guide.townLabel = TownLabel;
   guide.holdTownCamera = HoldTownCamera;
+  guide.releaseTownCamera = ReleaseTownCamera;
   guide.onBattleTab = [] { return UIScene_Lobby::Instance().bottomMenu == UIEnum_MainMenu::Battle; };
   RegisterItemMajorMainMenu(handlers);
   RegisterMajorMain(handlers);

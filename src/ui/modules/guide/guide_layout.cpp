@@ -26,8 +26,9 @@ using UIFeatureModule_Guide::getButton;
 constexpr std::string_view kSpecialBuffButton = "Btn_SpecialBuffDetail";
 constexpr int kSpecialBuffDisplay = 3;
 constexpr int kTaughtBuffType = 5;
-/// The frames in which a step looks again for a button that wasn't there when it showed.
-constexpr int kButtonLooks = 60;
+/// How long a step looks again for a button that wasn't there when it showed, in real seconds: a list builds its
+/// cells over a few frames, and lets its later ones pop in one by one.
+constexpr float kButtonLookSeconds = 2;
 
 std::optional<Vec2> ParsePair(std::string_view text, char separator) {
   const std::vector<std::string> parts = Split(text, separator, EmptyPieces::Drop);
@@ -115,21 +116,21 @@ void Module_Guide::LayOutDescription() {
 bool Module_Guide::LayOutHollow(bool firstLook) {
   // Another panel may have a button of the same name as the last step's.
   curButton_ = nullptr;
-  if (firstLook) buttonLooksLeft_ = 0;
+  if (firstLook) buttonLookSecondsLeft_ = 0;
   const bool textOnly = gc_->content_confirm == 1 && gc_->hollow_size.empty() && gc_->panel_button.empty();
   SetHollowActive(!textOnly);
   if (textOnly) return false;
   const Vec2 position = GetAnchoredPos();
+  // A hole of its own size stands at the middle meanwhile, but is moved onto the button once it comes.
+  const bool looksAgain = !curButton_ && !gc_->panel_button.empty();
+  if (firstLook && looksAgain) buttonLookSecondsLeft_ = kButtonLookSeconds;
+  if (!looksAgain) buttonLookSecondsLeft_ = 0;
   std::optional<Vec2> size = ParsePair(gc_->hollow_size, 'x');
   if (!size && curButton_) size = curButton_->GetComponent<gui::RectTransform>()->Size();
   if (!size) {
-    if (firstLook) {
-      LogInfo("curButton is null");
-      buttonLooksLeft_ = kButtonLooks;
-    }
+    if (firstLook) LogInfo("curButton is null");
     return false;
   }
-  buttonLooksLeft_ = 0;
   guideHollow_->SetInfo(position, *size / (curButton_ ? SizeCorrection(*curButton_) : 1), gc_->hand_positon);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/gui/button.h"
 #include "game/actors/camera/camera_control.h"
 #include "game/events.h"
@@ -92,7 +93,7 @@ void Module_Guide::OnReset() {
 }
 
 void Module_Guide::Update() {
-  if (hasEnterGuide_ && buttonLooksLeft_ > 0) {
+  if (hasEnterGuide_ && buttonLookSecondsLeft_ > 0) {
     LookForButton();
   } else if (hasEnterGuide_) {
     FollowButton();
@@ -148,7 +149,7 @@ void Module_Guide::ShowStep() {
   LayOutDescription();
   // A step whose button is built after it shows waits out its delay too, counted from now.
   const bool placed = LayOutHollow();
-  if ((!placed && buttonLooksLeft_ == 0) || delay <= 0) return;
+  if ((!placed && buttonLookSecondsLeft_ <= 0) || delay <= 0) return;
   SetHollowActive(false);
   guideDesc_->MaskBG()->Object().SetActive(true);
   StartTimer(kHollowTimer, delay, [this] {
@@ -158,7 +159,7 @@ void Module_Guide::ShowStep() {
 }
 
 void Module_Guide::LookForButton() {
-  --buttonLooksLeft_;
+  buttonLookSecondsLeft_ -= Time::RealDelta();
   if (!gc_) return;
   FindTargetButton();
   // A hole that waits out its delay stays hidden once placed.
@@ -202,7 +203,9 @@ void Module_Guide::EndGroup() {
   if (gc_) cacheReadyGroups_.erase(gc_->group);
   gc_ = nullptr;
   curButton_ = nullptr;
-  buttonLooksLeft_ = 0;
+  buttonLookSecondsLeft_ = 0;
+  if (const auto& release = GuideHooks::Instance().releaseTownCamera; holdsTownCamera_ && release) release();
+  holdsTownCamera_ = false;
   if (!isTest_) AllowOfflineResult(true);
 }
 
@@ -213,7 +216,7 @@ void Module_Guide::DoMazeEnterRoom() {
 
 void Module_Guide::HideAllGuideUI() {
   // What covers the guide would have its hole shown again once the button came.
-  buttonLooksLeft_ = 0;
+  buttonLookSecondsLeft_ = 0;
   CancelTimer(kDescTimer);
   CancelTimer(kHollowTimer);
   SetHollowActive(false);
@@ -278,6 +281,7 @@ void Module_Guide::SetMajoryCamPos() {
   if (next && next->panel_type != "MainTown") return;
   if (const auto& hold = GuideHooks::Instance().holdTownCamera) {
     hold(next ? TownCameraX(TryParseInt(next->panel_button).value_or(0)) : 0);
+    holdsTownCamera_ = true;
   }
 }
 

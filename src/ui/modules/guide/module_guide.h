@@ -26,8 +26,10 @@ class Text;
 struct GuideHooks {
   /// The label over the town's building of that `UIEnum_MajorMenu`, if it is shown.
   std::function<Handle<SceneObject>(int menu)> townLabel;
-  /// Moves the town's camera there and stops the player panning it, in the lobby.
+  /// Moves the town's camera there and stops the player panning it, in the lobby, until a building's label is tapped
+  /// or `releaseTownCamera`.
   std::function<void(float x)> holdTownCamera;
+  std::function<void()> releaseTownCamera;
   /// The lobby's bottom menu is on its battle tab.
   std::function<bool()> onBattleTab;
   /// The open battle panels lead the player to the boss.
@@ -140,7 +142,8 @@ class Module_Guide final : public Component, public IGuideState {
 
   void LayOutDescription();
   /// False if the step has no hole, or none that can be placed. A step whose button isn't there yet looks for it
-  /// again in the frames that follow, since a list may build its cells after the step shows.
+  /// again in the frames that follow, since a list may build its cells after the step shows; a hole of its own size
+  /// stands at the middle meanwhile.
   bool LayOutHollow(bool firstLook = true);
   void LookForButton();
   void FollowButton();
@@ -168,7 +171,9 @@ class Module_Guide final : public Component, public IGuideState {
   Ref<guide_config> gc_;
   int guideIndex_ = 1;
   Handle<SceneObject> curButton_;
-  int buttonLooksLeft_ = 0;
+  float buttonLookSecondsLeft_ = 0;
+  /// The running group holds the town's camera, which a skip mustn't leave held.
+  bool holdsTownCamera_ = false;
   std::set<std::string> pendingTimers_;
 };
 
