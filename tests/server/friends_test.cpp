@@ -575,13 +575,11 @@ TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterThe
       ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
     }
   };
-  // The borrower's day turns first; the lender comes in on the same new day afterwards.
-  Protocol_gm::GMTimeForward(24 * 60, 0);
-  ASSERT_EQ(AwaitReplies(), 0);
+  // The server's day turns; the borrower comes in first, the lender on the same new day afterwards.
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
   borrowSixTimes();
   server.Enter(host);
-  Protocol_gm::GMTimeForward(24 * 60, 0);
-  ASSERT_EQ(AwaitReplies(), 0);
   server.Enter(bee);
   borrowSixTimes();
 
@@ -592,7 +590,8 @@ TEST(FriendServer, ALendersHelpIncomeHoldsItsDailyLimitWhenTheirDayTurnsAfterThe
       << "twelve borrows on one day earn the day's five";
 }
 
-// A borrower's clock a day ahead of the lender's, as a time jump leaves it, judges no day of the lender's.
+// A borrower's clock a day ahead of the lender's, as a time jump leaves it, judges no day of the lender's: the borrow
+// counts on the lender's own day.
 TEST(FriendServer, ABorrowAheadOfTheLendersDayLeavesTheHelpsTheLenderCollectedThatDay) {
   TwoKindsLent world;
   auto& [server, host, bee, kinds] = world;
@@ -623,7 +622,33 @@ TEST(FriendServer, ABorrowAheadOfTheLendersDayLeavesTheHelpsTheLenderCollectedTh
   Protocol_utility::FriendGetMyFriends();
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(collected(), 2) << "the lender's day has not turned";
-  EXPECT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, 2);
+  EXPECT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, 3);
+}
+
+// A borrower whose clock moves on a day at a time earns the lender no more than the lender's own day allows: each of
+// the borrower's days is no new day of the lender's to count afresh.
+TEST(FriendServer, ABorrowerMovingTheirClockOnADayAtATimeEarnsTheLenderOnlyTheLendersDaysFive) {
+  TwoKindsLent world;
+  auto& [server, host, bee, kinds] = world;
+  ASSERT_EQ(kinds.size(), 2u);
+  DataStorage& store = DataStorage::Instance();
+  for (int day = 0; day < 3; ++day) {
+    Protocol_gm::GMTimeForward(24 * 60, 0);
+    ASSERT_EQ(AwaitReplies(), 0);
+    Protocol_utility::FriendGetPetsInfo(host);
+    ASSERT_EQ(AwaitReplies(), 0);
+    for (int borrowed = 0; borrowed < 6; ++borrowed) {
+      Protocol_utility::FriendPetToSlot(
+          store.dict_pet_info_arr.Get(host).Find(&pet_info::pet_id, kinds[borrowed % 2])->id);
+      ASSERT_EQ(AwaitReplies(), 0) << DataManager::getLastError()->desc;
+    }
+  }
+  server.Enter(host);
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(store.my_friends_help_info_arr.FindAll(&friends_help_info::target_character_id, bee).size(), 4u)
+      << "the five of the lender's day, the game's friend's first";
+  EXPECT_EQ(store.my_character_daily_info->daily_normal_friend_be_helped, 1 + 3 * 6) << "each on the lender's day";
 }
 
 // A friend's borrow changes the lender's records from the friend's request, whose reply the lender never sees.

@@ -522,12 +522,14 @@ struct help_counted_ahead : Record {
 };
 TAVU_REFLECT(help_counted_ahead, Record, day, count);
 
-/// Counts one help against the lender's daily limit, on the lender's own day or, before it begins, aside.
+/// Counts one help against the lender's daily limit, on the lender's own day or, before it begins, aside. The day is
+/// the lender's by their own clock: a borrower's moved on would count each of its days aside afresh.
 bool CountHelpWithinLimit(Request& request, Player lender) {
+  const DateTime lenders_now = request.NowOf(lender.Id());
   const DateTime last = DateTime::Parse(lender.One<character_daily_info>().last_refersh_time);
-  if (GameDay(last) >= GameDay(request.now)) return CountWithinLimit(request, lender, kHelpLimit);
+  if (GameDay(last) >= GameDay(lenders_now)) return CountWithinLimit(request, lender, kHelpLimit);
   RecordList<help_counted_ahead> ahead = request.store.Shared<help_counted_ahead>(lender.Id());
-  const std::string today = GameDay(request.now).ToString();
+  const std::string today = GameDay(lenders_now).ToString();
   if (ahead.empty() || ahead.First()->day != today) {
     ahead.Clear();
     ahead.Add(MakeRef<help_counted_ahead>());
@@ -555,7 +557,7 @@ void EarnHelpIncome(Request& request, Player lender, Player borrower) {
   const Ref<friend_setting>& setting = request.tables.s_friend_setting;
   if (!setting || !CountHelpWithinLimit(request, lender)) return;
   // Collected income of the lender's earlier days is of no more use; the list shows the oldest rows first. The day is
-  // the lender's own, which the borrower's clock, moved on by a time jump, may be past.
+  // the lender's own, which the borrower's clock, moved on by a time jump, may be past; so is the help's time.
   const DateTime lenders_day = GameDay(DateTime::Parse(lender.One<character_daily_info>().last_refersh_time));
   lender.Rows<friends_help_info>().RemoveIf([&](const friends_help_info& help) {
     const std::optional<DateTime> earned = DateTime::TryParse(help.start_time);
@@ -565,7 +567,7 @@ void EarnHelpIncome(Request& request, Player lender, Player borrower) {
   help.target_character_id = borrower.Id();
   help.stage_id = borrower.Info().stage;
   help.award = "(" + ToText(ENUM_CONDITION_FRIEND_MONEY) + "," + ToText(setting->friend_help_income) + ")";
-  help.start_time = request.now.ToString();
+  help.start_time = request.NowOf(lender.Id()).ToString();
   help.income_type = kHelpIncome;
   help.status = kUncollected;
 }
