@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/conditions/enum_short.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "engine/core/json.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -214,6 +218,53 @@ TEST(RankingArena, TheBoardListsThePlacesAndTheHeroesAreAdmiredOnceADay) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(store.my_character_daily_info->prestige_admire, "2,1");
   EXPECT_EQ(store.my_character_info->diamond, diamonds + 10);
+}
+
+/// A place of a server's ladder as the server keeps it, the list's order the ranking.
+struct prestige_place : Record {
+  TAVU_REFLECTED(prestige_place);
+  int character_id = 0;
+};
+TAVU_REFLECT(prestige_place, void, character_id);
+
+/// The heroes of the day are the ladder's first three as the server's game day began: a look from a clock moved on a
+/// day doesn't note them afresh from the ladder as it stands, nor does the next look from a clock that wasn't moved.
+TEST(RankingArena, TheDaysHeroesStayWhateverTheClockOfWhoLooks) {
+  LiveServer server;
+  const int stays = server.EnterNewCharacter();
+  const int traveller = server.CreateCharacter("Traveller");
+  const DataStorage& store = DataStorage::Instance();
+  const auto heroes = [&] {
+    DataStorage::Instance().dict_lb_prestige_info.Clear();
+    Protocol_utility::PrestigeGetTop(1);
+    EXPECT_EQ(AwaitReplies(), 0);
+    std::vector<int> ids;
+    for (const Ref<lb_prestige_info>& row : store.dict_lb_prestige_info) ids.push_back(row->character_id);
+    return ids;
+  };
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  const std::vector<int> noted = heroes();
+  ASSERT_EQ(noted.size(), 3u);
+  // The ladder changes during the day: its foot, the player, goes to its head.
+  const int server_id = store.my_character_info->server_id;
+  server->Edit([&](server::Request& request) {
+    RecordList<prestige_place> ladder = request.store.Shared<prestige_place>(server_id);
+    std::vector<Ref<prestige_place>> places = ladder.ToVector();
+    std::ranges::rotate(places, places.end() - 1);
+    ladder.Clear();
+    for (const Ref<prestige_place>& place : places) ladder.Add(place);
+  });
+
+  server.Enter(traveller);
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(heroes(), noted);
+  server.Enter(stays);
+  EXPECT_EQ(heroes(), noted);
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Prestige().rank, 1) << "the ladder did change";
 }
 
 /// Two characters of one account join the ladder; the one entered last finds the other on its fifth card, whose id

@@ -92,11 +92,12 @@ void SyncRank(Request& request, const RecordList<prestige_place>& ladder, int in
 }
 
 /// The first three as the game day began: noted by the day's first look at the ladder, before any fight changes it.
+/// The day is the server's, which all who look share: looks from clocks a day apart would note them afresh in turn.
 prestige_heroes& Heroes(Request& request, const RecordList<prestige_place>& ladder, int server_id) {
   auto heroes = request.store.Shared<prestige_heroes>(server_id);
   if (heroes.Count() == 0) heroes.Add(MakeRef<prestige_heroes>());
   prestige_heroes& today = *heroes.First();
-  const std::string day = GameDay(request.now).ToString();
+  const std::string day = GameDay(request.ServerNow()).ToString();
   if (today.day != day) {
     today.day = day;
     const auto at = [&](int index) { return index < ladder.Count() ? ladder[index]->character_id : 0; };
