@@ -158,6 +158,26 @@ TEST_F(WorldBoss, AClockMovedIntoItsWindowStrikesNoBossWhoseWindowTheServerHasCl
   EXPECT_EQ(Fight(100), ErrorCode{});
 }
 
+/// The find-back pays once for each of the server's windows that the player missed: a clock moved on a day finds back
+/// no window of its own, and the server's next window, once closed, is found back in turn.
+TEST_F(WorldBoss, AClockMovedOnADayFindsBackOnlyTheServersWindows) {
+  SetClock(11, 0);
+  server_.EnterNewCharacter("Absent");
+  server_.Arrange([](Player me) {
+    me.SetLevel(kWorldBossLevel);
+    me.Give(ENUM_CONDITION_DIAMOND, 100);
+  });
+  SetClock(13, 30);
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
+  ASSERT_EQ(Send([] { Protocol_gm::GMTimeForward(24 * 60, 0); }), ErrorCode{});
+  const int gold = Mine().my_character_info->gold;
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+  SetClock(13, 30, 3);
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+}
+
 TEST_F(WorldBoss, TheFellingBlowPaysTheLootTwiceAndAllOfItIsShownAsTheFightsAward) {
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
   const int full = Mine().dict_world_boss_info.Get(kFirstBoss)->hp_max;

@@ -39,10 +39,11 @@ DateTime TodaysStart(const Request& request, const world_boss_config& config) {
   return StartOnTheDayOf(request.now, config);
 }
 
-/// The start of the boss's latest window to have opened: today's once it has, else yesterday's.
+/// The start of the boss's latest window to have opened on the server: today's once it has, else yesterday's. The
+/// find-back pays once for each of these: a clock moved on a day would make a window of its own for each move.
 DateTime LastStart(const Request& request, const world_boss_config& config) {
-  const DateTime today = TodaysStart(request, config);
-  return today <= request.now ? today : today.AddDays(-1);
+  const DateTime today = StartOnTheDayOf(request.ServerNow(), config);
+  return today <= request.ServerNow() ? today : today.AddDays(-1);
 }
 
 bool RunsAt(DateTime time, const world_boss_config& config) {
