@@ -120,6 +120,26 @@ TEST_F(GuildServices, AChestOpensOnceTheBarReachesItAndOnlyOnce) {
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+/// A request's eight hours are the server's: an asker whose clock was moved on past them asks no second time while
+/// the first is still open to the others, and may once the server's eight hours have passed.
+TEST_F(GuildServices, ARequestRunsItsEightHoursOnTheServersCalendarWhateverTheAskersClockSays) {
+  FoundWith(2);
+  Protocol_guild::GuildDonateRequest(kFoxShard);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int first = Mine().my_guild_request_info_arr.First()->id;
+  Protocol_gm::GMTimeForward(9 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildDonateRequest(kFoxShard);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "still open on the server's calendar";
+  Protocol_gm::GMAskGuildPetDonate(first, 3);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  Time::StepDateFrom(DateTime(2025, 6, 4, 20, 0, 1).UnixSeconds() * 1000);
+  Protocol_guild::GuildDonateRequest(kFoxShard);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_FALSE(Mine().my_guild_request_info_arr.Find(&guild_request_info::id, first));
+}
+
 TEST_F(GuildServices, AMemberAsksOnceAtATimeForAPetOfTheirs) {
   FoundWith(2);
   Protocol_guild::GuildDonateRequest(kBearShard);

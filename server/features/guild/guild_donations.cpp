@@ -25,8 +25,9 @@ RecordList<guild_donate_info> Donations(Request& request, int guild_id) {
   return request.store.Shared<guild_donate_info>(guild_id);
 }
 
+/// A request's hours run by the server's calendar: the asker's moved clock would end it early for a new one.
 bool Ended(const Request& request, const guild_request_info& row) {
-  return DateTime::Parse(row.end_time) < request.now;
+  return DateTime::Parse(row.end_time) < request.ServerNow();
 }
 
 /// A request that has ended goes once its member asks again; so do its donations.
@@ -78,8 +79,8 @@ Ref<guild_request_info> Ask(Request& request, const guild_info& guild, Player as
   row->rare = config->rare;
   row->max = config->request_limit;
   row->current = 0;
-  row->start_time = request.now.ToString();
-  row->end_time = request.now.AddHours(kRequestHours).ToString();
+  row->start_time = request.ServerNow().ToString();
+  row->end_time = request.ServerNow().AddHours(kRequestHours).ToString();
   Requests(request, guild.id).Add(row);
   character_daily_info& daily = asker.One<character_daily_info>();
   int* counters[] = {&daily.guild_donate_request_rare_1, &daily.guild_donate_request_rare_2,
