@@ -261,6 +261,22 @@ TEST_F(GuildRaid, YesterdaysProgressGivesItsHighestTierOnceADay) {
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+/// The tier is of the guild's yesterday, by the server's calendar: a member whose own day a moved clock has turned
+/// claims it no second time on the server's day.
+TEST_F(GuildRaid, AMovedClockClaimsTheDaysTierNoSecondTime) {
+  Found();
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
 /// The guild's days of progress are the server's: a member whose clock was moved on two days adds to today's, and
 /// drops none of the guild's, so yesterday's tier is there to claim when the server's day has turned.
 TEST_F(GuildRaid, AMembersMovedClockKeepsTheGuildsDaysOfProgress) {

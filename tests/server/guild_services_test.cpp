@@ -120,6 +120,33 @@ TEST_F(GuildServices, AChestOpensOnceTheBarReachesItAndOnlyOnce) {
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+/// The bar is the guild's, whose days are the server's: a member whose own day a moved clock has turned opens no chest
+/// of it again, and opens it again once the server's day has turned and the bar is filled anew.
+TEST_F(GuildServices, AChestOpensOnceOnEachOfTheServersDaysWhateverTheMembersClockSays) {
+  FoundWith(0);
+  const auto fill = [&] {
+    server_.Arrange([](Player me) { me.Give(kCandle, 2); });
+    for (const int kind : {3, 1, 1, 1, 3}) {
+      Protocol_guild::GuildPray(kind);
+      ASSERT_EQ(Outcome(), ErrorCode{});
+    }
+  };
+  fill();
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMTimeForward(24 * 60, 0);  // The member's own day turns.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int gold = Mine().my_character_info->gold;
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "the guild's bar of the day has paid its chest";
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+
+  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 1).UnixSeconds() * 1000);  // The server's day turns.
+  fill();
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+}
+
 /// A request's eight hours are the server's: an asker whose clock was moved on past them asks no second time while
 /// the first is still open to the others, and may once the server's eight hours have passed.
 TEST_F(GuildServices, ARequestRunsItsEightHoursOnTheServersCalendarWhateverTheAskersClockSays) {

@@ -91,6 +91,12 @@ int PrayProgress(Request& request, Player player) {
   return GuildToday(request, id).pray_progress;
 }
 
+/// A chest of the bar, once on each of the guild's days, which are the server's.
+void ClaimPrayChest(Request& request, Player me, const task_config& task) {
+  Require(me.Amount(task.condition_type) >= task.condition_num && me.Meets(task.condition), "It isn't done yet.");
+  ClaimOnGuildDay(request, me, task.id, "You have opened this chest today.");
+}
+
 /// The chests open again each day.
 void ForgetPrayChests(Request& request, Player player) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
@@ -105,6 +111,7 @@ void RegisterGuildPrayers(Features& features) {
   features.On("GuildPray", GuildPray);
   features.On("GuildPrayLog", GuildPrayLog);
   features.values[ENUM_CONDITION_GUILD_PRAY_PROGRESS] = PrayProgress;
+  features.task_rules[ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS] = ClaimPrayChest;
   features.on_new_day.push_back(ForgetPrayChests);
 }
 

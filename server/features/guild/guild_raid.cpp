@@ -452,6 +452,7 @@ void CheckDailyTier(Request& request, Player me, const task_config& task) {
     if (row->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK && row->condition_num <= reached) tier = row;
   }
   Require(tier && tier->id == task.id, "Your guild's raid of yesterday didn't reach that award.");
+  ClaimOnGuildDay(request, me, ENUM_TASK_TYPE_GUILD_STAGE_TASK, "You have claimed today's raid award.");
   me.FindOrAdd(&task_info::task_id, task.id).status = kDailyTierClaimed;
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string>
+
+#include "engine/core/reflect.h"
 
 namespace tavu::server {
 
@@ -57,6 +60,28 @@ guild_daily_info& GuildToday(Request& request, int guild_id) {
     today.last_refersh_time = request.ServerNow().ToString();
   }
   return today;
+}
+
+namespace {
+
+/// An award of the guild's day that the player has claimed, and the server's game day it was claimed on.
+struct guild_day_claim : Record {
+  TAVU_REFLECTED(guild_day_claim);
+  int award = 0;
+  std::string day;
+};
+TAVU_REFLECT(guild_day_claim, Record, award, day);
+
+}  // namespace
+
+void ClaimOnGuildDay(Request& request, Player player, int award, std::string_view refusal) {
+  RecordList<guild_day_claim> claims = request.store.Shared<guild_day_claim>(player.Id());
+  const std::string today = GameDay(request.ServerNow()).ToString();
+  claims.RemoveIf([&](const guild_day_claim& row) { return row.day != today; });
+  Require(!claims.Find(&guild_day_claim::award, award), refusal);
+  claims.Add(MakeRef<guild_day_claim>());
+  claims.Last()->award = award;
+  claims.Last()->day = today;
 }
 
 void GainActivity(Request& request, guild_info& guild, int activity) {
