@@ -121,7 +121,7 @@ TEST_F(GuildServices, AChestOpensOnceTheBarReachesItAndOnlyOnce) {
 }
 
 /// The bar is the guild's, whose days are the server's: a member whose own day a moved clock has turned opens no chest
-/// of it again, and opens it again once the server's day has turned and the bar is filled anew.
+/// of it again, and sees it opened, until the server's day has turned and the bar is filled anew.
 TEST_F(GuildServices, AChestOpensOnceOnEachOfTheServersDaysWhateverTheMembersClockSays) {
   FoundWith(0);
   const auto fill = [&] {
@@ -140,6 +140,7 @@ TEST_F(GuildServices, AChestOpensOnceOnEachOfTheServersDaysWhateverTheMembersClo
   Protocol_activity::CompleteTask(kFirstChest, kChestTask);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "the guild's bar of the day has paid its chest";
   EXPECT_EQ(Mine().my_character_info->gold, gold);
+  EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, kFirstChest)) << "and its panel shows it opened";
 
   Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 1).UnixSeconds() * 1000);  // The server's day turns.
   fill();

@@ -97,11 +97,11 @@ void ClaimPrayChest(Request& request, Player me, const task_config& task) {
   ClaimOnGuildDay(request, me, task.id, "You have opened this chest today.");
 }
 
-/// The chests open again each day.
+/// The chests open again each day, but not before the guild's day has turned.
 void ForgetPrayChests(Request& request, Player player) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-    return task && task->type == ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS;
+    return task && task->type == ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS && !ClaimedOnGuildDay(request, player, task->id);
   });
 }
 

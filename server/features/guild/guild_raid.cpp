@@ -511,7 +511,8 @@ void RegisterGuildRaid(Features& features) {
   features.on_new_day.push_back([](Request& request, Player player) {
     player.Rows<task_info>().RemoveIf([&](const task_info& record) {
       const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-      return task && task->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK;
+      return task && task->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK &&
+             !ClaimedOnGuildDay(request, player, ENUM_TASK_TYPE_GUILD_STAGE_TASK);
     });
   });
   features.on_enter.push_back([](Request& request, Player me) {

@@ -72,12 +72,23 @@ struct guild_day_claim : Record {
 };
 TAVU_REFLECT(guild_day_claim, Record, award, day);
 
-}  // namespace
-
-void ClaimOnGuildDay(Request& request, Player player, int award, std::string_view refusal) {
+/// The player's claims of the server's game day.
+RecordList<guild_day_claim> ClaimsToday(Request& request, Player player) {
   RecordList<guild_day_claim> claims = request.store.Shared<guild_day_claim>(player.Id());
   const std::string today = GameDay(request.ServerNow()).ToString();
   claims.RemoveIf([&](const guild_day_claim& row) { return row.day != today; });
+  return claims;
+}
+
+}  // namespace
+
+bool ClaimedOnGuildDay(Request& request, Player player, int award) {
+  return static_cast<bool>(ClaimsToday(request, player).Find(&guild_day_claim::award, award));
+}
+
+void ClaimOnGuildDay(Request& request, Player player, int award, std::string_view refusal) {
+  RecordList<guild_day_claim> claims = ClaimsToday(request, player);
+  const std::string today = GameDay(request.ServerNow()).ToString();
   Require(!claims.Find(&guild_day_claim::award, award), refusal);
   claims.Add(MakeRef<guild_day_claim>());
   claims.Last()->award = award;

@@ -32,6 +32,9 @@ int GuildTechBonus(Request& request, int guild_id, int effect);
 /// Notes the player's claim of `award`, an award of the guild's day, once for the server's game day; refuses one
 /// that was claimed on it already. The player's own day would let a moved clock claim the day's award again.
 void ClaimOnGuildDay(Request& request, Player player, int award, std::string_view refusal);
+/// Whether the player has claimed `award` on the server's game day: a record of it outlasts a day of the player's that
+/// a moved clock began, so that the panel shows it claimed.
+bool ClaimedOnGuildDay(Request& request, Player player, int award);
 /// Keeps a membership that ends for the guild battle's rewards, which pay whoever was in the guild when the scores
 /// were counted.
 void NoteGuildDeparture(Request& request, const guild_member_info& member);
