@@ -256,6 +256,51 @@ const std::vector<PaidRequest>& PaidRequests() {
        },
        [] { Protocol_character::StartBattle(1101001, 0, ""); }, "EndBattle",
        [](Player me) { return me.One<character_daily_info>().melting_stage_count; }, 1, std::nullopt},
+      {"a seven-day festival's task of its first day",
+       [](Player me) {
+         me.SetLevel(5);
+         return std::vector<std::string>{"20101"};
+       },
+       {},
+       "ActivityQuestCommit",
+       Gold,
+       1000,
+       std::nullopt},
+      {"a seven-day festival's bargain of its first day",
+       [](Player me) {
+         me.Give(ENUM_CONDITION_DIAMOND, 100);
+         return std::vector<std::string>{"20111"};
+       },
+       {},
+       "ActivityQuestCommit",
+       Diamonds,
+       -30,
+       std::nullopt},
+      {"a gift code",
+       [](Player me) {
+         me.SetLevel(5);
+         return std::vector<std::string>{"WELCOME"};
+       },
+       {},
+       "GiftCodeExchange",
+       Diamonds,
+       200,
+       std::nullopt},
+      {"a market's good",
+       [](Player me) {
+         me.SetLevel(20);
+         me.Give(ENUM_CONDITION_GOLD, 1000000);
+         me.Give(ENUM_CONDITION_DIAMOND, 10000);
+         me.Give(ENUM_CONDITION_FRIEND_MONEY, 10000);
+         return std::vector<std::string>{"1", "1", "0"};
+       },
+       [] { Protocol_utility::MarketRefresh(0, 1, 0); }, "MarketBuy",
+       [](Player me) {
+         int sold = 0;
+         for (const Ref<market_info>& row : me.Rows<market_info>()) sold += row->sold;
+         return sold;
+       },
+       1, std::nullopt},
       {"the sample egg",
        [](Player me) {
          me.Give(700001, 1);
