@@ -553,11 +553,12 @@ bool ClearAt(const Rect& there, const std::vector<Rect>& kept) {
 }
 
 /// At one of the places the placer tries for the notice, the whole notice would have kept clear of all of `kept`, with
-/// room to spare.
+/// room to spare; given `within`, a place within its column only.
 bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& kept,
-             const std::vector<Rect>& rooms, const Rect& screen) {
-  return std::ranges::any_of(PlacesOf(notice, seen, rooms, screen),
-                             [&](const Rect& there) { return ClearAt(there, kept); });
+             const std::vector<Rect>& rooms, const Rect& screen, const NoticePlaces::Screen* within = nullptr) {
+  return std::ranges::any_of(PlacesOf(notice, seen, rooms, screen), [&](const Rect& there) {
+    return (!within || !NoticePlaces::OffColumn(there, *within)) && ClearAt(there, kept);
+  });
 }
 
 /// What frames the screen and the window on it, as a box of values keeps off it: the bars' bands whole, titles' bands
@@ -655,7 +656,11 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     std::vector<Rect> kept = figure ? clear->figures : fixed ? clear->fixed : clear->all;
     if (notice.panel == "Tip_ValsChange")
       std::ranges::copy(FramingInView(notice, seen, Framing(notice, seen, pieces)), std::back_inserter(kept));
-    known = HadRoom(notice, seen, kept, clear->places, screen);
+    // Held sideways, a one-line tip stands in the column of the page it came over, over its rows and pictures if it
+    // must, before it stands beside it: only a place in the column is room for those (the placer reads the column).
+    std::optional<NoticePlaces::Screen> placer;
+    if (notice.panel == "Tip_StrsChange" && !figure && !fixed) placer = NoticePlaces::ReadAfresh();
+    known = HadRoom(notice, seen, kept, clear->places, screen, placer ? &*placer : nullptr);
     return *known;
   };
   for (const Piece* under : seen) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -404,6 +405,82 @@ TEST(NoticePlaces, HeldSidewaysATipOverFramesOnlyStandsOverThePagesRoomRatherTha
   ASSERT_EQ(moves.size(), 1u);
   const Rect placed = Moved(tip, moves[0]);
   EXPECT_TRUE(Within(room, placed)) << placed.min.x << ", " << placed.min.y;
+}
+
+// Held sideways, a page's column full of rows, the last half out of view above the challenges left and the page's foot,
+// a band across the screen with Back in its middle. The refusal's tip rests over the band's rim: beside Back, in it, it
+// would cover nothing, but stand off the column, where it reads as one of the band's buttons. It stands in the column,
+// over the row half out of view, as on the phone; with no column read, beside Back as before.
+TEST(NoticePlaces, HeldSidewaysATipStandsInThePagesColumnOverARowHalfOutOfViewRatherThanBesideItsButtons) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 1280, 720), column = At(440, 112, 400, 560), tip = At(535, 92, 210, 36);
+  const Rect whole = At(450, 300, 380, 300), half = At(450, 164, 380, 130);
+  NoticePlaces::Screen screen{.area = area, .paged = true};
+  screen.writing = {{.ink = At(0, 104, 1280, 4), .kind = Writing::Kind::Frame, .edge = true},
+                    {.ink = At(0, 0, 1280, 4), .kind = Writing::Kind::Frame, .edge = true},
+                    {.ink = At(600, 30, 80, 40), .face = true, .words = true, .letters = true},
+                    {.ink = whole, .kind = Writing::Kind::Row, .words = true, .letters = true},
+                    {.ink = half, .kind = Writing::Kind::Row, .partShown = true, .words = true, .letters = true},
+                    {.ink = At(440, 610, 400, 110), .words = true, .letters = true},
+                    {.ink = At(450, 116, 380, 40), .words = true, .letters = true}};
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "the column read" : "no column");
+    if (read)
+      screen.column = column;
+    else
+      screen.column.reset();
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({tip}, {}, screen, 0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(tip, moves[0]);
+    EXPECT_EQ(Within(column, placed), read) << placed.min.x << ", " << placed.min.y;
+    EXPECT_EQ(Meet(placed, half), read) << placed.min.x << ", " << placed.min.y;
+    EXPECT_FALSE(Meet(placed, whole)) << placed.min.x << ", " << placed.min.y;
+  }
+}
+
+// A dialog's window over its dimmed screen, its words filling it, and beneath it the bottom bar, dimmed with its tabs.
+// The tip rests over the window's words: held sideways it stands beside the window, by it, over the dimmed town, not on
+// the dimmed tabs, which it took before; on a tall screen, where it rests clear far below the window, it rises to stand
+// by the window, where it stayed before.
+TEST(NoticePlaces, ATipOverADialogStandsByItsWindowOffTheDimmedBarsTabs) {
+  using NoticePlaces::Writing;
+  const auto dialog = [](const Rect& area, const Rect& window, float bar) {
+    NoticePlaces::Screen screen{.area = area, .paged = true};
+    Writing tabs{.ink = At(0, 0, area.Width(), bar), .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Bar};
+    tabs.framing = true;
+    screen.writing = {tabs,
+                      {.ink = At(window.min.x + 12, window.min.y + 12, window.Width() - 24, window.Height() - 24),
+                       .words = true,
+                       .letters = true}};
+    for (const Rect& side :
+         {At(window.min.x, window.min.y, window.Width(), 12), At(window.min.x, window.max.y - 12, window.Width(), 12),
+          At(window.min.x, window.min.y, 12, window.Height()),
+          At(window.max.x - 12, window.min.y, 12, window.Height())}) {
+      Writing rim{.ink = side, .kind = Writing::Kind::Frame};
+      rim.framing = true;
+      screen.writing.push_back(rim);
+    }
+    return screen;
+  };
+  struct Case {
+    const char* shape;
+    Rect area, window, tip;
+    float bar;
+  };
+  for (const Case& each : {Case{"sideways", At(0, 0, 1280, 720), At(440, 80, 400, 640), At(535, 92, 210, 36), 76},
+                           Case{"tall", At(0, 0, 720, 1600), At(20, 560, 680, 700), At(180, 140, 360, 64), 130}}) {
+    SCOPED_TRACE(each.shape);
+    NoticePlaces::Screen screen = dialog(each.area, each.window, each.bar);
+    screen.window = each.window;
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({each.tip}, {}, screen, 0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(each.tip, moves[0]);
+    const float gap = std::max({each.window.min.x - placed.max.x, placed.min.x - each.window.max.x,
+                                each.window.min.y - placed.max.y, placed.min.y - each.window.max.y});
+    EXPECT_FALSE(Meet(placed, each.window)) << placed.min.x << ", " << placed.min.y;
+    EXPECT_LE(gap, placed.Height()) << placed.min.x << ", " << placed.min.y;
+    EXPECT_FALSE(Meet(placed, At(0, 0, each.area.Width(), each.bar))) << placed.min.x << ", " << placed.min.y;
+  }
 }
 
 class NoticeFightersTest : public CampaignTest {

@@ -696,16 +696,43 @@ void Hide(std::vector<Writing>& writing, std::size_t end, const Cover& cover) {
   writing = std::move(kept);
 }
 
+/// The column of the page on top, as wide as what it shows: its words, buttons and pictures below its title bar, not
+/// the bands and the backdrop that span the screen, nor the top bar's figures or a lesson's box drawn over it.
+std::optional<Rect> ColumnOf(const std::vector<Writing>& writing) {
+  std::vector<Rect> titles;
+  for (const Writing& each : writing) {
+    if (each.title) titles.push_back(each.ink);
+  }
+  std::optional<Rect> column;
+  for (const Writing& each : writing) {
+    const bool shown =
+        each.kind == Writing::Kind::Fixed || each.kind == Writing::Kind::Row || each.kind == Writing::Kind::Picture;
+    if (!shown || each.window == 0 || each.figure || each.gauge || each.fighter) continue;
+    if (std::ranges::any_of(titles, [&](const Rect& title) { return !title.Intersection(each.ink).IsEmpty(); }))
+      continue;
+    column = column ? Rect{glm::min(column->min, each.ink.min), glm::max(column->max, each.ink.max)} : each.ink;
+  }
+  return column;
+}
+
 Screen Assemble(const SceneObject& root, const Parts& parts) {
   Screen screen{.area = ToCanvas(root, *root.GetComponent<gui::RectTransform>(),
                                  root.GetComponent<gui::RectTransform>()->LocalRect())};
+  // What lay over the whole screen last, a page's backdrop or a dialog's dimmed screen, and the windows' frames since.
+  bool page = false, dialog = false;
+  std::vector<Cover> frames;
   for (const Part& part : parts) {
     if (part.wiped) screen.writing.clear();
     if (part.wiped || part.dimmed) {
       screen.linesBand.reset();
       screen.rooms.clear();
       screen.paged = true;
+      // A dimmed screen within a part came after its page's backdrop.
+      page = !part.dimmed;
+      dialog = part.dimmed;
+      frames.clear();
     }
+    frames.insert(frames.end(), part.covers.begin(), part.covers.end());
     if (part.dimmed) {
       for (Writing& writing : screen.writing) Dim(writing);
     }
@@ -721,6 +748,19 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     }
     if (part.linesBand) screen.linesBand = part.linesBand;
     screen.rooms.insert(screen.rooms.end(), part.rooms.begin(), part.rooms.end());
+  }
+  if (page && screen.area.Width() > screen.area.Height()) screen.column = ColumnOf(screen.writing);
+  // The dialog's window, whose words its dimmed screen left as they were: a frame of the same part before the dimmed
+  // screen came is of a window beneath it.
+  if (!dialog) frames.clear();
+  for (const Cover& frame : frames) {
+    const bool onTop = std::ranges::any_of(screen.writing, [&](const Writing& writing) {
+      return writing.window == frame.window && writing.kind != Writing::Kind::Dimmed;
+    });
+    if (!onTop) continue;
+    screen.window =
+        screen.window ? Rect{glm::min(screen.window->min, frame.area.min), glm::max(screen.window->max, frame.area.max)}
+                      : frame.area;
   }
   for (const Room& room : screen.rooms) {
     std::vector<Writing> kept;
@@ -952,11 +992,14 @@ using Kept = std::pmr::vector<T>;
 /// would place it: over what its rooms yield or its dimmed screen lies over, before the bare backdrop beside it; last,
 /// a one-line tip weighs standing beside a text's letters, on their line. Of places that cover no words, one against
 /// the screen's side, where another place keeps off it, weighs more than one off it that covers only frames, bars or a
-/// room's rows.
+/// room's rows. A one-line tip beyond the column of a page held sideways weighs more than any place in it that covers
+/// no fixed text or button, and beside the column, on a text's line, more than one beside the page off every line; over
+/// a dialog's dimmed bar, more than one apart from the window or beside it, less than one over a frame.
 struct Cost {
   float framing = 0;
   float figures = 0;
   float fixed = 0;
+  int outside = 0;
   int words = 0;
   int cut = 0;
   int clipped = 0;
@@ -967,6 +1010,8 @@ struct Cost {
   int edge = 0;
   int between = 0;
   int framed = 0;
+  int tabs = 0;
+  int lined = 0;
   int aside = 0;
   float rest = 0;
   int beside = 0;
@@ -975,6 +1020,7 @@ struct Cost {
     framing += other.framing;
     figures += other.figures;
     fixed += other.fixed;
+    outside += other.outside;
     words += other.words;
     cut += other.cut;
     clipped += other.clipped;
@@ -985,6 +1031,8 @@ struct Cost {
     edge += other.edge;
     between += other.between;
     framed += other.framed;
+    tabs += other.tabs;
+    lined += other.lined;
     aside += other.aside;
     rest += other.rest;
     beside += other.beside;
@@ -1025,22 +1073,35 @@ struct Candidate {
   /// What frames the screen and its window, for a box of values, and of it the bars beneath a dialog's dimmed screen.
   float framing = 0;
   float barred = 0;
+  /// A one-line tip's over a bar that a dialog dims, where it reads as the bar's, over its tabs.
+  float tabs = 0;
   /// A one-line tip's, clear of all but beside a text's letters, on their line; and between two of them, one on each
   /// side, where it reads as a row's value, or its label.
   bool beside = false, between = false;
   /// Against the screen's side, where its room or the screen holds a place off it.
   bool edge = false;
-  /// Across a wide screen, clear of the column where it rests, beside the page or dialog it was shown over.
+  /// Across a wide screen, clear of the column where it rests, beside the page or dialog it was shown over; or apart
+  /// from the dialog's window, further from it than it is tall.
   bool aside = false;
+  /// A one-line tip's, beyond the column of the page held sideways that it was shown over (`Screen::column`).
+  bool outside = false;
   bool Clear() const {
     return fixed == 0 && figures == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 &&
-           barred == 0;
+           barred == 0 && tabs == 0;
   }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
     const int edge = this->edge ? 1 : 0;
+    const int off = outside ? 1 : 0;
     if (Clear())
-      return {by, {.edge = edge, .between = between ? 1 : 0, .aside = aside ? 1 : 0, .beside = beside ? 1 : 0}, away};
+      return {by,
+              {.outside = off,
+               .edge = edge,
+               .between = between ? 1 : 0,
+               .lined = beside && outside ? 1 : 0,
+               .aside = aside ? 1 : 0,
+               .beside = beside ? 1 : 0},
+              away};
     const float all = read + framed + dimmed + yielded + cost;
     const float framing = this->framing > 0 ? this->framing + cost : 0;
     const float barred = this->barred > 0 ? this->barred + cost : 0;
@@ -1049,6 +1110,7 @@ struct Candidate {
               {.framing = framing,
                .figures = figures > 0 ? figures + cost : 0,
                .fixed = fixed > 0 ? fixed + cost : 0,
+               .outside = off,
                .words = 1,
                .cut = static_cast<int>(cut),
                .clipped = static_cast<int>(clipped),
@@ -1060,9 +1122,11 @@ struct Candidate {
               away};
     return {by,
             {.framing = framing,
+             .outside = off,
              .barred = barred,
              .edge = edge,
              .framed = framed > 0 ? 1 : 0,
+             .tabs = tabs > 0 ? 1 : 0,
              .aside = aside ? 1 : 0,
              .rest = all},
             away};
@@ -1122,7 +1186,18 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
 /// read as part of too.
 enum class Notice { Plain, Values, Tip, Line };
 
-Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, bool values) {
+/// A one-line tip further from a dialog's window than so many times its height stands apart from it.
+constexpr float kByWindow = 1;
+
+/// Further from the window than the box is tall, across or up.
+bool Apart(const Rect& box, const Rect& window) {
+  const float across = std::max({window.min.x - box.max.x, box.min.x - window.max.x, 0.f});
+  const float up = std::max({window.min.y - box.max.y, box.min.y - window.max.y, 0.f});
+  return std::max(across, up) > kByWindow * box.Height();
+}
+
+Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, Notice notice) {
+  const bool values = notice == Notice::Values;
   std::vector<std::vector<Vec2>> rooms;
   std::size_t count = 2 * static_cast<std::size_t>(screen.area.Height() / kStep) + 2;
   for (const Room& inside : screen.rooms) {
@@ -1137,11 +1212,22 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, bool values) 
     candidates.push_back({by, away});
     candidates.back().edge = edge;
     candidates.back().aside = aside && screen.paged;
+    if (notice != Notice::Tip) return;
+    // A refusal speaks of the page or the window it came over: held sideways, a tip stands in the page's column, and
+    // over a dialog, by its window.
+    const Rect box{rest.min + by, rest.max + by};
+    candidates.back().outside = OffColumn(box, screen);
+    if (screen.window && Apart(box, *screen.window)) candidates.back().aside = true;
   });
   return candidates;
 }
 
 }  // namespace
+
+bool OffColumn(const Rect& box, const Screen& screen) {
+  return screen.column && screen.area.Width() > screen.area.Height() &&
+         (box.min.x < screen.column->min.x - kSliver || box.max.x > screen.column->max.x + kSliver);
+}
 
 std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Rect>& rooms) {
   std::vector<std::vector<Vec2>> inRooms;
@@ -1163,11 +1249,12 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
   Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, clipped = 0.f, touched = 0.f, partClipped = 0.f,
-        framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f;
+        framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f, tabs = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.framing = framing[lane];
     place.barred = barred[lane];
+    place.tabs = tabs[lane];
     place.fixed = fixed[lane];
     place.figures = figures[lane];
     place.read = read[lane];
@@ -1198,6 +1285,11 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
   if (values && writing.framing && writing.kind != Writing::Kind::Dimmed) place.framing += hidden;
   if (values && writing.framing && writing.kind == Writing::Kind::Dimmed && writing.beneath == Writing::Kind::Bar)
     place.barred += hidden;
+  // A one-line tip over a dimmed bar reads as the bar's, over its tabs: it stands there only where every other place
+  // covers a frame or what a player reads, but before it stands apart from the window it speaks of.
+  if (notice == Notice::Tip && writing.framing && writing.kind == Writing::Kind::Dimmed &&
+      writing.beneath == Writing::Kind::Bar)
+    place.tabs += hidden;
   switch (writing.kind) {
     case Writing::Kind::Fixed:
       place.fixed += covered;
@@ -1356,11 +1448,13 @@ struct OnLine {
 };
 
 /// It shares a line with a text's letters where it meets their height and stands nearer them across than it is wide;
-/// a gap narrower than the box itself doesn't part it from them.
+/// a gap narrower than the box itself doesn't part it from them, but a dialog's frame does, for a box beside it.
 OnLine LettersOnLine(const Rect& box, const Screen& screen) {
   OnLine line;
+  const bool outside = screen.window && screen.window->Intersection(box).IsEmpty();
   for (const Writing& writing : screen.writing) {
     if (!writing.letters || (writing.kind != Writing::Kind::Fixed && writing.kind != Writing::Kind::Row)) continue;
+    if (outside && Contains(*screen.window, writing.ink)) continue;
     const Rect& ink = writing.ink;
     const float shared = std::min(box.max.y, ink.max.y) - std::max(box.min.y, ink.min.y);
     const float gap = std::max(ink.min.x - box.max.x, box.min.x - ink.max.x);
@@ -1382,7 +1476,7 @@ class Places {
       : rest_(rest),
         notice_(notice),
         screen_(screen),
-        candidates_(Candidates(rest, screen, notice == Notice::Values)),
+        candidates_(Candidates(rest, screen, notice)),
         weighed_(candidates_.size(), false, Scratch::Memory()) {
     columnOf_.reserve(candidates_.size());
     for (std::size_t each = 0; each < candidates_.size(); ++each) {
@@ -1508,7 +1602,7 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   // Whether it covers nothing and stands on no text's line, nor against a side, nor beside the page it came over; else
   // it may be the one that weighs least.
   const auto clear = [&](const Candidate& place, std::size_t each) {
-    if (place.Clear() && !place.beside && !place.between && !place.edge && !place.aside) return true;
+    if (place.Clear() && !place.beside && !place.between && !place.edge && !place.aside && !place.outside) return true;
     const Ranked weighed{place.Weighed(), each};
     if (!best || weighed < *best) best = weighed;
     return false;
@@ -1544,7 +1638,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 18;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 21;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1553,6 +1647,8 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.beside),
                                              Ordered(place.cost.rest),
                                              Ordered(place.cost.aside),
+                                             Ordered(place.cost.lined),
+                                             Ordered(place.cost.tabs),
                                              Ordered(place.cost.framed),
                                              Ordered(place.cost.between),
                                              Ordered(place.cost.edge),
@@ -1563,6 +1659,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.clipped),
                                              Ordered(place.cost.cut),
                                              Ordered(place.cost.words),
+                                             Ordered(place.cost.outside),
                                              Ordered(place.cost.fixed),
                                              Ordered(place.cost.figures),
                                              Ordered(place.cost.framing)};

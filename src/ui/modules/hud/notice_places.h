@@ -137,11 +137,21 @@ struct Screen {
   /// stands beside them only where every place over them covers more than what their rooms yield and what the dimmed
   /// screen lies over.
   bool paged = false;
+  /// Across a screen wider than tall, where a page is on top, its column: what it shows below its title bar, as wide as
+  /// its words, buttons and pictures stand, not its backdrop or the bands across the screen. A one-line tip stands
+  /// within it, over anything but its fixed texts and buttons, before it stands beside it.
+  std::optional<Rect> column;
+  /// Where a dialog is on top of its dimmed screen, its window's frame: a one-line tip further from it than it is tall
+  /// stands apart from the window it speaks of, as one beside a page does.
+  std::optional<Rect> window;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
   /// Which whole read it comes from: the same while only the town's titles move and are read again alone.
   std::uint64_t whole = 0;
 };
+
+/// A one-line tip standing there leaves the screen's column, the page's held sideways (`Screen::column`).
+bool OffColumn(const Rect& box, const Screen& screen);
 
 /// Empty before the interface's root exists. Kept until something on the screen changes; while only the town's titles
 /// move, only they are read again.
@@ -214,7 +224,9 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
 /// lines may also stand across the screen's foot (`kFootRow`), beside a page's buttons there, if that covers less. A
 /// move for each of the boxes, then for each line. The `tips` boxes after the boxes of values are one-line tips, which
 /// a place clear of all keeps off a text's line where another is clear too, but where they rest; the lines keep so off
-/// a place between two texts' letters on their line, and weigh a title's band as a list's row. Given `standing`, it
+/// a place between two texts' letters on their line, and weigh a title's band as a list's row. A one-line tip keeps to
+/// the column of a page held sideways (`Screen::column`) before anything but fixed texts and buttons, and over a dialog
+/// to its window's side (`Screen::window`), off the dimmed bars' bands where it may. Given `standing`, it
 /// counts the lines that show: where the lines would cover what a player reads (words, buttons, a list's rows,
 /// pictures) and the upper alone would not, only the upper stands, where it would alone, and the lower wait for their
 /// turn. To `stay`, the lines stand where they rest if that covers nothing and the boxes keep clear of them there.
