@@ -532,21 +532,59 @@ std::optional<std::string> NotOver(const Step& step, bool& placed) {
   return std::nullopt;
 }
 
-void ExpectOver(Driver& driver, const Step& step) {
-  // Where the notice last stood says more than that it has since gone.
-  std::string outside;
+/// Until `why` has nothing to say of where the notice stands; the failure names where it last stood, which says more
+/// than that it has since gone.
+void AwaitPlaced(Driver& driver, const Step& step, std::optional<std::string> (*why)(const Step&, bool&)) {
+  std::string said;
   bool measured = false;
   Await(
       driver,
       [&] {
         bool placed = false;
-        const std::optional<std::string> why = NotOver(step, placed);
-        if (why && (placed || !measured)) outside = *why;
+        const std::optional<std::string> now = why(step, placed);
+        if (now && (placed || !measured)) said = *now;
         measured = measured || placed;
-        return !why;
+        return !now;
       },
-      [&] { return outside; });
+      [&] { return said; });
 }
+
+void ExpectOver(Driver& driver, const Step& step) { AwaitPlaced(driver, step, NotOver); }
+
+/// Why a shown panel of the first type stands further than the units from the slot of every shown one of the second,
+/// across or up, or nothing where each stands so near one: a refusal's tip by the window whose button was tapped.
+std::optional<std::string> NotNear(const Step& step, bool& placed) {
+  const std::vector<Handle<UIHolder>> notices = ShownViews(PanelTypeNamed(step.Word(0)));
+  if (notices.empty()) return step.Word(0) + " is not shown";
+  const std::vector<Handle<UIHolder>> windows = ShownViews(PanelTypeNamed(step.Word(1)));
+  if (windows.empty()) return step.Word(1) + " is not shown";
+  const float most = step.Number(3);
+  for (const Handle<UIHolder>& notice : notices) {
+    std::optional<std::string> far;
+    for (const Handle<UIHolder>& window : windows) {
+      const Handle<SceneObject> slot = window->GetObj(step.Int(2));
+      if (!slot) return step.Word(1) + " has no slot " + step.Word(2);
+      const Transform& units = gui::Canvas::RootOf(window->Object())->GetTransform();
+      const std::optional<Rect> box = DrawnAround(notice->Object(), units);
+      if (!box) continue;
+      placed = true;
+      const Rect near = Around(*slot, units);
+      const float gap = std::max(
+          {near.min.x - box->max.x, box->min.x - near.max.x, near.min.y - box->max.y, box->min.y - near.max.y, 0.f});
+      if (gap <= most) {
+        far.reset();
+        break;
+      }
+      far = fmt::format("{} stands over ({:.0f}, {:.0f})-({:.0f}, {:.0f}), {:.0f} from {}'s slot {}", step.Word(0),
+                        box->min.x, box->min.y, box->max.x, box->max.y, gap, step.Word(1), step.Word(2));
+    }
+    if (far) return far;
+  }
+  if (!placed) return step.Word(0) + " draws nothing";
+  return std::nullopt;
+}
+
+void ExpectNear(Driver& driver, const Step& step) { AwaitPlaced(driver, step, NotNear); }
 
 /// While it shows: one that closes in the meantime proves nothing, and the failure names what it last lay over.
 void ExpectClear(Driver& driver, const Step& step, bool frames) {
@@ -1043,6 +1081,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-words-clear PANEL OTHER_PANEL [ITEM]",
                [](Driver& driver, const Step& step) { ExpectClear(driver, step, false); });
   commands.Add("expect-over PANEL OTHER_PANEL [SLOT]", ExpectOver);
+  commands.Add("expect-near PANEL OTHER_PANEL SLOT UNITS", ExpectNear);
   commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
   commands.Add("expect-letter-size PANEL SLOT UNITS [ITEM]", ExpectLetterSize);
   commands.Add("expect-lines PANEL SLOT ITEM LINES", ExpectLines);
