@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/conditions/data_get_helper.h"
@@ -510,14 +511,33 @@ TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) 
     me.One<character_setting_info>().maze_unit_1 = "301,301,999,0";
     me.One<character_setting_info>().maze_unit_2 = "0,301";
   });
+  const DataStorage& store = DataStorage::Instance();
+  const auto raidsOnMe = [&] {
+    Ref<rob_result_info> last;
+    int count = 0;
+    for (const int key : store.dict_rob_result_info_arr.Keys()) {
+      for (const Ref<rob_result_info>& raid : store.dict_rob_result_info_arr.Get(key)) last = raid, ++count;
+    }
+    return std::pair(count, last);
+  };
+  // In peace no raider finds the player, not even one that the server plays, however often the log is looked at.
+  for (int look = 0; look < 2; ++look) {
+    Protocol_character::RobGetLog();
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(raidsOnMe().first, 0) << "in peace";
+  }
+  // Prey is chosen as a walk of the maze begins; the raider comes in it, not in the peace before.
+  server_.Arrange([](server::Player me) {
+    character_maze_info& maze = me.One<character_maze_info>();
+    maze.pvp_mode = 1;
+    maze.maze_start_time = DateTime::Parse(maze.maze_start_time).AddMinutes(-30).ToString();
+    me.Info().create_time = DateTime::Parse(me.Info().create_time).AddDays(-1).ToString();
+  });
   Protocol_character::RobGetLog();
   ASSERT_EQ(AwaitReplies(), 0);
-  const DataStorage& store = DataStorage::Instance();
-  Ref<rob_result_info> suffered;
-  for (const int key : store.dict_rob_result_info_arr.Keys()) {
-    for (const Ref<rob_result_info>& raid : store.dict_rob_result_info_arr.Get(key)) suffered = raid;
-  }
+  const Ref<rob_result_info> suffered = raidsOnMe().second;
   ASSERT_TRUE(suffered);
+  EXPECT_GE(DateTime::Parse(suffered->battle_start_time), DateTime::Parse(Maze().maze_start_time));
   EXPECT_EQ(suffered->target_id, store.my_character_info->id);
   EXPECT_EQ(suffered->defend_squad_1, "(301,1,1),(0,20,1)");
   EXPECT_EQ(suffered->defend_squad_2, "");
@@ -527,9 +547,7 @@ TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) 
   EXPECT_FALSE(suffered->loot_star_3.empty()) << "each star won has its loot";
   Protocol_character::RobGetLog();
   ASSERT_EQ(AwaitReplies(), 0);
-  int raids = 0;
-  for (const int key : store.dict_rob_result_info_arr.Keys()) raids += store.dict_rob_result_info_arr.Get(key).Count();
-  EXPECT_EQ(raids, 1) << "the raider comes once";
+  EXPECT_EQ(raidsOnMe().first, 1) << "the raider comes once";
   Protocol_character::RobGetLogDetail(suffered->id);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(store.dict_rob_battle_info_arr.Get(suffered->character_id).Count(), 3);
@@ -556,6 +574,7 @@ TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) 
 }
 
 TEST_F(MazeServer, ARevengeSpendsTheMovesHeldNowSoTimeSpentAtFullBringsNoneBack) {
+  server_.Arrange([](server::Player me) { me.One<character_maze_info>().pvp_mode = 1; });
   Protocol_character::RobGetLog();
   ASSERT_EQ(AwaitReplies(), 0);
   int suffered = 0;

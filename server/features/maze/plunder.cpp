@@ -112,6 +112,12 @@ std::array<std::vector<int>, kRounds> DefenceOf(Player player) {
   return squads;
 }
 
+/// The player walks the maze in prey mode. Only read: one who has never walked it has no row, and is in peace.
+bool InPrey(Player player) {
+  const Ref<character_maze_info> maze = player.Rows<character_maze_info>().First();
+  return maze && maze->pvp_mode == kPreyMode;
+}
+
 /// Another player of the server, not one that the server plays, who walks an open maze in prey mode: in peace no one
 /// raids their rooms, and they raid no one.
 bool HuntsInPrey(Request& request, Player me, int id) {
@@ -120,9 +126,7 @@ bool HuntsInPrey(Request& request, Player me, int id) {
   const character_info& theirs = other.Info();
   if (theirs.account_id == 0 || theirs.server_id != me.Info().server_id) return false;
   if (!SystemOpen(request, other, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE)) return false;
-  // Only read: one who has never walked the maze has no row, and is in peace.
-  const Ref<character_maze_info> maze = other.Rows<character_maze_info>().First();
-  return maze && maze->pvp_mode == kPreyMode;
+  return InPrey(other);
 }
 
 /// Another player of the server in prey mode, nearest the player's level (the first made of those as near), and not
@@ -415,8 +419,11 @@ Ref<rob_result_info> RaidThePlayer(Request& request, Player me) {
   raid.target_level = mine.level;
   raid.target_vip = mine.is_vip;
   raid.rob_id = den.id;
-  // Two hours back, but never before the player was made: an older raid would be no news to a new player.
-  const DateTime start = std::max(request.now.AddHours(-2), DateTime::Parse(mine.create_time));
+  // Two hours back, but never before the player was made, nor before this walk of the maze began, whose start is when
+  // prey was chosen: an older raid would be no news to a new player, and would have found them in peace.
+  DateTime start = std::max(request.now.AddHours(-2), DateTime::Parse(mine.create_time));
+  if (const std::optional<DateTime> walked = DateTime::TryParse(me.One<character_maze_info>().maze_start_time))
+    start = std::max(start, std::min(*walked, request.now));
   raid.battle_start_time = start.ToString();
   raid.battle_end_time = std::min(start.AddMinutes(3), request.now).ToString();
   const std::array<std::vector<int>, kRounds> attack = DefenceOf(rival), defence = DefenceOf(me);
@@ -465,9 +472,10 @@ void RobGetLog(Request& request) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   std::vector<Ref<rob_result_info>> raids = RaidsOn(request, me);
-  // Raiders are other players: where one could come, only those who came are logged, since a raid made up for a
-  // player would stand in their own log too. A character made in this request is not among the owners yet.
-  if (raids.empty() && SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE) &&
+  // In peace no raider finds the player. Raiders are other players: where one could come, only those who came are
+  // logged, since a raid made up for a player would stand in their own log too. A character made in this request is
+  // not among the owners yet.
+  if (raids.empty() && InPrey(me) && SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE) &&
       !RaiderAbout(request, me))
     raids.push_back(RaidThePlayer(request, me));
   request.SendMine<rob_result_info>();
