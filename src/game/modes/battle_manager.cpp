@@ -1,5 +1,7 @@
 #include "game/modes/battle_manager.h"
 
+#include <utility>
+
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -185,10 +187,26 @@ void BattleManager::Reset() {
   reportedStage_ = 0;
   battleSetting = {};
   NextGameMode = GameModeType::None;
-  OpponentId = 0;
-  ArgString.clear();
+  ForgetRequests();
   ShowOfflineResult = true;
   IsFighting = false;
+}
+
+void BattleManager::QueueRequest(int opponentId, std::string arg) {
+  queuedOpponentId_ = opponentId;
+  queuedArg_ = std::move(arg);
+}
+
+// A mode that no panel asked for, such as the return to the campaign, has neither.
+void BattleManager::TakeQueuedRequest() {
+  OpponentId = std::exchange(queuedOpponentId_, 0);
+  ArgString = std::exchange(queuedArg_, {});
+}
+
+void BattleManager::ForgetRequests() {
+  OpponentId = queuedOpponentId_ = 0;
+  ArgString.clear();
+  queuedArg_.clear();
 }
 
 void BattleManager::ClearEvents() {

@@ -66,8 +66,14 @@ class BattleManager : public Tracked {
 
   // The last mode request.
   GameModeType NextGameMode = GameModeType::None;
+  /// The running mode's opponent and extra argument, which its start and end report: a request queued behind it
+  /// keeps its own (`QueueRequest`) until its mode takes over (`TakeQueuedRequest`).
   int OpponentId = 0;
   std::string ArgString;
+  void QueueRequest(int opponentId, std::string arg);
+  void TakeQueuedRequest();
+  /// Both the running mode's and the queued request's, as at a sign-out.
+  void ForgetRequests();
 
   /// Cutscenes and the guide clear it; the end of a battle sets it again.
   bool ShowOfflineResult = true;
@@ -101,6 +107,8 @@ class BattleManager : public Tracked {
 
   bool rebirthing_ = false;
   bool isRecordBattleLog_ = false;
+  int queuedOpponentId_ = 0;
+  std::string queuedArg_;
   /// The campaign stage whose end report awaits its answer.
   int reportedStage_ = 0;
 };

@@ -46,8 +46,6 @@ Color NextLevelColor() {
 }
 
 void QueueHomeMode() {
-  // This return is no request of a panel's, so the extra argument of the mode left behind goes with it.
-  BattleManager::Instance().ArgString.clear();
   GameRoot& root = GameRoot::Instance();
   if (!PlayerManager::Instance()->InMaze) return root.SetNextGameMode(GameModeType::Singleplay);
   StageManager::Instance().SetNextStage(DataStorage::Instance().my_character_maze_info->current_maze);

@@ -10,6 +10,7 @@
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/events.h"
+#include "game/modes/battle_manager.h"
 #include "game/modes/mode_switch.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
@@ -182,6 +183,7 @@ void GameRoot::StopLogic() {
   GameManager::CanTransNextGameMode = false;
   GameManager::nextGameModeData.reset();
   GameManager::placeHeldFor.reset();
+  BattleManager::Instance().ForgetRequests();
   if (!animator) return;
   animator->Rebind();
   animator->SetEnabled(false);
@@ -223,6 +225,7 @@ void GameRoot::StartGame() {
 
 void GameRoot::OnGameModeOverCallback() {
   if (nextGameMode_) {
+    BattleManager::Instance().TakeQueuedRequest();
     SetCurrentGameMode(nextGameMode_);
     nextGameMode_.Reset();
   }

@@ -51,8 +51,8 @@ bool SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::st
 
   BattleManager& battles = BattleManager::Instance();
   battles.NextGameMode = gameMode;
-  battles.OpponentId = opponentId;
-  battles.ArgString = std::move(arg);
+  // The running fight still reports its own opponent; this one's are taken with its mode.
+  battles.QueueRequest(opponentId, std::move(arg));
 
   GameRoot::Instance().SetNextStage(stage);
   GameRoot::Instance().SetNextGameMode(gameMode);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -24,6 +25,7 @@
 #include "game/character/stats/character_stats.h"
 #include "game/character/stats/stat_level_database.h"
 #include "game/events.h"
+#include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_arena.h"
 #include "game/modes/game_mode_guild_raid.h"
 #include "game/modes/game_mode_time_rush.h"
@@ -51,6 +53,7 @@ using testing::SizeIs;
 
 constexpr int kRaid = 601001, kVault = 1101001, kArena = 401001, kLadder = 1001001, kGuildWar = 1301001;
 constexpr int kTemple = 3;
+constexpr int kFirstFloor = 400001;
 
 enum class Ending { Win, Loss, TimeOut, TimeOutLoss };
 
@@ -311,6 +314,41 @@ TEST_P(EveryMode, SigningOutInMidFightReportsNothingAndLeavesNothingRunning) {
   KillMonsters();
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_THAT(Reports(KindOfStage(each.stage)), SizeIs(1));
+}
+
+TEST_P(EveryMode, AFightAskedForMeanwhileWaitsAndLeavesTheFightItsOwnOpponentAndReport) {
+  const Case& each = GetParam();
+  PlayTwice(each.mode);
+  bool asked = false;
+  bool duringOpening = true;
+  const auto askForTheTower = [&asked] { asked = GameManager::SetNextGameMode(GameModeType::SkyTower, kFirstFloor); };
+  NotifyMgr::AddListener(Events::GameStageShowBegin, [&](int mode) {
+    if (mode == static_cast<int>(each.mode) && std::exchange(duringOpening, false)) askForTheTower();
+  });
+  for (const int round : {1, 2}) {
+    // In the first round the request comes during the opening, before the server hears the start; in the second
+    // mid-fight, before it hears the end. A start or a report that carried the other fight's opponent would be
+    // refused, and the challenge that the start took spent for nothing.
+    asked = false;
+    ASSERT_TRUE(EnterAs(each, round));
+    if (round == 2) {
+      ASSERT_TRUE(AwaitMidFight(each.mode));
+      askForTheTower();
+    }
+    ASSERT_TRUE(asked) << "round " << round;
+    if (IsWaves(each.mode)) ASSERT_TRUE(ClearWaves());
+    if (!IsWaves(each.mode)) ASSERT_TRUE(AwaitDuel());
+    KillMonsters();
+    ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::SkyTower; }, 60));
+    EXPECT_THAT(Reports(KindOfStage(each.stage)), SizeIs(round)) << "round " << round;
+    // The tower has no opponent or argument of the fight before.
+    EXPECT_EQ(BattleManager::Instance().OpponentId, 0);
+    EXPECT_EQ(BattleManager::Instance().ArgString, "");
+    const int id = DataManager::my_character_id();
+    NotifyMgr::Broadcast(Events::UISignOut);
+    StepSeconds(1);
+    SignInAgain(id);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ModeTest, EveryMode,
