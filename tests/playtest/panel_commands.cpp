@@ -638,6 +638,28 @@ void ExpectWordGap(Driver& driver, const Step& step) {
       });
 }
 
+/// The least room across from the sides of each shown one of the slot in to its letters, or in the list's cell of that
+/// index alone, in the units of their canvas: a figure kept off its bar's rounded ends.
+std::optional<float> SideRoomOf(const Step& step) {
+  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  const std::optional<int> cell = step.ArgumentCount() > 3 ? std::optional(step.Int(3)) : std::nullopt;
+  std::optional<float> least;
+  for (const Handle<SceneObject>& slot : playtest::ShownSlots(step.Word(0), step.Word(1), cell)) {
+    const layout::Piece* text = TextPieceOf(pieces, *slot);
+    if (!text) continue;
+    const Rect box = RectInUnits(*slot);
+    const float room = std::min(text->ink.min.x - box.min.x, box.max.x - text->ink.max.x);
+    least = std::min(least.value_or(room), room);
+  }
+  return least;
+}
+
+void ExpectSideRoom(Driver& driver, const Step& step) {
+  Await(
+      driver, [&] { return SideRoomOf(step) && *SideRoomOf(step) > step.Number(2) - 0.5f; },
+      [&] { return SideRoomOf(step) ? fmt::format("the room is {}", *SideRoomOf(step)) : "no letters are drawn"; });
+}
+
 /// The slot's texts in each shown panel of the type, or in the list's cell of that index alone, with the size of
 /// their letters as drawn, after any shrinking to fit, in the units of their canvas.
 std::vector<std::pair<std::string, float>> LetterSizesOf(const Step& step) {
@@ -1084,7 +1106,8 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-near PANEL OTHER_PANEL SLOT UNITS", ExpectNear);
   commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
   commands.Add("expect-letter-size PANEL SLOT UNITS [ITEM]", ExpectLetterSize);
-  commands.Add("expect-lines PANEL SLOT ITEM LINES", ExpectLines);
+  commands.Add("expect-side-room PANEL SLOT UNITS [ITEM]", ExpectSideRoom);
+  commands.Add("expect-lines PANEL SLOT ITEM TEXT", ExpectLines);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
   commands.Add("monkey COUNT", Monkey);
