@@ -129,8 +129,29 @@ std::size_t CountLines(const std::vector<Letter>& letters, float wrap_width) {
   return count;
 }
 
+/// Whether a line may start at `i`, the letter before it ending the line before.
+bool BreaksBefore(const std::vector<Letter>& letters, std::size_t i) {
+  return i > 0 && CanBreakBetween(letters[i - 1].character, letters[i].character);
+}
+
+/// The widest word, where every word fits within `wrap_width`; 0 where one doesn't, since that one is split anyway.
+float WidestWord(const std::vector<Letter>& letters, float wrap_width) {
+  float widest = 0, word = 0;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const char32_t character = letters[i].character;
+    if (character == U'\n' || BreaksBefore(letters, i)) word = 0;
+    if (character == U'\n') continue;
+    word += letters[i].advance;
+    if (character == U' ') continue;
+    if (word > wrap_width + kWrapTolerance) return 0;
+    widest = std::max(widest, word);
+  }
+  return widest;
+}
+
 /// The narrowest width at which the letters take no more lines than at `wrap_width`: wrapped there, the lines come
-/// out as even as their breaks allow.
+/// out as even as their breaks allow. A word that fits on a line stays whole, since lines only grow fewer as they
+/// widen.
 float BalancedWidth(const std::vector<Letter>& letters, float wrap_width) {
   const std::size_t lines = CountLines(letters, wrap_width);
   if (lines < 2) return wrap_width;
@@ -139,7 +160,27 @@ float BalancedWidth(const std::vector<Letter>& letters, float wrap_width) {
     const float middle = (enough + too_narrow) / 2;
     (CountLines(letters, middle) <= lines ? enough : too_narrow) = middle;
   }
-  return enough;
+  return std::max(enough, WidestWord(letters, wrap_width));
+}
+
+/// A last line of one word, after a wrapped line of several, takes the word before it along where both fit: "opens at
+/// level" over a lone "10." reads worse than "opens at" over "level 10.". `ends` are where each line ends.
+void KeepLastWordCompany(const std::vector<Letter>& letters, std::vector<std::size_t>& ends, float wrap_width) {
+  const std::size_t count = ends.size();
+  if (count < 2 || ends.back() != letters.size()) return;
+  std::size_t& before = ends[count - 2];
+  if (before >= letters.size() || letters[before].character == U'\n') return;
+  const std::size_t last = before;
+  for (std::size_t i = last + 1; i < letters.size(); ++i) {
+    if (BreaksBefore(letters, i)) return;
+  }
+  const std::size_t begin = count > 2 ? NextLineBegin(letters, ends[count - 3]) : 0;
+  std::size_t taken = last - 1;
+  while (taken > begin && !BreaksBefore(letters, taken)) --taken;
+  if (taken <= begin) return;
+  float width = 0;
+  for (std::size_t i = taken; i < letters.size(); ++i) width += letters[i].advance;
+  if (width <= wrap_width + kWrapTolerance) before = taken;
 }
 
 }  // namespace
@@ -160,11 +201,18 @@ std::vector<Letter> ParseText(std::string_view text, const TextStyle& style, boo
 
 TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing,
                           LineFill fill) {
-  if (fill == LineFill::Balanced && wrap_width > 0) wrap_width = BalancedWidth(letters, wrap_width);
+  const bool balanced = fill == LineFill::Balanced && wrap_width > 0;
+  if (balanced) wrap_width = BalancedWidth(letters, wrap_width);
+  std::vector<std::size_t> ends;
+  for (std::size_t begin = 0; begin <= letters.size(); begin = NextLineBegin(letters, ends.back())) {
+    ends.push_back(FindLineEnd(letters, begin, wrap_width));
+  }
+  if (balanced) KeepLastWordCompany(letters, ends, wrap_width);
   TextLayout layout;
   float top = 0;
-  for (std::size_t begin = 0; begin <= letters.size();) {
-    TextLine line{begin, FindLineEnd(letters, begin, wrap_width)};
+  std::size_t begin = 0;
+  for (const std::size_t end : ends) {
+    TextLine line{begin, end};
     const bool wrapped = line.end < letters.size() && letters[line.end].character != U'\n';
     float size = line.begin == line.end ? empty_size : 0;
     float x = 0;

@@ -58,6 +58,12 @@ TEST_F(TextTest, BalancedLinesAreAsEvenAsTheirBreaksAllow) {
       {"勇敢的冒险者之王", "勇敢的冒险者之", "勇敢的冒险者之|王", "勇敢的冒|险者之王"},
       {"000000000", "0000", "0000|0000|0", "000|000|000"},
       {"WWW\nWWWWWWWWW", "WWWWWWWW", "WWW|WWWWWWWW|W", "WWW|WWWWW|WWWW"},
+      // A word that fits on a line stays whole, and a figure doesn't stand alone below the words it ends.
+      {"Professions: opens at level 10.", "opens at level", "Professions: |opens at level |10.",
+       "Professions: |opens at |level 10."},
+      {"Constellations: opens at level 25.", "Constellations:", "Constellations: |opens at level |25.",
+       "Constellations: |opens at |level 25."},
+      {"Stamps: opens at level 40.", "Stamps: opens", "Stamps: opens |at level 40.", "Stamps: opens |at level 40."},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(Wrapped(each.text, each.ruler), each.greedy) << each.text;
