@@ -10,6 +10,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "server/features/common/characters.h"
 #include "tests/support/server/live_server.h"
@@ -595,6 +596,51 @@ TEST_F(MazeServer, ARevengeSpendsTheMovesHeldNowSoTimeSpentAtFullBringsNoneBack)
   Protocol_character::MazeGetInfo();
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Maze().maze_move, full - 8);
+}
+
+/// The five days of a revenge are the server's: a raider whose clock was moved on ten days neither gives the victim
+/// those days more, nor does a victim whose clock was moved on lose the days the server hasn't brought.
+TEST_F(MazeServer, ARaidIsAvengedWithinFiveDaysOfTheServersCalendarWhateverEitherClockSays) {
+  const int me = DataStorage::Instance().my_character_info->id;
+  const int hunter = server_.CreateCharacter("Vesper", 3);
+  server_->Edit([&](server::Request& request) {
+    request.Character(hunter).SetLevel(kMazeLevel);
+    request.Character(hunter).One<character_maze_info>().pvp_mode = 1;
+  });
+  server_.Arrange([](server::Player mine) { mine.One<character_maze_info>().pvp_mode = 1; });
+  server_.Enter(hunter);
+  Protocol_gm::GMTimeForward(10 * 24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::MazeGetInfo();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int target = FindRaider();
+  StandIn(kRaidersDen);
+  Protocol_character::RobStartBattle(target, 1, "0");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(target, 0, "", "");
+  ASSERT_EQ(AwaitReplies(), 0);
+
+  server_.Enter(me);
+  Protocol_gm::GMTimeForward(16 * 24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(DataStorage::Instance().dict_rob_result_info_arr.Get(hunter).Count(), 1);
+  const int suffered = DataStorage::Instance().dict_rob_result_info_arr.Get(hunter).First()->id;
+  const auto avengeAfresh = [&] {
+    server_->Edit([&](server::Request& request) {
+      request.Character(hunter).Rows<rob_result_info>().First()->have_revenge = 0;
+      request.Character(me).Rows<rob_target_info>().RemoveIf([](const rob_target_info& t) { return t.revenge_id > 0; });
+      request.Character(me).One<character_maze_info>().maze_move = 20;
+    });
+    Protocol_character::RobRevenge(suffered);
+    return AwaitReplies();
+  };
+  EXPECT_EQ(avengeAfresh(), 0) << "six days by the victim's clock, moments by the server's";
+  Time::StepDateFrom(Time::UnixMilliseconds() + 5LL * 24 * 3600 * 1000, Time::UtcOffsetSeconds());
+  EXPECT_EQ(avengeAfresh(), 0) << "five days by the server's";
+  Time::StepDateFrom(Time::UnixMilliseconds() + 1LL * 24 * 3600 * 1000, Time::UtcOffsetSeconds());
+  EXPECT_NE(avengeAfresh(), 0) << "six days by the server's, four before the raider's clock wrote the raid";
 }
 
 TEST(MazeMoves, AreBoughtOnlyOnceTheMazeHasBeenEntered) {

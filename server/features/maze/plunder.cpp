@@ -9,6 +9,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/wire/system_unlock.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/pets.h"
@@ -17,6 +18,15 @@
 
 namespace tavu::server {
 namespace {
+
+/// When a raid began by the server's calendar, kept with its raider's raids. The raid's own start is written by the
+/// raider's clock, which the victim's can't be measured against once either has been moved on.
+struct raid_begun : Record {
+  TAVU_REFLECTED(raid_begun);
+  int raid_id = 0;
+  std::string served_at;
+};
+TAVU_REFLECT(raid_begun, void, raid_id, served_at);
 
 constexpr int kRounds = 3, kSquadSize = 3, kRaidUnits = 7;
 constexpr int kWon = 1, kLost = 0, kNotFought = -1, kTimedOut = -2, kGivenUp = -3;
@@ -41,6 +51,24 @@ std::string& AttackOf(rob_result_info& raid, int row) {
 }
 
 bool Finished(const rob_result_info& raid) { return !raid.battle_end_time.empty(); }
+
+/// `written` is the raid's start as the clock that wrote it read then.
+void NoteBegun(Request& request, int raider, const rob_result_info& raid, DateTime written) {
+  auto begun = MakeRef<raid_begun>();
+  begun->raid_id = raid.id;
+  begun->served_at = (request.ServerNow() - (request.now - written)).ToString();
+  request.store.Shared<raid_begun>(raider).Add(begun);
+}
+
+/// When the raid began on the server's calendar. One noted before the calendar was kept is read by its raider's clock
+/// as it stands now.
+std::optional<DateTime> BegunOnCalendar(Request& request, const rob_result_info& raid) {
+  const Ref<raid_begun> noted = request.store.Shared<raid_begun>(raid.character_id).Find(&raid_begun::raid_id, raid.id);
+  if (const std::optional<DateTime> at = noted ? DateTime::TryParse(noted->served_at) : std::nullopt) return at;
+  const std::optional<DateTime> written = DateTime::TryParse(raid.battle_start_time);
+  if (!written) return std::nullopt;
+  return *written - (request.NowOf(raid.character_id) - request.ServerNow());
+}
 
 DateTime Deadline(Request& request, const rob_result_info& raid) {
   return DateTime::Parse(raid.battle_start_time).AddMinutes(request.tables.s_maze_setting->rob_battle_time);
@@ -229,6 +257,7 @@ rob_result_info& BeginRaid(Request& request, Player me, const rob_target_info& t
   raid.target_maze_id = target.target_maze_id;
   raid.rob_id = target.id;
   raid.battle_start_time = request.now.ToString();
+  NoteBegun(request, me.Id(), raid, request.now);
   raid.defend_squad_1 = target.defend_squad_1;
   raid.defend_squad_2 = target.defend_squad_2;
   raid.defend_squad_3 = target.defend_squad_3;
@@ -425,6 +454,7 @@ Ref<rob_result_info> RaidThePlayer(Request& request, Player me) {
   if (const std::optional<DateTime> walked = DateTime::TryParse(me.One<character_maze_info>().maze_start_time))
     start = std::max(start, std::min(*walked, request.now));
   raid.battle_start_time = start.ToString();
+  NoteBegun(request, rival.Id(), raid, start);
   raid.battle_end_time = std::min(start.AddMinutes(3), request.now).ToString();
   const std::array<std::vector<int>, kRounds> attack = DefenceOf(rival), defence = DefenceOf(me);
   // The raider takes the first two rounds and falls in the third, but a round with no defender is the raider's.
@@ -515,8 +545,9 @@ void RobRevenge(Request& request, int id) {
   Require(suffered != nullptr, "There is no such raid on you.");
   Require(suffered->is_revenge == 0, "A revenge can't be avenged.");
   Require(suffered->have_revenge == 0, "You have taken up this revenge already.");
-  const std::optional<DateTime> when = DateTime::TryParse(suffered->battle_start_time);
-  Require(when && (request.now - *when).TotalDays() < kRevengeDays + 1, "That raid is too long ago.");
+  // Raider and victim may each have moved their clock on: the days are the server's.
+  const std::optional<DateTime> begun = BegunOnCalendar(request, *suffered);
+  Require(begun && (request.ServerNow() - *begun).TotalDays() < kRevengeDays + 1, "That raid is too long ago.");
   const Player raider = request.Character(suffered->character_id);
   Require(raider.Exists(), "That raider is gone.");
   character_maze_info& maze = me.One<character_maze_info>();
