@@ -1,5 +1,6 @@
 """The professions' skills with their levels and runes, and the gestures that the code asks for by id."""
 import gear
+from item_icons import scroll_icon
 from skills import *
 
 WOLF = 107
@@ -137,7 +138,7 @@ def unlock_rows(entry):
 
 
 def runes():
-    """Each rune as a skill of its own, with its `rune_config` row."""
+    """Each rune as a skill of its own, with its `rune_config` row and the behaviours that it adds."""
     for base, *variants in SKILLS:
         for order, (name, glyph, adds, behaviours) in enumerate(variants, 1):
             id = base.id * 10 + order
@@ -148,7 +149,7 @@ def runes():
                           "descripition": f"{base.name} has %p1% {what}, and also {adds}.",
                           "levelup_desc": f"{what.capitalize()}: %p1%", "cost": gear.pairs((SCROLLS + id, 1)),
                           "param_value1": round(strength(base) * (1 + RUNE_BONUS), 4),
-                          "param_value1_per_level": round(strength(base) * RUNE_GROWTH, 4)}
+                          "param_value1_per_level": round(strength(base) * RUNE_GROWTH, 4)}, behaviours
 
 
 def rune_levels():
@@ -166,13 +167,14 @@ def generate():
     yield from skill_files("heroes", [*GESTURES, *ATTACKS, *learnt, BACKSTAB], career_of)
     yield "tables/skill_unlock_config/heroes.json", [row for entry in learnt for row in unlock_rows(entry)]
 
-    entries, rows = zip(*runes())
+    entries, rows, added = zip(*runes())
     yield "databases/skillRuneDatabase/heroes.json", [record(entry) for entry in entries]
     yield "tables/rune_config/heroes.json", list(rows)
     yield "tables/rune_levelup_config/heroes.json", list(rune_levels())
-    # A scroll shows its class's scroll rather than its rune, so that the bag reads it as a scroll.
+    # A scroll shows a scroll sealed with the sign of what its rune adds rather than the rune's glyph, so that the bag
+    # reads it as a scroll and the shop tells its scrolls apart.
     yield "tables/item_config/rune_scrolls.json", [
-        gear.item(SCROLLS + entry.id, f"Scroll: {entry.name}", f"Icon_Scroll_{entry.fields['RelatedSkillId'] // 1000}",
-                  gear.OTHER, 4, f"Teaches the rune {entry.name}, or raises its grade.", (gear.ARENA,))
-        for entry in entries]
+        gear.item(SCROLLS + entry.id, f"Scroll: {entry.name}", scroll_icon(behaviours), gear.OTHER, 4,
+                  f"Teaches the rune {entry.name}, or raises its grade.", (gear.ARENA,))
+        for entry, behaviours in zip(entries, added)]
     yield "ui/icons/runes.xml", gear.icon_library({icon(entry.id): entry.glyph for entry in entries})

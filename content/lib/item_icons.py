@@ -4,6 +4,10 @@ dark outline so that it reads on a quality frame of its own colour."""
 import math
 import re
 
+from skills import (BARRIER, BLEEDING, BLOODTHIRST, BURNING, CHILLED, FLAME_CLOAK, FROZEN, HASTE, KEEN_EYE,
+                    POISONED, REGENERATION, SANCTUARY, SECOND_WIND, SILENCED, STUNNED, SUNDERED, UNSTOPPABLE,
+                    WEAKENED)
+
 SIDE = 128
 STEEL_LIT, STEEL, STEEL_DARK = "#eef3f8", "#c3cfdb", "#8d9cad"
 GOLD_LIT, GOLD, GOLD_DARK = "#ffd25e", "#f0a92e", "#b8731f"
@@ -542,32 +546,111 @@ def blank_scroll():
     return _picture(_parchment("#e8d3a4", "#c6a870"))
 
 
-def _scroll(seal_lit, seal):
-    """A rune scroll, rolled and tied, sealed in its class's colour."""
+# The pale ink that a rune's sign is pressed in on its seal.
+INK = "#fff3d6"
+
+
+def _stroked(d, width=4.5):
+    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width}" stroke-linecap="round" '
+            'stroke-linejoin="round"/>')
+
+
+def _inked(d):
+    return f'<path d="{d}" fill="{INK}"/>'
+
+
+def _snowflake():
+    arms = ""
+    for angle in (90, 30, -30):
+        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        arms += f"M{-14 * c:.1f} {-14 * s:.1f} L{14 * c:.1f} {14 * s:.1f} "
+        for end in (1, -1):
+            # A tick either side near each arm's end.
+            x, y = 9 * c * end, 9 * s * end
+            for turn in (50, -50):
+                t = math.radians(angle + (turn if end > 0 else 180 + turn))
+                arms += f"M{x:.1f} {y:.1f} L{x + 5 * math.cos(t):.1f} {y + 5 * math.sin(t):.1f} "
+    return _stroked(arms.strip(), 3.5)
+
+
+def _flame(scale=1.0):
+    return (f'<g transform="scale({scale})">'
+            + _inked("M0 -15 Q12 -2 10 6 Q8 14 0 14 Q-9 14 -10 6 Q-11 -2 -3 -8 Q-3 0 1 1 Q4 -6 0 -15 Z") + "</g>")
+
+
+def _paw():
+    toes = "".join(f'<ellipse cx="{x}" cy="{y}" rx="3.6" ry="4.6" transform="rotate({r} {x} {y})" fill="{INK}"/>'
+                   for x, y, r in ((-10, -3, -25), (-4, -11, -8), (4, -11, 8), (10, -3, 25)))
+    return toes + _inked("M0 1 Q9 1 10 9 Q10 15 4 14 Q0 13 -4 14 Q-10 15 -10 9 Q-9 1 0 1 Z")
+
+
+# What a rune adds, by the buff it gives or the behaviour it adds: the word its scroll is named by, the colour of the
+# seal, and the sign pressed in the seal (drawn about the seal's middle, within 15 px of it; the seal scales it up).
+RUNE_MARKS = {
+    SUNDERED: ("Sunder", "#9a5a3a", _stroked("M-11 -12 L11 -12 L11 -1 Q11 9 0 14 Q-11 9 -11 -1 Z", 4)
+               + _stroked("M2 -12 L-3 -3 L3 3 L-1 14", 3.5)),
+    BARRIER: ("Barrier", "#2f6fd0", _inked("M-12 -13 L12 -13 L12 -1 Q12 10 0 15 Q-12 10 -12 -1 Z")),
+    BLEEDING: ("Bleed", "#c81e34", _inked("M0 -15 Q10 -2 10 5 Q10 14 0 14 Q-10 14 -10 5 Q-10 -2 0 -15 Z")),
+    BLOODTHIRST: ("Bloodthirst", "#7a1840", _stroked("M-14 -11 L14 -11", 4) + _inked("M-12 -10 L-2 -10 L-7 12 Z")
+                  + _inked("M2 -10 L12 -10 L7 12 Z")),
+    HASTE: ("Haste", "#17a08c", _stroked("M-11 -10 L-1 0 L-11 10 M2 -10 L12 0 L2 10", 5)),
+    STUNNED: ("Stun", "#d8a010", _stroked("M0 0 Q4 -4 7 0 Q9 6 1 9 Q-9 10 -10 0 Q-10 -12 2 -13 Q14 -13 14 0", 4)),
+    BURNING: ("Burn", "#e8641a", _flame()),
+    FLAME_CLOAK: ("FlameCloak", "#b8301c", _flame(0.7) + _stroked("M-9 12 A15 15 0 1 1 9 12", 3.5)),
+    UNSTOPPABLE: ("Unstoppable", "#8a6a2a", _inked("M0 -15 L12 -2 L5 -2 L5 14 L-5 14 L-5 -2 L-12 -2 Z")),
+    WEAKENED: ("Weaken", "#7d7040", _inked("M0 15 L12 2 L5 2 L5 -14 L-5 -14 L-5 2 L-12 2 Z")),
+    CHILLED: ("Chill", "#3aa6dc", _snowflake()),
+    FROZEN: ("Freeze", "#2a4aa8", _inked("M0 -15 L7 0 L0 15 L-7 0 Z M-15 0 L-10.5 -6 L-6 0 L-10.5 6 Z "
+                                         "M15 0 L10.5 -6 L6 0 L10.5 6 Z")),
+    REGENERATION: ("Regenerate", "#2e9a40", _inked("M-4 -13 L4 -13 L4 -4 L13 -4 L13 4 L4 4 L4 13 L-4 13 L-4 4 "
+                                                   "L-13 4 L-13 -4 L-4 -4 Z")),
+    SECOND_WIND: ("SecondWind", "#c8961c", _stroked("M0 -2 Q-9 -8 -6 -12 Q0 -18 6 -12 Q9 -8 0 -2 Z M-11 1 L11 1 "
+                                                    "M0 -2 L0 15", 4)),
+    SILENCED: ("Silence", "#5a5f70", _stroked("M-12 0 A12 12 0 1 1 12 0 A12 12 0 1 1 -12 0 M-8.5 -8.5 L8.5 8.5", 4)),
+    KEEN_EYE: ("KeenEye", "#c83a6a", _stroked("M-9 0 A9 9 0 1 1 9 0 A9 9 0 1 1 -9 0 M0 -15 L0 -5 M0 5 L0 15 "
+                                              "M-15 0 L-5 0 M5 0 L15 0", 3.5)
+               + f'<circle cx="0" cy="0" r="2.5" fill="{INK}"/>'),
+    POISONED: ("Poison", "#5e9a1a", _inked("M-10 2 Q-12 -14 0 -14 Q12 -14 10 2 L6 6 L6 12 L-6 12 L-6 6 Z")
+               + '<circle cx="-4.5" cy="-3" r="3.4" fill="#3f6a12"/><circle cx="4.5" cy="-3" r="3.4" fill="#3f6a12"/>'),
+    SANCTUARY: ("Sanctuary", "#3f9fb8", _stroked("M-12 -9 A12 4.5 0 1 1 12 -9 A12 4.5 0 1 1 -12 -9", 3.5)
+                + f'<circle cx="0" cy="6" r="7.5" fill="{INK}"/>'),
+    "ChangeCoolDownBehaviour": ("Cooldown", "#7048c8", _stroked("M-10 -13 L10 -13 M-10 13 L10 13", 4)
+                                + _inked("M-8 -11 L8 -11 L0 0 Z M0 0 L8 11 L-8 11 Z")),
+    "MovementBehaviour": ("KnockBack", "#4a7088", _stroked("M-13 0 L6 0 M-1 -8 L7 0 L-1 8", 4.5)
+                          + _stroked("M11 -11 Q16 0 11 11", 3.5)),
+    "SummonActor": ("Summon", "#7a5230", _paw()),
+    "SkillRemoveBuffBehaviour": ("Cleanse", "#2f9fcf", _sparkle(-2, 2, 15, INK) + _sparkle(10, -10, 6, INK)),
+}
+
+
+def rune_mark(behaviours):
+    """The mark of a rune by what it adds to its skill: the buff of its first behaviour, or the behaviour itself."""
+    added = behaviours[0]
+    return RUNE_MARKS[added.get("BuffId", added["$type"])]
+
+
+def scroll_icon(behaviours):
+    """The icon of the scroll of a rune that adds these behaviours."""
+    return f"Icon_Scroll_{rune_mark(behaviours)[0]}"
+
+
+def _rune_scroll(seal, sign):
+    """A rune scroll, rolled and tied, its seal in the colour of what the rune does with the rune's sign pressed in."""
     roll = (_polygon([(12, 84), (92, 16), (116, 44), (36, 112)], "#e2c98f")
             + _polygon([(12, 84), (92, 16), (104, 30), (24, 98)], "#f1dfb4")
             + '<ellipse cx="104" cy="30" rx="14" ry="18" transform="rotate(-40 104 30)" fill="#c6a870"/>'
             + '<ellipse cx="104" cy="30" rx="6" ry="9" transform="rotate(-40 104 30)" fill="#8a6d3b"/>')
-    ribbon = (f'<polygon points="50,52 60,44 86,82 76,90" fill="{seal}"/>'
-              f'<polygon points="58,60 64,68 46,104 38,96" fill="{seal}"/>')
-    wax = (f'<circle cx="60" cy="62" r="16" fill="{seal}"/><circle cx="57" cy="59" r="10" fill="{seal_lit}"/>'
-           '<path d="M54 64 L60 52 L66 64 Z" fill="none" stroke="#fff3d6" stroke-width="3" stroke-linejoin="round"/>')
-    return _picture(roll + ribbon + wax)
+    tie = _shade(seal, -0.45)
+    ribbon = (f'<polygon points="42,50 54,40 88,86 76,96" fill="{tie}"/>'
+              f'<polygon points="54,66 62,76 40,112 30,102" fill="{tie}"/>')
+    wax = (f'<circle cx="58" cy="64" r="29" fill="{seal}"/>'
+           f'<circle cx="55" cy="61" r="23" fill="{_shade(seal, 0.3)}"/>')
+    return _picture(roll + ribbon + wax + f'<g transform="translate(57 63) scale(1.25)">{sign}</g>')
 
 
-def warrior_scroll():
-    """A warrior's rune scroll, sealed in red."""
-    return _scroll("#ff6a5e", "#c42a30")
-
-
-def mage_scroll():
-    """A mage's rune scroll, sealed in violet."""
-    return _scroll(CLOTH_LIT, CLOTH)
-
-
-def assassin_scroll():
-    """An assassin's rune scroll, sealed in green."""
-    return _scroll(GREEN_LIT, GREEN)
+def _rune_scrolls():
+    return {f"Icon_Scroll_{word}": (lambda seal=seal, sign=sign: _rune_scroll(seal, sign))
+            for word, seal, sign in RUNE_MARKS.values()}
 
 
 def _mixed(colour, other, share):
@@ -670,11 +753,9 @@ DRAWN = {
     "Icon_Item_380202": ironbark,
     "Icon_Recipe": recipe,
     "Icon_Item_390003": blank_scroll,
-    "Icon_Scroll_1": warrior_scroll,
-    "Icon_Scroll_2": mage_scroll,
-    "Icon_Scroll_3": assassin_scroll,
     "Icon_Ruby": ruby,
     "Icon_Sapphire": sapphire,
     "Icon_Topaz": topaz,
     "Icon_Emerald": emerald,
+    **_rune_scrolls(),
 }
