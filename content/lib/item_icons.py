@@ -653,6 +653,71 @@ def _rune_scrolls():
             for word, seal, sign in RUNE_MARKS.values()}
 
 
+def _pair(left, shaded):
+    """A pair of wings from the left one: the right is its mirror image, in the shaded colours."""
+    right = left
+    for lit, dark in shaded.items():
+        right = right.replace(f'"{lit}"', f'"{dark}"')
+    return left + f'<g transform="translate({SIDE} 0) scale(-1 1)">{right}</g>'
+
+
+def _feathered(coverts, feathers, tips):
+    """A bird's left wing raised from the back: three rows of feathers, each a smaller copy of the wing from the
+    shoulder, the long flight feathers in a deeper colour under the middle row and the short ones of the arm, each
+    row's edge notched by its feathers' pointed ends."""
+    root, bend, tip, sweep, foot = (62, 50), (34, -4), (4, 8), (14, 104), (60, 78)
+
+    def row(share, count, colour):
+        def at(point):
+            return root[0] + (point[0] - root[0]) * share, root[1] + (point[1] - root[1]) * share
+
+        edge = []
+        for i in range(count + 1):
+            t = i / count
+            edge.append(tuple((1 - t) ** 2 * a + 2 * t * (1 - t) * b + t * t * c
+                              for a, b, c in zip(at(tip), at(sweep), at(foot))))
+        d = f"M{root[0]} {root[1]} Q{at(bend)[0]:.1f} {at(bend)[1]:.1f} {edge[0][0]:.1f} {edge[0][1]:.1f}"
+        for (x1, y1), (x2, y2) in zip(edge, edge[1:]):
+            # Each feather ends in a point out of the wing's edge, drooping as feathers hang.
+            length = math.hypot(x2 - x1, y2 - y1)
+            nx, ny = -(y2 - y1) / length, (x2 - x1) / length
+            px, py = (nx + 0.2) * 0.6 * length, (ny + 0.9) * 0.6 * length
+            point = x2 * 0.6 + x1 * 0.4 + px, y2 * 0.6 + y1 * 0.4 + py
+            d += (f" Q{x1 + px * 0.5:.1f} {y1 + py * 0.2:.1f} {point[0]:.1f} {point[1]:.1f}"
+                  f" Q{x2:.1f} {y2 + py * 0.3:.1f} {x2:.1f} {y2:.1f}")
+        return f'<path d="{d} Z" fill="{colour}"/>'
+
+    return row(1, 6, tips) + row(0.72, 5, feathers) + row(0.44, 4, coverts)
+
+
+def _membrane(skin, bones):
+    """A bat's left wing: skin stretched between long finger bones, scalloped between their ends, a claw at the
+    wrist."""
+    skin_shape = (f'<path d="M62 46 L34 14 L4 28 Q18 40 10 60 Q26 64 20 86 Q36 86 38 106 Q50 92 62 98 Z" '
+                  f'fill="{skin}"/>')
+    fingers = (f'<path d="M62 48 L34 16 L6 28 M34 16 L12 60 M34 16 L22 86 M34 16 L38 104" fill="none" '
+               f'stroke="{bones}" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/>')
+    claw = f'<polygon points="31,16 24,2 38,11" fill="{bones}"/>'
+    return claw + skin_shape + fingers
+
+
+def dawn_wings():
+    """A pair of white feathered wings, touched with the pink of dawn at the shoulder."""
+    return _picture(_pair(_feathered("#ffe4d6", "#f6f9ff", "#c9d6f2"),
+                          {"#ffe4d6": "#e8c4b8", "#f6f9ff": "#d8e2f6", "#c9d6f2": "#a7b8de"}))
+
+
+def dusk_wings():
+    """A pair of violet bat's wings."""
+    return _picture(_pair(_membrane("#9a62d0", "#4a2378"), {"#9a62d0": "#7a3fb0"}))
+
+
+def sunfire_wings():
+    """A pair of golden feathered wings, their feathers burning red at the ends."""
+    return _picture(_pair(_feathered("#ffe08a", "#ffb02e", "#e8502a"),
+                          {"#ffe08a": "#f2c060", "#ffb02e": "#e8901e", "#e8502a": "#c43a1e"}))
+
+
 def _mixed(colour, other, share):
     """The colour moved by `share` of the way to the other."""
     a, b = (tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) for c in (colour, other))
@@ -757,5 +822,8 @@ DRAWN = {
     "Icon_Sapphire": sapphire,
     "Icon_Topaz": topaz,
     "Icon_Emerald": emerald,
+    "Icon_Item_800101": dawn_wings,
+    "Icon_Item_800102": dusk_wings,
+    "Icon_Item_800103": sunfire_wings,
     **_rune_scrolls(),
 }
