@@ -92,14 +92,14 @@ MAP_GUIDE = [
      "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;330", "content_style": "1",
      "content": "There it stands. Tap the tower to go in."},
     {"id": 1073, "group": MAP_GUIDE_GROUP, "index": 3, "panel_type": "ItemTowerFloor", "panel_button": "Btn_Check",
-     "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;200", "content_style": "1",
+     "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;450", "content_style": "1",
      "content": "Each floor holds five guardians, and each beaten one grants lasting power. Start at the bottom."},
     {"id": 1074, "group": MAP_GUIDE_GROUP, "index": 4, "panel_type": "TowerMain", "panel_button": "Btn_Enter",
      "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;465", "content_style": "1",
      "content": "These are the floor's spoils. Step inside!"},
     {"id": 1075, "group": MAP_GUIDE_GROUP, "index": 5, "panel_type": "ItemTowerStageDetail",
      "panel_button": "Btn_Challenge", "content_confirm": 0, "hand_positon": 8, "complete": 1,
-     "content_position": "0;-565", "content_style": "1",
+     "content_position": "0;-587", "content_style": "1",
      "content": "Beat a guardian to climb to the next. Challenge the first!"},
 ]
 

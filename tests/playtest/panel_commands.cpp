@@ -401,7 +401,7 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
   const Handle<GuideDesc> box = guide ? guide->DescDialog() : nullptr;
   if (!box || !box->Object().ActiveInHierarchy()) return "the guide's box is not shown";
-  // The face looks over the box's edge, and hides what it stands on as the box does.
+  // The face hides what it stands on as the box does, wherever it stands.
   std::vector<Rect> boxed{RectInUnits(box->Object())};
   if (const Handle<SceneObject> face = box->Object().FindChild("Face"); face && face->ActiveInHierarchy()) {
     boxed.push_back(RectInUnits(*face));
@@ -425,19 +425,22 @@ std::optional<std::string> UnderGuideBox(const Step& step) {
   for (const layout::Piece& lower : screen) {
     const bool inSlot = std::ranges::any_of(slots, [&](int id) { return std::ranges::count(lower.lineage, id) > 0; });
     if (!inSlot) continue;
+    // What a list's mask cuts away is not drawn, so nothing hides it.
+    const Rect ink = lower.clip ? lower.ink.Intersection(*lower.clip) : lower.ink;
+    if (ink.IsEmpty()) continue;
     // The box hides a picture as it hides a word; the hand may touch what it points at.
     if (lower.kind == layout::Piece::Kind::Icon) {
       drawn = true;
-      if (underBox(lower.ink)) {
+      if (underBox(ink)) {
         return fmt::format("an icon of {} ({}) lies under the guide's box", lower.panel, lower.slot);
       }
     }
     if (lower.kind != layout::Piece::Kind::Text) continue;
     drawn = true;
-    if (underBox(lower.ink)) {
+    if (underBox(ink)) {
       return fmt::format("\"{}\" of {} lies under the guide's box", lower.text, lower.panel);
     }
-    if (std::ranges::any_of(hands, [&](const Rect& hand) { return !hand.Intersection(lower.ink).IsEmpty(); })) {
+    if (std::ranges::any_of(hands, [&](const Rect& hand) { return !hand.Intersection(ink).IsEmpty(); })) {
       return fmt::format("\"{}\" of {} lies under the guide's hand", lower.text, lower.panel);
     }
   }

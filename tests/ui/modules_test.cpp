@@ -360,7 +360,8 @@ TEST_F(GuideTest, AStepFindsItsButtonBuiltLateWhateverItsHolesSize) {
 }
 
 // A short line's box hugs it, so that it fits between a screen's columns; a long one wraps at the box's full width.
-// The fairy fills the foot of its column until Skip comes to stand there, and then looks over the box's top edge.
+// The fairy stands in the middle of its column until Skip comes to stand there, and then in the box above Skip,
+// smaller: nothing of the box stands over the page beyond its edge.
 TEST_F(GuideTest, ABoxIsAsWideAsItsWordsAndItsFaceMakesWayForSkip) {
   Module_Guide& guide = Load(R"([
     {"id": 1011, "group": 1, "content": "Tap here!", "content_position": "0;0", "content_confirm": 0,
@@ -384,8 +385,9 @@ TEST_F(GuideTest, ABoxIsAsWideAsItsWordsAndItsFaceMakesWayForSkip) {
   StepSeconds(2.5f);
   ASSERT_TRUE(skip.Object().ActiveInHierarchy());
   faceOnScreen = onScreen(face);
-  EXPECT_GT(faceOnScreen.max.y, boxOnScreen.max.y);
+  EXPECT_LE(faceOnScreen.max.y, boxOnScreen.max.y);
   EXPECT_GE(faceOnScreen.min.y, onScreen(skip).max.y);
+  EXPECT_GE(faceOnScreen.Width(), 40);
   EXPECT_TRUE(guide.GoNext());
   StepFrames(2);
   EXPECT_NEAR(boxRect.Width(), 640, 0.5f);

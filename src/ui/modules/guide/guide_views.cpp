@@ -1,6 +1,8 @@
 #include "ui/modules/guide/guide_views.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/core/reflect.h"
@@ -14,6 +16,11 @@ constexpr MessageId kGotIt{10471};
 constexpr float kDarkBackdrop = 0.75f;
 constexpr Vec2 kItemSkillHole{-268, -18};
 constexpr Vec2 kPetHuntHole{0, 247};
+/// Between the face and Skip, and the face and the box's top.
+constexpr float kFaceGap = 4;
+constexpr float kSmallestFace = 40;
+/// The reference screen's bands along its top and foot, where a page's title bar and its row of buttons stand.
+constexpr float kEdgeBand = 120;
 
 struct HandPose {
   float rotation;
@@ -44,19 +51,31 @@ TAVU_REFLECT(GuideDesc, gui::RectComponent, desc_, knowBtn_, maskBg_, face_, ski
 
 void GuideDesc::OnCreated() { knowBtn_->on_click.Add(this, &GuideDesc::OnKnowBtn); }
 
-// Without Skip the face fills its column rather than leave its foot empty; with it, the face looks over the box's top
-// edge, as far as the template places it, so that Skip never covers it.
+// Without Skip the face stands in the middle of its column; with it, in the room above Skip, smaller where a short
+// box leaves less, rather than look over the box's edge at what the page shows there.
 void GuideDesc::LateUpdate() {
   if (!face_) return;
-  const bool aboveSkip = skip_ && skip_->ActiveSelf();
-  if (faceAboveSkip_ == aboveSkip) return;
-  if (!faceAboveSkip_) overEdge_ = face_->AnchoredPosition();
-  faceAboveSkip_ = aboveSkip;
-  const Vec2 anchor(0, aboveSkip ? 1 : 0.5f);
+  const gui::RectTransform* skip = skip_ && skip_->ActiveSelf() ? gui::RectTransform::Of(*skip_) : nullptr;
+  if (!faceSize_) {
+    column_ = face_->AnchoredPosition().x + face_->Width() / 2;
+    faceSize_ = face_->Width();
+  }
+  float size = *faceSize_;
+  Vec2 middle(column_, 0);
+  Vec2 anchor(0, 0.5f);
+  if (skip) {
+    // Skip stands at the box's foot, so its top is its height over its anchored place.
+    const float skipTop = skip->AnchoredPosition().y + skip->Height();
+    const float room = GetRect().Height() - skipTop - 2 * kFaceGap;
+    size = std::clamp(room, kSmallestFace, size);
+    middle.y = skipTop + kFaceGap + room / 2;
+    anchor.y = 0;
+  }
   face_->SetAnchorMin(anchor);
   face_->SetAnchorMax(anchor);
-  face_->SetPivot(anchor);
-  face_->SetAnchoredPosition(aboveSkip ? overEdge_ : Vec2(overEdge_.x, 0));
+  face_->SetPivot({0.5f, 0.5f});
+  face_->SetAnchoredPosition(middle);
+  face_->GetTransform().SetLocalScale(Vec3(Vec2(size / *faceSize_), 1));
 }
 
 void GuideDesc::OnKnowBtn() {
@@ -66,7 +85,17 @@ void GuideDesc::OnKnowBtn() {
 
 void GuideDesc::SetInfo(const std::string& text, int confirm, Vec2 position, const std::string& style,
                         const std::string& buttonLabel) {
-  GetRect().SetAnchoredPosition(position / ScaleRate());
+  Vec2 placed = position / ScaleRate();
+  // A canvas taller than the reference screen gives its height to the pages' middles, so a box set over the title bar
+  // or the row of buttons keeps to that edge of the screen with them.
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  const float half = adapt->referenceResolution.y / 2;
+  const gui::RectTransform* layer = Object().Parent() ? gui::RectTransform::Of(*Object().Parent()) : nullptr;
+  const float extra = layer ? layer->Height() / 2 - half : 0;
+  if (adapt->expand && extra > 0 && std::abs(position.y) > half - kEdgeBand) {
+    placed.y += std::copysign(extra, position.y);
+  }
+  GetRect().SetAnchoredPosition(placed);
   Fill(text, confirm, style, buttonLabel);
 }
 

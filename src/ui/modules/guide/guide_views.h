@@ -38,9 +38,9 @@ class GuideDesc final : public gui::RectComponent {
   /// The fairy, in the column at the box's left that Skip shares when it shows.
   Handle<gui::RectTransform> face_;
   Handle<SceneObject> skip_;
-  std::optional<bool> faceAboveSkip_;
-  /// Where the template puts it: over the top edge.
-  Vec2 overEdge_{0, 0};
+  /// Its size and the middle of its column across, as the template has them.
+  std::optional<float> faceSize_;
+  float column_ = 0;
 };
 
 /// Darkens the screen and swallows its touches, but for one rectangular hole that a hand points at. Positions are in
