@@ -1,5 +1,7 @@
+#include <cmath>
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
@@ -44,6 +46,22 @@ void ExpectObjectText(Driver& driver, const Step& step) {
   }
 }
 
+/// Where a drag has moved an object of the world, as the town's camera along its slide.
+void ExpectObjectX(Driver& driver, const Step& step) {
+  const auto x = [&] {
+    const Handle<SceneObject> object = World::Find(step.Word(0));
+    return object ? std::optional(object->GetTransform().LocalPosition().x) : std::nullopt;
+  };
+  try {
+    driver.WaitUntil([&] { return x() && std::abs(*x() - step.Number(1)) < 0.01f; },
+                     step.Word(0) + " to stand at x " + step.Word(1), driver.patience);
+  } catch (const std::runtime_error& error) {
+    const std::optional<float> at = x();
+    throw std::runtime_error(std::string(error.what()) +
+                             (at ? fmt::format(": it stands at {:.2f}", *at) : ": no active object has that name"));
+  }
+}
+
 /// A press on a widget that raises no event of its panel, such as a folding list's switch.
 void TapObject(Driver& driver, const Step& step) {
   const std::string& name = step.Word(0);
@@ -83,6 +101,7 @@ void AddBasicCommands(CommandTable& commands) {
   commands.Add("wait-object-gone NAME [SECONDS]",
                [](Driver& driver, const Step& step) { WaitForObject(driver, step, false); });
   commands.Add("expect-object-text NAME TEXT", ExpectObjectText);
+  commands.Add("expect-object-x NAME X", ExpectObjectX);
   commands.Add("shot FILE", Shot);
   commands.Add("back", [](Driver& driver, const Step&) { driver.TypeKey(Key::Escape); });
   commands.Add("tap-at X Y [SECONDS]",
