@@ -223,7 +223,10 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   void CompleteTaskSeverCallBack() { InitPro(); }
 
   void ShowAward(int tier) {
-    static constexpr std::array<Vec2, kTiers> kPlaces{Vec2{83, 58}, {220, 58}, {460, 58}};
+    // The tip's foot-left corner, from the card's: it stands 8 past its chest's side (the first two to the right of
+    // theirs, the third, mirrored, to the left of its own) and over the points bar, so the chest, its points and the
+    // bar's count stay in sight.
+    static constexpr std::array<Vec2, kTiers> kPlaces{Vec2{195, 74}, {390, 74}, {493, 74}};
     const std::vector<Ref<Quest>> quests = UIFeatureActivity::GetTaskByTaskType(kPointQuests);
     if (tier < 0 || tier >= kTiers || tier >= std::ssize(quests)) return;
     Quest& quest = *quests[tier];
