@@ -2,7 +2,9 @@
 // lending pets earned, the friendships strong enough for a daily bonus and the applications, with the cells ItemFriend,
 // ItemDeleteFriend, ItemReceivedGift, ItemFriendHelper, ItemFriendStrength, ItemFriendApply and ItemFriendLock.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -14,6 +16,8 @@
 #include "data/wire/system_unlock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/rect_transform.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/currency_manager.h"
 #include "game/player/system_unlock_manager.h"
@@ -29,6 +33,8 @@
 #include "ui/features/social/social_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/standard_dialogs.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
@@ -221,6 +227,27 @@ constexpr int kEveryApplication = 0;
 constexpr int kEveryone = 0;
 constexpr int kEveryKind = 0;
 constexpr int kEveryHelp = 0;
+
+// The limits tip is held up by a finger on "?", at the window's foot, which hides what lies below it: it stands above
+// the window where the top bar leaves room, beside it (narrower) on a screen wider than tall, and otherwise over the
+// tabs, where the template rests it, so that every friend's row stays in sight.
+constexpr float kTipsGap = 12;
+constexpr float kTipsSideWidth = 420;
+
+/// Where the tip stands on the canvas, y up: `rest` where the template puts it, `window` the window's frame with its
+/// title, `area` the screen and `top` the top bar's foot.
+Rect TipsPlace(const Rect& rest, const Rect& window, const Rect& area, float top) {
+  const Vec2 size{rest.Width(), rest.Height()};
+  if (area.Width() > area.Height()) {
+    if (area.max.x - window.max.x < kTipsSideWidth + 2 * kTipsGap) return rest;
+    const float left = window.max.x + kTipsGap, upper = std::min(window.max.y, top - kTipsGap);
+    return {{left, upper - size.y}, {left + kTipsSideWidth, upper}};
+  }
+  const float room = top - window.max.y;
+  if (room < size.y + 2 * kTipsGap) return rest;
+  const float lower = window.max.y + (room - size.y) / 2;
+  return {{rest.min.x, lower}, {rest.max.x, lower + size.y}};
+}
 
 // What the result tips read: who sent which gift, set before the request and taken by its reply.
 constexpr std::string_view kSendGiftKey = "FriendSendGift";
@@ -574,7 +601,10 @@ class UIBinderFriendMain final : public ClosableBinder {
   }
 
   void Tips(Btn_EvtTyp kind) {
-    if (kind == Btn_EvtTyp::Pressed_MouseDown) onUpdateState(Img_PressTips, UIStateType::Show);
+    if (kind == Btn_EvtTyp::Pressed_MouseDown) {
+      onUpdateState(Img_PressTips, UIStateType::Show);
+      PlaceTips();
+    }
     if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) {
       onUpdateState(Img_PressTips, UIStateType::Hide);
     }
@@ -645,6 +675,32 @@ class UIBinderFriendMain final : public ClosableBinder {
   void OpenAddFriend() { UIHub::LoadUI(UIPanelType::AddFriend); }
 
  private:
+  /// Stands the limits tip where the screen leaves it room outside the window (`TipsPlace`), or back where the
+  /// template rests it, over the tabs.
+  void PlaceTips() {
+    const Handle<gui::RectTransform> box = GetRect(Img_PressTips);
+    const Handle<UIHolder> holder = Holder();
+    if (!box || !holder) return;
+    if (!_TipsRest) _TipsRest = {box->OffsetMin(), box->OffsetMax()};
+    box->SetOffsets(_TipsRest->first, _TipsRest->second);
+    const Handle<SceneObject> window = holder->Object().FindInTree("Window");
+    const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(holder->Object());
+    if (!window || !canvas) return;
+    Rect frame = NoticePlaces::OnScreen(*window);
+    if (const Handle<SceneObject> title = GetObj(Txt_Title)) {
+      frame.max.y = std::max(frame.max.y, NoticePlaces::OnScreen(*title).max.y);
+    }
+    const Rect area = NoticePlaces::OnScreen(canvas->Object());
+    float top = area.max.y;
+    for (const Handle<UIHolder>& bar : UIHub::GetHolders(UIPanelType::CommonTop)) {
+      const Handle<SceneObject> band = bar->Object().ActiveInHierarchy() ? bar->Object().FindInTree("Bar") : nullptr;
+      if (band) top = std::min(top, NoticePlaces::OnScreen(*band).min.y);
+    }
+    const Rect rest = NoticePlaces::OnScreen(box->Object());
+    const Rect place = TipsPlace(rest, frame, area, top);
+    box->SetOffsets(_TipsRest->first + (place.min - rest.min), _TipsRest->second + (place.max - rest.max));
+  }
+
   void SetInDeleteFriendUI(bool on) {
     _IsInDeleteFriendUI = on;
     onUpdateState(Con_DeleteFriend, on ? UIStateType::Show : UIStateType::Hide);
@@ -676,6 +732,8 @@ class UIBinderFriendMain final : public ClosableBinder {
   }
 
   bool _IsInDeleteFriendUI = false;
+  /// Where the template rests the limits tip, by its offsets.
+  std::optional<std::pair<Vec2, Vec2>> _TipsRest;
   UIFeatureFriend::Characters myFriendList;
   UIFeatureFriend::FriendRows myFriendApplyList;
   UIFeatureFriend::FriendRows myFriendGiftList;
