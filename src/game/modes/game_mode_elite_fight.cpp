@@ -1,5 +1,7 @@
 #include "game/modes/game_mode_elite_fight.h"
 
+#include <utility>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -49,6 +51,18 @@ TAVU_REFLECT(GameModeEliteFight, GameModeBase, petDistance, DebugPet);
 
 Handle<GameModeEliteFight> GameModeEliteFight::Instance() {
   return GameRoot::ModeInSlot(GameModeType::EliteFight).As<GameModeEliteFight>();
+}
+
+void GameModeEliteFight::StartGame() {
+  // A fight already under way keeps the pets that it lines up.
+  if (!GameStart() && queuedPetIds_) fightPetIds_ = *std::exchange(queuedPetIds_, std::nullopt);
+  GameModeBase::StartGame();
+}
+
+void GameModeEliteFight::SetEnable(bool flag) {
+  // The request dies with the character's.
+  if (!flag) queuedPetIds_.reset();
+  GameModeBase::SetEnable(flag);
 }
 
 void GameModeEliteFight::RegisterEvents() {

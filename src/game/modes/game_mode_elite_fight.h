@@ -30,9 +30,15 @@ class GameModeEliteFight final : public GameModeBase {
   void InitPlayer() override;
   void SpawnMonsters() override;
   void GameResume() override;
+  /// Takes the pets of the request that starts it.
+  void StartGame() override;
+  void SetEnable(bool flag) override;
 
-  /// The panel's choice before it queues the mode: pet ids, 0 for an empty place.
-  std::array<int, kPetPlaces>& FightPetIds() { return fightPetIds_; }
+  /// The running fight's pets: pet ids, 0 for an empty place.
+  const std::array<int, kPetPlaces>& FightPetIds() const { return fightPetIds_; }
+  /// The panel's choice, set before it asks for the mode. It rides with the request: only the fight that the request
+  /// starts takes it, so that a request refused, or held behind a fight still loading, leaves that fight its own pets.
+  std::optional<std::array<int, kPetPlaces>>& QueuedPetIds() { return queuedPetIds_; }
   MazeTeams& Teams() { return team_; }
 
   // Each returns the new member's slot; none if nothing could be made.
@@ -56,6 +62,7 @@ class GameModeEliteFight final : public GameModeBase {
   Routine ShowJob();
 
   std::array<int, kPetPlaces> fightPetIds_{};
+  std::optional<std::array<int, kPetPlaces>> queuedPetIds_;
   MazeTeams team_;
   /// The line-up stands still, whatever the server has answered.
   bool showing_ = false;

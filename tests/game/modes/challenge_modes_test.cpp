@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -34,6 +36,7 @@ namespace tavu {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 constexpr int kFirstFloor = 400001;
 constexpr int kTowerLesson = 22;
@@ -66,8 +69,10 @@ void OfferQuest(server::Player me) {
   quest.adventure_quest_id = kQuest;
 }
 
+using PetPlaces = std::array<int, GameModeEliteFight::kPetPlaces>;
+
 /// What the panel that leads to each mode does before it queues the mode.
-void ChooseTwoPets() { GameModeEliteFight::Instance()->FightPetIds() = {kFox, kBear, 0}; }
+void ChooseTwoPets() { GameModeEliteFight::Instance()->QueuedPetIds() = PetPlaces{kFox, kBear, 0}; }
 
 Ref<adventure_quest_config> QuestInSlot() {
   const auto slot = DataStorage::Instance().my_adventure_quest_info_arr.Find(&adventure_quest_info::slot, kQuestSlot);
@@ -382,7 +387,7 @@ TEST_F(ModeTest, ThreePetsStandInALineBehindTheFrontOfTheirTeam) {
     ReachTheBand(me);
     for (const int id : {kFox, kBear, kTurtle}) me.Add<pet_info>().pet_id = id;
   });
-  GameModeEliteFight::Instance()->FightPetIds() = {kFox, kBear, kTurtle};
+  GameModeEliteFight::Instance()->QueuedPetIds() = PetPlaces{kFox, kBear, kTurtle};
   ASSERT_TRUE(Enter(GameModeType::EliteFight, kEliteBand));
   const auto& team = GameModeEliteFight::Instance()->Teams()[0];
   ASSERT_EQ(team.size(), 4u);
@@ -399,6 +404,37 @@ TEST_F(ModeTest, ThreePetsStandInALineBehindTheFrontOfTheirTeam) {
   ASSERT_TRUE(AwaitFight());
   KillTeam(1);
   ASSERT_TRUE(AwaitCampaign());
+}
+
+TEST_F(ModeTest, AnEliteFightAskedForWhileOneLoadsWaitsAndLeavesItItsOwnPets) {
+  PlayFor(GameModeType::EliteFight, [](server::Player me) {
+    GivePets(me);
+    me.Add<pet_info>().pet_id = kTurtle;
+  });
+  int starts = 0;
+  NotifyMgr::AddListener(Events::GameInit, [&starts](GameModeType mode) {
+    if (mode != GameModeType::EliteFight || ++starts != 1) return;
+    // The panel's Fight on the next band, while the first fight's level loads and before it lines up its pets.
+    GameModeEliteFight::Instance()->QueuedPetIds() = PetPlaces{kTurtle, 0, 0};
+    EXPECT_TRUE(GameManager::SetNextGameMode(GameModeType::EliteFight, kEliteBand + 10));
+  });
+  ChooseTwoPets();
+  ASSERT_TRUE(Enter(GameModeType::EliteFight, kEliteBand));
+  ASSERT_EQ(starts, 1);
+  EXPECT_EQ(GameModeEliteFight::Instance()->FightPetIds(), (PetPlaces{kFox, kBear, 0}));
+  EXPECT_EQ(GameModeEliteFight::Instance()->Teams()[0].size(), 3u);
+  ASSERT_TRUE(AwaitFight());
+  KillTeam(0);
+
+  // The second fight follows with the pets that it was asked for with.
+  ASSERT_TRUE(StepUntil([&starts] { return starts == 2 && Current()->LevelStarted(); }, 60));
+  EXPECT_EQ(GameModeEliteFight::Instance()->FightPetIds(), (PetPlaces{kTurtle, 0, 0}));
+  EXPECT_EQ(GameModeEliteFight::Instance()->Teams()[0].size(), 2u);
+  ASSERT_TRUE(AwaitFight());
+  KillTeam(0);
+  ASSERT_TRUE(AwaitCampaign());
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_THAT(Reports(StageKind::Elite), SizeIs(2));
 }
 
 // Adventurer quests

@@ -1,5 +1,6 @@
 // EliteChallengeBoss, an elite band's boss with the pets chosen for the fight.
 #include <algorithm>
+#include <optional>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
@@ -60,18 +61,18 @@ constexpr float kEasyShare = 0.8F;
 
 using PetPlaces = std::array<int, GameModeEliteFight::kPetPlaces>;
 
-/// Launches the band's fight with the pets in their positions; the map and this panel close. A refused fight leaves
-/// the mode's pets as they were.
+/// Launches the band's fight with the pets in their positions; the map and this panel close. The pets ride with the
+/// request, which a refusal takes back.
 void Launch(int stageId, const PetPlaces& pets) {
   // Another fight may have been asked for while the question about the pets was open; then nothing closes.
   if (!UIFeatureCommon::CheckNoFightOnItsWay()) return;
   const Handle<GameModeEliteFight> mode = GameModeEliteFight::Instance();
-  const PetPlaces before = mode ? mode->FightPetIds() : PetPlaces{};
-  if (mode) mode->FightPetIds() = pets;
+  const std::optional<PetPlaces> before = mode ? mode->QueuedPetIds() : std::nullopt;
+  if (mode) mode->QueuedPetIds() = pets;
   UIHub::CloseUI(UIPanelType::EliteStageMapMain);
   UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
   if (!UIFeatureCommon::StartMode(GameModeType::EliteFight, stageId)) {
-    if (mode) mode->FightPetIds() = before;
+    if (mode) mode->QueuedPetIds() = before;
     return;
   }
   UIHub::CloseUI(UIPanelType::EliteChallengeBoss);
