@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
+#include "server/features/common/class_power.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -66,6 +68,32 @@ TEST(Rankings, EachBoardListsAHundredPlacesBestFirstAndRefusesWhatIsNoBoard) {
     Protocol_utility::GetTopLeaderBoard(static_cast<LeaderBoardType>(type), 0, count);
     EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest) << type << " " << count;
   }
+}
+
+// The contenders' powers are those of new characters of their class and level, a little more at most, as the maze's
+// raiders' are: so a contender never outdoes one of its class two levels above, whatever its spread.
+TEST(Rankings, TheContendersPowerIsANewCharactersOfItsClassAndLevel) {
+  LiveServer server;
+  const int me = server.EnterNewCharacter();
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPower, 0, 100);
+  ASSERT_EQ(AwaitReplies(), 0);
+  std::vector<Ref<lb_battle_power_info>> contenders;
+  for (const Ref<lb_battle_power_info>& row : DataStorage::Instance().dict_lb_battle_power_info) {
+    if (row->character_id != me) contenders.push_back(row);
+  }
+  ASSERT_GE(contenders.size(), 99u);
+  std::set<int> careers;
+  for (const Ref<lb_battle_power_info>& row : contenders) {
+    const int spread = row->battle_power - server::NewCharacterPower(row->career, row->level);
+    EXPECT_GE(spread, 0) << row->name << " Lv." << row->level;
+    EXPECT_LT(spread, 140) << row->name << " Lv." << row->level;
+    careers.insert(row->career);
+    for (const Ref<lb_battle_power_info>& other : contenders) {
+      if (other->career == row->career && other->level >= row->level + 2)
+        EXPECT_LT(row->battle_power, other->battle_power) << row->name << " and " << other->name;
+    }
+  }
+  EXPECT_EQ(careers, (std::set<int>{1, 2, 3}));
 }
 
 TEST(Rankings, TheLadderBoardBringsItsPodiumAndThePlayerLearnsTheirStanding) {
@@ -275,7 +303,7 @@ std::vector<std::string> Prizes(std::string (*describe)(const mail_info&)) {
 }
 
 /// When a round of the power contest ends, the next operation mails each player at a place of a prize tier that
-/// tier's prize, once: the first place's to the strongest, the 51st to 100th's to one at the 66th, none to one below
+/// tier's prize, once: the first place's to the strongest, the 51st to 100th's to one at the 67th, none to one below
 /// the hundredth, and none for the round that ran before the server saw it.
 TEST(Rankings, ThePowerContestsPlacesAreMailedTheirPrizesOnceWhenARoundEnds) {
   const auto prizes = [] { return Prizes([](const mail_info& mail) { return mail.content + " " + mail.attachment; }); };
@@ -289,13 +317,14 @@ TEST(Rankings, ThePowerContestsPlacesAreMailedTheirPrizesOnceWhenARoundEnds) {
     server.Enter(who);
     server.Arrange([power](server::Player me) { me.Info().battle_power = power; });
   }
-  // Placed 66th among the server's contenders.
+  // Placed 67th among the server's contenders, between two whose powers leave room.
   Protocol_utility::GetTopLeaderBoard(kLeaderBoardFightPowerEvent, 0, 100);
   ASSERT_EQ(AwaitReplies(), 0);
-  const auto& board = DataStorage::Instance().dict_lb_battle_power_once_info;
-  const int sixtySixth = ByOrder(board)[65]->battle_power;
+  const auto board = ByOrder(DataStorage::Instance().dict_lb_battle_power_once_info);
+  const int sixtySeventh = board[66]->battle_power;
+  ASSERT_GT(board[65]->battle_power, sixtySeventh + 1);
   server.Enter(middle);
-  server.Arrange([sixtySixth](server::Player me) { me.Info().battle_power = sixtySixth + 1; });
+  server.Arrange([sixtySeventh](server::Player me) { me.Info().battle_power = sixtySeventh + 1; });
   EXPECT_TRUE(prizes().empty()) << "the first round ran before the server saw it";
 
   At(9, 5);
@@ -304,7 +333,7 @@ TEST(Rankings, ThePowerContestsPlacesAreMailedTheirPrizesOnceWhenARoundEnds) {
                                              "has begun. (2,500),(1,200000)"));
   EXPECT_THAT(prizes(), testing::SizeIs(1)) << "once";
   server.Enter(middle);
-  EXPECT_THAT(prizes(), testing::ElementsAre(testing::StartsWith("You took place 66 ")));
+  EXPECT_THAT(prizes(), testing::ElementsAre(testing::StartsWith("You took place 67 ")));
   server.Enter(last);
   EXPECT_TRUE(prizes().empty());
 }

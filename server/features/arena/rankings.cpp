@@ -20,6 +20,7 @@
 #include "server/core/features.h"
 #include "server/features/arena/leaderboards.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/class_power.h"
 #include "server/features/common/guilds.h"
 
 namespace tavu::server {
@@ -53,7 +54,6 @@ using Board = LeaderBoardType;
 constexpr int kMostRows = 100;
 constexpr std::size_t kPodium = 3;
 constexpr int kContenders = 100;
-constexpr int kBasePower = 100, kPowerPerLevel = 150;
 constexpr int kCampaignProgress = 60;
 
 /// Whom a name calls to mind, so that the portrait beside it fits it.
@@ -110,8 +110,9 @@ void MakeContenders(Request& request, int server_id) {
     const int level = 5 + (index * 37) % 36;
     who.SetLevel(level);
     character_info& info = who.Info();
-    // Nobody plays a contender, so nothing else would reckon its power.
-    info.battle_power = kBasePower + kPowerPerLevel * level + (index * 53) % 140;
+    // Nobody plays a contender, so nothing else would reckon its power: a new character's of its class and level, a
+    // little more or less, as a player's gear would give.
+    info.battle_power = NewCharacterPower(career, level) + (index * 53) % 140;
     info.avatar = fmt::format("Icon_Avatar_{}_{}", career, kPortraits[career - 1][static_cast<int>(named.bearer)]);
     // Each campaign stage is fought at about the level of its number: a contender stands a little either side of its
     // own.
