@@ -278,6 +278,34 @@ TEST_F(GuildRaid, AMovedClockClaimsTheDaysTierNoSecondTime) {
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+/// A clock moved on by hours turns the member's day before the server's: the tier it kept claimed through that day is
+/// offered again, and paid, once the server's day has turned.
+TEST_F(GuildRaid, ATierKeptClaimedThroughTheMembersDayIsPaidOnTheServersNextDay) {
+  Time::StepDateFrom(DateTime(2025, 6, 3, 22, 0).UnixSeconds() * 1000);
+  Found();
+  Protocol_gm::GMTimeForward(300, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Time::StepDateFrom(DateTime(2025, 6, 4, 22, 0).UnixSeconds() * 1000);
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The member's day turns.
+  Protocol_guild::GuildStageGetProgress();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, 18002));
+
+  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 30).UnixSeconds() * 1000);  // And then the server's.
+  Protocol_guild::GuildStageGetProgress();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_FALSE(Mine().my_task_info_arr.Find(&task_info::task_id, 18002)) << "its panel offers it again";
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+}
+
 /// The guild's days of progress are the server's: a member whose clock was moved on two days adds to today's, and
 /// drops none of the guild's, so yesterday's tier is there to claim when the server's day has turned.
 TEST_F(GuildRaid, AMembersMovedClockKeepsTheGuildsDaysOfProgress) {

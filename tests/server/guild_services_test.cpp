@@ -60,6 +60,15 @@ class GuildServices : public testing::Test {
     ASSERT_EQ(Outcome(), ErrorCode{});
   }
 
+  /// Fills the guild's bar of the day up to its first chest, with two candles given for it.
+  void FillTheBar() {
+    server_.Arrange([](Player me) { me.Give(kCandle, 2); });
+    for (const int kind : {3, 1, 1, 1, 3}) {
+      Protocol_guild::GuildPray(kind);
+      ASSERT_EQ(Outcome(), ErrorCode{});
+    }
+  }
+
   LiveServer server_;
 };
 
@@ -124,14 +133,7 @@ TEST_F(GuildServices, AChestOpensOnceTheBarReachesItAndOnlyOnce) {
 /// of it again, and sees it opened, until the server's day has turned and the bar is filled anew.
 TEST_F(GuildServices, AChestOpensOnceOnEachOfTheServersDaysWhateverTheMembersClockSays) {
   FoundWith(0);
-  const auto fill = [&] {
-    server_.Arrange([](Player me) { me.Give(kCandle, 2); });
-    for (const int kind : {3, 1, 1, 1, 3}) {
-      Protocol_guild::GuildPray(kind);
-      ASSERT_EQ(Outcome(), ErrorCode{});
-    }
-  };
-  fill();
+  FillTheBar();
   Protocol_activity::CompleteTask(kFirstChest, kChestTask);
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_gm::GMTimeForward(24 * 60, 0);  // The member's own day turns.
@@ -143,9 +145,36 @@ TEST_F(GuildServices, AChestOpensOnceOnEachOfTheServersDaysWhateverTheMembersClo
   EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, kFirstChest)) << "and its panel shows it opened";
 
   Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 1).UnixSeconds() * 1000);  // The server's day turns.
-  fill();
+  FillTheBar();
   Protocol_activity::CompleteTask(kFirstChest, kChestTask);
   EXPECT_EQ(Outcome(), ErrorCode{});
+}
+
+/// A clock moved on by hours turns the member's day before the server's: the chest it kept opened through that day is
+/// offered again, and opens, once the server's day has turned and the bar is filled anew.
+TEST_F(GuildServices, AChestKeptOpenedThroughTheMembersDayOpensOnTheServersNextDay) {
+  Time::StepDateFrom(DateTime(2025, 6, 4, 22, 0).UnixSeconds() * 1000);
+  FoundWith(0);
+  Protocol_gm::GMTimeForward(300, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  FillTheBar();
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The member's day turns.
+  Protocol_guild::GuildPrayLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, kFirstChest));
+
+  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 30).UnixSeconds() * 1000);  // And then the server's.
+  Protocol_guild::GuildPrayLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_FALSE(Mine().my_task_info_arr.Find(&task_info::task_id, kFirstChest)) << "its panel offers it again";
+  FillTheBar();
+  const int gold = Mine().my_character_info->gold;
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_GT(Mine().my_character_info->gold, gold);
 }
 
 /// A request's eight hours are the server's: an asker whose clock was moved on past them asks no second time while

@@ -97,7 +97,8 @@ void ClaimPrayChest(Request& request, Player me, const task_config& task) {
   ClaimOnGuildDay(request, me, task.id, "You have opened this chest today.");
 }
 
-/// The chests open again each day, but not before the guild's day has turned.
+/// The chests open again each day, but not before the guild's day has turned. A clock moved on by hours turns the
+/// member's day first, so the chest kept opened then is forgotten at the member's first request of the server's day.
 void ForgetPrayChests(Request& request, Player player) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
@@ -113,6 +114,7 @@ void RegisterGuildPrayers(Features& features) {
   features.values[ENUM_CONDITION_GUILD_PRAY_PROGRESS] = PrayProgress;
   features.task_rules[ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS] = ClaimPrayChest;
   features.on_new_day.push_back(ForgetPrayChests);
+  features.after_operation.push_back(ForgetPrayChests);
 }
 
 }  // namespace tavu::server

@@ -493,6 +493,16 @@ void GMGuildStageProgressAdd(Request& request, int stage, int progress) {
   SendRaid(request, guild);
 }
 
+/// The day's tier is offered again once the guild's day has turned. A clock moved on by hours turns the member's day
+/// first, so the tier kept claimed then is forgotten at the member's first request of the server's day.
+void ForgetDailyTier(Request& request, Player player) {
+  player.Rows<task_info>().RemoveIf([&](const task_info& record) {
+    const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
+    return task && task->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK &&
+           !ClaimedOnGuildDay(request, player, ENUM_TASK_TYPE_GUILD_STAGE_TASK);
+  });
+}
+
 }  // namespace
 
 void RegisterGuildRaid(Features& features) {
@@ -508,13 +518,8 @@ void RegisterGuildRaid(Features& features) {
   features.values[ENUM_CONDITION_GUILD_STAGE_PROGRESSS_TODAY] = [](Request& request, Player player) {
     return GuildProgressOn(request, player, 0);
   };
-  features.on_new_day.push_back([](Request& request, Player player) {
-    player.Rows<task_info>().RemoveIf([&](const task_info& record) {
-      const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-      return task && task->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK &&
-             !ClaimedOnGuildDay(request, player, ENUM_TASK_TYPE_GUILD_STAGE_TASK);
-    });
-  });
+  features.on_new_day.push_back(ForgetDailyTier);
+  features.after_operation.push_back(ForgetDailyTier);
   features.on_enter.push_back([](Request& request, Player me) {
     const int id = me.Info().guild_id;
     const Ref<guild_info> guild = id > 0 ? Guilds(request).Find(&guild_info::id, id) : nullptr;
