@@ -11,6 +11,29 @@ BANDS = [("Meadow", (103, 102, 101), 5), ("Desert", (104, 105, 106), 15), ("Snow
 TRAITS = ["Swift Packed", "Armoured Relentless", "Frost-hardened Patient", "Fire-born Savage"]
 # A site's team earns the full rate at this score times the band's number, and gathers this many hours' worth.
 FULL_RATE_SCORE, HOURS_HELD = 60, 8
+# The lesson of the way to the elite map, which its level opens (system 50 in progress.gen.py) once the first band is
+# open too: from the battle screen to the town, the elite building and the map's first band still to be beaten.
+GUIDE_GROUP = 28
+ELITE_LEVEL = 18
+# The town's label of the elite building, by its number among the town's buildings.
+ELITE_BUILDING = 12
+# Each step's button reports it; only the last records the group, and a skip records it at the step skipped. Step 1281
+# points at the map's first band still to be beaten.
+GUIDE = [
+    {"id": 1279, "group": GUIDE_GROUP, "index": 1, "condition": f"(113>={ELITE_LEVEL})&(107>={BANDS[0][2]})",
+     "panel_limit": "0", "panel_type": "CommonBottom", "panel_button": "Btn_Major", "content_confirm": 0,
+     "hand_positon": 6, "complete": 0, "content_position": "0;260", "content_style": "1",
+     "content": "The Elite Stages are open!\nTap to find them in town."},
+    {"id": 1280, "group": GUIDE_GROUP, "index": 2, "panel_type": "MainTown", "panel_button": str(ELITE_BUILDING),
+     "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;330", "content_style": "1",
+     "content": "Champions wait at the Elite Stages.\nTap to go there."},
+    {"id": 1281, "group": GUIDE_GROUP, "index": 3, "panel_type": "EliteStageMapMain", "panel_button": "Btn_GuideButton",
+     "hollow_size": "240x210", "content_confirm": 0, "hand_positon": 2, "complete": 0, "content_position": "0;465",
+     "content_style": "1",
+     "content": "Each band is a line of champions. Beat one, and its land becomes a site where your pets gather loot."},
+    {"id": 1282, "group": GUIDE_GROUP, "index": 4, "content_confirm": 1, "complete": 1, "content_position": "0;-390",
+     "content_style": "1", "content": "Place up to three pets beside you, then fight the band!"},
+]
 
 
 def stage_id(number):
@@ -45,3 +68,4 @@ def generate():
     yield "tables/stage_config/elite.json", stages
     yield "tables/boss_config/elite.json", bosses
     yield "tables/elite_stage_config/elite.json", rows
+    yield "tables/guide_config/elite.json", GUIDE

@@ -359,6 +359,72 @@ TEST_F(GuideTest, AStepFindsItsButtonBuiltLateWhateverItsHolesSize) {
   }
 }
 
+// The elite map's step points at its first band still to be beaten, a band without a record being one, or at the last
+// band when all are beaten; a map with fewer markers than that band's place gives no point, and the next map may.
+TEST_F(GuideTest, TheEliteMapsStepPointsAtTheFirstBandStillToBeBeaten) {
+  LoadGameDatabases();
+  DatabaseManager::Instance().UpdateByPrototype();
+  auto& bands = PrototypeStorage::Instance().dict_elite_stage_config;
+  ASSERT_GE(bands.size(), 3U);
+  std::vector<int> bandIds;
+  for (const Ref<elite_stage_config>& band : bands) bandIds.push_back(band->id);
+  Module_Guide& guide = Load(R"([{"id": 1281, "group": 28, "content_confirm": 0, "content_position": "0;300",
+    "panel_type": "EliteStageMapMain", "panel_button": "Btn_GuideButton", "hollow_size": "200x150"}])");
+  // The step shows before the map is built, and finds its band once it is.
+  guide.StartGuide();
+  StepFrames(2);
+  UIHub::LoadUI(UIPanelType::EliteStageMapMain);
+  // The map glides to the band.
+  StepSeconds(1);
+  auto& markersOf = GuideHooks::Instance().eliteStageMarkers;
+  ASSERT_TRUE(markersOf);
+  const std::vector<Handle<SceneObject>> markers = markersOf().at(0);
+  ASSERT_EQ(markers.size(), bandIds.size());
+  const auto holeOn = [&](const Handle<SceneObject>& marker) {
+    const Vec2 hole = guide.Hollow()->arrow->ScreenCenter();
+    const Vec2 point = marker->GetComponent<gui::RectTransform>()->ScreenCenter();
+    return std::abs(hole.x - point.x) < 2 && std::abs(hole.y - point.y) < 2;
+  };
+  auto& records = DataStorage::Instance().my_elite_stage_info_arr;
+  const int last = static_cast<int>(bandIds.size()) - 1;
+  const std::vector<int> allBeaten(bandIds.size(), 2);
+  // Each band's `cleared`, in the map's order; -1 for a band with no record.
+  for (const auto& [cleared, place] : {std::pair{std::vector<int>{}, 0}, std::pair{std::vector<int>{2, 0}, 1},
+                                       std::pair{std::vector<int>{1, 2, -1}, 2}, std::pair{allBeaten, last}}) {
+    SCOPED_TRACE(place);
+    records.Clear();
+    for (std::size_t i = 0; i < cleared.size(); ++i) {
+      if (cleared[i] < 0) continue;
+      const Ref<elite_stage_info> record = MakeRef<elite_stage_info>();
+      record->stage_id = bandIds[i];
+      record->cleared = cleared[i];
+      records.Add(record);
+    }
+    StepFrames(2);
+    EXPECT_TRUE(holeOn(markers[place]));
+  }
+
+  // The second band's turn: a map with one marker gives no point, and the next one does.
+  records.Clear();
+  const Ref<elite_stage_info> first = MakeRef<elite_stage_info>();
+  first->stage_id = bandIds[0];
+  first->cleared = 2;
+  records.Add(first);
+  const auto shown = markersOf;
+  markersOf = [&] { return std::vector<std::vector<Handle<SceneObject>>>{{markers[0]}, markers}; };
+  StepFrames(2);
+  EXPECT_TRUE(holeOn(markers[1]));
+  markersOf = [&] { return std::vector<std::vector<Handle<SceneObject>>>{{markers[0]}}; };
+  StepFrames(2);
+  EXPECT_FALSE(holeOn(markers[0]) || holeOn(markers[1]));
+  markersOf = shown;
+
+  // With no bands at all there is nothing to point at.
+  bands.Clear();
+  StepFrames(2);
+  for (const Handle<SceneObject>& marker : markers) EXPECT_FALSE(holeOn(marker));
+}
+
 // A short line's box hugs it, so that it fits between a screen's columns; a long one wraps at the box's full width.
 // The fairy stands in the middle of its column until Skip comes to stand there, and then in the box above Skip,
 // smaller: nothing of the box stands over the page beyond its edge.

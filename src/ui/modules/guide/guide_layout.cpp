@@ -70,6 +70,34 @@ std::optional<Vec3> MazeStepTarget(const MazeStepPoint& point) {
   return std::nullopt;
 }
 
+/// The step that points at the first band on the elite map that is still to be beaten.
+constexpr int kEliteStageStep = 1281;
+
+/// That band's place on the map, from 1, or the last band's when all are beaten; none on a map without bands. The map
+/// shows every band in the table's order, and the server keeps a band's record once it is beaten, so a band without
+/// one is still to be beaten.
+std::optional<int> EliteStagePlace() {
+  const auto& records = DataStorage::Instance().my_elite_stage_info_arr;
+  int place = 0;
+  for (const Ref<elite_stage_config>& band : PrototypeStorage::Instance().dict_elite_stage_config) {
+    ++place;
+    const Ref<elite_stage_info> record = records.Find(&elite_stage_info::stage_id, band->id);
+    if (!record || record->cleared < 1) return place;
+  }
+  return place > 0 ? std::optional(place) : std::nullopt;
+}
+
+/// The marker of that place on the first open elite map that has as many.
+Handle<SceneObject> EliteStageMarker() {
+  const auto& markersOf = GuideHooks::Instance().eliteStageMarkers;
+  const std::optional<int> place = EliteStagePlace();
+  if (!markersOf || !place) return {};
+  for (const std::vector<Handle<SceneObject>>& markers : markersOf()) {
+    if (std::ssize(markers) >= *place) return markers[*place - 1];
+  }
+  return {};
+}
+
 /// The place of the taught buff among those that the battle panel shows as buttons.
 int SpecialBuffIndex() {
   int count = 0;
@@ -136,7 +164,9 @@ bool Module_Guide::LayOutHollow(bool firstLook) {
 }
 
 void Module_Guide::FollowButton() {
-  if (gc_ && curButton_ && curButton_->Name() != "Btn_Replace" && guideHollow_->Object().ActiveSelf()) {
+  // The elite map is built, and scrolled to its last beaten band, after its step shows.
+  const bool follows = curButton_ ? curButton_->Name() != "Btn_Replace" : gc_ && gc_->id == kEliteStageStep;
+  if (gc_ && follows && guideHollow_->Object().ActiveSelf()) {
     guideHollow_->UpdatePos(GetAnchoredPos());
   }
 }
@@ -163,6 +193,9 @@ Vec2 Module_Guide::GetAnchoredPos() {
     if (const std::optional<Vec3> target = MazeStepTarget(*point)) {
       return ScreenToHollow(Vec2(camera->WorldToScreenPoint(*target)) + point->offset);
     }
+  }
+  if (gc_->id == kEliteStageStep) {
+    if (const Handle<SceneObject> marker = EliteStageMarker()) return PositionOf(marker);
   }
   return PositionOf(curButton_);
 }

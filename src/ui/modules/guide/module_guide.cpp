@@ -162,6 +162,8 @@ void Module_Guide::LookForButton() {
   buttonLookSecondsLeft_ -= Time::RealDelta();
   if (!gc_) return;
   FindTargetButton();
+  // A step that points at a place, not at a button, follows it meanwhile.
+  if (!curButton_) return FollowButton();
   // A hole that waits out its delay stays hidden once placed.
   if (curButton_ && LayOutHollow(false) && pendingTimers_.contains(kHollowTimer)) SetHollowActive(false);
 }

@@ -36,6 +36,8 @@ struct GuideHooks {
   std::function<void()> challengeGuide;
   /// Offers the guide to more power where the player is ready for it.
   std::function<void()> upPowerGuide;
+  /// The stage markers of each open elite stage map, in the order of its stages.
+  std::function<std::vector<std::vector<Handle<SceneObject>>>()> eliteStageMarkers;
 
   static GuideHooks& Instance() {
     static GuideHooks hooks;

@@ -306,6 +306,13 @@ class UIBinderItemEliteStagePoint final : public ItemBinder<Ref<elite_stage_conf
 }  // namespace
 
 void RegisterEliteStageMapMain(UIHandler& handlers) {
+  GuideHooks::Instance().eliteStageMarkers = [] {
+    std::vector<std::vector<Handle<SceneObject>>> maps;
+    for (const auto& map : UIHub::GetBinders<UIBinderEliteStageMapMain>(UIPanelType::EliteStageMapMain)) {
+      maps.push_back(map->GetPosObjects());
+    }
+    return maps;
+  };
   handlers.Panel<UIBinderEliteStageMapMain>(UIPanelType::EliteStageMapMain)
       .OnClose(Close_EliteStageMapMain)
       .On(Award_EliteStageMapMain, &UIBinderEliteStageMapMain::GetAllAward)
