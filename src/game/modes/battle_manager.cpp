@@ -72,7 +72,8 @@ bool BattleManager::IsLogWanted(bool isBoss) {
 void BattleManager::BeginBattle(int stageId, bool isBoss, BattleLog* log) {
   if (!Running()) return;
   StageManager& stages = StageManager::Instance();
-  if (stages.NextStage && stages.NextStage->Id == stages.CurrentStageId()) stages.NextStage = nullptr;
+  // Only the stage that this level plays: a request for the same stage, held until the level started, brings its own.
+  if (stages.NextStage && stages.NextStage == stages.CurrentStage()) stages.NextStage = nullptr;
   if (const Ref<Player> player = PlayerManager::LocalPlayer()) player->SyncPower();
 
   if (IsCampaignOrTower(KindOfStage(stageId))) {

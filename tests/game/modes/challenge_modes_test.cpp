@@ -406,7 +406,7 @@ TEST_F(ModeTest, ThreePetsStandInALineBehindTheFrontOfTheirTeam) {
   ASSERT_TRUE(AwaitCampaign());
 }
 
-TEST_F(ModeTest, AnEliteFightAskedForWhileOneLoadsWaitsAndLeavesItItsOwnPets) {
+TEST_F(ModeTest, AnEliteFightAskedForWhileOneLoadsWaitsAndLeavesItItsOwnPetsAndStage) {
   PlayFor(GameModeType::EliteFight, [](server::Player me) {
     GivePets(me);
     me.Add<pet_info>().pet_id = kTurtle;
@@ -414,9 +414,9 @@ TEST_F(ModeTest, AnEliteFightAskedForWhileOneLoadsWaitsAndLeavesItItsOwnPets) {
   int starts = 0;
   NotifyMgr::AddListener(Events::GameInit, [&starts](GameModeType mode) {
     if (mode != GameModeType::EliteFight || ++starts != 1) return;
-    // The panel's Fight on the next band, while the first fight's level loads and before it lines up its pets.
+    // The band's Fight tapped again, while the first fight's level loads and before it lines up its pets.
     GameModeEliteFight::Instance()->QueuedPetIds() = PetPlaces{kTurtle, 0, 0};
-    EXPECT_TRUE(GameManager::SetNextGameMode(GameModeType::EliteFight, kEliteBand + 10));
+    EXPECT_TRUE(GameManager::SetNextGameMode(GameModeType::EliteFight, kEliteBand));
   });
   ChooseTwoPets();
   ASSERT_TRUE(Enter(GameModeType::EliteFight, kEliteBand));
@@ -434,6 +434,8 @@ TEST_F(ModeTest, AnEliteFightAskedForWhileOneLoadsWaitsAndLeavesItItsOwnPets) {
   KillTeam(0);
   ASSERT_TRUE(AwaitCampaign());
   ASSERT_EQ(AwaitReplies(), 0);
+  // The second is a fight of its own on the same stage, which the server hears start and end.
+  EXPECT_EQ(Starts(StageKind::Elite), 2);
   EXPECT_THAT(Reports(StageKind::Elite), SizeIs(2));
 }
 
