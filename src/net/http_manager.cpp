@@ -102,7 +102,14 @@ Routine HttpManager::SendPending() {
 Routine HttpManager::SendRequest(Ref<Request> request) {
   const Operation* operation = ProtocolHelper::Find(request->protocol_name);
   int quiet_resends = operation && operation->mode == RequestMode::Resent ? kQuietResends : 0;
+  // What a signed-out character asked for is dropped; what the server did of it is the server's to keep.
+  const auto forgotten = [&] {
+    if (request->number > forgotten_through_) return false;
+    ProtocolManager::RemoveProtocolBlock(request->block);
+    return true;
+  };
   for (int asked_about_damage = 0;;) {
+    if (forgotten()) break;
     last_alive_time = Time::LocalNow();
     const float started = Time::RealNow();
     HttpRequest transfer = Post(*request);
@@ -115,6 +122,7 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
     std::string error = transfer.IsDone() ? transfer.Error() : "Time out";
     transfer.Abort();
     last_http_cost_ = Time::RealNow() - started;
+    if (forgotten()) break;
 
     const bool injected = testBadNetwork && DrawFault() > kInjectFailureAbove;
     const bool damaged = error.empty() && !injected;

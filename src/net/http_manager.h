@@ -41,6 +41,10 @@ class HttpManager : public Component {
   /// twice.
   std::string GetSendContent(const std::string& protocol_name, const RequestParameters& parameters,
                              int number = 0) const;
+  /// At a sign-out: the requests made so far are the character's that has gone. Their replies go to nobody, not even
+  /// their handlers, so that a grant that comes late starts nothing for whoever signs in next; one not sent yet never
+  /// goes.
+  void ForgetRequestsSoFar() { forgotten_through_ = request_count_; }
   /// Posted outside the queue; the outcome is ignored.
   void BugReport(const std::string& desc);
 
@@ -121,6 +125,8 @@ class HttpManager : public Component {
   };
   std::vector<Aside> asides_;
   int request_count_ = 0;
+  /// The number of the latest request that `ForgetRequestsSoFar` dropped.
+  int forgotten_through_ = 0;
   struct Answered {
     int number = 0;
     int frame = 0;

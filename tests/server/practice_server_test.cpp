@@ -419,6 +419,38 @@ TEST(PracticeServer, ARequestSentAgainIsAnsweredAsAtFirstAndNotCarriedOutTwice) 
   EXPECT_THAT(saves, Not(HasSubstr(DataManager::my_access_token())));
 }
 
+/// A reply to a request sent before a sign-out is the character's that has gone: its handlers never run, so a grant
+/// that comes late starts nothing for whoever signs in next; a request still waiting its turn is never sent; and
+/// neither holds up what is sent after.
+TEST(PracticeServer, ARequestSentBeforeASignOutIsAnsweredToNobody) {
+  LiveServer server(BareGame());
+  const int id = server.EnterNewCharacter();
+  const auto ore = [&] {
+    int amount = 0;
+    server->Edit([&](Request& request) { amount = request.Character(id).Amount(kOre); });
+    return amount;
+  };
+  int heard = 0;
+  Protocol_gm::GMAddItem(kOre, 1);
+  ProtocolManager::SetHttpCallback([&] { ++heard; }, [&] { ++heard; });
+  Protocol_gm::GMAddItem(kOre, 1);
+  ProtocolManager::SetHttpCallback([&] { ++heard; }, [&] { ++heard; });
+  HttpManager::Instance().ForgetRequestsSoFar();  // As a sign-out does.
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(ore(), 1) << "the one on its way was carried out, the one waiting never went";
+  for (const BlockType block : {BlockType::Counted, BlockType::UI, BlockType::Logic, BlockType::Graphic}) {
+    EXPECT_EQ(ProtocolManager::blockOverlapCount(block), 0) << static_cast<int>(block);
+  }
+
+  server.Enter(id);
+  Protocol_gm::GMAddItem(kOre, 1);
+  ProtocolManager::SetHttpCallback([&] { ++heard; }, [&] { ++heard; });
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(ore(), 2);
+}
+
 TEST(PracticeServer, RefusesEveryGmOperationUnlessItsOptionIsOn) {
   LiveServer server(BareGame());
   const int id = server.EnterNewCharacter();

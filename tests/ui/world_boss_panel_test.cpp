@@ -10,6 +10,7 @@
 #include "game/modes/game_mode_world_boss.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
+#include "net/http_manager.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/frames.h"
@@ -79,6 +80,15 @@ class WorldBossPanelTest : public ModeTest {
     DataStorage::Instance().my_world_boss_rank_info = mine;
     NotifyMgr::Broadcast(Events::ServerWorldBossGetDetail, 0);
     StepFrames(1);
+  }
+
+  /// Taps Challenge on the boss's panel, whose start holds the fight's place until it is granted.
+  void AskToChallenge() {
+    Tell(5000, 1);
+    UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+    StepFrames(1);
+    Click(view, Btn_Challenge);
+    ASSERT_EQ(GameManager::placeHeldFor, GameModeType::WorldBoss);
   }
 
   Ref<world_boss_info> boss_ = MakeRef<world_boss_info>();
@@ -163,16 +173,23 @@ TEST_F(WorldBossPanelTest, WhileItsStartIsGrantedNoOtherFightIsAskedFor) {
 }
 
 TEST_F(WorldBossPanelTest, AStartGrantedAfterThePanelWentStillBringsThePaidFight) {
-  Tell(5000, 1);
-  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
-  StepFrames(1);
-  Click(view, Btn_Challenge);
-  ASSERT_EQ(GameManager::placeHeldFor, GameModeType::WorldBoss);
+  AskToChallenge();
   UIHub::CloseUI(UIPanelType::WorldBoss);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_TRUE(TD::val.Contains(kWorldBossChallengingKey));
   EXPECT_FALSE(GameManager::placeHeldFor);
   EXPECT_TRUE(GameManager::FightOnItsWay());
+}
+
+TEST_F(WorldBossPanelTest, AStartGrantedAfterASignOutBringsNoFightToWhoeverSignsInNext) {
+  AskToChallenge();
+  // What signing out does of the requests on their way and of the game's state.
+  HttpManager::Instance().ForgetRequestsSoFar();
+  TD::Clear();
+  NotifyMgr::Broadcast(Events::UISignOut);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_FALSE(GameManager::nextGameModeData);
+  EXPECT_FALSE(GameManager::FightOnItsWay());
 }
 
 TEST_F(WorldBossPanelTest, ALongRankingReachesAsNearTheButtonsBesideTheFindBackCardAsAlone) {

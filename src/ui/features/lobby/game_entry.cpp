@@ -7,6 +7,7 @@
 #include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/player/system_unlock_manager.h"
+#include "net/http_manager.h"
 #include "shell/notify_mgr.h"
 #include "ui/events.h"
 #include "ui/features/common/root/feature_settings.h"
@@ -76,6 +77,7 @@ void GameEntry::ExitGameState(GameState state) {
   SystemUnlockManager::Clear();
   TD::Clear();
   UIScene_Lobby::Instance().OnExit();
+  HttpManager::Instance().ForgetRequestsSoFar();
   NotifyMgr::Broadcast(Events::UISignOut);
   // The battle that had switched the input off will never switch it on again.
   if (const Handle<GameEntry> entry = Instance()) entry->DisableUIEvts(false);
