@@ -102,14 +102,14 @@ Routine HttpManager::SendPending() {
 Routine HttpManager::SendRequest(Ref<Request> request) {
   const Operation* operation = ProtocolHelper::Find(request->protocol_name);
   int quiet_resends = operation && operation->mode == RequestMode::Resent ? kQuietResends : 0;
-  // What a signed-out character asked for is dropped; what the server did of it is the server's to keep.
+  // What a signed-out character asked for still goes, so that the server keeps what was earned; only the reply, whoever
+  // it would reach now, is dropped.
   const auto forgotten = [&] {
     if (request->number > forgotten_through_) return false;
     ProtocolManager::RemoveProtocolBlock(request->block);
     return true;
   };
   for (int asked_about_damage = 0;;) {
-    if (forgotten()) break;
     last_alive_time = Time::LocalNow();
     const float started = Time::RealNow();
     HttpRequest transfer = Post(*request);

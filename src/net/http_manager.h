@@ -41,9 +41,9 @@ class HttpManager : public Component {
   /// twice.
   std::string GetSendContent(const std::string& protocol_name, const RequestParameters& parameters,
                              int number = 0) const;
-  /// At a sign-out: the requests made so far are the character's that has gone. Their replies go to nobody, not even
-  /// their handlers, so that a grant that comes late starts nothing for whoever signs in next; one not sent yet never
-  /// goes.
+  /// At a sign-out: the requests made so far are the character's that has gone. They are still sent, in order, so that
+  /// the server carries them out, but their replies go to nobody, not even their handlers, so that a grant that comes
+  /// late starts nothing for whoever signs in next.
   void ForgetRequestsSoFar() { forgotten_through_ = request_count_; }
   /// Posted outside the queue; the outcome is ignored.
   void BugReport(const std::string& desc);

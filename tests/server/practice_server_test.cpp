@@ -420,8 +420,8 @@ TEST(PracticeServer, ARequestSentAgainIsAnsweredAsAtFirstAndNotCarriedOutTwice) 
 }
 
 /// A reply to a request sent before a sign-out is the character's that has gone: its handlers never run, so a grant
-/// that comes late starts nothing for whoever signs in next; a request still waiting its turn is never sent; and
-/// neither holds up what is sent after.
+/// that comes late starts nothing for whoever signs in next; a request still waiting its turn is sent all the same,
+/// so that the server keeps what was earned; and neither holds up what is sent after.
 TEST(PracticeServer, ARequestSentBeforeASignOutIsAnsweredToNobody) {
   LiveServer server(BareGame());
   const int id = server.EnterNewCharacter();
@@ -438,7 +438,7 @@ TEST(PracticeServer, ARequestSentBeforeASignOutIsAnsweredToNobody) {
   HttpManager::Instance().ForgetRequestsSoFar();  // As a sign-out does.
   EXPECT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(heard, 0);
-  EXPECT_EQ(ore(), 1) << "the one on its way was carried out, the one waiting never went";
+  EXPECT_EQ(ore(), 2) << "both the one on its way and the one waiting its turn were carried out";
   for (const BlockType block : {BlockType::Counted, BlockType::UI, BlockType::Logic, BlockType::Graphic}) {
     EXPECT_EQ(ProtocolManager::blockOverlapCount(block), 0) << static_cast<int>(block);
   }
@@ -448,7 +448,7 @@ TEST(PracticeServer, ARequestSentBeforeASignOutIsAnsweredToNobody) {
   ProtocolManager::SetHttpCallback([&] { ++heard; }, [&] { ++heard; });
   EXPECT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(heard, 1);
-  EXPECT_EQ(ore(), 2);
+  EXPECT_EQ(ore(), 3);
 }
 
 TEST(PracticeServer, RefusesEveryGmOperationUnlessItsOptionIsOn) {
