@@ -4,6 +4,7 @@
 #include "data/data_storage.h"
 #include "data/databases/database_manager.h"
 #include "data/temp_data.h"
+#include "engine/core/scope_exit.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/library.h"
@@ -410,14 +411,16 @@ TEST_F(GuideTest, TheEliteMapsStepPointsAtTheFirstBandStillToBeBeaten) {
   first->stage_id = bandIds[0];
   first->cleared = 2;
   records.Add(first);
-  const auto shown = markersOf;
-  markersOf = [&] { return std::vector<std::vector<Handle<SceneObject>>>{{markers[0]}, markers}; };
-  StepFrames(2);
-  EXPECT_TRUE(holeOn(markers[1]));
-  markersOf = [&] { return std::vector<std::vector<Handle<SceneObject>>>{{markers[0]}}; };
-  StepFrames(2);
-  EXPECT_FALSE(holeOn(markers[0]) || holeOn(markers[1]));
-  markersOf = shown;
+  {
+    // The stand-ins capture this test's locals: the map's own hook comes back on every way out.
+    const ScopeExit restore{[&markersOf, shown = markersOf] { markersOf = shown; }};
+    markersOf = [&] { return std::vector<std::vector<Handle<SceneObject>>>{{markers[0]}, markers}; };
+    StepFrames(2);
+    EXPECT_TRUE(holeOn(markers[1]));
+    markersOf = [&] { return std::vector<std::vector<Handle<SceneObject>>>{{markers[0]}}; };
+    StepFrames(2);
+    EXPECT_FALSE(holeOn(markers[0]) || holeOn(markers[1]));
+  }
 
   // With no bands at all there is nothing to point at.
   bands.Clear();

@@ -110,8 +110,8 @@ void MakeContenders(Request& request, int server_id) {
     const int level = 5 + (index * 37) % 36;
     who.SetLevel(level);
     character_info& info = who.Info();
-    // Nobody plays a contender, so nothing else would reckon its power: a new character's of its class and level, a
-    // little more or less, as a player's gear would give.
+    // Nobody plays a contender, so nothing else would reckon its power: a new character's of its class and level,
+    // plus up to 139 more, as a player's gear would give.
     info.battle_power = NewCharacterPower(career, level) + (index * 53) % 140;
     info.avatar = fmt::format("Icon_Avatar_{}_{}", career, kPortraits[career - 1][static_cast<int>(named.bearer)]);
     // Each campaign stage is fought at about the level of its number: a contender stands a little either side of its
