@@ -28,7 +28,7 @@ GUIDE = [
      "content_confirm": 0, "hand_positon": 8, "complete": 0, "content_position": "0;330", "content_style": "1",
      "content": "Champions wait at the Elite Stages.\nTap to go there."},
     {"id": 1281, "group": GUIDE_GROUP, "index": 3, "panel_type": "EliteStageMapMain", "panel_button": "Btn_GuideButton",
-     "hollow_size": "240x210", "content_confirm": 0, "hand_positon": 2, "complete": 0, "content_position": "0;465",
+     "hollow_size": "240x240", "content_confirm": 0, "hand_positon": 2, "complete": 0, "content_position": "0;465",
      "content_style": "1",
      "content": "Each band is a line of champions. Beat one, and its land becomes a site where your pets gather loot."},
     {"id": 1282, "group": GUIDE_GROUP, "index": 4, "content_confirm": 1, "complete": 1, "content_position": "0;-390",
