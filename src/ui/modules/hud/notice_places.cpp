@@ -720,8 +720,10 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
                                  root.GetComponent<gui::RectTransform>()->LocalRect())};
   // What lay over the whole screen last, a page's backdrop or a dialog's dimmed screen, and the windows' frames since.
   bool page = false, dialog = false;
-  std::vector<Cover> frames;
-  for (const Part& part : parts) {
+  // The first part whose frames count: no list of them is kept, as a notice reads the screen often.
+  std::size_t framesFrom = 0;
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const Part& part = parts[index];
     if (part.wiped) screen.writing.clear();
     if (part.wiped || part.dimmed) {
       screen.linesBand.reset();
@@ -730,9 +732,8 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
       // A dimmed screen within a part came after its page's backdrop.
       page = !part.dimmed;
       dialog = part.dimmed;
-      frames.clear();
+      framesFrom = index;
     }
-    frames.insert(frames.end(), part.covers.begin(), part.covers.end());
     if (part.dimmed) {
       for (Writing& writing : screen.writing) Dim(writing);
     }
@@ -752,15 +753,16 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
   if (page && screen.area.Width() > screen.area.Height()) screen.column = ColumnOf(screen.writing);
   // The dialog's window, whose words its dimmed screen left as they were: a frame of the same part before the dimmed
   // screen came is of a window beneath it.
-  if (!dialog) frames.clear();
-  for (const Cover& frame : frames) {
-    const bool onTop = std::ranges::any_of(screen.writing, [&](const Writing& writing) {
-      return writing.window == frame.window && writing.kind != Writing::Kind::Dimmed;
-    });
-    if (!onTop) continue;
-    screen.window =
-        screen.window ? Rect{glm::min(screen.window->min, frame.area.min), glm::max(screen.window->max, frame.area.max)}
-                      : frame.area;
+  for (std::size_t index = framesFrom; dialog && index < parts.size(); ++index) {
+    for (const Cover& frame : parts[index].covers) {
+      const bool onTop = std::ranges::any_of(screen.writing, [&](const Writing& writing) {
+        return writing.window == frame.window && writing.kind != Writing::Kind::Dimmed;
+      });
+      if (!onTop) continue;
+      screen.window = screen.window ? Rect{glm::min(screen.window->min, frame.area.min),
+                                           glm::max(screen.window->max, frame.area.max)}
+                                    : frame.area;
+    }
   }
   for (const Room& room : screen.rooms) {
     std::vector<Writing> kept;
