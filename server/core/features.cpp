@@ -61,6 +61,7 @@ void Features::Serve(Request& request, std::string_view operation, const Request
     request.Authenticate(ParseInt(ValueOr(fields, "cid")), ValueOr(fields, "access_token"));
     if (request.KeptReply()) return;
     CheckNewDay(request, request.Me());
+    for (const PlayerHook& hook : before_operation) hook(request, request.Me());
   }
   route->second.run(request, arguments);
   if (request.CharacterId() == 0) return;

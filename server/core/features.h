@@ -73,6 +73,9 @@ class Features {
   std::vector<PlayerHook> on_new_day;
   /// During `EnterCharacter`: brings records up to date, and sends shared ones such as the guild's.
   std::vector<PlayerHook> on_enter;
+  /// Before each of a character's operations but `EnterCharacter`, once its day is checked: a refused operation undoes
+  /// what they did too.
+  std::vector<PlayerHook> before_operation;
   /// After each of a character's operations that succeeds.
   std::vector<PlayerHook> after_operation;
   /// Before a tech's level or the VIP level changes: counts up to now what comes back at a rate, or up to a cap, that

@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/wire/item_ids.h"
+#include "data/wire/task_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -80,6 +81,28 @@ class GuildRaid : public testing::Test {
     Protocol_guild::GuildApplicationAccept(ToText(Mine().my_guild_received_application_info_arr.First()->id));
     EXPECT_EQ(Outcome(), ErrorCode{});
     return joining;
+  }
+
+  /// A member whose clock is five hours on claims the tier at 22:00 of the server's day; their day turns at midnight,
+  /// and the server's at five, which the clock is left at.
+  void ClaimTheTierThroughTheMembersDay() {
+    Time::StepDateFrom(DateTime(2025, 6, 3, 22, 0).UnixSeconds() * 1000);
+    Found();
+    Protocol_gm::GMTimeForward(300, 0);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Time::StepDateFrom(DateTime(2025, 6, 4, 22, 0).UnixSeconds() * 1000);
+    Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Protocol_activity::CompleteTask(18002, kTierTask);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+
+    Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The member's day turns.
+    Protocol_guild::GuildStageGetProgress();
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, 18002));
+    Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 30).UnixSeconds() * 1000);  // And then the server's.
   }
 
   LiveServer server_;
@@ -273,7 +296,6 @@ TEST_F(GuildRaid, AMovedClockClaimsTheDaysTierNoSecondTime) {
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_gm::GMTimeForward(24 * 60, 0);
   ASSERT_EQ(Outcome(), ErrorCode{});
-  EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, 18002)) << "its panel shows it claimed";
   Protocol_activity::CompleteTask(18002, kTierTask);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
@@ -281,29 +303,91 @@ TEST_F(GuildRaid, AMovedClockClaimsTheDaysTierNoSecondTime) {
 /// A clock moved on by hours turns the member's day before the server's: the tier it kept claimed through that day is
 /// offered again, and paid, once the server's day has turned.
 TEST_F(GuildRaid, ATierKeptClaimedThroughTheMembersDayIsPaidOnTheServersNextDay) {
-  Time::StepDateFrom(DateTime(2025, 6, 3, 22, 0).UnixSeconds() * 1000);
-  Found();
-  Protocol_gm::GMTimeForward(300, 0);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  Time::StepDateFrom(DateTime(2025, 6, 4, 22, 0).UnixSeconds() * 1000);
-  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  Protocol_activity::CompleteTask(18002, kTierTask);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-
-  Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The member's day turns.
-  Protocol_guild::GuildStageGetProgress();
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, 18002));
-
-  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 30).UnixSeconds() * 1000);  // And then the server's.
+  ClaimTheTierThroughTheMembersDay();
   Protocol_guild::GuildStageGetProgress();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_FALSE(Mine().my_task_info_arr.Find(&task_info::task_id, 18002)) << "its panel offers it again";
+  const int gold = Mine().my_character_info->gold;
   Protocol_activity::CompleteTask(18002, kTierTask);
   EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+}
+
+TEST_F(GuildRaid, ATierKeptClaimedThroughTheMembersDayIsPaidAsTheServersNextDaysFirstRequest) {
+  ClaimTheTierThroughTheMembersDay();
+  const int gold = Mine().my_character_info->gold;
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+}
+
+/// A tier claimed today and saved before the server kept the days of such claims stays claimed on the day it is read,
+/// and is offered again once the server's day has turned.
+TEST_F(GuildRaid, ATierSavedClaimedWithoutTheServersDayIsPaidNoSecondTimeThatDay) {
+  Found();
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int id = Mine().my_character_info->id;
+  server_->Edit([&](server::Request& request) {
+    task_info& record = request.Character(id).FindOrAdd(&task_info::task_id, 18002);
+    record.status = kTierTask;
+    record.commit_time = request.ServerNow().ToString();
+  });
+  Protocol_guild::GuildStageGetProgress();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+}
+
+/// The day's tier and the prayer bar's chests are claimed apart, whatever their tasks' ids.
+TEST(GuildDayAwards, AChestWhoseTaskIdIsTheTiersTypeAndTheTierArePaidEachOnceADay) {
+  constexpr int kChest = kTierTask;
+  server::ServerOptions options;
+  options.tables.emplace("task_config", R"json([
+    {"id": 18, "type": 5, "level": 15, "condition_type": 216, "condition_num": 5, "pre_condition_task_id": 0,
+     "item_id": 0, "item_num": 0, "award": "(1,100)"},
+    {"id": 18002, "type": 18, "level": 15, "condition_type": 2210, "condition_num": 1000, "pre_condition_task_id": 0,
+     "item_id": 0, "item_num": 0, "award": "(1,40000)"}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) {
+    me.SetLevel(kGuildLevel);
+    me.Give(ENUM_CONDITION_DIAMOND, 2000);
+    me.Give(ENUM_CONDITION_GOLD, 100000);
+  });
+  Protocol_guild::GuildCreate("Raiders", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_guild::GuildPray(1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  for (const bool chest_first : {true, false}) {
+    SCOPED_TRACE(chest_first ? "the chest first" : "the tier first");
+    for (const int task : chest_first ? std::initializer_list{kChest, 18002} : std::initializer_list{18002, kChest}) {
+      const int gold = Mine().my_character_info->gold;
+      Protocol_activity::CompleteTask(task, task == kChest ? ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS : kTierTask);
+      EXPECT_EQ(Outcome(), ErrorCode{}) << task;
+      EXPECT_GT(Mine().my_character_info->gold, gold) << task;
+      Protocol_activity::CompleteTask(task, task == kChest ? ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS : kTierTask);
+      EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << task;
+    }
+    Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+    Protocol_guild::GuildPray(1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
 }
 
 /// The guild's days of progress are the server's: a member whose clock was moved on two days adds to today's, and

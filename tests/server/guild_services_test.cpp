@@ -69,6 +69,23 @@ class GuildServices : public testing::Test {
     }
   }
 
+  /// A member whose clock is five hours on opens the first chest at 22:00 of the server's day; their day turns at
+  /// midnight, and the server's at five, which the clock is left at.
+  void OpenTheChestThroughTheMembersDay() {
+    Time::StepDateFrom(DateTime(2025, 6, 4, 22, 0).UnixSeconds() * 1000);
+    FoundWith(0);
+    Protocol_gm::GMTimeForward(300, 0);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    FillTheBar();
+    Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The member's day turns.
+    Protocol_guild::GuildPrayLog();
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, kFirstChest));
+    Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 30).UnixSeconds() * 1000);  // And then the server's.
+  }
+
   LiveServer server_;
 };
 
@@ -153,20 +170,7 @@ TEST_F(GuildServices, AChestOpensOnceOnEachOfTheServersDaysWhateverTheMembersClo
 /// A clock moved on by hours turns the member's day before the server's: the chest it kept opened through that day is
 /// offered again, and opens, once the server's day has turned and the bar is filled anew.
 TEST_F(GuildServices, AChestKeptOpenedThroughTheMembersDayOpensOnTheServersNextDay) {
-  Time::StepDateFrom(DateTime(2025, 6, 4, 22, 0).UnixSeconds() * 1000);
-  FoundWith(0);
-  Protocol_gm::GMTimeForward(300, 0);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  FillTheBar();
-  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-
-  Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The member's day turns.
-  Protocol_guild::GuildPrayLog();
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, kFirstChest));
-
-  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 30).UnixSeconds() * 1000);  // And then the server's.
+  OpenTheChestThroughTheMembersDay();
   Protocol_guild::GuildPrayLog();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_FALSE(Mine().my_task_info_arr.Find(&task_info::task_id, kFirstChest)) << "its panel offers it again";
@@ -175,6 +179,37 @@ TEST_F(GuildServices, AChestKeptOpenedThroughTheMembersDayOpensOnTheServersNextD
   Protocol_activity::CompleteTask(kFirstChest, kChestTask);
   EXPECT_EQ(Outcome(), ErrorCode{});
   EXPECT_GT(Mine().my_character_info->gold, gold);
+}
+
+/// The same, with the chest's claim the member's first request of the server's day: another member fills the bar.
+TEST_F(GuildServices, AChestKeptOpenedThroughTheMembersDayOpensAsTheServersNextDaysFirstRequest) {
+  OpenTheChestThroughTheMembersDay();
+  const int guild = Mine().my_guild_info->id;
+  server_->Edit([&](server::Request& request) {
+    guild_daily_info& today = *request.store.Shared<guild_daily_info>(guild).First();
+    today.pray_progress = 20;
+    today.last_refersh_time = request.ServerNow().ToString();
+  });
+  const int gold = Mine().my_character_info->gold;
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+}
+
+/// A chest opened today and saved before the server kept the days of such claims stays opened on the day it is read.
+TEST_F(GuildServices, AChestSavedOpenedWithoutTheServersDayOpensNoSecondTimeThatDay) {
+  FoundWith(0);
+  FillTheBar();
+  const int id = Mine().my_character_info->id;
+  server_->Edit([&](server::Request& request) {
+    request.Character(id).FindOrAdd(&task_info::task_id, kFirstChest).commit_time = request.ServerNow().ToString();
+  });
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildPrayLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "after any request";
 }
 
 /// A request's eight hours are the server's: an asker whose clock was moved on past them asks no second time while

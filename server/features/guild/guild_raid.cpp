@@ -452,7 +452,8 @@ void CheckDailyTier(Request& request, Player me, const task_config& task) {
     if (row->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK && row->condition_num <= reached) tier = row;
   }
   Require(tier && tier->id == task.id, "Your guild's raid of yesterday didn't reach that award.");
-  ClaimOnGuildDay(request, me, ENUM_TASK_TYPE_GUILD_STAGE_TASK, "You have claimed today's raid award.");
+  // One tier a day, whichever it is.
+  ClaimOnGuildDay(request, me, GuildDayAward::kRaidTier, 0, "You have claimed today's raid award.");
   me.FindOrAdd(&task_info::task_id, task.id).status = kDailyTierClaimed;
 }
 
@@ -494,12 +495,13 @@ void GMGuildStageProgressAdd(Request& request, int stage, int progress) {
 }
 
 /// The day's tier is offered again once the guild's day has turned. A clock moved on by hours turns the member's day
-/// first, so the tier kept claimed then is forgotten at the member's first request of the server's day.
+/// first, so the tier kept claimed then is forgotten before the member's first request of the server's day, which may
+/// be its claim.
 void ForgetDailyTier(Request& request, Player player) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
     return task && task->type == ENUM_TASK_TYPE_GUILD_STAGE_TASK &&
-           !ClaimedOnGuildDay(request, player, ENUM_TASK_TYPE_GUILD_STAGE_TASK);
+           !ClaimedOnGuildDay(request, player, GuildDayAward::kRaidTier, 0, record);
   });
 }
 
@@ -518,7 +520,7 @@ void RegisterGuildRaid(Features& features) {
   features.values[ENUM_CONDITION_GUILD_STAGE_PROGRESSS_TODAY] = [](Request& request, Player player) {
     return GuildProgressOn(request, player, 0);
   };
-  features.on_new_day.push_back(ForgetDailyTier);
+  features.before_operation.push_back(ForgetDailyTier);
   features.after_operation.push_back(ForgetDailyTier);
   features.on_enter.push_back([](Request& request, Player me) {
     const int id = me.Info().guild_id;

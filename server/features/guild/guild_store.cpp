@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/reflect.h"
@@ -64,35 +65,57 @@ guild_daily_info& GuildToday(Request& request, int guild_id) {
 
 namespace {
 
-/// An award of the guild's day that the player has claimed, and the server's game day it was claimed on.
+/// The last claim of an award of the guild's day, and the server's game day it was made on.
 struct guild_day_claim : Record {
   TAVU_REFLECTED(guild_day_claim);
   int award = 0;
   std::string day;
+  int kind = 0;
 };
-TAVU_REFLECT(guild_day_claim, Record, award, day);
+TAVU_REFLECT(guild_day_claim, Record, award, day, kind);
 
-/// The player's claims of the server's game day.
-RecordList<guild_day_claim> ClaimsToday(Request& request, Player player) {
+/// The player's claims, one for each award. Those saved before their kinds were kept go: their records' own times
+/// tell their day.
+RecordList<guild_day_claim> Claims(Request& request, Player player) {
   RecordList<guild_day_claim> claims = request.store.Shared<guild_day_claim>(player.Id());
-  const std::string today = GameDay(request.ServerNow()).ToString();
-  claims.RemoveIf([&](const guild_day_claim& row) { return row.day != today; });
+  claims.RemoveIf([](const guild_day_claim& claim) { return claim.kind == 0; });
   return claims;
+}
+
+Ref<guild_day_claim> Claim(const RecordList<guild_day_claim>& claims, GuildDayAward kind, int id) {
+  return claims.Find(
+      [&](const guild_day_claim& claim) { return claim.kind == static_cast<int>(kind) && claim.award == id; });
 }
 
 }  // namespace
 
-bool ClaimedOnGuildDay(Request& request, Player player, int award) {
-  return static_cast<bool>(ClaimsToday(request, player).Find(&guild_day_claim::award, award));
+bool ClaimedOnGuildDay(Request& request, Player player, GuildDayAward kind, int id, const task_info& record) {
+  const std::string today = GameDay(request.ServerNow()).ToString();
+  RecordList<guild_day_claim> claims = Claims(request, player);
+  if (const Ref<guild_day_claim> claim = Claim(claims, kind, id)) return claim->day == today;
+  // A record saved before the claims were kept here: its own time, the asker's, tells its day, and a moved clock
+  // only puts it later.
+  const std::optional<DateTime> committed = DateTime::TryParse(record.commit_time);
+  if (!committed || GameDay(*committed) < GameDay(request.ServerNow())) return false;
+  claims.Add(MakeRef<guild_day_claim>());
+  claims.Last()->kind = static_cast<int>(kind);
+  claims.Last()->award = id;
+  claims.Last()->day = today;
+  return true;
 }
 
-void ClaimOnGuildDay(Request& request, Player player, int award, std::string_view refusal) {
-  RecordList<guild_day_claim> claims = ClaimsToday(request, player);
+void ClaimOnGuildDay(Request& request, Player player, GuildDayAward kind, int id, std::string_view refusal) {
+  RecordList<guild_day_claim> claims = Claims(request, player);
   const std::string today = GameDay(request.ServerNow()).ToString();
-  Require(!claims.Find(&guild_day_claim::award, award), refusal);
-  claims.Add(MakeRef<guild_day_claim>());
-  claims.Last()->award = award;
-  claims.Last()->day = today;
+  Ref<guild_day_claim> claim = Claim(claims, kind, id);
+  Require(!claim || claim->day != today, refusal);
+  if (!claim) {
+    claims.Add(MakeRef<guild_day_claim>());
+    claim = claims.Last();
+    claim->kind = static_cast<int>(kind);
+    claim->award = id;
+  }
+  claim->day = today;
 }
 
 void GainActivity(Request& request, guild_info& guild, int activity) {

@@ -29,12 +29,15 @@ guild_daily_info& GuildToday(Request& request, int guild_id);
 void GainActivity(Request& request, guild_info& guild, int activity);
 /// What the guild's technologies add to a service (`guild_tech_config::module_effect`); 0 if none does.
 int GuildTechBonus(Request& request, int guild_id, int effect);
-/// Notes the player's claim of `award`, an award of the guild's day, once for the server's game day; refuses one
-/// that was claimed on it already. The player's own day would let a moved clock claim the day's award again.
-void ClaimOnGuildDay(Request& request, Player player, int award, std::string_view refusal);
-/// Whether the player has claimed `award` on the server's game day: a record of it outlasts a day of the player's that
-/// a moved clock began, so that the panel shows it claimed.
-bool ClaimedOnGuildDay(Request& request, Player player, int award);
+/// The awards of the guild's day that a member claims, each kind with ids of its own.
+enum class GuildDayAward { kPrayChest = 1, kRaidTier = 2 };
+/// Notes the player's claim of award `id` of its kind, an award of the guild's day, once for the server's game day;
+/// refuses one that was claimed on it already. The player's own day would let a moved clock claim the day's award
+/// again.
+void ClaimOnGuildDay(Request& request, Player player, GuildDayAward kind, int id, std::string_view refusal);
+/// Whether the player has claimed the award kept in `record` on the server's game day: a claim outlasts a day of the
+/// player's that a moved clock began, so that the panel shows it claimed.
+bool ClaimedOnGuildDay(Request& request, Player player, GuildDayAward kind, int id, const task_info& record);
 /// Keeps a membership that ends for the guild battle's rewards, which pay whoever was in the guild when the scores
 /// were counted.
 void NoteGuildDeparture(Request& request, const guild_member_info& member);
