@@ -18,6 +18,7 @@
 #include "server/core/features.h"
 #include "server/features/arena/leaderboards.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/class_power.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 
@@ -54,21 +55,17 @@ constexpr std::array kWorshipBoards{AcrossServers(kLeaderBoardFightPower), kLead
 constexpr int kBoardNow = 0, kBoardHeroes = 1;
 
 /// The computer-played characters that hold a new server's ladder, the best first. A rival is never played, so no
-/// client sends its power: `power` is what the client reckons from a new character of that career and level, as it
-/// fights.
+/// client sends its power: it has what the client reckons for a new character of its career and level, as it fights.
 struct LadderRival {
   const char* name;
   int career;
   int level;
-  int power;
 };
 constexpr std::array kLadderRivals{
-    LadderRival{"Ser Halvard", 1, 40, 4348},  LadderRival{"Morwenna", 2, 38, 3826},
-    LadderRival{"Quilla", 3, 35, 3656},       LadderRival{"Bram Ashfall", 1, 32, 3636},
-    LadderRival{"Taveth", 2, 29, 3083},       LadderRival{"Oona Vane", 3, 26, 2914},
-    LadderRival{"Elsin", 1, 23, 2835},        LadderRival{"Rook", 2, 20, 2340},
-    LadderRival{"Hettie Marsh", 3, 17, 2171}, LadderRival{"Corvin", 1, 14, 2034},
-    LadderRival{"Pell", 2, 11, 1598},         LadderRival{"Wren", 3, 8, 1429},
+    LadderRival{"Ser Halvard", 1, 40},  LadderRival{"Morwenna", 2, 38}, LadderRival{"Quilla", 3, 35},
+    LadderRival{"Bram Ashfall", 1, 32}, LadderRival{"Taveth", 2, 29},   LadderRival{"Oona Vane", 3, 26},
+    LadderRival{"Elsin", 1, 23},        LadderRival{"Rook", 2, 20},     LadderRival{"Hettie Marsh", 3, 17},
+    LadderRival{"Corvin", 1, 14},       LadderRival{"Pell", 2, 11},     LadderRival{"Wren", 3, 8},
 };
 
 RecordList<prestige_place> Ladder(Request& request, int server_id) {
@@ -116,7 +113,7 @@ RecordList<prestige_place> JoinLadder(Request& request, Player me) {
     for (const LadderRival& rival : kLadderRivals) {
       const Player made = NewCharacter(request, 0, server_id, FreeName(request, server_id, rival.name), rival.career);
       made.SetLevel(rival.level);
-      made.Info().battle_power = rival.power;
+      made.Info().battle_power = NewCharacterPower(rival.career, rival.level);
       made.Info().avatar = fmt::format("Icon_Avatar_{}_{}", rival.career, 1 + ladder.Count() % 3);
       auto place = MakeRef<prestige_place>();
       place->character_id = made.Id();
