@@ -17,6 +17,7 @@
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/class_power.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 
@@ -32,61 +33,39 @@ constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA, kArenaTickets = ENUM_CON
 constexpr int kMostAtOnce = 99;
 
 /// The computer-played characters of the arena, spread over the levels that a character reaches. A rival is never
-/// played, so no client sends its power: `power` is what the client reckons from a new character of that career and
-/// level, as it fights. `power_adjustment` is what the client adds to it for the slot that it fills.
+/// played, so no client sends its power: it has what the client reckons for a new character of its career and level,
+/// as it fights. `power_adjustment` is what the client adds to it for the slot that it fills.
 struct Rival {
   const char* name;
   int career;
   int level;
-  int power;
   int power_adjustment;
   const char* avatar;
 };
 /// The first four are every new character's: each stands above the one before, as each slot pays more.
 constexpr std::size_t kFirstRivals = 4;
 constexpr std::array kRivals{
-    Rival{"Brannoc", 1, 1, 877, 0, "Icon_Avatar_1_3"},
-    Rival{"Ysolde", 2, 3, 938, 0, "Icon_Avatar_2_2"},
-    Rival{"Vesk", 3, 3, 1016, 100, "Icon_Avatar_3_1"},
-    Rival{"Maud Ironside", 1, 5, 1233, -100, "Icon_Avatar_1_2"},
-    Rival{"Garrick Stone", 1, 6, 1322, 0, "Icon_Avatar_1_1"},
-    Rival{"Liesel", 2, 8, 1350, 0, "Icon_Avatar_2_2"},
-    Rival{"Kael Dusk", 3, 10, 1594, 0, "Icon_Avatar_3_1"},
-    Rival{"Osric", 1, 12, 1856, 0, "Icon_Avatar_1_1"},
-    Rival{"Calla Wend", 2, 14, 1846, 0, "Icon_Avatar_2_2"},
-    Rival{"Niamh", 3, 16, 2089, 0, "Icon_Avatar_3_3"},
-    Rival{"Torvald", 1, 18, 2390, 0, "Icon_Avatar_1_1"},
-    Rival{"Elowen", 2, 20, 2340, 0, "Icon_Avatar_2_2"},
-    Rival{"Corrick Fane", 3, 22, 2584, 0, "Icon_Avatar_3_2"},
-    Rival{"Hild Brightaxe", 1, 24, 2924, 0, "Icon_Avatar_1_2"},
-    Rival{"Alaric", 2, 26, 2836, 0, "Icon_Avatar_2_1"},
-    Rival{"Saffi", 3, 28, 3079, 0, "Icon_Avatar_3_3"},
-    Rival{"Gunnar Holt", 1, 30, 3458, 0, "Icon_Avatar_1_1"},
-    Rival{"Theda Marr", 2, 32, 3330, 0, "Icon_Avatar_2_2"},
-    Rival{"Mirek", 3, 34, 3574, 0, "Icon_Avatar_3_2"},
-    Rival{"Rowena Black", 1, 36, 3992, 0, "Icon_Avatar_1_2"},
-    Rival{"Caspian", 2, 38, 3826, 0, "Icon_Avatar_2_1"},
-    Rival{"Zara Thorne", 3, 40, 4069, 0, "Icon_Avatar_3_3"},
-    Rival{"Halden", 1, 42, 4526, 0, "Icon_Avatar_1_3"},
-    Rival{"Sigrun", 2, 44, 4320, 0, "Icon_Avatar_2_2"},
-    Rival{"Draven", 3, 46, 4564, 0, "Icon_Avatar_3_1"},
-    Rival{"Bryn Talbot", 1, 48, 5060, 0, "Icon_Avatar_1_3"},
-    Rival{"Maelor", 2, 50, 4816, 0, "Icon_Avatar_2_1"},
-    Rival{"Yara Sel", 3, 52, 5059, 0, "Icon_Avatar_3_3"},
-    Rival{"Ulfgar", 1, 54, 5594, 0, "Icon_Avatar_1_1"},
-    Rival{"Oriel Dawn", 2, 56, 5310, 0, "Icon_Avatar_2_2"},
-    Rival{"Pike Harrow", 3, 58, 5554, 0, "Icon_Avatar_3_2"},
-    Rival{"Astrid Coll", 1, 60, 6128, 0, "Icon_Avatar_1_2"},
-    Rival{"Fennick", 2, 62, 5806, 0, "Icon_Avatar_2_1"},
-    Rival{"Lysa Crow", 3, 64, 6049, 0, "Icon_Avatar_3_3"},
-    Rival{"Roderick", 1, 66, 6662, 0, "Icon_Avatar_1_1"},
-    Rival{"Nerys", 2, 68, 6300, 0, "Icon_Avatar_2_2"},
-    Rival{"Kazimir", 3, 70, 6544, 0, "Icon_Avatar_3_2"},
-    Rival{"Edda Stormhold", 1, 72, 7196, 0, "Icon_Avatar_1_2"},
-    Rival{"Thalion", 2, 74, 6796, 0, "Icon_Avatar_2_1"},
-    Rival{"Sorcha", 3, 76, 7039, 0, "Icon_Avatar_3_3"},
-    Rival{"Baldric", 1, 78, 7730, 0, "Icon_Avatar_1_1"},
-    Rival{"Morgause", 2, 80, 7290, 0, "Icon_Avatar_2_2"},
+    Rival{"Brannoc", 1, 1, 0, "Icon_Avatar_1_3"},       Rival{"Ysolde", 2, 3, 0, "Icon_Avatar_2_2"},
+    Rival{"Vesk", 3, 3, 100, "Icon_Avatar_3_1"},        Rival{"Maud Ironside", 1, 5, -100, "Icon_Avatar_1_2"},
+    Rival{"Garrick Stone", 1, 6, 0, "Icon_Avatar_1_1"}, Rival{"Liesel", 2, 8, 0, "Icon_Avatar_2_2"},
+    Rival{"Kael Dusk", 3, 10, 0, "Icon_Avatar_3_1"},    Rival{"Osric", 1, 12, 0, "Icon_Avatar_1_1"},
+    Rival{"Calla Wend", 2, 14, 0, "Icon_Avatar_2_2"},   Rival{"Niamh", 3, 16, 0, "Icon_Avatar_3_3"},
+    Rival{"Torvald", 1, 18, 0, "Icon_Avatar_1_1"},      Rival{"Elowen", 2, 20, 0, "Icon_Avatar_2_2"},
+    Rival{"Corrick Fane", 3, 22, 0, "Icon_Avatar_3_2"}, Rival{"Hild Brightaxe", 1, 24, 0, "Icon_Avatar_1_2"},
+    Rival{"Alaric", 2, 26, 0, "Icon_Avatar_2_1"},       Rival{"Saffi", 3, 28, 0, "Icon_Avatar_3_3"},
+    Rival{"Gunnar Holt", 1, 30, 0, "Icon_Avatar_1_1"},  Rival{"Theda Marr", 2, 32, 0, "Icon_Avatar_2_2"},
+    Rival{"Mirek", 3, 34, 0, "Icon_Avatar_3_2"},        Rival{"Rowena Black", 1, 36, 0, "Icon_Avatar_1_2"},
+    Rival{"Caspian", 2, 38, 0, "Icon_Avatar_2_1"},      Rival{"Zara Thorne", 3, 40, 0, "Icon_Avatar_3_3"},
+    Rival{"Halden", 1, 42, 0, "Icon_Avatar_1_3"},       Rival{"Sigrun", 2, 44, 0, "Icon_Avatar_2_2"},
+    Rival{"Draven", 3, 46, 0, "Icon_Avatar_3_1"},       Rival{"Bryn Talbot", 1, 48, 0, "Icon_Avatar_1_3"},
+    Rival{"Maelor", 2, 50, 0, "Icon_Avatar_2_1"},       Rival{"Yara Sel", 3, 52, 0, "Icon_Avatar_3_3"},
+    Rival{"Ulfgar", 1, 54, 0, "Icon_Avatar_1_1"},       Rival{"Oriel Dawn", 2, 56, 0, "Icon_Avatar_2_2"},
+    Rival{"Pike Harrow", 3, 58, 0, "Icon_Avatar_3_2"},  Rival{"Astrid Coll", 1, 60, 0, "Icon_Avatar_1_2"},
+    Rival{"Fennick", 2, 62, 0, "Icon_Avatar_2_1"},      Rival{"Lysa Crow", 3, 64, 0, "Icon_Avatar_3_3"},
+    Rival{"Roderick", 1, 66, 0, "Icon_Avatar_1_1"},     Rival{"Nerys", 2, 68, 0, "Icon_Avatar_2_2"},
+    Rival{"Kazimir", 3, 70, 0, "Icon_Avatar_3_2"},      Rival{"Edda Stormhold", 1, 72, 0, "Icon_Avatar_1_2"},
+    Rival{"Thalion", 2, 74, 0, "Icon_Avatar_2_1"},      Rival{"Sorcha", 3, 76, 0, "Icon_Avatar_3_3"},
+    Rival{"Baldric", 1, 78, 0, "Icon_Avatar_1_1"},      Rival{"Morgause", 2, 80, 0, "Icon_Avatar_2_2"},
 };
 constexpr std::size_t kSlots = 4;
 static_assert(kFirstRivals == kSlots);
@@ -142,7 +121,7 @@ int RivalOn(Request& request, const Player& player, const Rival& rival) {
     if (id != 0) continue;
     const Player made = NewCharacter(request, 0, server_id, name, rival.career);
     made.SetLevel(rival.level);
-    made.Info().battle_power = rival.power;
+    made.Info().battle_power = NewCharacterPower(rival.career, rival.level);
     made.Info().avatar = rival.avatar;
     auto& ladder = made.One<character_challenge_info>();
     ladder.id = made.Id();
@@ -192,7 +171,7 @@ void MatchFirstRivals(Request& request, Player player) {
 }
 
 /// The power on a rival's card: what it fights with in its slot.
-int ShownPower(const Rival& rival) { return rival.power + rival.power_adjustment; }
+int ShownPower(const Rival& rival) { return NewCharacterPower(rival.career, rival.level) + rival.power_adjustment; }
 
 /// A slot's band of rivals' powers: its row's `bp_rate_range`, "LOW,HIGH" in percent of the player's power, held
 /// within its `min_bp` and `max_bp` where they are above 0. A slot without a row, or a range that can't be read, has
