@@ -482,6 +482,38 @@ TEST_F(GuildBattle, AMembersClockMovedOnADayNeitherEndsTheRoundNorClearsIt) {
   }
 }
 
+/// A member's challenges are the round's: a day of their own that a moved clock began brings none back while the
+/// server's round lasts, and the next round brings them all.
+TEST_F(GuildBattle, AMembersClockMovedOnADayBringsNoChallengeBackWithinTheRound) {
+  Found();
+  const auto allowances = DailyRules::Allowances(PrototypeStorage::Instance(), kChallenges, 0);
+  ASSERT_FALSE(allowances.empty());
+  const int allowance = allowances.front()->num;
+  server_.Arrange([&](Player me) { me.One<character_daily_info>().guild_battle_count = allowance; });
+  const int opponent = FirstOpponent();
+  Protocol_guild::GuildBattleFight(kTemple, opponent);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+
+  Protocol_gm::GMTimeForward(24 * 60, 0);  // The member's own day turns.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, allowance) << "the panel shows none left";
+  for (const int each : {opponent, 0}) {
+    Protocol_guild::GuildBattleFight(kTemple, each);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << each;
+  }
+  Protocol_character::BuyDailyLimit(kBuyChallenges, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildBattleFight(kTemple, opponent);
+  EXPECT_EQ(Outcome(), ErrorCode{}) << "a bought one counts";
+
+  SetClock(3, 12);  // The server's day turns, and a new round is fought.
+  Protocol_guild::GuildBattleGetInfo();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, 0);
+  Protocol_guild::GuildBattleFight(kTemple, FirstOpponent());
+  EXPECT_EQ(Outcome(), ErrorCode{});
+}
+
 TEST_F(GuildBattle, ARoundEndsWithTheTemplesRewardsByMailAndTheNextStartsAfresh) {
   Found();
   const int mine = Mine().my_character_info->guild_id;
