@@ -351,10 +351,20 @@ TEST(FriendServer, AGiftGoesOnceADayToAFriendEvenWhenTheFriendshipIsEndedAndMade
   EXPECT_EQ(RowOfMine(world.host)->send_normal_gift_time, beeGreeted) << "the applicant's row too";
   EXPECT_EQ(RowOfMine(world.host)->send_diamond_gift_time, "");
 
+  // A day of the host's that a moved clock began sends no gift again before the server's day turns.
   EnterOpen(world.server, world.host);
   Protocol_gm::GMTimeForward(24 * 60, 0);
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(RowOfMine(world.bee)->send_normal_gift_time, "") << "a day begun early shows the gifts unsent";
+  EXPECT_NE(RowOfMine(world.bee)->send_normal_gift_time, "") << "the list still marks it sent";
+  for (const int kind : {1, 2}) {
+    Protocol_utility::FriendSendGift(world.bee, kind);
+    EXPECT_EQ(AwaitReplies(), second) << "the server's day, kind " << kind;
+  }
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(RowOfMine(world.bee)->send_normal_gift_time, "") << "the server's new day shows the gifts unsent";
   for (const int kind : {1, 2}) {
     Protocol_utility::FriendSendGift(world.bee, kind);
     EXPECT_EQ(AwaitReplies(), 0) << "a new day, kind " << kind << ": " << DataManager::getLastError()->desc;

@@ -130,8 +130,14 @@ void SendGiftLog(Request& request) {
   }
 }
 
-/// A gift the player has sent. It lives apart from the friend row so that ending a friendship and making it again
-/// doesn't let the same gift go twice in a day.
+/// Whether a time that the server wrote lies in its current game day.
+bool ServersToday(const Request& request, std::string_view time) {
+  const std::optional<DateTime> when = time.empty() ? std::nullopt : DateTime::TryParse(time);
+  return when && GameDay(*when) == GameDay(request.ServerNow());
+}
+
+/// A gift the player has sent, on the server's calendar. It lives apart from the friend row so that ending a
+/// friendship and making it again doesn't let the same gift go twice in a day.
 struct friend_gift_sent : Record {
   TAVU_REFLECTED(friend_gift_sent);
   int friend_id = 0;
@@ -140,12 +146,13 @@ struct friend_gift_sent : Record {
 };
 TAVU_REFLECT(friend_gift_sent, Record, friend_id, gift_type, time);
 
-/// When the sender sent that gift to that character today; empty if not. The list is emptied when the sender's day
-/// turns, but a friend the player befriends may not have been on since.
+/// When the sender sent that gift to that character on the server's game day; empty if not. A gift goes to a friend,
+/// who is paid for it, so its day is the one both share: a day of the sender's that a moved clock began sends none
+/// again.
 std::string SentToday(Request& request, Player sender, int friend_id, int gift_type) {
   const Ref<friend_gift_sent> sent =
       request.store.Shared<friend_gift_sent>(sender.Id()).Find([&](const friend_gift_sent& gift) {
-        return gift.friend_id == friend_id && gift.gift_type == gift_type && Today(request, gift.time);
+        return gift.friend_id == friend_id && gift.gift_type == gift_type && ServersToday(request, gift.time);
       });
   return sent ? sent->time : std::string();
 }
@@ -315,10 +322,9 @@ GiftKind KindOf(const Request& request, int gift_type) {
           setting.diamond_gift_relationship_point};
 }
 
-/// Sent today, by the row or, for a friendship made again, by what the sender has sent.
+/// Sent on the server's game day, by what the sender has sent, a friendship made again too.
 bool Sent(Request& request, Player sender, const friends_info& row, int gift_type) {
-  return Today(request, row.*KindOf(request, gift_type).sent) ||
-         !SentToday(request, sender, row.target_character_id, gift_type).empty();
+  return !SentToday(request, sender, row.target_character_id, gift_type).empty();
 }
 
 /// The gift in the receiver's log, sent at `sent`, and its day on the sender's row toward them.
@@ -404,7 +410,7 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
     sent.Add(MakeRef<friend_gift_sent>());
     sent.Last()->friend_id = receiver.Id();
     sent.Last()->gift_type = gift_type;
-    sent.Last()->time = request.now.ToString();
+    sent.Last()->time = request.ServerNow().ToString();
     if (CountWithinLimit(request, me, kind.sends_limit)) result.friend_money += coins;
     result.friend_relation += points;
     AddFriendliness(request, me, receiver.Id(), points);
@@ -413,13 +419,21 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
   me.Give(ENUM_CONDITION_FRIEND_MONEY, result.friend_money);
 }
 
-/// A new day lets every gift go again, also when the day is begun early: the rows, which the friend list marks
-/// gifts by, say so too.
-void ForgetGiftsSent(Request& request, Player me) {
-  request.store.Shared<friend_gift_sent>(me.Id()).Clear();
+/// The server's new day lets every gift go again. The friend list marks a gift sent by its row's time on the player's
+/// own day, so a row shows what went on the server's day: a day of the player's that a moved clock began still shows
+/// it sent, and the server's new day shows it unsent, whatever the player's clock says.
+void ShowGiftsOfTheServersDay(Request& request, Player me) {
+  RecordList<friend_gift_sent> sent = request.store.Shared<friend_gift_sent>(me.Id());
+  sent.RemoveIf([&](const friend_gift_sent& gift) { return !ServersToday(request, gift.time); });
   for (const Ref<friends_info>& row : me.Rows<friends_info>()) {
-    row->send_normal_gift_time.clear();
-    row->send_diamond_gift_time.clear();
+    for (const int gift_type : {kNormalGift, kDiamondGift}) {
+      std::string& shown = (*row).*KindOf(request, gift_type).sent;
+      const bool went = static_cast<bool>(sent.Find([&](const friend_gift_sent& gift) {
+        return gift.friend_id == row->target_character_id && gift.gift_type == gift_type;
+      }));
+      if (!went && !shown.empty()) shown.clear();
+      if (went && !Today(request, shown)) shown = request.now.ToString();
+    }
   }
 }
 
@@ -728,7 +742,8 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendAccept", FriendAccept);
   features.On("FriendDelete", FriendDelete);
   features.On("FriendSendGift", FriendSendGift);
-  features.on_new_day.push_back(ForgetGiftsSent);
+  features.before_operation.push_back(ShowGiftsOfTheServersDay);
+  features.after_operation.push_back(ShowGiftsOfTheServersDay);
   features.on_new_day.push_back(TakeHelpsCountedAhead);
   features.On("FriendReceiveGift", FriendReceiveGift);
   features.On("FriendReceiveBuff", FriendReceiveBuff);
