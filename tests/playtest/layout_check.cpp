@@ -59,8 +59,8 @@ constexpr float kEdgeRoom = 3;
 constexpr float kIconMargin = 0.12f;
 /// How far a letter reaches above and below its baseline, in letter sizes.
 constexpr float kInkAscent = 0.72f, kInkDescent = 0.2f;
-// The text's own fitting, as the engine does it: down to this scale in these steps, with this tolerance.
-constexpr float kSmallestFit = 0.6f, kFitStep = 0.05f, kFitTolerance = 1;
+// How far the engine lets a fitted text pass its box.
+constexpr float kFitTolerance = 1;
 
 /// A window's close button, as the theme names it.
 constexpr std::string_view kCloseName = "Btn_Close";
@@ -1080,29 +1080,9 @@ T FieldOf(const Reflected& object, std::string_view name, T fallback) {
 
 FittedText Fit(const gui::Text& text) {
   const Vec2 room = text.GetRect().Size();
-  const bool fit = FieldOf(text, "fit", false), wrap = text.Wraps();
-  const auto size = static_cast<float>(text.FontSize());
-  const gui::TextStyle style{size, FieldOf(text, "bold", false), FieldOf(text, "italic", false), text.GetTypeface()};
-  const auto layOut = [&](float scale) {
-    std::vector<gui::Letter> letters = gui::ParseText(text.GetText(), style, FieldOf(text, "rich_text", true));
-    for (gui::Letter& letter : letters) {
-      letter.style.size *= scale;
-      letter.advance *= scale;
-    }
-    return gui::BreakIntoLines(std::move(letters), wrap ? room.x : 0, size * scale, FieldOf(text, "line_spacing", 1.f),
-                               text.Balanced() ? gui::LineFill::Balanced : gui::LineFill::Greedy);
-  };
-  FittedText fitted{layOut(1)};
-  const auto overflows = [&] {
-    return fitted.layout.size.x > room.x + kFitTolerance ||
-           (fitted.layout.lines.size() > 1 && fitted.layout.size.y > room.y + kFitTolerance);
-  };
-  if (fit && room.x > 0) {
-    for (float scale = 1 - kFitStep; overflows() && scale > kSmallestFit - kFitStep / 2; scale -= kFitStep) {
-      fitted.layout = layOut(scale);
-    }
-  }
-  fitted.fits = !overflows();
+  FittedText fitted{text.FittedLayout()};
+  fitted.fits = fitted.layout.size.x <= room.x + kFitTolerance &&
+                (fitted.layout.lines.size() <= 1 || fitted.layout.size.y <= room.y + kFitTolerance);
   return fitted;
 }
 

@@ -193,29 +193,45 @@ void Text::BuildMesh(GraphicMesh& mesh) {
 }
 
 TextLayout Text::LayOut(float width, float scale) const {
+  return LayOut(width, scale, balanced_ ? LineFill::Balanced : LineFill::Greedy);
+}
+
+TextLayout Text::LayOut(float width, float scale, LineFill fill) const {
   const auto size = static_cast<float>(font_size_);
   std::vector<Letter> letters = ParseText(text_, {size, bold_, italic_, typeface_}, rich_text_);
   for (Letter& letter : letters) {
     letter.style.size *= scale;
     letter.advance *= scale;
   }
-  return BreakIntoLines(std::move(letters), wrap_ ? width : 0, size * scale, line_spacing_,
-                        balanced_ ? LineFill::Balanced : LineFill::Greedy);
+  return BreakIntoLines(std::move(letters), wrap_ ? width : 0, size * scale, line_spacing_, fill);
 }
 
-TextLayout Text::LayOutToFit() const {
+TextLayout Text::FittedLayout() const {
   const Vec2 room = GetRect().Size();
   TextLayout layout = LayOut(room.x);
   if (!fit_ || room.x <= 0) return layout;
   // A single line may stand taller than its rectangle.
-  const auto overflows = [&] {
-    return layout.size.x > room.x + kFitTolerance ||
-           (layout.lines.size() > 1 && layout.size.y > room.y + kFitTolerance);
+  const auto fits = [&](const TextLayout& laid) {
+    return laid.size.x <= room.x + kFitTolerance && (laid.lines.size() <= 1 || laid.size.y <= room.y + kFitTolerance);
   };
-  for (float scale = 1 - kFitStep; overflows() && scale > kSmallestFit - kFitStep / 2; scale -= kFitStep) {
+  for (float scale = 1; !fits(layout);) {
+    // Even lines are worth no smaller letters: where they don't fit, plain ones at this size may.
+    if (balanced_) {
+      TextLayout plain = LayOut(room.x, scale, LineFill::Greedy);
+      if (fits(plain)) return plain;
+    }
+    scale -= kFitStep;
+    if (scale <= kSmallestFit - kFitStep / 2) break;
     layout = LayOut(room.x, scale);
   }
-  for (TextLine& line : layout.lines) Elide(layout, line, room.x);
+  return layout;
+}
+
+TextLayout Text::LayOutToFit() const {
+  TextLayout layout = FittedLayout();
+  if (fit_ && GetRect().Width() > 0) {
+    for (TextLine& line : layout.lines) Elide(layout, line, GetRect().Width());
+  }
   return layout;
 }
 

@@ -12,6 +12,7 @@
 namespace tavu::gui {
 
 struct TextLayout;
+enum class LineFill;
 
 TAVU_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
           LowerRight);
@@ -74,6 +75,9 @@ class Text : public Graphic {
   float PreferredHeight() const { return HeightAt(GetRect().Width()); }
   float HeightAt(float width) const;
   float HeightOfLines(int lines) const;
+  /// The lines as drawn: at the largest size at which they fit where the text shrinks to fit, before a line that is
+  /// still too long is ended with an ellipsis.
+  TextLayout FittedLayout() const;
 
   /// The gap before the letter of that index, as a rectangle of no width in the object's space.
   Rect CaretRect(int index) const;
@@ -97,6 +101,7 @@ class Text : public Graphic {
   /// The size of the text laid out at its full font size, broken to `width` if it wraps.
   Vec2 Measure(float width) const;
   TextLayout LayOut(float width, float scale = 1) const;
+  TextLayout LayOut(float width, float scale, LineFill fill) const;
   TextLayout LayOutToFit() const;
   /// Where each line's baseline starts, in the object's space.
   std::vector<Vec2> LineOrigins(const TextLayout& layout) const;

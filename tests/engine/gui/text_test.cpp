@@ -16,16 +16,20 @@ namespace {
 
 using TextTest = GuiTest;
 
-/// The lines, parted by '|', of text wrapped to the width of `ruler`.
-std::string Wrapped(std::string_view text, std::string_view ruler, LineFill fill = LineFill::Greedy) {
-  const float width = BreakIntoLines(ParseText(ruler, {}, true), 0, 24).size.x;
-  const TextLayout layout = BreakIntoLines(ParseText(text, {}, true), width, 24, 1, fill);
+/// The lines, parted by '|'.
+std::string LinesOf(const TextLayout& layout) {
   std::vector<std::string> lines;
   for (const TextLine& line : layout.lines) {
     std::string& shown = lines.emplace_back();
     for (std::size_t i = line.begin; i < line.end; ++i) AppendCodePoint(shown, layout.letters[i].character);
   }
   return Join(lines, "|");
+}
+
+/// The lines of text wrapped to the width of `ruler`.
+std::string Wrapped(std::string_view text, std::string_view ruler, LineFill fill = LineFill::Greedy) {
+  const float width = BreakIntoLines(ParseText(ruler, {}, true), 0, 24).size.x;
+  return LinesOf(BreakIntoLines(ParseText(text, {}, true), width, 24, 1, fill));
 }
 
 TEST_F(TextTest, WrapsWhereAReaderExpects) {
@@ -68,6 +72,34 @@ TEST_F(TextTest, BalancedLinesAreAsEvenAsTheirBreaksAllow) {
   for (const Case& each : cases) {
     EXPECT_EQ(Wrapped(each.text, each.ruler), each.greedy) << each.text;
     EXPECT_EQ(Wrapped(each.text, each.ruler, LineFill::Balanced), each.balanced) << each.text;
+  }
+}
+
+// Even lines are worth no smaller letters: where they overflow a box that plain ones fit at some size, the plain ones
+// are drawn at that size; where they fit as large as the plain ones, they are drawn.
+TEST_F(TextTest, BalancedLinesShrinkNoSmallerThanPlainOnes) {
+  struct Case {
+    const char* text;
+    const char* size;
+    const char* lines;
+    float letters;
+  };
+  const Case cases[] = {
+      // Brought down, a large word would make both lines tall.
+      {"<size=36>Gold</size> and <size=36>gems</size> for all", "200 62", "Gold and gems |for all", 36},
+      // As large as the plain "Constellations: |opens at level |25.", and the level keeps its figure.
+      {"Constellations: opens at level 25.", "80 42", "Constellations: |opens at |level 25.", 11.2f},
+      {"Potions: opens at level 20.", "80 42", "Potions: opens |at level 20.", 12},
+  };
+  for (const Case& each : cases) {
+    const Handle<SceneObject> shown = Show(fmt::format(
+        R"(<Box><Text name="Label" font-size="16" bold="true" wrap="true" balanced="true" size="{}"/></Box>)",
+        each.size));
+    Text& text = *shown->FindInTree("Label")->GetComponent<Text>();
+    text.SetText(each.text);
+    const TextLayout drawn = text.FittedLayout();
+    EXPECT_EQ(LinesOf(drawn), each.lines) << each.text;
+    EXPECT_NEAR(drawn.letters[0].style.size, each.letters, 0.01f) << each.text;
   }
 }
 
