@@ -158,6 +158,43 @@ TEST_F(GuideTest, ABoxStandsWhereItsFirstTwoNumbersSay) {
   EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 435));
 }
 
+// A label's words fill its hole, so a hand that points at one from outside stands back along the way it points, its
+// tip at the rim; elsewhere it stands where its pose says, its finger on the button.
+TEST_F(GuideTest, AHandForALabelPointsAtItsHoleFromOutside) {
+  Module_Guide& guide = Load(R"([{"id": 1011, "group": 1, "content_confirm": 0, "hollow_size": "100x100"}])");
+  guide.StartGuide();
+  StepFrames();
+  GuideHollow& hollow = *guide.Hollow();
+  const auto onScreen = [](const gui::RectTransform& rect) {
+    const Rect local = rect.LocalRect();
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+      const Vec2 point = rect.LocalToScreen(corner);
+      bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
+  };
+  // The way each pose points.
+  for (const auto& [pose, label] :
+       {std::pair{8, "up"}, std::pair{2, "right"}, std::pair{4, "down"}, std::pair{6, "left"}}) {
+    SCOPED_TRACE(label);
+    for (const bool outside : {false, true}) {
+      hollow.SetInfo(Vec2(0), Vec2(160, 120), pose, outside);
+      StepFrames();
+      const Rect hole = onScreen(*hollow.arrow);
+      const Rect hand = onScreen(*hollow.hand);
+      if (!outside) {
+        EXPECT_FALSE(hole.Intersection(hand).IsEmpty()) << "the pose's own place reaches into the hole";
+        continue;
+      }
+      const float gap = std::max(
+          {hand.min.x - hole.max.x, hole.min.x - hand.max.x, hand.min.y - hole.max.y, hole.min.y - hand.max.y});
+      EXPECT_GE(gap, 0);
+      EXPECT_LE(gap, 8);
+    }
+  }
+}
+
 // Skip stands in the box, which a step with nothing to say doesn't show; a missing button must not leave the player
 // under the mask with no way out.
 TEST_F(GuideTest, SkipStaysWithinReachOfAStepWithNothingToSay) {

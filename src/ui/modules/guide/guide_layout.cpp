@@ -159,7 +159,9 @@ bool Module_Guide::LayOutHollow(bool firstLook) {
     if (firstLook) LogInfo("curButton is null");
     return false;
   }
-  guideHollow_->SetInfo(position, *size / (curButton_ ? SizeCorrection(*curButton_) : 1), gc_->hand_positon);
+  // A town's label and an elite band are words, which the hand points at from outside.
+  const bool label = gc_->panel_type == "MainTown" || gc_->id == kEliteStageStep;
+  guideHollow_->SetInfo(position, *size / (curButton_ ? SizeCorrection(*curButton_) : 1), gc_->hand_positon, label);
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/core/reflect.h"
@@ -21,6 +23,8 @@ constexpr float kFaceGap = 4;
 constexpr float kSmallestFace = 40;
 /// The reference screen's bands along its top and foot, where a page's title bar and its row of buttons stand.
 constexpr float kEdgeBand = 120;
+/// Between a hand that stands outside its hole and the hole's rim.
+constexpr float kHandGap = 4;
 
 struct HandPose {
   float rotation;
@@ -116,7 +120,9 @@ void GuideDesc::HideAllUI() {
 
 TAVU_REFLECT(GuideHollow, gui::Graphic, arrow, hand);
 
-void GuideHollow::SetInfo(Vec2 position, Vec2 size, int handId) { Place(ToUIUnits(position), size, handId); }
+void GuideHollow::SetInfo(Vec2 position, Vec2 size, int handId, bool outside) {
+  Place(ToUIUnits(position), size, handId, outside);
+}
 
 void GuideHollow::UpdatePos(Vec2 position) { arrow->SetAnchoredPosition(ToUIUnits(position)); }
 
@@ -124,10 +130,35 @@ void GuideHollow::SetInfo4ItemSkill(Vec2 size, int handId) { Place(kItemSkillHol
 
 void GuideHollow::SetInfo4PetHunt(Vec2 size, int handId) { Place(kPetHuntHole / ScaleRate(), size, handId); }
 
-void GuideHollow::Place(Vec2 anchoredPosition, Vec2 size, int handId) {
+void GuideHollow::Place(Vec2 anchoredPosition, Vec2 size, int handId, bool outside) {
   arrow->SetAnchoredPosition(anchoredPosition);
   arrow->SetSize(size);
   SetHandByHandId(handId, size.x);
+  if (outside) StandHandOutside(size);
+}
+
+void GuideHollow::StandHandOutside(Vec2 holeSize) {
+  if (!hand || !hand->Object().ActiveSelf()) return;
+  // The finger points along the hand's x. Its picture's rectangle as it stands turned, in the hole's space.
+  const float radians = hand->GetTransform().LocalEulerAngles().z * std::numbers::pi_v<float> / 180;
+  const Vec2 along(std::cos(radians), std::sin(radians));
+  // A mirrored hand is turned over along its finger.
+  const Vec2 across = Vec2(-along.y, along.x) * hand->GetTransform().LocalScale().y;
+  const Rect local = hand->LocalRect();
+  Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    const Vec2 turned = hand->AnchoredPosition() + along * corner.x + across * corner.y;
+    drawn = {glm::min(drawn.min, turned), glm::max(drawn.max, turned)};
+  }
+  // How far back it goes to leave the hole, across or up, whichever comes first; where it is clear, it stays.
+  float back = std::numeric_limits<float>::infinity();
+  for (int axis = 0; axis < 2; ++axis) {
+    const float low = drawn.min[axis], high = drawn.max[axis], extent = holeSize[axis];
+    if (high <= -kHandGap || low >= extent + kHandGap) return;
+    if (along[axis] > 1e-3f) back = std::min(back, (high + kHandGap) / along[axis]);
+    if (along[axis] < -1e-3f) back = std::min(back, (extent + kHandGap - low) / -along[axis]);
+  }
+  if (std::isfinite(back)) hand->SetAnchoredPosition(hand->AnchoredPosition() - along * back);
 }
 
 void GuideHollow::SetHandByHandId(int handId, float holeWidth) {

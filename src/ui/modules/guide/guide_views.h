@@ -48,7 +48,9 @@ class GuideDesc final : public gui::RectComponent {
 class GuideHollow final : public gui::Graphic {
   TAVU_REFLECTED(GuideHollow);
 
-  void SetInfo(Vec2 position, Vec2 size, int handId);
+  /// A hand `outside` the hole stands back along the way it points until it is clear of the hole, its tip at the rim:
+  /// a label's words fill its hole, and a finger inside would hide some of them.
+  void SetInfo(Vec2 position, Vec2 size, int handId, bool outside = false);
   void UpdatePos(Vec2 position);
   /// These two have fixed positions.
   void SetInfo4ItemSkill(Vec2 size, int handId);
@@ -66,7 +68,9 @@ class GuideHollow final : public gui::Graphic {
  private:
   void BuildMesh(gui::GraphicMesh& mesh) override;
   void LateUpdate() override;
-  void Place(Vec2 anchoredPosition, Vec2 size, int handId);
+  void Place(Vec2 anchoredPosition, Vec2 size, int handId, bool outside = false);
+  /// Moves a placed hand back along the way it points until it is clear of a hole of that size.
+  void StandHandOutside(Vec2 holeSize);
 
   /// The hole that the mesh was built for.
   Vec2 center_{0, 0};
