@@ -16,6 +16,7 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/slider.h"
+#include "engine/gui/sprite_source.h"
 #include "engine/platform/screen.h"
 #include "game/modes/game_root.h"
 #include "tests/playtest/commands.h"
@@ -464,6 +465,55 @@ void AwaitNoFault(Driver& driver, const std::function<std::optional<std::string>
 
 void ExpectClearOfGuide(Driver& driver, const Step& step) {
   AwaitNoFault(driver, [&] { return UnderGuideBox(step); });
+}
+
+/// The first drawn part of the slot that the guide's hole leaves partly under its mask: a step's hole shows the whole
+/// of what it points at, a label's frame and words, a band's title, mark and line.
+std::optional<std::string> OutsideGuideHole(const Step& step) {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  const Handle<GuideHollow> hollow = guide ? guide->Hollow() : nullptr;
+  if (!hollow || !hollow->arrow || !hollow->Object().ActiveInHierarchy()) return "the guide's hole is not shown";
+  const Rect hole = RectInUnits(hollow->arrow->Object());
+  std::optional<int> cell;
+  if (step.ArgumentCount() > 2) cell = step.Int(2);
+  std::vector<int> slots;
+  // A badge's red dot stands past the corner that it marks, over the hole's rim.
+  std::vector<int> badges;
+  for (const Handle<SceneObject>& slot : playtest::ShownSlots(step.Word(0), step.Word(1), cell)) {
+    slots.push_back(slot->Id());
+    for (const Handle<gui::Image>& image : slot->GetComponentsInChildren<gui::Image>()) {
+      const Ref<gui::Sprite>& sprite = image->ShownSprite();
+      if (sprite && gui::SpriteAttribute(sprite->name, "file") == "frames/red_dot.svg") {
+        badges.push_back(image->Object().Id());
+      }
+    }
+  }
+  if (slots.empty()) return fmt::format("slot {} of {} is not shown", step.Word(1), step.Word(0));
+  // Within a unit: a hole as large as its button holds that button's face.
+  constexpr float kSlack = 1;
+  const Rect holding{hole.min - kSlack, hole.max + kSlack};
+  bool drawn = false;
+  for (const layout::Piece& piece : layout::ReadScreen()) {
+    const bool part = piece.kind == layout::Piece::Kind::Text || piece.kind == layout::Piece::Kind::Icon ||
+                      piece.kind == layout::Piece::Kind::Frame;
+    const bool inSlot = std::ranges::any_of(slots, [&](int id) { return std::ranges::count(piece.lineage, id) > 0; });
+    const bool badge = std::ranges::any_of(badges, [&](int id) { return std::ranges::count(piece.lineage, id) > 0; });
+    if (!part || !inSlot || badge || piece.pointer) continue;
+    // What a list's mask cuts away is not drawn, so no hole need hold it.
+    const Rect ink = piece.clip ? piece.ink.Intersection(*piece.clip) : piece.ink;
+    if (ink.IsEmpty()) continue;
+    drawn = true;
+    if (holding.Intersection(ink) != ink) {
+      const std::string what = piece.kind == layout::Piece::Kind::Text ? fmt::format("\"{}\"", piece.text) : piece.slot;
+      return fmt::format(
+          "{} of {} reaches past the guide's hole, {:.0f}..{:.0f} x {:.0f}..{:.0f}, to {:.0f}..{:.0f} x "
+          "{:.0f}..{:.0f}",
+          what, piece.panel, hole.min.x, hole.max.x, hole.min.y, hole.max.y, ink.min.x, ink.max.x, ink.min.y,
+          ink.max.y);
+    }
+  }
+  if (!drawn) return fmt::format("slot {} of {} draws nothing", step.Word(1), step.Word(0));
+  return std::nullopt;
 }
 
 bool BoardDrawn() {
@@ -1108,6 +1158,8 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-over PANEL OTHER_PANEL [SLOT]", ExpectOver);
   commands.Add("expect-near PANEL OTHER_PANEL SLOT UNITS", ExpectNear);
   commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
+  commands.Add("expect-guide-hole-holds PANEL SLOT [ITEM]",
+               [](Driver& driver, const Step& step) { AwaitNoFault(driver, [&] { return OutsideGuideHole(step); }); });
   commands.Add("expect-letter-size PANEL SLOT UNITS [ITEM]", ExpectLetterSize);
   commands.Add("expect-side-room PANEL SLOT UNITS [ITEM]", ExpectSideRoom);
   commands.Add("expect-lines PANEL SLOT ITEM TEXT", ExpectLines);
