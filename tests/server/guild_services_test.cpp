@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -363,7 +364,7 @@ TEST_F(GuildServices, TheGuildsDayOfPrayersIsTheServersWhateverAMembersClockSays
   EXPECT_EQ(pray(leader), 5);
   Protocol_gm::GMTimeForward(24 * 60, 0);  // The leader's own day turns.
   ASSERT_EQ(Outcome(), ErrorCode{});
-  EXPECT_EQ(Mine().my_character_daily_info->guild_pray_count, 0);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_pray_count, 1) << "its prayer of the guild's day still counts";
   EXPECT_EQ(pray(leader), 10) << "the moved clock turns no day of the guild's";
   EXPECT_EQ(pray(deputy), 15) << "nor does the clock that wasn't moved turn it back";
   EXPECT_EQ(pray(leader), 20);
@@ -377,6 +378,41 @@ TEST_F(GuildServices, TheGuildsDayOfPrayersIsTheServersWhateverAMembersClockSays
   Protocol_guild::GuildPrayLog();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Mine().my_guild_pray_daily_log_info_arr.Count(), 2);
+}
+
+/// What a member does for the guild is counted by the guild's day, the server's: a day of the member's that a moved
+/// clock began leaves the day's raid fights, battle challenges, prayers, donations and trainings as they stood, and
+/// the server's next day starts them all afresh.
+TEST_F(GuildServices, AMembersCountsOfTheGuildsDayLastThroughTheirMovedDayAndEndWithTheServers) {
+  Time::StepDateFrom(DateTime(2025, 6, 4, 22, 0).UnixSeconds() * 1000);
+  FoundWith(0);
+  Protocol_gm::GMTimeForward(300, 0);  // Five hours on: the member's day turns at the server's midnight.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  using Counts = std::array<int, 5>;
+  const auto counts = [] {
+    const character_daily_info& day = *Mine().my_character_daily_info;
+    return Counts{day.guild_stage_count, day.guild_battle_count, day.guild_pray_count, day.guild_donate_count,
+                  day.guild_training_count};
+  };
+  server_.Arrange([](Player me) {
+    character_daily_info& day = me.One<character_daily_info>();
+    day.guild_stage_count = 1;
+    day.guild_battle_count = 2;
+    day.guild_pray_count = 103;
+    day.guild_donate_count = 4;
+    day.guild_training_count = 5;
+  });
+  const Counts done{1, 2, 103, 4, 5};
+  EXPECT_EQ(counts(), done);
+  Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The member's day turns.
+  Protocol_guild::GuildPrayLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(counts(), done);
+
+  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 0, 30).UnixSeconds() * 1000);  // And then the server's.
+  Protocol_guild::GuildPrayLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(counts(), Counts{});
 }
 
 }  // namespace

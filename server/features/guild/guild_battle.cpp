@@ -49,17 +49,6 @@ struct guild_battle_departure : Record {
 
 TAVU_REFLECT(guild_battle_departure, void, character_id, enter_time, left_time);
 
-/// The challenges that a member has used in the server's game day, whose round they score for, and the member's own day
-/// that they were counted in.
-struct guild_battle_challenges : Record {
-  TAVU_REFLECTED(guild_battle_challenges);
-  std::string day;
-  std::string members_day;
-  int count = 0;
-};
-
-TAVU_REFLECT(guild_battle_challenges, void, day, members_day, count);
-
 namespace {
 
 using GuildBattleRules::kStageRecord;
@@ -655,25 +644,6 @@ void StartNewRound(Request& request) {
   }
 }
 
-/// A member's challenges are counted by the round, which is the server's game day: a day of the member's that a moved
-/// clock began brings none back while the round lasts, and the round's end brings them all back whatever the member's
-/// clock says.
-void KeepChallengesOfTheRound(Request& request, Player me) {
-  RecordList<guild_battle_challenges> kept = request.store.Shared<guild_battle_challenges>(me.Id());
-  character_daily_info& daily = me.One<character_daily_info>();
-  const std::string today = GameDay(request.ServerNow()).ToString();
-  if (kept.empty()) {
-    kept.Add(MakeRef<guild_battle_challenges>());
-  } else if (kept.First()->day != today) {
-    daily.guild_battle_count = 0;
-  } else if (kept.First()->members_day != daily.last_refersh_time) {
-    daily.guild_battle_count = kept.First()->count;
-  }
-  kept.First()->day = today;
-  kept.First()->members_day = daily.last_refersh_time;
-  kept.First()->count = daily.guild_battle_count;
-}
-
 /// Sets the stage, which then lasts as the calendar has it; nothing is handed out or cleared.
 void GMGuildBattleSet(Request& request, int stage) {
   Require(stage >= kOff && stage <= kReady, "There is no such stage.", ErrorCode::BadRequest);
@@ -729,8 +699,6 @@ void RegisterGuildBattle(Features& features) {
   features.On("GMGuildBattlePointSet", GMGuildBattlePointSet);
   features.battles[StageKind::GuildWar] = {StartGuildWar, EndGuildWar};
   features.on_delete_character.push_back(ForgetOpponent);
-  features.before_operation.push_back(KeepChallengesOfTheRound);
-  features.after_operation.push_back(KeepChallengesOfTheRound);
   // Whoever comes back learns the stage at once: the battle's red dot waits for its hours.
   features.on_enter.push_back([](Request& request, Player) { SendStage(request); });
   // Whatever anyone does walks the battle on through the calendar, so that the rewards are in the mailboxes when the
