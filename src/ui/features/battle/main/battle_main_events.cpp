@@ -114,7 +114,12 @@ void RegisterBattleMain(UIHandler& handlers) {
       .Listen(Events::ShowConChatInBattleMain, [](Binder& panel) { panel.ShowOrHideAllChat(true); })
       .Listen(Events::QuickHideInBattleMain, &Binder::QuickHide)
       .Listen(Events::EnterMazeInBattleMain, &Binder::EnterMaze)
-      .Listen(Events::GameEnterMaze, &Binder::EnterMaze)
+      // The mode enters at once on a floor already held, as one that came with the sign-in, and asks for nothing.
+      .Listen(Events::GameEnterMaze,
+              [](Binder& panel) {
+                panel.EnterMaze();
+                panel.InitSmallMazeMap();
+              })
       .Listen(Events::LeaveMazeInBattleMain, &Binder::ToPVE)
       .Listen(Events::GameExitMaze, &Binder::ToPVE)
       .Listen(Events::GameMazeEnterRoom, [](Binder& panel) { panel.ShowOrHideMazeMenu(true); })
