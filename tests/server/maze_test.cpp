@@ -10,6 +10,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "server/features/common/characters.h"
@@ -25,6 +26,14 @@ constexpr int kMazeLevel = 20;
 constexpr int kCamp = 2, kHandGameRoom = 1, kLair = 5, kRaidersDen = 8, kSecondFloorLair = 3;
 constexpr int kDiamond = 2, kGold = 1, kMazeStar = 8, kBronzeKey = 380101, kFuryDraught = 380201;
 constexpr int kBlessing = 7;
+
+/// When a raid began by the server's calendar, as the server keeps it with its raider's raids.
+struct raid_begun : Record {
+  TAVU_REFLECTED(raid_begun);
+  int raid_id = 0;
+  std::string served_at;
+};
+TAVU_REFLECT(raid_begun, void, raid_id, served_at);
 
 const character_maze_info& Maze() { return *DataStorage::Instance().my_character_maze_info; }
 int Held(int id) { return DataGetHelper::GetConditionValue(id); }
@@ -70,6 +79,18 @@ class MazeServer : public testing::Test {
     for (std::size_t open = squad.find('('); open != std::string::npos; open = squad.find('(', open + 1))
       left += squad.substr(open, squad.find(',', open) - open) + ",0)";
     return left;
+  }
+
+  /// The player in prey mode, and another player of the server at the maze's level, in prey too, who finds them in a
+  /// den: its id.
+  int PreyAndHunter() {
+    const int hunter = server_.CreateCharacter("Vesper", 3);
+    server_->Edit([&](server::Request& request) {
+      request.Character(hunter).SetLevel(kMazeLevel);
+      request.Character(hunter).One<character_maze_info>().pvp_mode = 1;
+    });
+    server_.Arrange([](server::Player mine) { mine.One<character_maze_info>().pvp_mode = 1; });
+    return hunter;
   }
 
   void StandIn(int room) {
@@ -602,12 +623,7 @@ TEST_F(MazeServer, ARevengeSpendsTheMovesHeldNowSoTimeSpentAtFullBringsNoneBack)
 /// those days more, nor does a victim whose clock was moved on lose the days the server hasn't brought.
 TEST_F(MazeServer, ARaidIsAvengedWithinFiveDaysOfTheServersCalendarWhateverEitherClockSays) {
   const int me = DataStorage::Instance().my_character_info->id;
-  const int hunter = server_.CreateCharacter("Vesper", 3);
-  server_->Edit([&](server::Request& request) {
-    request.Character(hunter).SetLevel(kMazeLevel);
-    request.Character(hunter).One<character_maze_info>().pvp_mode = 1;
-  });
-  server_.Arrange([](server::Player mine) { mine.One<character_maze_info>().pvp_mode = 1; });
+  const int hunter = PreyAndHunter();
   server_.Enter(hunter);
   Protocol_gm::GMTimeForward(10 * 24 * 60, 0);
   ASSERT_EQ(AwaitReplies(), 0);
@@ -641,6 +657,50 @@ TEST_F(MazeServer, ARaidIsAvengedWithinFiveDaysOfTheServersCalendarWhateverEithe
   EXPECT_EQ(avengeAfresh(), 0) << "five days by the server's";
   Time::StepDateFrom(Time::UnixMilliseconds() + 1LL * 24 * 3600 * 1000, Time::UtcOffsetSeconds());
   EXPECT_NE(avengeAfresh(), 0) << "six days by the server's, four before the raider's clock wrote the raid";
+}
+
+/// A raid's start on the server's calendar dates its revenge alone: it is kept while the raid may still be avenged, and
+/// goes once it has been, or once its days are out.
+TEST_F(MazeServer, ARaidsStartIsKeptOnlyWhileTheRaidMayBeAvenged) {
+  const int me = DataStorage::Instance().my_character_info->id;
+  const int hunter = PreyAndHunter();
+  const auto starts = [&] {
+    std::vector<int> raids;
+    server_->Edit([&](server::Request& request) {
+      for (const Ref<raid_begun>& begun : request.store.Shared<raid_begun>(hunter)) raids.push_back(begun->raid_id);
+    });
+    return raids;
+  };
+  const auto raid = [&] {
+    Protocol_character::MazeGetInfo();
+    EXPECT_EQ(AwaitReplies(), 0);
+    const int target = FindRaider();
+    StandIn(kRaidersDen);
+    Protocol_character::RobStartBattle(target, 1, "0");
+    EXPECT_EQ(AwaitReplies(), 0);
+    Protocol_character::RobEndBattle(target, 0, "", "");
+    EXPECT_EQ(AwaitReplies(), 0);
+    return DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, target)->id;
+  };
+  server_.Enter(hunter);
+  const int first = raid();
+  EXPECT_EQ(starts(), std::vector({first}));
+  // A week on by the server's calendar, a raid on a floor begun again.
+  Time::StepDateFrom(Time::UnixMilliseconds() + 7LL * 24 * 3600 * 1000, Time::UtcOffsetSeconds());
+  Protocol_character::MazeRefresh(0, kFirstFloor);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int second = raid();
+  EXPECT_EQ(starts(), std::vector({second})) << "the first raid's days are out";
+
+  server_.Enter(me);
+  server_.Arrange([](server::Player mine) { mine.One<character_maze_info>().maze_move = 20; });
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobRevenge(first);
+  EXPECT_NE(AwaitReplies(), 0) << "too long ago, with or without its start kept";
+  Protocol_character::RobRevenge(second);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(starts().empty()) << "avenged";
 }
 
 TEST(MazeMoves, AreBoughtOnlyOnceTheMazeHasBeenEntered) {

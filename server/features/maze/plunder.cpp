@@ -52,12 +52,24 @@ std::string& AttackOf(rob_result_info& raid, int row) {
 
 bool Finished(const rob_result_info& raid) { return !raid.battle_end_time.empty(); }
 
-/// `written` is the raid's start as the clock that wrote it read then.
+/// Whether a raid's start may still be asked for: it dates a revenge, which is taken once and within its days.
+bool StillAvengeable(Request& request, Player raider, const raid_begun& begun) {
+  const Ref<rob_result_info> raid = raider.Rows<rob_result_info>().Find(&rob_result_info::id, begun.raid_id);
+  const std::optional<DateTime> at = DateTime::TryParse(begun.served_at);
+  return raid && raid->is_revenge == 0 && raid->have_revenge == 0 && at &&
+         (request.ServerNow() - *at).TotalDays() < kRevengeDays + 1;
+}
+
+/// `written` is the raid's start as the clock that wrote it read then. The raider's starts of raids that can no longer
+/// be avenged go as it is noted, so the list holds only those still to be asked for.
 void NoteBegun(Request& request, int raider, const rob_result_info& raid, DateTime written) {
+  RecordList<raid_begun> noted = request.store.Shared<raid_begun>(raider);
+  const Player owner = request.Character(raider);
+  noted.RemoveIf([&](const raid_begun& each) { return !StillAvengeable(request, owner, each); });
   auto begun = MakeRef<raid_begun>();
   begun->raid_id = raid.id;
   begun->served_at = (request.ServerNow() - (request.now - written)).ToString();
-  request.store.Shared<raid_begun>(raider).Add(begun);
+  noted.Add(begun);
 }
 
 /// When the raid began on the server's calendar. One noted before the calendar was kept is read by its raider's clock
@@ -557,6 +569,9 @@ void RobRevenge(Request& request, int id) {
   rob_target_info& target = AddTarget(request, me, raider);
   target.revenge_id = suffered->id;
   suffered->have_revenge = 1;
+  request.store.Shared<raid_begun>(raider.Id()).RemoveIf([&](const raid_begun& each) {
+    return each.raid_id == suffered->id;
+  });
   SendRaidsOn(request, RaidsOn(request, me));
   request.SendMine<character_maze_info>();
 }
