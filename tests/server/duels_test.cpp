@@ -10,7 +10,9 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -155,6 +157,26 @@ TEST(Duels, OnlyTheStartTakesAChallengeAndItsEndIsPaidOnceForItsOwnSlot) {
   // Two of the day's five challenges are gone.
   for (int fight = 0; fight < 3; ++fight) ASSERT_EQ(Start(1), ErrorCode{});
   EXPECT_EQ(Start(1), ErrorCode::NotAllowed);
+}
+
+/// The arena rests from Monday's midnight until five, when its panel offers no rival: a challenge then is refused and
+/// takes nothing, and one as the rest ends is fought.
+TEST(Duels, TheArenaTakesNoChallengeWhileItRestsOnMondayMornings) {
+  LiveServer server;
+  const auto at = [](int day, int hour, int minute) {
+    Time::StepDateFrom(DateTime(2030, 1, day, hour, minute, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  at(6, 23, 59);  // A Sunday.
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(12); });
+  ASSERT_EQ(Start(1), ErrorCode{});
+  at(7, 0, 0);
+  EXPECT_EQ(Start(1), ErrorCode::NotAllowed);
+  at(7, 4, 59);
+  EXPECT_EQ(Start(1), ErrorCode::NotAllowed);
+  EXPECT_EQ(DataStorage::Instance().my_character_daily_info->arena_count, 1) << "nothing taken";
+  at(7, 5, 0);
+  EXPECT_EQ(Start(1), ErrorCode{});
 }
 
 TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {

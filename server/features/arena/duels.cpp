@@ -254,8 +254,17 @@ int ArenaSlot(Player me, const std::string& text) {
   return *slot;
 }
 
+/// The arena rests at the start of each week, from Monday's midnight until five, when its panel shows no rivals to
+/// challenge; the week is the player's, as the panel counts it.
+void RequireNotResting(const Request& request) {
+  constexpr int kRestEnds = 5;
+  Require(request.now.DayOfWeek() != Weekday::Monday || request.now.Hour() >= kRestEnds,
+          "The arena rests until 05:00 on Mondays.");
+}
+
 /// A challenge takes one of today's free ones, else an arena ticket.
 void TakeChallenge(Request& request, Player me) {
+  RequireNotResting(request);
   if (FreeUsesLeft(request, me, kDailyArena) > 0) {
     me.Give(kDailyArena, 1);
     return;
