@@ -584,11 +584,23 @@ def _paw():
     return toes + _inked("M0 1 Q9 1 10 9 Q10 15 4 14 Q0 13 -4 14 Q-10 15 -10 9 Q-9 1 0 1 Z")
 
 
+def _hammer():
+    """A claw hammer, its head to the upper left, as the sundering runes' own glyph lies."""
+    return (f'<g transform="translate(1 1) rotate(-38)"><rect x="-2.6" y="-6" width="5.2" height="21" rx="2" '
+            f'fill="{INK}"/><rect x="-13" y="-15" width="16" height="10" rx="2" fill="{INK}"/>'
+            + _inked("M2 -15 Q11 -16 14 -8 Q9 -10 2 -5 Z") + "</g>")
+
+
+def _dove():
+    """A dove in flight, its wings raised: the rune that lets one rise again bears it."""
+    return (_inked("M-16 4 L-12 1 Q-10 -3 -6 -1 Q0 3 8 1 L16 -3 L13 5 Q5 12 -5 10 Q-11 9 -12 5 Z")
+            + _inked("M-5 2 Q-6 -12 6 -16 Q4 -10 7 -7 Q11 -12 14 -12 Q12 -2 5 3 Z"))
+
+
 # What a rune adds, by the buff it gives or the behaviour it adds: the word its scroll is named by, the colour of the
 # seal, and the sign pressed in the seal (drawn about the seal's middle, within 15 px of it; the seal scales it up).
 RUNE_MARKS = {
-    SUNDERED: ("Sunder", "#9a5a3a", _stroked("M-11 -12 L11 -12 L11 -1 Q11 9 0 14 Q-11 9 -11 -1 Z", 4)
-               + _stroked("M2 -12 L-3 -3 L3 3 L-1 14", 3.5)),
+    SUNDERED: ("Sunder", "#9a5a3a", _hammer()),
     BARRIER: ("Barrier", "#2f6fd0", _inked("M-12 -13 L12 -13 L12 -1 Q12 10 0 15 Q-12 10 -12 -1 Z")),
     BLEEDING: ("Bleed", "#c81e34", _inked("M0 -15 Q10 -2 10 5 Q10 14 0 14 Q-10 14 -10 5 Q-10 -2 0 -15 Z")),
     BLOODTHIRST: ("Bloodthirst", "#7a1840", _stroked("M-14 -11 L14 -11", 4) + _inked("M-12 -10 L-2 -10 L-7 12 Z")
@@ -602,10 +614,9 @@ RUNE_MARKS = {
     CHILLED: ("Chill", "#3aa6dc", _snowflake()),
     FROZEN: ("Freeze", "#2a4aa8", _inked("M0 -15 L7 0 L0 15 L-7 0 Z M-15 0 L-10.5 -6 L-6 0 L-10.5 6 Z "
                                          "M15 0 L10.5 -6 L6 0 L10.5 6 Z")),
-    REGENERATION: ("Regenerate", "#2e9a40", _inked("M-4 -13 L4 -13 L4 -4 L13 -4 L13 4 L4 4 L4 13 L-4 13 L-4 4 "
-                                                   "L-13 4 L-13 -4 L-4 -4 Z")),
-    SECOND_WIND: ("SecondWind", "#c8961c", _stroked("M0 -2 Q-9 -8 -6 -12 Q0 -18 6 -12 Q9 -8 0 -2 Z M-11 1 L11 1 "
-                                                    "M0 -2 L0 15", 4)),
+    REGENERATION: ("Regenerate", "#2e9a40", _inked("M0 13 C-17 2 -15 -13 -6 -13 C-2 -13 0 -9 0 -6 "
+                                                   "C0 -9 2 -13 6 -13 C15 -13 17 2 0 13 Z")),
+    SECOND_WIND: ("SecondWind", "#c8961c", _dove()),
     SILENCED: ("Silence", "#5a5f70", _stroked("M-12 0 A12 12 0 1 1 12 0 A12 12 0 1 1 -12 0 M-8.5 -8.5 L8.5 8.5", 4)),
     KEEN_EYE: ("KeenEye", "#c83a6a", _stroked("M-9 0 A9 9 0 1 1 9 0 A9 9 0 1 1 -9 0 M0 -15 L0 -5 M0 5 L0 15 "
                                               "M-15 0 L-5 0 M5 0 L15 0", 3.5)
