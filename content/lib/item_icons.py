@@ -67,8 +67,8 @@ def _turned(body, scale):
     return f'<g transform="translate(64 64) rotate(45) scale({scale}) translate(-64 -64)">{body}</g>'
 
 
-def sword():
-    """A single long sword."""
+def sword_body():
+    """A long sword standing upright on the square, its tip at the top: the sword's icon laid corner to corner."""
     blade = (f'<polygon points="64,4 73,18 73,86 55,86 55,18" fill="{STEEL}"/>'
              f'<polygon points="64,4 55,18 55,86 64,86" fill="{STEEL_LIT}"/>'
              f'<polygon points="64,4 73,18 73,86 69,86 69,20" fill="{STEEL_DARK}"/>'
@@ -79,7 +79,12 @@ def sword():
     grip = (f'<rect x="59" y="96" width="10" height="20" fill="{LEATHER}"/>'
             + "".join(f'<rect x="59" y="{y}" width="10" height="2.5" fill="{LEATHER_DARK}"/>' for y in (100, 105, 110)))
     pommel = f'<circle cx="64" cy="120" r="7" fill="{GOLD}"/><circle cx="62" cy="118" r="3" fill="{GOLD_LIT}"/>'
-    return _picture(_turned(blade + guard + grip + pommel, 1.22))
+    return blade + guard + grip + pommel
+
+
+def sword():
+    """A single long sword."""
+    return _picture(_turned(sword_body(), 1.22))
 
 
 def staff():

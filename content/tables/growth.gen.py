@@ -1,5 +1,6 @@
 """Levels, professions and rebirth."""
 import roster
+from drawn_icons import DRAWN
 
 LEVEL_CONDITION = 113
 LEVEL_CAPS = [80, 100]  # By rebirth level.
@@ -68,6 +69,8 @@ def generate():
     yield "tables/reborn_config/growth.json", list(rebirths())
     # Its entries are made from the profession rows.
     yield "databases/ProfessionDatabase.json", []
+    # A profession drawn in place of its glyph (the warrior's, whose crossed swords are the power's) takes no glyph.
     icons = " ".join(f"Icon_Profession_{career}0{step} {glyph}"
-                     for career, line in PROFESSIONS.items() for step, (_, glyph, _) in enumerate(line, 1))
+                     for career, line in PROFESSIONS.items() for step, (_, glyph, _) in enumerate(line, 1)
+                     if f"Icon_Profession_{career}0{step}" not in DRAWN)
     yield "ui/icons/professions.xml", f"<Library><Icons>{icons} Icon_Rebirth_0 🌱 Icon_Rebirth_1 🔆</Icons></Library>"
