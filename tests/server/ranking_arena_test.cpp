@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "data/conditions/enum_short.h"
@@ -9,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -177,6 +179,29 @@ TEST(RankingArena, FiveChallengesADayAndEachBoughtOneMoreWhetherFoughtOrAutomati
   ASSERT_EQ(AwaitReplies(), 0);
   Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
   EXPECT_EQ(Await(), ErrorCode::NotEnough);
+}
+
+/// A challenge may take another player's place, so the day's challenges are the server's: a day of the player's that a
+/// moved clock began brings none back until the server's day turns.
+TEST(RankingArena, AClockMovedOnADayBringsNoChallengeBackBeforeTheServersDayTurns) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(30);
+    me.One<character_daily_info>().prestige_count = 5;
+  });
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().my_character_daily_info->prestige_count, 5) << "the panel shows none left";
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  EXPECT_EQ(Await(), ErrorCode::NotEnough);
+
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  EXPECT_EQ(Await(), ErrorCode{});
 }
 
 TEST(RankingArena, TheBoardListsThePlacesAndTheHeroesAreAdmiredOnceADay) {

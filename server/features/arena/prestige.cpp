@@ -266,6 +266,14 @@ void RivalReturns(Request& request, Player me) {
 
 int ChallengesLeft(Request& request, Player me) { return FreeUsesLeft(request, me, ENUM_CONDITION_PRESTIGE_COUNT); }
 
+/// A challenge may take a place from another player, so the day's challenges are the server's day's.
+constexpr std::array<SharedDayCount, 1> kSharedChallenges{
+    {{"prestige_challenges", &character_daily_info::prestige_count}}};
+
+void KeepChallengesOnTheServersDay(Request& request, Player me) {
+  KeepCountsOnTheServersDay(request, me, kSharedChallenges);
+}
+
 void TakeChallenge(Request& request, Player me) {
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
   Require(ChallengesLeft(request, me) >= 1, "You have no ranking challenges left today.", ErrorCode::NotEnough);
@@ -430,6 +438,8 @@ void RegisterPrestige(Features& features) {
   ladder.sweep = AutoChallenge;
   ladder.ends_follow_start = true;
   features.on_new_day.push_back(RivalReturns);
+  features.before_operation.push_back(KeepChallengesOnTheServersDay);
+  features.after_operation.push_back(KeepChallengesOnTheServersDay);
   features.on_delete_character.push_back(LeaveLadder);
 }
 

@@ -1,15 +1,28 @@
 #include "server/features/common/daily_limits.h"
 
 #include <climits>
+#include <string>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
 #include "data/wire/daily_buy.h"
+#include "engine/core/reflect.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kMostAtOnce = 999;
+
+/// A count of the player's day that spends on what players share: what it was on the server's game day, and the
+/// player's own day that it was counted in.
+struct server_day_count : Record {
+  TAVU_REFLECTED(server_day_count);
+  std::string name;
+  std::string day;
+  std::string players_day;
+  int count = 0;
+};
+TAVU_REFLECT(server_day_count, void, name, day, players_day, count);
 
 void BuyDailyLimit(Request& request, int module, int num) {
   Require(num >= 1 && num <= kMostAtOnce, "That is no amount.", ErrorCode::BadRequest);
@@ -39,6 +52,27 @@ Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, in
   player.Pay(price->cost);
   player.Give(module, 1);
   return price;
+}
+
+void KeepCountsOnTheServersDay(Request& request, Player player, std::span<const SharedDayCount> counts) {
+  RecordList<server_day_count> kept = request.store.Shared<server_day_count>(player.Id());
+  character_daily_info& daily = player.One<character_daily_info>();
+  const std::string today = GameDay(request.ServerNow()).ToString();
+  for (const SharedDayCount& each : counts) {
+    Ref<server_day_count> row = kept.Find([&](const server_day_count& row) { return row.name == each.name; });
+    if (!row) {
+      row = MakeRef<server_day_count>();
+      row->name = each.name;
+      kept.Add(row);
+    } else if (row->day != today) {
+      daily.*each.count = 0;
+    } else if (row->players_day != daily.last_refersh_time) {
+      daily.*each.count = row->count;
+    }
+    row->day = today;
+    row->players_day = daily.last_refersh_time;
+    row->count = daily.*each.count;
+  }
 }
 
 void RegisterDailyLimits(Features& features) { features.On("BuyDailyLimit", BuyDailyLimit); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "server/core/features.h"
 
 namespace tavu::server {
@@ -10,5 +12,15 @@ int FreeUsesLeft(const Request& request, Player player, int limit, int bonus = 0
 /// Takes the price of today's next purchase of an `ENUM_DAILY_BUY` and counts it, or refuses. Gives the price's row,
 /// whose award is the caller's to give.
 Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, int module);
+
+/// A count of the player's day, kept in a field of `character_daily_info`, that spends on what players share.
+struct SharedDayCount {
+  const char* name;
+  int character_daily_info::* count;
+};
+/// Keeps such counts by the server's game day, before and after each operation: a day of the player's that a moved
+/// clock began brings none of them back while the server's day lasts, and the server's next day starts them afresh
+/// whatever the player's clock says.
+void KeepCountsOnTheServersDay(Request& request, Player player, std::span<const SharedDayCount> counts);
 
 }  // namespace tavu::server

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
@@ -11,6 +10,7 @@
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 #include "server/features/guild/guild_store.h"
 
@@ -580,42 +580,18 @@ void GMAskGuildPromoteMe(Request& request) {
   SendMyGuild(request);
 }
 
-/// What a member has done for the guild on its day, which is the server's game day: its raid fights, battle
-/// challenges, prayers, donations and trainings, and the member's own day that they were counted in.
-struct guild_day_counts : Record {
-  TAVU_REFLECTED(guild_day_counts);
-  std::string day;
-  std::string members_day;
-  int raid_fights = 0, challenges = 0, prayers = 0, donations = 0, trainings = 0;
-};
-TAVU_REFLECT(guild_day_counts, void, day, members_day, raid_fights, challenges, prayers, donations, trainings);
+/// What a member does for the guild on its day, which is the server's game day: its raid fights, battle challenges,
+/// prayers, donations and trainings.
+constexpr std::array<SharedDayCount, 5> kGuildDayCounts{{
+    {"guild_raid_fights", &character_daily_info::guild_stage_count},
+    {"guild_battle_challenges", &character_daily_info::guild_battle_count},
+    {"guild_prayers", &character_daily_info::guild_pray_count},
+    {"guild_donations", &character_daily_info::guild_donate_count},
+    {"guild_trainings", &character_daily_info::guild_training_count},
+}};
 
-constexpr std::array kGuildDayCounts{
-    std::pair{&character_daily_info::guild_stage_count, &guild_day_counts::raid_fights},
-    std::pair{&character_daily_info::guild_battle_count, &guild_day_counts::challenges},
-    std::pair{&character_daily_info::guild_pray_count, &guild_day_counts::prayers},
-    std::pair{&character_daily_info::guild_donate_count, &guild_day_counts::donations},
-    std::pair{&character_daily_info::guild_training_count, &guild_day_counts::trainings},
-};
-
-/// A member's day's allowances of what the guild shares are counted by the guild's day: a day of the member's that a
-/// moved clock began brings none back while the server's day lasts, and the server's next day brings them all back
-/// whatever the member's clock says.
-void KeepCountsOfTheGuildsDay(Request& request, Player me) {
-  RecordList<guild_day_counts> kept = request.store.Shared<guild_day_counts>(me.Id());
-  character_daily_info& daily = me.One<character_daily_info>();
-  const std::string today = GameDay(request.ServerNow()).ToString();
-  if (kept.empty()) {
-    kept.Add(MakeRef<guild_day_counts>());
-  } else if (kept.First()->day != today) {
-    for (const auto& [count, _] : kGuildDayCounts) daily.*count = 0;
-  } else if (kept.First()->members_day != daily.last_refersh_time) {
-    for (const auto& [count, counted] : kGuildDayCounts) daily.*count = (*kept.First()).*counted;
-  }
-  kept.First()->day = today;
-  kept.First()->members_day = daily.last_refersh_time;
-  for (const auto& [count, counted] : kGuildDayCounts) (*kept.First()).*counted = daily.*count;
-}
+/// A day of the member's that a moved clock began brings none of them back while the guild's day lasts.
+void KeepCountsOfTheGuildsDay(Request& request, Player me) { KeepCountsOnTheServersDay(request, me, kGuildDayCounts); }
 
 }  // namespace
 
