@@ -15,9 +15,10 @@
 # `back-to-battle`, which must then reach the battle with nothing in flight. The failed requests' errors and the cut replies' warnings are allowed, as in
 # the fault journeys; the tables' first reply is cut and the package manifest's first request stalls, so that
 # those warnings, which the later faults may bring, always come. Each seed leaves DIR/random-play/seed_SEED.log
-# (DIR is build-sanitize, under ASan and UBSan, unless --build names another build), with every tap named; a line per seed says how it ended. --screen plays
-# on `tall` (1080x2400, whose layout findings fail the run, as the suite's tall runs do), `landscape` (1600x900, where
-# they are only printed) or any WxH. With --shots, a picture of the screen is kept every EVERY taps (at the end of
+# (DIR is build-sanitize, under ASan and UBSan, unless --build names another build), with every tap named; a line per seed says how it ended.
+# One run a DIR at a time: another is refused while it plays; a folder with links to DIR's bin/ and content/ serves
+# as the other's DIR. --screen plays on `tall` (1080x2400, whose layout findings fail the run, as the suite's tall
+# runs do), `landscape` (1600x900, where they are only printed) or any WxH. With --shots, a picture of the screen is kept every EVERY taps (at the end of
 # the burst that reaches them) as DIR/random-play/seed_SEED/tap_N.png, for what no check reads: a wrong figure, a
 # tip over a row's words. A layout finding names the taps after which it was first seen.
 set -euo pipefail
@@ -55,6 +56,14 @@ done
 (($# && steps > 0 && burst > 0 && jobs > 0 && ${shots:-1} > 0)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
 
 out=$(realpath -m "$build/random-play")
+# One run a build: another's start would empty the folder that this one plays in and leave it no log. The lock
+# goes with the plays, which hold it until the last ends.
+exec 9>"$build/random-play.lock"
+flock -n 9 || {
+  echo "random_play.sh: another random play runs from $build; give this one another --build," \
+    "a folder with links to that one's bin/ and content/" >&2
+  exit 1
+}
 rm -rf "$out"
 mkdir -p "$out/bin"
 cp "$build/bin/tavu-playtest" "$out/bin/"
