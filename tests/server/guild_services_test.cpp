@@ -405,6 +405,9 @@ TEST_F(GuildServices, AMembersCountsOfTheGuildsDayLastThroughTheirMovedDayAndEnd
   const Counts done{1, 2, 103, 4, 5};
   EXPECT_EQ(counts(), done);
   Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The member's day turns.
+  // Its first request finds the day's free prayers spent: the next is bought, with a candle the member hasn't got.
+  Protocol_guild::GuildPray(1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
   Protocol_guild::GuildPrayLog();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(counts(), done);
