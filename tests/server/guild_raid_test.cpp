@@ -296,6 +296,7 @@ TEST_F(GuildRaid, AMovedClockClaimsTheDaysTierNoSecondTime) {
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_gm::GMTimeForward(24 * 60, 0);
   ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, 18002)) << "its panel shows it claimed";
   Protocol_activity::CompleteTask(18002, kTierTask);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
