@@ -429,6 +429,31 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   UIHub::CloseUI(UIPanelType::Test);
 }
 
+// A picture of a unit's size, a stand-in that a panel's code fills and no player sees, as a chapter's slots in the
+// middle of its picture, is nothing a notice keeps clear of; a picture beside it is.
+TEST_F(CommonDialogs, AStandInPictureOfAUnitsSizeIsNotRead) {
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+  const auto picture = [&](const char* name, Vec2 size, Vec2 at) {
+    const auto rect = gui::CreateRect(name, &page.Object(), size);
+    rect->SetAnchoredPosition(at);
+    const auto sprite = MakeRef<gui::Sprite>();
+    sprite->name = name;
+    rect->Object().AddComponent<gui::Image>()->SetSprite(sprite);
+    return NoticePlaces::OnScreen(rect->Object());
+  };
+  const Rect standIn = picture("ChapterSlot", Vec2(1), Vec2(0)), sword = picture("Sword", Vec2(64), Vec2(-200, 150));
+  StepFrames(1);
+  const auto read = [&](const Rect& at) {
+    return std::ranges::any_of(NoticePlaces::ReadAfresh().writing, [&](const NoticePlaces::Writing& writing) {
+      return !writing.ink.Intersection(at).IsEmpty();
+    });
+  };
+  EXPECT_FALSE(read(standIn));
+  EXPECT_TRUE(read(sword));
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
 // A text is read as letters, whose line a one-line tip keeps off; a frame's rims are not.
 TEST_F(CommonDialogs, AShownTextIsReadAsLetters) {
   UIHolder& page = OpenPanel(UIPanelType::Test);

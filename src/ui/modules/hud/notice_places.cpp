@@ -527,6 +527,8 @@ class Reader {
 
   void AddPicture(const gui::RectTransform& rect, float alpha, const std::optional<Rect>& clip) {
     const Rect area = ToCanvas(root_, rect, rect.LocalRect());
+    // A stand-in of a unit's size, which a panel's code fills but no player sees, is nothing to keep clear of.
+    if (area.Width() <= kSliver || area.Height() <= kSliver) return;
     if (alpha >= kWatermark && Area(area) <= kLargestPicture * Area(area_)) Add(area, clip, Writing::Kind::Picture);
   }
 
