@@ -52,6 +52,18 @@ bool Meet(const Rect& a, const Rect& b) {
 
 Rect At(float x, float y, float width, float height) { return {{x, y}, {x + width, y + height}}; }
 
+/// A window's frame, its rims 12 wide.
+void AddRims(NoticePlaces::Screen& screen, const Rect& window) {
+  for (const Rect& side :
+       {At(window.min.x, window.min.y, window.Width(), 12), At(window.min.x, window.max.y - 12, window.Width(), 12),
+        At(window.min.x, window.min.y, 12, window.Height()),
+        At(window.max.x - 12, window.min.y, 12, window.Height())}) {
+    NoticePlaces::Writing rim{.ink = side, .kind = NoticePlaces::Writing::Kind::Frame};
+    rim.framing = true;
+    screen.writing.push_back(rim);
+  }
+}
+
 bool Within(const Rect& outer, const Rect& inner) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
          inner.max.y <= outer.max.y;
@@ -452,14 +464,7 @@ TEST(NoticePlaces, ATipOverADialogStandsByItsWindowOffTheDimmedBarsTabs) {
                       {.ink = At(window.min.x + 12, window.min.y + 12, window.Width() - 24, window.Height() - 24),
                        .words = true,
                        .letters = true}};
-    for (const Rect& side :
-         {At(window.min.x, window.min.y, window.Width(), 12), At(window.min.x, window.max.y - 12, window.Width(), 12),
-          At(window.min.x, window.min.y, 12, window.Height()),
-          At(window.max.x - 12, window.min.y, 12, window.Height())}) {
-      Writing rim{.ink = side, .kind = Writing::Kind::Frame};
-      rim.framing = true;
-      screen.writing.push_back(rim);
-    }
+    AddRims(screen, window);
     return screen;
   };
   struct Case {
@@ -480,6 +485,37 @@ TEST(NoticePlaces, ATipOverADialogStandsByItsWindowOffTheDimmedBarsTabs) {
     EXPECT_FALSE(Meet(placed, each.window)) << placed.min.x << ", " << placed.min.y;
     EXPECT_LE(gap, placed.Height()) << placed.min.x << ", " << placed.min.y;
     EXPECT_FALSE(Meet(placed, At(0, 0, each.area.Width(), each.bar))) << placed.min.x << ", " << placed.min.y;
+  }
+}
+
+// A dialog over a page whose Back stands just below the dialog's window, dimmed, and the bottom bar dimmed beneath it.
+// The refusal's tip, resting low, keeps off the dimmed Back, where it would hide what the page still shows, and stands
+// clear between it and the bar, though further from the window than it is tall; over a dimmed picture there it stays
+// by the window, as before.
+TEST(NoticePlaces, ATipUnderADialogKeepsOffTheDimmedPagesButtonsBeforeItStaysByTheWindow) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), window = At(60, 378, 600, 524), back = At(250, 284, 220, 60);
+  const Rect rest = At(198.5f, 77, 323, 66), bar = At(0, 0, 720, 128);
+  for (const Writing::Kind beneath : {Writing::Kind::Fixed, Writing::Kind::Picture}) {
+    const bool button = beneath == Writing::Kind::Fixed;
+    SCOPED_TRACE(button ? "a button" : "a picture");
+    NoticePlaces::Screen screen{.area = area, .paged = true, .window = window};
+    Writing tabs{.ink = bar, .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Bar};
+    tabs.framing = true;
+    Writing under{.ink = back, .kind = Writing::Kind::Dimmed, .face = button, .beneath = beneath, .words = button};
+    Writing page{.ink = At(10, 270, 700, 12), .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Frame};
+    page.framing = true;
+    // Above the window the page's words show through its dimmed screen too.
+    Writing above{.ink = At(10, 910, 700, 360), .kind = Writing::Kind::Dimmed, .words = true};
+    screen.writing = {tabs, under, page, above, {.ink = At(80, 400, 560, 480), .words = true, .letters = true}};
+    AddRims(screen, window);
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({rest}, {}, screen, 0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(rest, moves[0]);
+    EXPECT_FALSE(Meet(placed, window)) << placed.min.y;
+    EXPECT_FALSE(Meet(placed, bar)) << placed.min.y;
+    EXPECT_EQ(Meet(placed, back), !button) << placed.min.y;
+    EXPECT_EQ(window.min.y - placed.max.y > placed.Height(), button) << placed.min.y;
   }
 }
 

@@ -998,7 +998,8 @@ using Kept = std::pmr::vector<T>;
 /// the screen's side, where another place keeps off it, weighs more than one off it that covers only frames, bars or a
 /// room's rows. A one-line tip beyond the column of a page held sideways weighs more than any place in it that covers
 /// no fixed text or button, and beside the column, on a text's line, more than one beside the page off every line; over
-/// a dialog's dimmed bar, more than one apart from the window or beside it, less than one over a frame.
+/// a dialog's dimmed bar, more than one apart from the window or beside it, less than one over a frame; over a text or
+/// a button that a dialog dims, more than one over its dimmed bar, less than one over a frame.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -1014,6 +1015,7 @@ struct Cost {
   int edge = 0;
   int between = 0;
   int framed = 0;
+  int dimmedWords = 0;
   int tabs = 0;
   int lined = 0;
   int aside = 0;
@@ -1035,6 +1037,7 @@ struct Cost {
     edge += other.edge;
     between += other.between;
     framed += other.framed;
+    dimmedWords += other.dimmedWords;
     tabs += other.tabs;
     lined += other.lined;
     aside += other.aside;
@@ -1079,6 +1082,9 @@ struct Candidate {
   float barred = 0;
   /// A one-line tip's over a bar that a dialog dims, where it reads as the bar's, over its tabs.
   float tabs = 0;
+  /// A one-line tip's over a text or a button that a dialog dims: the page beneath is still there to read once the
+  /// dialog closes, so a tip keeps off it before it stays by the window.
+  float dimmedWords = 0;
   /// A one-line tip's, clear of all but beside a text's letters, on their line; and between two of them, one on each
   /// side, where it reads as a row's value, or its label.
   bool beside = false, between = false;
@@ -1130,6 +1136,7 @@ struct Candidate {
              .barred = barred,
              .edge = edge,
              .framed = framed > 0 ? 1 : 0,
+             .dimmedWords = dimmedWords > 0 ? 1 : 0,
              .tabs = tabs > 0 ? 1 : 0,
              .aside = aside ? 1 : 0,
              .rest = all},
@@ -1253,12 +1260,13 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
   Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, clipped = 0.f, touched = 0.f, partClipped = 0.f,
-        framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f, tabs = 0.f;
+        framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f, tabs = 0.f, dimmedWords = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.framing = framing[lane];
     place.barred = barred[lane];
     place.tabs = tabs[lane];
+    place.dimmedWords = dimmedWords[lane];
     place.fixed = fixed[lane];
     place.figures = figures[lane];
     place.read = read[lane];
@@ -1330,6 +1338,7 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
       break;
     case Writing::Kind::Dimmed:
       place.dimmed += (Wordless(writing.beneath) ? kDimmedCost * kPictureCost : kDimmedCost) * covered;
+      if (notice == Notice::Tip && !Wordless(writing.beneath)) place.dimmedWords += covered;
       break;
     case Writing::Kind::Yielded:
       place.yielded += kYieldedCost * covered;
@@ -1642,7 +1651,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 21;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 22;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1653,6 +1662,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.aside),
                                              Ordered(place.cost.lined),
                                              Ordered(place.cost.tabs),
+                                             Ordered(place.cost.dimmedWords),
                                              Ordered(place.cost.framed),
                                              Ordered(place.cost.between),
                                              Ordered(place.cost.edge),
