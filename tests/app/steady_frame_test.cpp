@@ -1,6 +1,7 @@
 // The heap allocations of a steady frame of the campaign's own battle, counted as the benchmark counts them: a frame
 // allocates next to nothing, also while a notice shows and the notices read the screen beneath it.
 #include <algorithm>
+#include <iostream>
 #include <vector>
 
 #include "game/character/character_states.h"
@@ -53,6 +54,10 @@ TEST(SteadyFrame, AllocatesWithinItsBudgetWhileANoticeShows) {
   // Else the notices' reading would go uncounted.
   EXPECT_GT(withTips, kFrames / 10);
   std::ranges::sort(counts);
+  // The figures, for a change to be measured against.
+  std::cout << "allocations a frame: median " << counts[counts.size() / 2] << ", 90th percentile "
+            << counts[counts.size() * 9 / 10] << ", slowest " << counts.back() << "; " << withTips
+            << " frames with tips\n";
   EXPECT_LE(counts[counts.size() / 2], kMedianBudget);
   EXPECT_LE(counts[counts.size() * 9 / 10], kNinetiethPercentile);
 }

@@ -280,6 +280,15 @@ struct Part {
 using Parts = std::array<Part, 5>;
 constexpr std::size_t kBeneath = 0, kBeforeTitles = 1, kTitles = 2, kAfterTitles = 3, kAbove = 4;
 
+/// Empties it for another reading, keeping its lists' memory: a notice reads the screen often.
+void Clear(Part& part) {
+  Part empty{.writing = std::move(part.writing), .covers = std::move(part.covers), .rooms = std::move(part.rooms)};
+  empty.writing.clear();
+  empty.covers.clear();
+  empty.rooms.clear();
+  part = std::move(empty);
+}
+
 class Reader {
  public:
   Reader(const SceneObject& root, Basis& basis, Parts& parts) : root_(root), basis_(basis), parts_(parts) {
@@ -288,8 +297,16 @@ class Reader {
   }
 
   void ReadWhole() && {
-    basis_ = {.whole = {.root = &root_, .version = root_.SubtreeVersion()}};
-    parts_ = {};
+    Scope whole{.root = &root_,
+                .version = root_.SubtreeVersion(),
+                .skipped = std::move(basis_.whole.skipped),
+                .states = std::move(basis_.whole.states)};
+    whole.skipped.clear();
+    whole.states.clear();
+    std::vector<Basis::Labels> labels = std::move(basis_.labels);
+    labels.clear();
+    basis_ = {.whole = std::move(whole), .labels = std::move(labels)};
+    for (Part& part : parts_) Clear(part);
     scope_ = &basis_.whole;
     part_ = kBeforeTitles;
     Walk(root_, 1, std::nullopt, 0, true);
@@ -319,7 +336,7 @@ class Reader {
     titles.scope = {.root = &object, .version = object.SubtreeVersion()};
     passingLabels_ = titles.passingLabels;
     part_ = kTitles;
-    parts_[kTitles] = {};
+    Clear(parts_[kTitles]);
     scope_ = &titles.scope;
     inTitles_ = true;
     inItem_ = titles.item;
@@ -620,7 +637,8 @@ class Reader {
     if (!Contains(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), area_)) return;
     Part& part = parts_[part_];
     if (shade >= kOpaque) {
-      part = {.wiped = true};
+      Clear(part);
+      part.wiped = true;
       return;
     }
     for (Writing& writing : part.writing) Dim(writing);
@@ -684,9 +702,9 @@ void KeepOutside(std::vector<Writing>& kept, const Writing& writing, const Rect&
 }
 
 /// Of `writing`, from `end` back, what another window drew where `cover` lies over it is hidden: only what shows past
-/// its sides is kept.
-void Hide(std::vector<Writing>& writing, std::size_t end, const Cover& cover) {
-  std::vector<Writing> kept;
+/// its sides is kept. `kept` is where the rest is gathered, and is left with `writing`'s memory.
+void Hide(std::vector<Writing>& writing, std::size_t end, const Cover& cover, std::vector<Writing>& kept) {
+  kept.clear();
   for (std::size_t each = 0; each < writing.size(); ++each) {
     const Writing& under = writing[each];
     if (each >= end || under.window == cover.window || under.ink.Intersection(cover.area).IsEmpty()) {
@@ -695,13 +713,15 @@ void Hide(std::vector<Writing>& writing, std::size_t end, const Cover& cover) {
     }
     KeepOutside(kept, under, cover.area);
   }
-  writing = std::move(kept);
+  writing.swap(kept);
 }
 
 /// The column of the page on top, as wide as what it shows: its words, buttons and pictures below its title bar, not
 /// the bands and the backdrop that span the screen, nor the top bar's figures or a lesson's box drawn over it.
 std::optional<Rect> ColumnOf(const std::vector<Writing>& writing) {
-  std::vector<Rect> titles;
+  // Kept from one reading to the next, as the screen's own lists are.
+  static std::vector<Rect> titles;
+  titles.clear();
   for (const Writing& each : writing) {
     if (each.title) titles.push_back(each.ink);
   }
@@ -717,9 +737,17 @@ std::optional<Rect> ColumnOf(const std::vector<Writing>& writing) {
   return column;
 }
 
-Screen Assemble(const SceneObject& root, const Parts& parts) {
-  Screen screen{.area = ToCanvas(root, *root.GetComponent<gui::RectTransform>(),
-                                 root.GetComponent<gui::RectTransform>()->LocalRect())};
+/// Into `screen`, whose lists keep their memory from one reading to the next, as `spare` does, so that a reading while
+/// a notice shows allocates nothing once they have grown.
+void Assemble(const SceneObject& root, const Parts& parts, Screen& screen, std::vector<Writing>& spare) {
+  std::vector<Writing> writing = std::move(screen.writing);
+  std::vector<Room> rooms = std::move(screen.rooms);
+  writing.clear();
+  rooms.clear();
+  screen = {.area = ToCanvas(root, *root.GetComponent<gui::RectTransform>(),
+                             root.GetComponent<gui::RectTransform>()->LocalRect()),
+            .writing = std::move(writing),
+            .rooms = std::move(rooms)};
   // What lay over the whole screen last, a page's backdrop or a dialog's dimmed screen, and the windows' frames since.
   bool page = false, dialog = false;
   // The first part whose frames count: no list of them is kept, as a notice reads the screen often.
@@ -741,13 +769,13 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     }
     const std::size_t before = screen.writing.size();
     screen.writing.insert(screen.writing.end(), part.writing.begin(), part.writing.end());
-    // Covers in the order they came, each over what came before it; what they hide moves the later ones' marks back.
-    std::vector<std::size_t> ends;
-    for (const Cover& cover : part.covers) ends.push_back(before + cover.from);
-    for (std::size_t each = 0; each < part.covers.size(); ++each) {
+    // Covers in the order they came, each over what came before it; what one hides moves the later ones' marks by as
+    // much as it changed the list's length.
+    std::size_t shift = 0;
+    for (const Cover& cover : part.covers) {
       const std::size_t size = screen.writing.size();
-      Hide(screen.writing, ends[each], part.covers[each]);
-      for (std::size_t later = each + 1; later < ends.size(); ++later) ends[later] += screen.writing.size() - size;
+      Hide(screen.writing, before + cover.from + shift, cover, spare);
+      shift += screen.writing.size() - size;
     }
     if (part.linesBand) screen.linesBand = part.linesBand;
     screen.rooms.insert(screen.rooms.end(), part.rooms.begin(), part.rooms.end());
@@ -767,7 +795,8 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     }
   }
   for (const Room& room : screen.rooms) {
-    std::vector<Writing> kept;
+    std::vector<Writing>& kept = spare;
+    kept.clear();
     for (const Writing& writing : screen.writing) {
       const Yield yield = YieldOf(writing, room);
       const Rect inside = writing.ink.Intersection(room.area);
@@ -783,9 +812,8 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
         kept.push_back(piece);
       }
     }
-    screen.writing = std::move(kept);
+    screen.writing.swap(kept);
   }
-  return screen;
 }
 
 /// What to read again, if anything, for the screen to be as a whole read would find it.
@@ -829,6 +857,7 @@ const Screen& Read() {
   static Basis basis;
   static Parts parts;
   static Screen screen;
+  static std::vector<Writing> spare;
   static std::uint64_t reads = 0, wholeReads = 0;
   const SceneObject* root = Root();
   if (!root) {
@@ -842,7 +871,7 @@ const Screen& Read() {
     ++wholeReads;
   }
   if (stale != Stale::Nothing) {
-    screen = Assemble(*root, parts);
+    Assemble(*root, parts, screen, spare);
     screen.version = ++reads;
     screen.whole = wholeReads;
   }
@@ -855,7 +884,10 @@ Screen ReadAfresh() {
   Basis basis;
   Parts parts;
   Reader(*root, basis, parts).ReadWhole();
-  return Assemble(*root, parts);
+  Screen screen;
+  std::vector<Writing> spare;
+  Assemble(*root, parts, screen, spare);
+  return screen;
 }
 
 void AddFightersBars(Screen& screen) {
