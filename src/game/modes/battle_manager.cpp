@@ -71,9 +71,6 @@ bool BattleManager::IsLogWanted(bool isBoss) {
 
 void BattleManager::BeginBattle(int stageId, bool isBoss, BattleLog* log) {
   if (!Running()) return;
-  StageManager& stages = StageManager::Instance();
-  // Only the stage that this level plays: a request for the same stage, held until the level started, brings its own.
-  if (stages.NextStage && stages.NextStage == stages.CurrentStage()) stages.NextStage = nullptr;
   if (const Ref<Player> player = PlayerManager::LocalPlayer()) player->SyncPower();
 
   if (IsCampaignOrTower(KindOfStage(stageId))) {
