@@ -47,7 +47,15 @@ bool SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::st
   }
   const Ref<Stage> stage = StageManager::CreateStage(stageId);
   StageManager::Instance().NextStage = stage;
-  if (!stage) gameMode = GameRoot::DefaultGameMode()->ModeType();
+  if (!stage) {
+    // The campaign plays in its place, which has no rival and no text: an arena's or a tower's would go with its
+    // reports.
+    LogWarning("Mode {} asked for stage {}, which isn't there: the default mode plays", static_cast<int>(gameMode),
+               stageId);
+    gameMode = GameRoot::DefaultGameMode()->ModeType();
+    opponentId = 0;
+    arg.clear();
+  }
 
   BattleManager& battles = BattleManager::Instance();
   battles.NextGameMode = gameMode;

@@ -494,6 +494,24 @@ TEST_F(CampaignTest, OnlyTheLastRequestMadeBetweenLevelsIsCarriedOut) {
   EXPECT_THAT(requested, ElementsAre(1, 3));
 }
 
+// The campaign that plays in place of a stage that isn't there reports as the campaign does, with no rival or text of
+// the fight that was asked for.
+TEST_F(CampaignTest, AFightOnAStageThatIsNotThereGivesWayToTheCampaignWithoutItsRival) {
+  Play();
+  constexpr int kNoStage = 7;
+  int levels = 0;
+  NotifyMgr::AddListener(Events::GameLevelStart, [&levels] { ++levels; });
+  EXPECT_TRUE(GameManager::SetNextGameMode(GameModeType::PVPArena, kNoStage, 42, "rival"));
+  ASSERT_TRUE(StepUntil([&levels] { return levels > 0 && Mode().LevelStarted(); }));
+  EXPECT_EQ(GameRoot::CurrentModeType(), GameModeType::Singleplay);
+  EXPECT_EQ(BattleManager::Instance().OpponentId, 0);
+  EXPECT_EQ(BattleManager::Instance().ArgString, "");
+  EXPECT_FALSE(GameManager::FightOnItsWay());
+  ASSERT_TRUE(StepUntil([this] { return !Reports().empty(); }, 60));
+  EXPECT_THAT(Reports(), ElementsAre(IsReport(true, "")));
+  EXPECT_THAT(Refusals(), testing::IsEmpty());
+}
+
 TEST_F(CampaignTest, ARebirthHoldsTheNextLevelUntilTheServerAnswers) {
   Play();
   ASSERT_TRUE(AwaitWave());
