@@ -82,6 +82,15 @@ void HttpManager::SendPostRequest(std::string protocol_name, ProtocolCallbackDel
   if (!is_busy_) StartRoutine(SendPending());
 }
 
+void HttpManager::ForgetRequestsSoFar() {
+  forgotten_through_ = request_count_;
+  const std::optional<Signer> signer = SignedIn();
+  for (const Ref<Request>& request : pending_request_) {
+    if (std::exchange(request->signer_kept, true)) continue;
+    request->signer = signer;
+  }
+}
+
 void HttpManager::AddCallback(CustomCallbackDelegate successCallback, CustomCallbackDelegate failedCallback) {
   if (pending_request_.empty() || pending_request_.back()->has_callbacks) return;
   Request& latest = *pending_request_.back();
@@ -158,9 +167,9 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
 HttpRequest HttpManager::Post(const Request& request) const {
   const std::string server = ProtocolManager::getServerUrl();
   if (compress_send) {
-    return HttpRequest::PostForm(
-        server + "ProtocolHandle.php",
-        {{"content", GetSendContent(request.protocol_name, request.parameters, request.number)}});
+    return HttpRequest::PostForm(server + "ProtocolHandle.php",
+                                 {{"content", SendContent(request.protocol_name, request.parameters, request.number,
+                                                          request.signer_kept ? request.signer : SignedIn())}});
   }
   FormFields form(request.parameters.begin(), request.parameters.end());
   form.emplace_back("FromClient", "1");
@@ -168,8 +177,19 @@ HttpRequest HttpManager::Post(const Request& request) const {
   return HttpRequest::PostForm(server + request.protocol_name + ".php", form);
 }
 
+std::optional<HttpManager::Signer> HttpManager::SignedIn() {
+  const Ref<character_info> character = DataStorage::Instance().my_character_info;
+  if (!character) return std::nullopt;
+  return Signer{character->access_token, character->id};
+}
+
 std::string HttpManager::GetSendContent(const std::string& protocol_name, const RequestParameters& parameters,
                                         int number) const {
+  return SendContent(protocol_name, parameters, number, SignedIn());
+}
+
+std::string HttpManager::SendContent(const std::string& protocol_name, const RequestParameters& parameters, int number,
+                                     const std::optional<Signer>& signer) const {
   RequestParameters fields;
   fields["protocol"] = protocol_name;
   fields.insert(parameters.begin(), parameters.end());
@@ -180,9 +200,9 @@ std::string HttpManager::GetSendContent(const std::string& protocol_name, const 
     fields["device_id"] = PlatformManager::Instance().DeviceId();
     fields["channel"] = PlatformManager::Instance().ChannelName();
   }
-  if (const Ref<character_info> character = DataStorage::Instance().my_character_info) {
-    fields["access_token"] = character->access_token;
-    fields["cid"] = ToText(character->id);
+  if (signer) {
+    fields["access_token"] = signer->access_token;
+    fields["cid"] = ToText(signer->id);
   }
   if (ignore_bz) fields["ignore_bz"] = "1";
   if (number > 0) fields["request_number"] = ToText(number);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,10 +42,10 @@ class HttpManager : public Component {
   /// twice.
   std::string GetSendContent(const std::string& protocol_name, const RequestParameters& parameters,
                              int number = 0) const;
-  /// At a sign-out: the requests made so far are the character's that has gone. They are still sent, in order, so that
-  /// the server carries them out, but their replies go to nobody, not even their handlers, so that a grant that comes
-  /// late starts nothing for whoever signs in next.
-  void ForgetRequestsSoFar() { forgotten_through_ = request_count_; }
+  /// At a sign-out: the requests made so far are the character's that has gone. They are still sent, in order, and
+  /// with that character's token, so that the server carries them out for it, but their replies go to nobody, not even
+  /// their handlers, so that a grant that comes late starts nothing for whoever signs in next.
+  void ForgetRequestsSoFar();
   /// Posted outside the queue; the outcome is ignored.
   void BugReport(const std::string& desc);
 
@@ -84,6 +85,16 @@ class HttpManager : public Component {
   std::string protocol_output;
 
  private:
+  /// The character that a request acts for.
+  struct Signer {
+    std::string access_token;
+    int id = 0;
+  };
+  /// None before a character record has come, or after a sign-out.
+  static std::optional<Signer> SignedIn();
+  std::string SendContent(const std::string& protocol_name, const RequestParameters& parameters, int number,
+                          const std::optional<Signer>& signer) const;
+
   struct Request {
     std::string protocol_name;
     ProtocolCallbackDelegate callback;
@@ -95,6 +106,9 @@ class HttpManager : public Component {
     bool has_callbacks = false;
     CustomCallbackDelegate successCallback;
     CustomCallbackDelegate failedCallback;
+    /// Kept at a sign-out, after which the store holds nobody's token or the next character's.
+    bool signer_kept = false;
+    std::optional<Signer> signer;
   };
 
   void OnCreated() override;

@@ -119,6 +119,34 @@ TEST_F(Transport, RequestsCarryTheirFieldsInWireOrder) {
               ElementsAre(Pair("name", "A&B"), Pair("icon", ""), Pair("FromClient", "1"), Pair("ignore_bz", "1")));
 }
 
+// A sign-out clears the store before the requests made until then are sent, and the next character's token may be
+// there by the time they are: each acts for the character that made it.
+TEST_F(Transport, RequestsMadeBeforeASignOutCarryTheTokenOfTheCharacterThatMadeThem) {
+  const auto signIn = [](int id, std::string_view token) {
+    BindReply({{"character_info", fmt::format(R"({{"id": {}, "access_token": "{}"}})", id, token)}});
+  };
+  signIn(200001, "ann");
+  Protocol_gm::GMAddItem(300001, 1);  // On its way.
+  Protocol_gm::GMAddItem(300001, 2);  // Waiting its turn.
+  HttpManager::Instance().ForgetRequestsSoFar();
+  DataManager::ClearMyStorageData();
+  Protocol_gm::GMAddItem(300001, 3);  // The next sign-in's, such as its log-in.
+  signIn(200002, "bob");
+  Protocol_gm::GMAddItem(300001, 4);
+  AwaitReplies();
+
+  std::vector<std::pair<std::string, std::string>> signers;
+  for (const ScriptedServer::Call& call : server.Calls()) {
+    const auto field = [&call](const std::string& name) {
+      const auto found = call.fields.find(name);
+      return found == call.fields.end() ? std::string("-") : found->second;
+    };
+    signers.emplace_back(field("cid"), field("access_token"));
+  }
+  EXPECT_THAT(signers,
+              ElementsAre(Pair("200001", "ann"), Pair("200001", "ann"), Pair("200002", "bob"), Pair("200002", "bob")));
+}
+
 TEST_F(Transport, ABackgroundRequestTimesOutInGameTimeAndIsNotRetried) {
   const server::Listener silent(0);
   Deployment::Current().distribution.entryUrlOverride = fmt::format("http://127.0.0.1:{}/", silent.Port());
