@@ -280,6 +280,14 @@ void RegisterGuildMemberMain(UIHandler& handlers) {
       .On(Tog_OrderActive_GuildInfo_MemberMain, &Main::OrderActive)
       .On(Tog_OrderTime_GuildInfo_MemberMain, &Main::OrderTime)
       .OnSuccess(Events::ServerGuildMemberGetList, &Main::RefreshMembers);
+  // The applications' panel asks for the members once its answer comes; closed before then, it asks nothing, and the
+  // list would keep its members from before the applicants were taken in.
+  handlers.Listen(Events::ServerGuildApplicationAccept, [](int code) {
+    if (code == 0 && UIHub::IsOpen(UIPanelType::GuildInfo_MemberMain) &&
+        !UIHub::IsOpen(UIPanelType::GuildLeader_ApplyMember)) {
+      Protocol_guild::GuildMemberGetList();
+    }
+  });
   handlers.Listen(Events::ServerGuildQuit, [](int code) {
     if (code == 0) ReQuit();
   });
