@@ -30,6 +30,19 @@ TEST(CommonRules, ShortensAmountsInBothStyles) {
        {std::pair(999.0, "999"), {1000, "1K"}, {1250, "1.2K"}, {2.5e6, "2.5M"}, {3e9, "3B"}}) {
     EXPECT_EQ(GetAmountStyle(amount), text);
   }
+  // What rounds to a thousand of one unit is written in the next.
+  for (const auto& [amount, text] : {std::pair(999949.0, "999.9K"),
+                                     {999950, "1M"},
+                                     {999999, "1M"},
+                                     {1000000, "1M"},
+                                     {1049999, "1M"},
+                                     {999949999, "999.9M"},
+                                     {999950000, "1B"},
+                                     {999999999, "1B"},
+                                     {1000000000, "1B"},
+                                     {999950000000, "1000B"}}) {
+    EXPECT_EQ(GetAmountStyle_en(amount), text) << amount;
+  }
   Deployment::Current().distribution.languageType = NqLanguageType::CHS;
   for (const auto& [amount, text] :
        {std::pair(999999.0, "999999"), {1e6, "100万"}, {12345678, "1235万"}, {123456789, "1.235亿"}}) {

@@ -1,6 +1,9 @@
 #include "game/rules/common/amount_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
@@ -20,7 +23,7 @@ constexpr int kMaxDiscount = 9;
 
 /// Where each style goes over to its next unit.
 constexpr float section1 = 1e6f, section2 = 1e8f, section3 = 1e12f;
-constexpr float section1_en = 1e3f, section2_en = 1e6f, section3_en = 1e9f;
+constexpr double section1_en = 1e3, section2_en = 1e6, section3_en = 1e9;
 
 std::string RoundedText(float value, float scale) { return ToText(Round(value * scale) / scale); }
 
@@ -41,11 +44,18 @@ std::string GetAmountStyle(double val) {
 }
 
 std::string GetAmountStyle_en(double val) {
-  const auto amount = static_cast<float>(val);
-  if (amount < section1_en) return ToText(amount);
-  if (amount < section2_en) return RoundedText(amount / section1_en, 10) + "K";
-  if (amount < section3_en) return RoundedText(amount / section2_en, 10) + "M";
-  return RoundedText(amount / section3_en, 10) + "B";
+  if (val < section1_en) return ToText(static_cast<float>(val));
+  constexpr std::pair<double, std::string_view> units[] = {{section1_en, "K"}, {section2_en, "M"}, {section3_en, "B"}};
+  for (std::size_t i = 0; i < std::size(units); ++i) {
+    const bool last = i + 1 == std::size(units);
+    if (!last && val >= units[i + 1].first) continue;
+    // Counted in tenths of the unit, so that a half is exact; a figure that rounds to 1000 of its unit is one of the
+    // next ("1M", not "1000K").
+    const double tenths = std::nearbyint(val / (units[i].first / 10));
+    if (!last && tenths >= 10000) continue;
+    return ToText(tenths / 10).append(units[i].second);
+  }
+  return {};
 }
 
 std::string ParseAmount(float f, std::string_view levDesc) {
