@@ -223,10 +223,10 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   void CompleteTaskSeverCallBack() { InitPro(); }
 
   void ShowAward(int tier) {
-    // The tip's foot-left corner, from the card's: it stands 8 past its chest's side (the first two to the right of
-    // theirs, the third, mirrored, to the left of its own) and over the points bar, so the chest, its points and the
-    // bar's count stay in sight.
-    static constexpr std::array<Vec2, kTiers> kPlaces{Vec2{195, 74}, {390, 74}, {493, 74}};
+    // The tip's top-left corner, from the page's: it hangs under the points bar, centred under its chest (the third,
+    // mirrored, by its right edge), so that no chest, no tier's points and not the bar's count lie under it, and the
+    // finger on the chest hides none of it.
+    static constexpr std::array<Vec2, kTiers> kPlaces{Vec2{55, -176}, {250, -176}, {665, -176}};
     const std::vector<Ref<Quest>> quests = UIFeatureActivity::GetTaskByTaskType(kPointQuests);
     if (tier < 0 || tier >= kTiers || tier >= std::ssize(quests)) return;
     Quest& quest = *quests[tier];
