@@ -304,6 +304,51 @@ void ExpectCellGap(Driver& driver, const Step& step) {
       });
 }
 
+/// The first of what one cell of the list draws (its words, pictures and frames, as far as the masks let them show)
+/// that lies over what another cell draws: a badge or a dot spilling onto the neighbour's corner.
+std::optional<std::string> CellOverCell(const Step& step) {
+  const std::vector<Handle<UIHolder>> cells = CellsOf(step);
+  if (cells.size() < 2) return fmt::format("the list shows {} cells", cells.size());
+  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  struct Drawn {
+    const layout::Piece* piece;
+    int cell;
+    Rect ink;
+  };
+  std::vector<Drawn> drawn;
+  for (const layout::Piece& piece : pieces) {
+    if (piece.kind != layout::Piece::Kind::Text && piece.kind != layout::Piece::Kind::Icon &&
+        piece.kind != layout::Piece::Kind::Frame) {
+      continue;
+    }
+    for (const Handle<UIHolder>& cell : cells) {
+      if (std::ranges::count(piece.lineage, cell->Object().Id()) == 0) continue;
+      const Rect ink = piece.clip ? piece.ink.Intersection(*piece.clip) : piece.ink;
+      if (!ink.IsEmpty()) drawn.push_back({&piece, cell->curIdxInList, ink});
+    }
+  }
+  for (const Drawn& one : drawn) {
+    for (const Drawn& other : drawn) {
+      if (one.cell >= other.cell) continue;
+      const Rect both = one.ink.Intersection(other.ink);
+      if (!both.IsEmpty() && both.Width() > kUnitSlack && both.Height() > kUnitSlack) {
+        return fmt::format("{} of cell {} lies over {} of cell {}", one.piece->slot, one.cell, other.piece->slot,
+                           other.cell);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void ExpectCellsApart(Driver& driver, const Step& step) {
+  Await(
+      driver, [&] { return !CellOverCell(step); },
+      [&] {
+        if (ShownSlots(step.Word(0), step.Word(1)).empty()) return std::string("the slot is not shown");
+        return CellOverCell(step).value_or("");
+      });
+}
+
 }  // namespace
 
 void AddDrawingCommands(CommandTable& commands) {
@@ -313,6 +358,7 @@ void AddDrawingCommands(CommandTable& commands) {
   commands.Add("expect-seen PANEL SLOT", ExpectSeen);
   commands.Add("expect-whole PANEL SLOT COUNT", ExpectWhole);
   commands.Add("expect-cell-gap PANEL SLOT ITEM ITEM UNITS", ExpectCellGap);
+  commands.Add("expect-cells-apart PANEL SLOT", ExpectCellsApart);
 }
 
 }  // namespace tavu::playtest

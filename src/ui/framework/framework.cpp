@@ -64,6 +64,11 @@ std::pair<UIPanelType, std::string> TakeItem(TemplateElement& element) {
 void AddSonItem(TemplateElement& element) {
   UISonItem& son = *element.Object()->AddComponent<UISonItem>();
   std::tie(son.itemPanelType, son.itemPanelPrefab) = TakeItem(element);
+  // `cell` lays the item out at that size, as a list's does, where its template's own would spill past the box.
+  const std::vector<std::string> cell = Split(element.Take("cell").value_or(""), ' ', EmptyPieces::Drop);
+  if (cell.empty()) return;
+  son.itemWidth = element.ToFloat(cell.front());
+  son.itemHeight = element.ToFloat(cell.back());
 }
 
 void AddSonPanel(TemplateElement& element) {
