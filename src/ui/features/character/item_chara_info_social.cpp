@@ -40,6 +40,7 @@ constexpr MessageId kPvpSkills{4654};
 constexpr MessageId kDetails{205004};
 constexpr MessageId kNoPets{205005};
 constexpr MessageId kNoPetOut{205006};
+constexpr MessageId kNoSkills{205007};
 
 bool IsCarrySlot(int slot) { return slot == 1 || slot == 2 || slot == 4 || slot == 5; }
 
@@ -84,6 +85,7 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
     Lst_OtherPets = 24,
     Txt_ServerName = 25,
     Txt_NoPets = 26,
+    Txt_NoSkills = 27,
   };
 
  public:
@@ -188,9 +190,12 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
     if (IsOwn()) {
       const Ref<SkillCollection> set = SkillManager::Instance().GetSkillBag(pvp ? SkillCollectionType::PVPSkillBag
                                                                                 : SkillCollectionType::PVESkillBag);
-      if (!set) return;
-      for (const Ref<Skill>& skill : set->Skills()) {
-        if (skill && skill->Type() != SkillType::NormalAttck) skills.push_back(skill);
+      // Without a set the row still turns to the mode asked for, and says it holds nothing, rather than keep the
+      // other mode's skills under this mode's title.
+      if (set) {
+        for (const Ref<Skill>& skill : set->Skills()) {
+          if (skill && skill->Type() != SkillType::NormalAttck) skills.push_back(skill);
+        }
       }
     } else {
       for (const Ref<skill_info>& row : DataStorage::Instance().dict_skill_info_arr.Get(charaId_)) {
@@ -204,6 +209,8 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
     onUpdateState_ShowOrHide(Scroll_ItemPVE, !pvp);
     onUpdateState_ShowOrHide(Scroll_ItemPVP, pvp);
     onUpdateLst(pvp ? Lst_SkillsPVP : Lst_SkillsPVE, skills);
+    onUpdateState_ShowOrHide(Txt_NoSkills, skills.empty());
+    if (skills.empty()) onUpdateTxt(Txt_NoSkills, kNoSkills);
   }
 
   void SetPets() {
