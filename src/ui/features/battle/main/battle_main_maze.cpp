@@ -9,6 +9,7 @@
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_holder.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -24,6 +25,12 @@ constexpr int kNextDoorLesson = 30;
 
 bool Done(int group) { return GuideState::HasCompleted(group); }
 
+/// In the maze the stage card goes under a dimming window as the maze menu does, whose windows' tops would fall on it;
+/// the campaign's dialogs leave it, as some read it.
+void TagStageCard(const Handle<SceneObject>& card, bool inMaze) {
+  if (card) card->SetTag(inMaze ? std::string(kCornerTag) : std::string());
+}
+
 }  // namespace
 
 void UIBinderBattleMain::EnterMaze() {
@@ -38,6 +45,7 @@ void UIBinderBattleMain::EnterMaze() {
   } else {
     Hide_ShortChat();
   }
+  TagStageCard(GetObj(Son_StageInfo), true);
   isMaze_ = true;
   haveInitSingleMenu_ = false;
 }
@@ -46,6 +54,7 @@ void UIBinderBattleMain::LeaveMaze() {
   if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().ExitMaze(true);
   showMazeMenu_ = false;
   for (const Slot slot : {Obj_MazeMenu, Obj_MazeMenuSecond, Obj_MazeInterface}) onUpdateState_ShowOrHide(slot, false);
+  TagStageCard(GetObj(Son_StageInfo), false);
   isMaze_ = false;
 }
 
