@@ -643,8 +643,20 @@ TEST_F(MazeServer, ARaidIsAvengedWithinFiveDaysOfTheServersCalendarWhateverEithe
   ASSERT_EQ(AwaitReplies(), 0);
   ASSERT_EQ(DataStorage::Instance().dict_rob_result_info_arr.Get(hunter).Count(), 1);
   const int suffered = DataStorage::Instance().dict_rob_result_info_arr.Get(hunter).First()->id;
+  std::string begunAt;
+  server_->Edit([&](server::Request& request) {
+    begunAt = request.store.Shared<raid_begun>(hunter).Find(&raid_begun::raid_id, suffered)->served_at;
+  });
   const auto avengeAfresh = [&] {
     server_->Edit([&](server::Request& request) {
+      // The revenge undone wholly: it took the raid's kept start too.
+      RecordList<raid_begun> kept = request.store.Shared<raid_begun>(hunter);
+      if (!kept.Find(&raid_begun::raid_id, suffered)) {
+        auto begun = MakeRef<raid_begun>();
+        begun->raid_id = suffered;
+        begun->served_at = begunAt;
+        kept.Add(begun);
+      }
       request.Character(hunter).Rows<rob_result_info>().First()->have_revenge = 0;
       request.Character(me).Rows<rob_target_info>().RemoveIf([](const rob_target_info& t) { return t.revenge_id > 0; });
       request.Character(me).One<character_maze_info>().maze_move = 20;
@@ -701,6 +713,37 @@ TEST_F(MazeServer, ARaidsStartIsKeptOnlyWhileTheRaidMayBeAvenged) {
   Protocol_character::RobRevenge(second);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_TRUE(starts().empty()) << "avenged";
+}
+
+/// A raid whose start on the server's calendar is no longer kept gains no days from a clock moved on: the raider that
+/// the server plays writes its raid by the victim's clock, which ran ten days ahead of the raider's.
+TEST_F(MazeServer, ARaidWhoseStartIsNoLongerKeptGainsNoDaysFromAClockMovedOn) {
+  const int me = DataStorage::Instance().my_character_info->id;
+  server_.Arrange([](server::Player mine) { mine.One<character_maze_info>().pvp_mode = 1; });
+  Protocol_gm::GMTimeForward(10 * 24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  Ref<rob_result_info> suffered;
+  for (const int key : DataStorage::Instance().dict_rob_result_info_arr.Keys()) {
+    for (const Ref<rob_result_info>& raid : DataStorage::Instance().dict_rob_result_info_arr.Get(key)) suffered = raid;
+  }
+  ASSERT_TRUE(suffered);
+  const int raider = suffered->character_id, id = suffered->id;
+  const auto avengeAfresh = [&] {
+    server_->Edit([&](server::Request& request) {
+      request.store.Shared<raid_begun>(raider).RemoveIf([&](const raid_begun& begun) { return begun.raid_id == id; });
+      request.Character(raider).Rows<rob_result_info>().Find(&rob_result_info::id, id)->have_revenge = 0;
+      request.Character(me).Rows<rob_target_info>().RemoveIf([](const rob_target_info& t) { return t.revenge_id > 0; });
+      request.Character(me).One<character_maze_info>().maze_move = 20;
+    });
+    Protocol_character::RobRevenge(id);
+    return AwaitReplies();
+  };
+  Time::StepDateFrom(Time::UnixMilliseconds() + 1LL * 24 * 3600 * 1000, Time::UtcOffsetSeconds());
+  EXPECT_EQ(avengeAfresh(), 0) << "a day by the server's calendar";
+  Time::StepDateFrom(Time::UnixMilliseconds() + 5LL * 24 * 3600 * 1000, Time::UtcOffsetSeconds());
+  EXPECT_NE(avengeAfresh(), 0) << "six days by the server's, four before the victim's clock wrote the raid";
 }
 
 TEST(MazeMoves, AreBoughtOnlyOnceTheMazeHasBeenEntered) {

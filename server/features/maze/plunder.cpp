@@ -72,14 +72,16 @@ void NoteBegun(Request& request, int raider, const rob_result_info& raid, DateTi
   noted.Add(begun);
 }
 
-/// When the raid began on the server's calendar. One noted before the calendar was kept is read by its raider's clock
-/// as it stands now.
+/// When the raid began on the server's calendar, for the victim who asks. A start no longer kept (its days out, or
+/// noted before the calendar was kept) is read by the furthest on of the clocks that may have written it, the raider's
+/// or the victim's as they stand now: clocks only go forward, so that reading is never later than the server's, and a
+/// raid whose days are out stays out however far the other clock has run since.
 std::optional<DateTime> BegunOnCalendar(Request& request, const rob_result_info& raid) {
   const Ref<raid_begun> noted = request.store.Shared<raid_begun>(raid.character_id).Find(&raid_begun::raid_id, raid.id);
   if (const std::optional<DateTime> at = noted ? DateTime::TryParse(noted->served_at) : std::nullopt) return at;
   const std::optional<DateTime> written = DateTime::TryParse(raid.battle_start_time);
   if (!written) return std::nullopt;
-  return *written - (request.NowOf(raid.character_id) - request.ServerNow());
+  return *written - (std::max(request.NowOf(raid.character_id), request.now) - request.ServerNow());
 }
 
 DateTime Deadline(Request& request, const rob_result_info& raid) {
