@@ -10,6 +10,7 @@
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/shop.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/shop/shop_rules.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -153,7 +154,7 @@ class UIBinderPropBuy final : public UIBinder {
     if (items.empty()) return;
     const Ref<Item> item = ItemManager::CreateItem(items.front().id);
     if (!item) return;
-    Fill(*item, CostId, true);
+    Fill(*item, CostId, true, items.front().num);
     item->Recycle();
   }
 
@@ -171,14 +172,15 @@ class UIBinderPropBuy final : public UIBinder {
 
   int MostAffordable(int balance) const { return UIFeatureShop::MostCanBuy(balance, unitPrice, -1); }
 
-  void Fill(const Item& item, int priceIcon, bool movableSlider) {
+  /// A good sold in bundles names its count, so that the unit price reads as the bundle's.
+  void Fill(const Item& item, int priceIcon, bool movableSlider, int bundle = 1) {
     const ItemQualityType quality = item.Quality.QualityType();
     onUpdateImg(Img_Quality, UIFeatureCommon::GetQualityImg(quality));
     onUpdateColor(Txt_Name, UIFeatureCommon::GetQualityColor(quality));
     onUpdateImg(Img_Icon, item.IconName);
     onUpdateState_ShowOrHide(Img_IconOverlay, !item.IconOverlayName.empty());
     if (!item.IconOverlayName.empty()) onUpdateImg(Img_IconOverlay, item.IconOverlayName);
-    onUpdateTxt(Txt_Name, item.Name);
+    onUpdateTxt(Txt_Name, bundle > 1 ? UIFeatureCommon::NameTimes(item.Name, bundle) : item.Name);
     const Ref<item_config> row = PrototypeStorage::Instance().dict_item_config.Get(item.Id);
     onUpdateTxt(Txt_Description, row ? row->description : std::string());
     onUpdateTxt(Txt_UnitPrice, unitPrice);
