@@ -7,6 +7,7 @@
 #include "data/conditions/enum_short.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -202,6 +203,25 @@ TEST(RankingArena, AClockMovedOnADayBringsNoChallengeBackBeforeTheServersDayTurn
   Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
   Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
   EXPECT_EQ(Await(), ErrorCode{});
+}
+
+/// The same when the player's own day turns on an ordinary request, as a clock moved on by hours turns it before the
+/// server's: the challenge asked for then finds the day's spent.
+TEST(RankingArena, AChallengeAsTheFirstRequestOfADayOfThePlayersIsNoneOfANewDay) {
+  Time::StepDateFrom(DateTime(2025, 6, 4, 22, 0).UnixSeconds() * 1000);
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_gm::GMTimeForward(300, 0);  // Five hours on: the player's day turns at the server's midnight.
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Arrange([](server::Player me) {
+    me.SetLevel(30);
+    me.One<character_daily_info>().prestige_count = 5;
+  });
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Time::StepDateFrom(DateTime(2025, 6, 5, 0, 0, 30).UnixSeconds() * 1000);  // The player's day turns.
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  EXPECT_EQ(Await(), ErrorCode::NotEnough);
 }
 
 TEST(RankingArena, TheBoardListsThePlacesAndTheHeroesAreAdmiredOnceADay) {
