@@ -45,15 +45,17 @@ enum class Feature {
 struct FeatureButton {
   Feature id;
   const char* icon;
+  /// The caption under the ring.
+  MessageId name;
   /// Empty and 0 for none.
   std::string_view tipKey;
   int unlockId;
   Panel panel;
 };
 
-/// A round button's picture carries its feature's name, so the lock under it gives what follows the name: "Pet Wishes:
-/// opens at level 16." reads "Opens at level 16.", which the two lines under the ring hold whole. Elsewhere, as in a
-/// jump's dialog, the whole text names the feature.
+/// A round button's caption names its feature, and the lock takes the caption's place under the ring, so it gives what
+/// follows the name: "Pet Wishes: opens at level 16." reads "Opens at level 16.", which the two lines under the ring
+/// hold whole. Elsewhere, as in a jump's dialog, the whole text names the feature.
 std::string RingCondition(std::string_view locked) {
   const std::size_t named = locked.find(": ");
   if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
@@ -64,19 +66,20 @@ std::string RingCondition(std::string_view locked) {
 
 constexpr const char* kWorldBossIcon = "UI_Button_Icon_worldBOSS";
 constexpr std::array kFeatureButtons{
-    FeatureButton{Feature::SevenDaySign, "UI_Button_Icon_7Panda", "5", 0, Panel::SevenDaySign},
-    FeatureButton{Feature::SevenDayActivity, "", "1055", 0, Panel::SevenDayActivityMain},
-    FeatureButton{Feature::Wish, "UI_Button_Icon_Xuyuan", "93", 53, Panel::WishFluore},
-    FeatureButton{Feature::WorldBoss, kWorldBossIcon, "107", 85, Panel::WorldBoss},
-    FeatureButton{Feature::Power, "UI_Button_Icon_Zhanli", "", 0, Panel::FightPower},
-    FeatureButton{Feature::RankingArena, "UI_Button_Icon_Jingjichang", "120", 93, Panel::RankingArenaMain},
-    FeatureButton{Feature::Melting, "UI_Button_Icon_Ronglianzhi", "", 92, Panel::MelthingCopy},
-    FeatureButton{Feature::TimedGift, "Icon_Gift_Box_Time", "", 0, Panel::ActivityMain},
-    FeatureButton{Feature::Forum, "UI_Button_Icon_Luntan", "", 0, Panel::None},
-    FeatureButton{Feature::Adventure, "UI_Button_Icon_Maoxian", "", 402, Panel::CharaAdventureQuest},
-    FeatureButton{Feature::StampTemple, "UI_Button_Icon_Zhanyin", "1059", 404, Panel::StampTemple},
-    FeatureButton{Feature::Discount, "UI_Button_Icon_Xianshi", "129", 0, Panel::LimitTimeActivity},
-    FeatureButton{Feature::Shop, "UI_Button_Icon_Mk", "", 0, Panel::RMBShop2},
+    FeatureButton{Feature::SevenDaySign, "UI_Button_Icon_7Panda", MessageId{216001}, "5", 0, Panel::SevenDaySign},
+    FeatureButton{Feature::SevenDayActivity, "", MessageId{216002}, "1055", 0, Panel::SevenDayActivityMain},
+    FeatureButton{Feature::Wish, "UI_Button_Icon_Xuyuan", MessageId{216003}, "93", 53, Panel::WishFluore},
+    FeatureButton{Feature::WorldBoss, kWorldBossIcon, MessageId{216004}, "107", 85, Panel::WorldBoss},
+    FeatureButton{Feature::Power, "UI_Button_Icon_Zhanli", MessageId{216005}, "", 0, Panel::FightPower},
+    FeatureButton{Feature::RankingArena, "UI_Button_Icon_Jingjichang", MessageId{216006}, "120", 93,
+                  Panel::RankingArenaMain},
+    FeatureButton{Feature::Melting, "UI_Button_Icon_Ronglianzhi", MessageId{216007}, "", 92, Panel::MelthingCopy},
+    FeatureButton{Feature::TimedGift, "Icon_Gift_Box_Time", MessageId{216008}, "", 0, Panel::ActivityMain},
+    FeatureButton{Feature::Forum, "UI_Button_Icon_Luntan", MessageId{216009}, "", 0, Panel::None},
+    FeatureButton{Feature::Adventure, "UI_Button_Icon_Maoxian", MessageId{216010}, "", 402, Panel::CharaAdventureQuest},
+    FeatureButton{Feature::StampTemple, "UI_Button_Icon_Zhanyin", MessageId{216011}, "1059", 404, Panel::StampTemple},
+    FeatureButton{Feature::Discount, "UI_Button_Icon_Xianshi", MessageId{216012}, "129", 0, Panel::LimitTimeActivity},
+    FeatureButton{Feature::Shop, "UI_Button_Icon_Mk", MessageId{216013}, "", 0, Panel::RMBShop2},
 };
 
 bool IsListed(const FeatureButton& button) {
@@ -132,6 +135,7 @@ class UIBinderMajorMain : public UIBinder {
     EnableLockedTabs();
     onUpdateTxt(Txt_Story, kStory);
     onUpdateState(Txt_Story, UIStateType::Hide);
+    onUpdateTxt(Txt_StoryCaption, kStory);
     for (const auto& [key, slot] : kDots) UIFeatureNew::Instance().Add(key, insID, slot, false);
     std::vector<std::string> names;
     for (const int message : kSubMenuNames) names.push_back(DataParserHelper::getMessage(message));
@@ -197,7 +201,7 @@ class UIBinderMajorMain : public UIBinder {
   }
 
  private:
-  enum Slot { Tabs_SubMenu = 1, Txt_Story = 12, Lst_Buttons = 13 };
+  enum Slot { Tabs_SubMenu = 1, Txt_Story = 12, Lst_Buttons = 13, Txt_StoryCaption = 18 };
   struct Lock {
     int id;
     int cover;
@@ -224,6 +228,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     onUpdateState(Btn_Check, UIStateType::Disable);
     GetObj(Btn_Check)->SetName(ButtonName());
     onUpdateImg(Img_Icon, Icon());
+    onUpdateTxt(Txt_Caption, button_->name);
     onUpdateState(Obj_Dot, UIStateType::Hide);
     if (!button_->tipKey.empty()) UIFeatureNew::Instance().Add(std::string(button_->tipKey), insID, Obj_Dot, false);
     if (button_->unlockId != 0) {
@@ -291,6 +296,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     Txt_Ended = 6,
     Txt_Countdown = 7,
     Obj_Countdown = 8,
+    Txt_Caption = 9,
   };
   static constexpr MessageId kBossEnded{10475};
 
@@ -307,7 +313,9 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
       UIFeatureNew::Instance().Remove(std::string(button_->tipKey), insID, Obj_Dot, false);
   }
 
+  /// The resting boss's two lines stand where its caption stood.
   void ShowBossEnded(bool ended) const {
+    onUpdateState_ShowOrHide(Txt_Caption, !ended);
     onUpdateState_ShowOrHide(Txt_Ended, ended);
     onUpdateState_ShowOrHide(Obj_Countdown, ended);
   }
