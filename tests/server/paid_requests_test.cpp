@@ -393,5 +393,40 @@ TEST(PaidRequests, ASignInSentAgainAcrossTheDaysTurnIsStillYesterdays) {
   EXPECT_EQ(signed_days() - before, 3);
 }
 
+/// What is bought more of a count that follows the server's day is counted on that day too: a day of the player's
+/// that a moved clock began sells none again until the server's day turns.
+TEST(PaidRequests, TheDaysPurchasesOfWhatPlayersShareAreTheServersDays) {
+  struct Purchase {
+    const char* what;
+    int module;
+    int most;
+  };
+  const Purchase purchases[] = {
+      {"ranking-arena challenges", ENUM_CONDITION_DAILY_BUY_PRESTIGE_COUNT, 5},
+      {"guild-battle challenges", ENUM_CONDITION_DAILY_BUY_GUILD_BATTLE_COUNT, 10},
+      {"guild raid fights", ENUM_CONDITION_DAILY_BUY_GUILD_STAGE, 3},
+  };
+  for (const Purchase& purchase : purchases) {
+    SCOPED_TRACE(purchase.what);
+    Time::StepDateFrom(DateTime(2030, 3, 1, 12, 0, 0).UnixSeconds() * 1000);
+    LiveServer server;
+    server.EnterNewCharacter();
+    server.Arrange([](Player me) { me.Give("(2,5000)"); });
+    Protocol_character::BuyDailyLimit(purchase.module, purchase.most);
+    ASSERT_EQ(AwaitReplies(), 0);
+    Protocol_character::BuyDailyLimit(purchase.module, 1);
+    EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "all the day's bought";
+
+    Protocol_gm::GMTimeForward(24 * 60, 0);
+    ASSERT_EQ(AwaitReplies(), 0);
+    Protocol_character::BuyDailyLimit(purchase.module, 1);
+    EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "the server's day still lasts";
+
+    Time::StepDateFrom(DateTime(2030, 3, 2, 12, 0, 0).UnixSeconds() * 1000);
+    Protocol_character::BuyDailyLimit(purchase.module, purchase.most);
+    EXPECT_EQ(AwaitReplies(), 0) << "the server's next day";
+  }
+}
+
 }  // namespace
 }  // namespace tavu

@@ -266,9 +266,11 @@ void RivalReturns(Request& request, Player me) {
 
 int ChallengesLeft(Request& request, Player me) { return FreeUsesLeft(request, me, ENUM_CONDITION_PRESTIGE_COUNT); }
 
-/// A challenge may take a place from another player, so the day's challenges are the server's day's.
-constexpr std::array<SharedDayCount, 1> kSharedChallenges{
-    {{"prestige_challenges", &character_daily_info::prestige_count}}};
+/// A challenge may take a place from another player, so the day's challenges, and those bought, are the server's day's.
+constexpr std::array<SharedDayCount, 2> kSharedChallenges{{
+    {"prestige_challenges", &character_daily_info::prestige_count},
+    {"prestige_challenges_bought", &character_daily_buy_info::prestige_buy_count},
+}};
 
 void KeepChallengesOnTheServersDay(Request& request, Player me) {
   KeepCountsOnTheServersDay(request, me, kSharedChallenges);

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <variant>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
@@ -23,6 +24,11 @@ struct server_day_count : Record {
   int count = 0;
 };
 TAVU_REFLECT(server_day_count, void, name, day, players_day, count);
+
+template <class Owner>
+int& FieldOf(Player player, int Owner::* field) {
+  return player.One<Owner>().*field;
+}
 
 void BuyDailyLimit(Request& request, int module, int num) {
   Require(num >= 1 && num <= kMostAtOnce, "That is no amount.", ErrorCode::BadRequest);
@@ -56,22 +62,23 @@ Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, in
 
 void KeepCountsOnTheServersDay(Request& request, Player player, std::span<const SharedDayCount> counts) {
   RecordList<server_day_count> kept = request.store.Shared<server_day_count>(player.Id());
-  character_daily_info& daily = player.One<character_daily_info>();
+  const std::string players_day = player.One<character_daily_info>().last_refersh_time;
   const std::string today = GameDay(request.ServerNow()).ToString();
   for (const SharedDayCount& each : counts) {
+    int& count = std::visit([&](auto field) -> int& { return FieldOf(player, field); }, each.count);
     Ref<server_day_count> row = kept.Find([&](const server_day_count& row) { return row.name == each.name; });
     if (!row) {
       row = MakeRef<server_day_count>();
       row->name = each.name;
       kept.Add(row);
     } else if (row->day != today) {
-      daily.*each.count = 0;
-    } else if (row->players_day != daily.last_refersh_time) {
-      daily.*each.count = row->count;
+      count = 0;
+    } else if (row->players_day != players_day) {
+      count = row->count;
     }
     row->day = today;
-    row->players_day = daily.last_refersh_time;
-    row->count = daily.*each.count;
+    row->players_day = players_day;
+    row->count = count;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <variant>
 
 #include "server/core/features.h"
 
@@ -13,10 +14,11 @@ int FreeUsesLeft(const Request& request, Player player, int limit, int bonus = 0
 /// whose award is the caller's to give.
 Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, int module);
 
-/// A count of the player's day, kept in a field of `character_daily_info`, that spends on what players share.
+/// A count of the player's day, kept in a field of `character_daily_info`, that spends on what players share, or the
+/// day's purchases of more of it, kept in `character_daily_buy_info`.
 struct SharedDayCount {
   const char* name;
-  int character_daily_info::* count;
+  std::variant<int character_daily_info::*, int character_daily_buy_info::*> count;
 };
 /// Keeps such counts by the server's game day, before and after each operation: a day of the player's that a moved
 /// clock began brings none of them back while the server's day lasts, and the server's next day starts them afresh
