@@ -23,6 +23,7 @@
 #include "engine/scene/world.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/overhead_bars.h"
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/character_database.h"
@@ -1954,6 +1955,40 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) 
   }
 }
 
+// A monster's skill name, "Gore", put up over a monster beside the hero, stood on the hero's health bar. A name keeps
+// off the bars of the fighters near its caster, wherever the caster stands before or behind them.
+TEST_F(BattleScreenTest, SkillNamesKeepOffTheOtherFightersBars) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Hero().UpdateHealthBar();
+  // Along the ground away from the camera, and a little aside.
+  Vec3 away = Camera::Main()->GetTransform().Forward();
+  away = glm::normalize(Vec3{away.x, 0, away.z});
+  const Vec3 aside = glm::cross(away, Vec3{0, 1, 0});
+  for (const float behind : {-1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f}) {
+    const Vec3 offset = away * behind + aside * 0.3f;
+    SCOPED_TRACE(testing::Message() << "the caster " << behind << " m behind the hero");
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    pet_->SetPosition(Hero().Position() + offset);
+    StepFrames();
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    const Handle<Component> bar = Hero().OwnerActor->HealthBar().As<Component>();
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      StepFrames();
+      const std::optional<Rect> kept = BarOnScreen(bar);
+      ASSERT_TRUE(kept) << "frame " << frame;
+      for (const Rect& letters : NamesOnScreen()) {
+        ++shown;
+        ASSERT_FALSE(Meet(letters, *kept)) << "frame " << frame << ": letters from " << letters.min.x << ", "
+                                           << letters.min.y << " to " << letters.max.x << ", " << letters.max.y;
+      }
+    }
+    EXPECT_GT(shown, 20);
+  }
+}
+
 // A number over a boss stood right against its bar's count of sections left, beside the bar's end, and read as "75x2".
 // Numbers keep a space from the count, as they do from the bar.
 TEST_F(BattleScreenTest, NumbersKeepClearOfABossBarsCount) {
@@ -2563,6 +2598,11 @@ TEST_F(BattleScreenTest, ASkillsNameLiftedOverANumberStaysOffWhatItKeptOff) {
 // it, off what it kept off.
 TEST_F(BattleScreenTest, ANameWithNoRoomAboveAnotherPutUpWithItStandsBesideIt) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  // Without their bars, which the other's name would keep off, the two names start together.
+  hasOverheadBars = false;
+  const ScopeExit bars([] { hasOverheadBars = true; });
+  Hero().OwnerActor->DetachHealthBar(true);
+  pet_->OwnerActor->DetachHealthBar(true);
   const Rect screen = Camera::Main()->PixelRect();
   // The name that the cast puts up.
   const auto cast = [](const Ref<Skill>& skill) {
@@ -2836,6 +2876,11 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesT
 // faded at once and was never seen: the name lifted over it stands higher with it.
 TEST_F(BattleScreenTest, ANameCarriedTowardsAWindowKeepsOffTheNamesLiftedOverItSince) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  // Without their bars, which the other's name would keep off, the two names start together.
+  hasOverheadBars = false;
+  const ScopeExit bars([] { hasOverheadBars = true; });
+  Hero().OwnerActor->DetachHealthBar(true);
+  pet_->OwnerActor->DetachHealthBar(true);
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   Transform& view = Camera::Main()->GetTransform();
   const Rect screen = Camera::Main()->PixelRect();

@@ -364,6 +364,29 @@ void AddBarsNear(Vec3 at, std::vector<Rect>& drawn) {
   });
 }
 
+/// In the canvas's units: a skill's name right against another fighter's bar reads as that fighter's, as "Gore" resting
+/// on the hero's health bar did.
+constexpr float kNameOffBars = 8;
+
+/// Adds where the bars of the fighters near a skill's name but its caster stand on the screen, in pixels, y up, wider
+/// and higher by the room the name keeps from them. Its caster's own stand under its rise.
+void AddBarsBesideName(const UIFloatNumber& name, std::vector<Rect>& drawn) {
+  const Handle<Camera> camera = Camera::Main();
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  if (!camera || !adapt || adapt->GetScaleValue() <= 0) return;
+  const Vec2 room(kNameOffBars / adapt->GetScaleValue());
+  const Vec3 at = name.GetTransform().Position();
+  ForEachBar([&](const Character& character, Handle<Component> bar) {
+    if (character.OwnerActor->Object().Id() == name.CasterId() || glm::distance(character.Position(), at) > kBarsReach)
+      return;
+    const std::size_t added = drawn.size();
+    AddBar(*camera, bar, drawn);
+    if (drawn.size() == added) return;
+    drawn.back().min -= room;
+    drawn.back().max += room;
+  });
+}
+
 /// A bar by its object and its fighter's: pooled bars pass from one fighter to another.
 using BarId = std::pair<int, int>;
 
@@ -598,13 +621,14 @@ void BattleHUDManager::BarsDrawn(Handle<Component> except, std::vector<Rect>& dr
 }
 
 void BattleHUDManager::PlaceName(UIFloatNumber& name) {
-  // Aside or a little higher or lower, off the interface, the notices and the bubbles where its reach leaves room, then
-  // over the texts it would meet, while that keeps it off them too. The bars over the fighters it may pass over: its
-  // own caster's stand under its rise.
+  // Aside or a little higher or lower, off the interface, the notices, the bubbles and the other fighters' bars where
+  // its reach leaves room, then over the texts it would meet, while that keeps it off them too. Its own caster's bars
+  // it passes over: they stand under its rise.
   static std::vector<Rect> drawn;
   drawn.clear();
   AddPapers(name.SecondsLeftInSight(), drawn);
-  // The bubbles move with the fight, as the name does.
+  AddBarsBesideName(name, drawn);
+  // The bubbles and the bars move with the fight, as the name does.
   const std::size_t moving = drawn.size();
   const std::vector<Rect>& interface = InterfaceDrawn();
   drawn.insert(drawn.end(), interface.begin(), interface.end());

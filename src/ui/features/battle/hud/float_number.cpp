@@ -20,6 +20,7 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "engine/render/camera.h"
+#include "game/actors/actor.h"
 #include "game/character/character.h"
 #include "game/skills/damage.h"
 #include "game/skills/skill.h"
@@ -224,6 +225,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   // Rebinding also clears every flag of the previous use.
   animator_->Rebind();
   showsSkillName_ = false;
+  casterId_ = 0;
   isWord_ = false;
   placedClear_ = false;
   clip_ = nullptr;
@@ -300,6 +302,7 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   animator_->SetBool("IsSkillName", true);
   Play();
   showsSkillName_ = true;
+  casterId_ = caster.OwnerActor ? caster.OwnerActor->Object().Id() : 0;
   clip_ = animator_->FindClip(kNameClip);
 }
 
@@ -1136,6 +1139,7 @@ void UIFloatNumber::Play() {
 void UIFloatNumber::Recycle() {
   CancelCalls();
   showsSkillName_ = false;
+  casterId_ = 0;
   clip_ = nullptr;
   keptAcross_.reset();
   keptRise_.reset();

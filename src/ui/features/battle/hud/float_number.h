@@ -80,6 +80,8 @@ class UIFloatNumber final : public Component {
                    std::span<const Rect> still);
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
+  /// The object of the actor whose skill's name it shows; 0 for a number or a word.
+  int CasterId() const { return casterId_; }
   /// Whether it shows a skill's name, a number or a word that can still be seen.
   bool InSight() const;
   /// How much longer it can be seen.
@@ -191,6 +193,7 @@ class UIFloatNumber final : public Component {
 
   Handle<Animator> animator_;
   bool showsSkillName_ = false;
+  int casterId_ = 0;
   /// A result word, whose object stays where it was put: its letters step aside, within a number's spread.
   bool isWord_ = false;
   /// What the animation plays for a name, a number or a word.
