@@ -691,6 +691,32 @@ void ExpectWordGap(Driver& driver, const Step& step) {
       });
 }
 
+/// Where the first slot's rectangle lies over the second's drawn letters in one shown panel, or that no panel shows
+/// the first and draws the second's letters, or nothing: a tip over a row of its own panel, kept off that row's words.
+std::optional<std::string> SlotOverWords(const Step& step) {
+  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  bool seen = false;
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
+    const Handle<SceneObject> over = view->GetObj(step.Int(1)), under = view->GetObj(step.Int(2));
+    if (!over || !under || !over->ActiveInHierarchy()) continue;
+    const layout::Piece* words = TextPieceOf(pieces, *under);
+    if (!words) continue;
+    seen = true;
+    const Rect box = RectInUnits(*over), common = box.Intersection(words->ink);
+    if (common.min.x < common.max.x && common.min.y < common.max.y) {
+      return fmt::format("slot {} ({}..{}) lies over \"{}\" ({}..{})", step.Int(1), box.min.x, box.max.x, words->text,
+                         words->ink.min.x, words->ink.max.x);
+    }
+  }
+  if (!seen)
+    return fmt::format("no {} shows slot {} and draws the letters of slot {}", step.Word(0), step.Int(1), step.Int(2));
+  return std::nullopt;
+}
+
+void ExpectSlotClear(Driver& driver, const Step& step) {
+  Await(driver, [&] { return !SlotOverWords(step); }, [&] { return SlotOverWords(step).value_or(""); });
+}
+
 /// The least room across from the sides of each shown one of the slot in to its letters, or in the list's cell of that
 /// index alone, in the units of their canvas: a figure kept off its bar's rounded ends.
 std::optional<float> SideRoomOf(const Step& step) {
@@ -1151,6 +1177,7 @@ void AddPanelCommands(CommandTable& commands) {
   });
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
+  commands.Add("expect-slot-clear PANEL SLOT SLOT", ExpectSlotClear);
   commands.Add("expect-clear PANEL OTHER_PANEL",
                [](Driver& driver, const Step& step) { ExpectClear(driver, step, true); });
   commands.Add("expect-words-clear PANEL OTHER_PANEL [ITEM]",

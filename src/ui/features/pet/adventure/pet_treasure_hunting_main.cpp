@@ -223,10 +223,11 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   void CompleteTaskSeverCallBack() { InitPro(); }
 
   void ShowAward(int tier) {
-    // The tip's top-left corner, from the page's: it hangs under the points bar, centred under its chest (the third,
-    // mirrored, by its right edge), so that no chest, no tier's points and not the bar's count lie under it, and the
-    // finger on the chest hides none of it.
-    static constexpr std::array<Vec2, kTiers> kPlaces{Vec2{55, -176}, {250, -176}, {665, -176}};
+    // The tip's top-left corner, from the page's: it hangs under the points bar, so that no chest, no tier's points and
+    // not the bar's count lie under it, and the finger on the chest hides none of it. The row under the card writes at
+    // both its ends, so each tip stands as near its chest as the room between those words lets it (the third,
+    // mirrored, by its right edge).
+    static constexpr std::array<Vec2, kTiers> kPlaces{Vec2{282, -176}, {292, -176}, {588, -176}};
     const std::vector<Ref<Quest>> quests = UIFeatureActivity::GetTaskByTaskType(kPointQuests);
     if (tier < 0 || tier >= kTiers || tier >= std::ssize(quests)) return;
     Quest& quest = *quests[tier];
