@@ -1,5 +1,7 @@
 // PetTreasureHuntDetail: a mission on offer with the team set against its monsters, what the team would bring, the two
 // paid options, and starting it, or starting and finishing it at once.
+#include <algorithm>
+
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
@@ -161,6 +163,10 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
       }
     }
     onUpdateLst(Lst_Rows, rows);
+    // The word asks for what is missing: it goes once every monster has a pet against it.
+    const auto sent = std::ranges::count_if(places, [](int pet) { return pet != 0; });
+    const bool short_team = rows.empty() || sent < std::ssize(monsters);
+    onUpdateState_ShowOrHide(Txt_TeamHint, short_team);
     Awards awards = GetAdventurAwardLst(info, pet_1, pet_2, pet_3, addSuccessRate);
     awardLst = GetFinalAward(awards, UsedDouble ? 1 : 0);
     onUpdateLst(Lst_Awards, awardLst);
