@@ -8,6 +8,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/core/reflect.h"
+#include "engine/gui/layout.h"
 #include "game/actors/audio/audio_manager.h"
 #include "ui/widgets/ui_adapt_screen.h"
 
@@ -18,9 +19,13 @@ constexpr MessageId kGotIt{10471};
 constexpr float kDarkBackdrop = 0.75f;
 constexpr Vec2 kItemSkillHole{-268, -18};
 constexpr Vec2 kPetHuntHole{0, 247};
-/// Between the face and Skip, and the face and the box's top.
+/// Between the face and Skip, and the face and the box's rim.
 constexpr float kFaceGap = 4;
-constexpr float kSmallestFace = 40;
+/// How far the box's frame reaches in from its top edge: the face stands below it.
+constexpr float kRim = 10;
+constexpr float kSmallestFace = 32;
+/// The face over Skip in a box that may grow for it.
+constexpr float kFaceOverSkip = 52;
 /// The reference screen's bands along its top and foot, where a page's title bar and its row of buttons stand.
 constexpr float kEdgeBand = 120;
 /// Between a hand that stands outside its hole and the hole's rim.
@@ -51,12 +56,12 @@ Vec2 ToUIUnits(Vec2 position) { return position * UIAdaptScreen::Instance()->Get
 
 }  // namespace
 
-TAVU_REFLECT(GuideDesc, gui::RectComponent, desc_, knowBtn_, maskBg_, face_, skip_);
+TAVU_REFLECT(GuideDesc, gui::RectComponent, desc_, knowBtn_, maskBg_, face_, skip_, footRow_);
 
 void GuideDesc::OnCreated() { knowBtn_->on_click.Add(this, &GuideDesc::OnKnowBtn); }
 
-// Without Skip the face stands in the middle of its column; with it, in the room above Skip, smaller where a short
-// box leaves less, rather than look over the box's edge at what the page shows there.
+// Without Skip the face stands in the middle of its column; with it, in the room between Skip and the box's rim,
+// smaller where a short box leaves less, rather than look over the box's edge at what the page shows there.
 void GuideDesc::LateUpdate() {
   if (!face_) return;
   const gui::RectTransform* skip = skip_ && skip_->ActiveSelf() ? gui::RectTransform::Of(*skip_) : nullptr;
@@ -70,11 +75,14 @@ void GuideDesc::LateUpdate() {
   if (skip) {
     // Skip stands at the box's foot, so its top is its height over its anchored place.
     const float skipTop = skip->AnchoredPosition().y + skip->Height();
-    const float room = GetRect().Height() - skipTop - 2 * kFaceGap;
+    // A box grows to hold the face over Skip, but for one kept to a row at the screen's edge, which has no room.
+    gui::TemplateLayout::SetLeastHeight(GetRect(), edge_ ? 0 : skipTop + 2 * kFaceGap + kRim + kFaceOverSkip);
+    const float room = GetRect().Height() - skipTop - 2 * kFaceGap - kRim;
     size = std::clamp(room, kSmallestFace, size);
     middle.y = skipTop + kFaceGap + room / 2;
     anchor.y = 0;
   }
+  if (!skip) gui::TemplateLayout::SetLeastHeight(GetRect(), 0);
   face_->SetAnchorMin(anchor);
   face_->SetAnchorMax(anchor);
   face_->SetPivot({0.5f, 0.5f});
@@ -96,9 +104,12 @@ void GuideDesc::SetInfo(const std::string& text, int confirm, Vec2 position, con
   const float half = adapt->referenceResolution.y / 2;
   const gui::RectTransform* layer = Object().Parent() ? gui::RectTransform::Of(*Object().Parent()) : nullptr;
   const float extra = layer ? layer->Height() / 2 - half : 0;
-  if (adapt->expand && extra > 0 && std::abs(position.y) > half - kEdgeBand) {
+  edge_ = std::abs(position.y) > half - kEdgeBand;
+  if (adapt->expand && extra > 0 && edge_) {
     placed.y += std::copysign(extra, position.y);
   }
+  // A box at the foot stands over the page's row of buttons: one narrower would leave their ends showing beside it.
+  if (footRow_) footRow_->SetActive(position.y < kEdgeBand - half);
   GetRect().SetAnchoredPosition(placed);
   Fill(text, confirm, style, buttonLabel);
 }

@@ -38,9 +38,13 @@ class GuideDesc final : public gui::RectComponent {
   /// The fairy, in the column at the box's left that Skip shares when it shows.
   Handle<gui::RectTransform> face_;
   Handle<SceneObject> skip_;
+  /// Shown, it widens the box to a page's row of buttons at the foot.
+  Handle<SceneObject> footRow_;
   /// Its size and the middle of its column across, as the template has them.
   std::optional<float> faceSize_;
   float column_ = 0;
+  /// Whether it stands in a band along the screen's top or foot, where a page's rows of bars and buttons are.
+  bool edge_ = false;
 };
 
 /// Darkens the screen and swallows its touches, but for one rectangular hole that a hand points at. Positions are in
