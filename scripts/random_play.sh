@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Long random play under ASan and UBSan, after `./test --sanitize journey.monkey_lobby` has built the driver:
 #
-#   scripts/random_play.sh [--steps N] [--burst K] [--level L] [--name NAME] [--faulty ONE_IN] [--screen SHAPE]
-#                          [--shots EVERY] [--jobs J] [--build DIR] SEED...
+#   scripts/random_play.sh [--steps N] [--burst K] [--level L] [--name NAME] [--guild GUILD] [--faulty ONE_IN]
+#                          [--screen SHAPE] [--shots EVERY] [--jobs J] [--build DIR] SEED...
 #
 # Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, J at a time (2 unless given),
 # each ending with `back-to-battle`. The taps come as lines of `monkey K` (10 unless given; `--burst N` plays one line), so
 # that the layout check looks at the screens they pass through, not only the last: a finding fails the seed's run
 # and is named below it. One seed and one burst size replay the same taps. With --level, the new character is first
 # raised to level L, as a player who has played a while, so that the town's every entry is open; --name names the
-# new character (Aria unless given), as a long name would be seen. Runs from a copy of the driver, so that builds may
+# new character (Aria unless given), as a long name would be seen. --guild has the character, once raised (to the
+# guild's level at least), found a guild of that name and lead it, so that the guild's pages are tapped too: no
+# random tap joins one, as a guild takes an applicant only once its officers accept. Runs from a copy of the driver, so that builds may
 # go on meanwhile. With --faulty, one request in ONE_IN is dropped, cut, garbled, stalled or answered 500, from the
 # town's first tap on, once the character is made and raised as asked; the link mends before the last
 # `back-to-battle`, which must then reach the battle with nothing in flight. The failed requests' errors and the cut replies' warnings are allowed, as in
@@ -28,6 +30,7 @@ burst=10
 level=
 faulty=
 name=
+guild=
 jobs=2
 shots=
 build=build-sanitize
@@ -39,6 +42,7 @@ while [[ ${1:-} == --* ]]; do
     --level) level=$2 ;;
     --faulty) faulty=$2 ;;
     --name) name=$2 ;;
+    --guild) guild=$2 ;;
     --jobs) jobs=$2 ;;
     --shots) shots=$2 ;;
     --build) build=$2 ;;
@@ -72,6 +76,9 @@ cp -r "$build/content" "$out/"
 # start after it, so that the character is made and raised as asked.
 raise=
 [[ -z $level ]] || raise="gm GMSetLevel $level\nwait 3\nback-to-battle\n"
+# Founded as the guild's gallery founds one, with the diamonds of its price given first, so that the character
+# keeps those it had.
+[[ -z $guild ]] || raise+="gm AddItem 2,200\nsend GuildCreate($guild,)\nwait-panel GuildMain\nback-to-battle\n"
 [[ -z $faulty ]] || raise+="break-link\n"
 # The bursts go through a file: 20,000 steps of one tap each are too many lines for one sed argument.
 # A shot's path is the run's own folder, which each seed plays in.
