@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/log.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/scene/world.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
@@ -62,6 +65,50 @@ void ExpectObjectX(Driver& driver, const Step& step) {
   }
 }
 
+/// The active object's rectangle in the space of another's transform, as drawn: with its own scale.
+std::optional<Rect> RectIn(const std::string& name, const Transform& space) {
+  const Handle<SceneObject> object = World::Find(name);
+  const gui::RectTransform* rect = object ? gui::RectTransform::Of(*object) : nullptr;
+  if (!rect) return std::nullopt;
+  Rect placed{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec3& corner : rect->WorldCorners()) {
+    const Vec2 local(space.InverseTransformPoint(corner));
+    placed = {glm::min(placed.min, local), glm::max(placed.max, local)};
+  }
+  return placed;
+}
+
+/// The least room between the first object's rectangle and the second's: with `inside`, from each of the first's
+/// edges in to the second's, else across or up between the two, whichever is more. Measured in the second's parent's
+/// space, or its own when the first lies inside it.
+std::optional<float> RoomBetween(const Step& step, bool inside) {
+  const Handle<SceneObject> other = World::Find(step.Word(1));
+  if (!other) return std::nullopt;
+  const Transform& space = inside || !other->Parent() ? other->GetTransform() : other->Parent()->GetTransform();
+  const std::optional<Rect> first = RectIn(step.Word(0), space), second = RectIn(step.Word(1), space);
+  if (!first || !second) return std::nullopt;
+  if (inside) {
+    return std::min({first->min.x - second->min.x, first->min.y - second->min.y, second->max.x - first->max.x,
+                     second->max.y - first->max.y});
+  }
+  const Vec2 gap = glm::max(first->min - second->max, second->min - first->max);
+  return std::max(gap.x, gap.y);
+}
+
+void ExpectRoom(Driver& driver, const Step& step, bool inside) {
+  const float least = step.Number(2);
+  try {
+    driver.WaitUntil(
+        [&] { return RoomBetween(step, inside).value_or(-1e9f) >= least - 0.01f; },
+        fmt::format("{} to stand {} units {} {}", step.Word(0), step.Word(2), inside ? "within" : "from", step.Word(1)),
+        driver.patience);
+  } catch (const std::runtime_error& error) {
+    const std::optional<float> room = RoomBetween(step, inside);
+    throw std::runtime_error(std::string(error.what()) + (room ? fmt::format(": it stands {:.1f}", *room)
+                                                               : ": an object of those names is missing"));
+  }
+}
+
 /// A press on a widget that raises no event of its panel, such as a folding list's switch.
 void TapObject(Driver& driver, const Step& step) {
   const std::string& name = step.Word(0);
@@ -102,6 +149,10 @@ void AddBasicCommands(CommandTable& commands) {
                [](Driver& driver, const Step& step) { WaitForObject(driver, step, false); });
   commands.Add("expect-object-text NAME TEXT", ExpectObjectText);
   commands.Add("expect-object-x NAME X", ExpectObjectX);
+  commands.Add("expect-object-inside NAME OUTER UNITS",
+               [](Driver& driver, const Step& step) { ExpectRoom(driver, step, true); });
+  commands.Add("expect-objects-apart NAME OTHER UNITS",
+               [](Driver& driver, const Step& step) { ExpectRoom(driver, step, false); });
   commands.Add("shot FILE", Shot);
   commands.Add("back", [](Driver& driver, const Step&) { driver.TypeKey(Key::Escape); });
   commands.Add("tap-at X Y [SECONDS]",
