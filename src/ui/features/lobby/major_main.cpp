@@ -53,9 +53,9 @@ struct FeatureButton {
   Panel panel;
 };
 
-/// A round button's caption names its feature, and the lock takes the caption's place under the ring, so it gives what
-/// follows the name: "Pet Wishes: opens at level 16." reads "Opens at level 16.", which the two lines under the ring
-/// hold whole. Elsewhere, as in a jump's dialog, the whole text names the feature.
+/// A round button's caption under the ring names its feature, so the lock on the ring gives what follows the name:
+/// "Pet Wishes: opens at level 16." reads "Opens at level 16.", which the ring's two lines hold whole. Elsewhere, as in
+/// a jump's dialog, the whole text names the feature.
 std::string RingCondition(std::string_view locked) {
   const std::size_t named = locked.find(": ");
   if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
