@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -291,13 +292,14 @@ void At(int day, int hour) {
   Time::StepDateFrom(DateTime(2025, 6, day, hour, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
 }
 
-/// The power contest's prize mails in the player's mailbox, each as `describe` gives it.
-std::vector<std::string> Prizes(std::string (*describe)(const mail_info&)) {
+/// The prize mails of that title in the player's mailbox, each as `describe` gives it.
+std::vector<std::string> Prizes(std::string (*describe)(const mail_info&),
+                                std::string_view title = "Power Contest prize") {
   Protocol_utility::GetAllEmail(0, 50);
   EXPECT_EQ(AwaitReplies(), 0);
   std::vector<std::string> mailed;
   for (const Ref<mail_info>& mail : DataStorage::Instance().my_mail_info_arr) {
-    if (mail->title == "Power Contest prize") mailed.push_back(describe(*mail));
+    if (mail->title == title) mailed.push_back(describe(*mail));
   }
   return mailed;
 }
@@ -356,6 +358,67 @@ TEST(Rankings, AClockMovedOnPastTheContestsRoundSettlesNothingEarlyNorTwice) {
 
   At(9, 5);
   EXPECT_THAT(prizes(), testing::ElementsAre("2025-06-09 05:00"));
+}
+
+/// When the arena's week ends on the server's calendar, at Monday's midnight, the next operation mails each player at
+/// a place of a weekly prize tier that tier's prize, once: the first place's to the best scored, the 51st to 100th's to
+/// one at the 60th, and none to one who never scored; a clock moved on past the week's end settles nothing.
+TEST(Rankings, TheArenaWeeksPlacesAreMailedTheirPrizesOnceWhenTheServersWeekEnds) {
+  const auto prizes = [] {
+    return Prizes([](const mail_info& mail) { return mail.content + " " + mail.attachment; }, "Arena week prize");
+  };
+  At(4, 12);
+  LiveServer server;
+  const int idle = server.EnterNewCharacter("Idle");
+  const int middle = server.CreateCharacter("Middling");
+  const int first = server.CreateCharacter("Champion");
+  server.Enter(first);
+  server.Arrange([](server::Player me) { me.One<character_challenge_info>().ladder_score = 99999; });
+  // Placed 60th among the server's contenders, between two whose scores leave room.
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardLadder, 0, 100);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto board = ByOrder(DataStorage::Instance().dict_lb_ladder_info);
+  const int sixtieth = board[59]->ladder_score;
+  ASSERT_GT(board[58]->ladder_score, sixtieth + 1);
+  server.Enter(middle);
+  server.Arrange([sixtieth](server::Player me) { me.One<character_challenge_info>().ladder_score = sixtieth + 1; });
+  EXPECT_TRUE(prizes().empty()) << "the week that ran before the server saw it";
+
+  server.Enter(server.CreateCharacter("Traveller"));
+  Protocol_gm::GMTimeForward(7 * 24 * 60, 0);  // Past Monday's midnight, by the traveller's clock.
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Enter(first);
+  EXPECT_TRUE(prizes().empty()) << "the server's week lasts";
+
+  At(9, 0);
+  EXPECT_THAT(prizes(), testing::ElementsAre("You took place 1 on the arena's ladder last week. Here is your prize; a "
+                                             "new week has begun. (2,200),(6,300)"));
+  At(9, 12);
+  EXPECT_THAT(prizes(), testing::SizeIs(1)) << "once";
+  server.Enter(middle);
+  EXPECT_THAT(prizes(), testing::ElementsAre(testing::EndsWith(" (1,20000),(6,50)")));
+  server.Enter(idle);
+  EXPECT_TRUE(prizes().empty());
+}
+
+/// A player who never scored on the ladder holds no place on it, even where nobody stands above.
+TEST(Rankings, OneWhoNeverScoredInTheArenaWeekIsMailedNoPrize) {
+  At(4, 12);
+  LiveServer server;
+  server.EnterNewCharacter("Idle");
+  const int first = server.CreateCharacter("Champion");
+  Protocol_utility::GetTopLeaderBoard(kLeaderBoardLadder, 0, 100);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server->Edit([first](server::Request& request) {
+    for (const int id : request.CharacterIds()) {
+      request.Character(id).One<character_challenge_info>().ladder_score = id == first ? 10 : 0;
+    }
+  });
+  At(9, 1);
+  const auto places = [] { return Prizes([](const mail_info& mail) { return mail.content; }, "Arena week prize"); };
+  EXPECT_TRUE(places().empty());
+  server.Enter(first);
+  EXPECT_THAT(places(), testing::ElementsAre(testing::StartsWith("You took place 1 ")));
 }
 
 }  // namespace

@@ -44,9 +44,16 @@ struct contest_round : Record {
   std::string ended;
 };
 
+/// The last arena week whose places a server has settled, by the midnight its Monday began.
+struct arena_week : Record {
+  TAVU_REFLECTED(arena_week);
+  std::string began;
+};
+
 TAVU_REFLECT(board_contenders, void, made);
 TAVU_REFLECT(board_contender, void, character_id);
 TAVU_REFLECT(contest_round, void, contest, ended);
+TAVU_REFLECT(arena_week, void, began);
 
 namespace {
 
@@ -333,10 +340,10 @@ void GetMyLeaderBoard(Request& request, LeaderBoardType type) {
   request.reply.Send(Standing(request));
 }
 
-/// The prizes of the power contest's places, as its panel shows them, and the mail that brings one: "%num%" is the
-/// place.
-constexpr int kContestPrizes = 1;
-constexpr int kPrizeMail = 7201;
+/// The prizes of the arena week's places and of the power contest's, as their panels show them, and the mails that
+/// bring one: "%num%" is the place.
+constexpr int kArenaWeekPrizes = 0, kContestPrizes = 1;
+constexpr int kArenaPrizeMail = 7202, kContestPrizeMail = 7201;
 
 /// The first and last place of a prize tier, which its condition names as "(first,last)".
 std::optional<std::pair<int, int>> PlacesOf(const ladder_award_config& tier) {
@@ -345,8 +352,8 @@ std::optional<std::pair<int, int>> PlacesOf(const ladder_award_config& tier) {
   return std::pair{places.front().id, places.front().num};
 }
 
-void MailPrize(Request& request, const Player& who, int place, const std::string& prize) {
-  const Ref<mail_config> text = request.tables.dict_mail_config.Get(kPrizeMail);
+void MailPrize(Request& request, const Player& who, int mail_id, int place, const std::string& prize) {
+  const Ref<mail_config> text = request.tables.dict_mail_config.Get(mail_id);
   if (!text || prize.empty()) return;
   mail_info& mail = who.Add<mail_info>();
   mail.title = text->title;
@@ -354,6 +361,18 @@ void MailPrize(Request& request, const Player& who, int place, const std::string
   mail.attachment = prize;
   mail.start_time = request.ServerNow().ToString();
   mail.date = request.ServerNow().ToString("yyyy-MM-dd HH:mm");
+}
+
+/// Mails each player at a place of a prize tier of that type the tier's prize; the computer-played read no mail.
+void MailPlaces(Request& request, const std::vector<Player>& ranked, int type, int mail_id) {
+  for (const Ref<ladder_award_config>& tier : request.tables.dict_ladder_award_config) {
+    const auto places = tier->type == type ? PlacesOf(*tier) : std::nullopt;
+    if (!places) continue;
+    for (int place = places->first; place <= std::min<int>(places->second, std::ssize(ranked)); ++place) {
+      const Player& who = ranked[static_cast<std::size_t>(place - 1)];
+      if (who.Info().account_id > 0) MailPrize(request, who, mail_id, place, tier->award);
+    }
+  }
 }
 
 /// Once a round of a power contest has ended, the next operation on the server settles its places: the characters are
@@ -377,16 +396,36 @@ void SettleContests(Request& request, Player me) {
     }
     noted->ended = ended;
     if (!watched) continue;
-    const std::vector<Player> ranked = RankedOn(Candidates(request, false), kLeaderBoardFightPowerEvent);
-    for (const Ref<ladder_award_config>& tier : request.tables.dict_ladder_award_config) {
-      const auto places = tier->type == kContestPrizes ? PlacesOf(*tier) : std::nullopt;
-      if (!places) continue;
-      for (int place = places->first; place <= std::min<int>(places->second, std::ssize(ranked)); ++place) {
-        const Player& who = ranked[static_cast<std::size_t>(place - 1)];
-        if (who.Info().account_id > 0) MailPrize(request, who, place, tier->award);
-      }
-    }
+    MailPlaces(request, RankedOn(Candidates(request, false), kLeaderBoardFightPowerEvent), kContestPrizes,
+               kContestPrizeMail);
   }
+}
+
+/// The arena's week begins at Monday's midnight, as its panel counts it.
+DateTime ArenaWeekBegan(DateTime now) {
+  const DateTime day = now.Date();
+  return day.AddDays(-((static_cast<int>(day.DayOfWeek()) + 6) % 7));
+}
+
+/// Once an arena week has ended, the next operation on the server settles its places, in the rest that begins the next
+/// week: the characters are ranked as the server's ladder board ranks them then, and each player at a place of a
+/// weekly prize tier is mailed the tier's prize. Only a player who has scored on the ladder holds a place, so that
+/// one who never fought isn't paid for standing among the contenders. As with the contest, a server that saw no
+/// earlier week end only notes the week, and the weeks are the server's calendar's.
+void SettleArenaWeek(Request& request, Player me) {
+  RecordList<arena_week> settled = request.store.Shared<arena_week>(me.Info().server_id);
+  const std::string began = ArenaWeekBegan(request.ServerNow()).ToString();
+  if (settled.empty()) {
+    settled.Add(MakeRef<arena_week>());
+    settled.First()->began = began;
+    return;
+  }
+  if (settled.First()->began >= began) return;
+  settled.First()->began = began;
+  std::vector<Player> ranked = RankedOn(Candidates(request, false), kLeaderBoardLadder);
+  // The board is best first, so those who never scored are its tail, and leaving them out moves nobody's place.
+  std::erase_if(ranked, [](const Player& who) { return Score(kLeaderBoardLadder, who) <= 0; });
+  MailPlaces(request, ranked, kArenaWeekPrizes, kArenaPrizeMail);
 }
 
 }  // namespace
@@ -401,6 +440,7 @@ void RegisterRankings(Features& features) {
   features.On("GetTopLeaderBoard", GetTopLeaderBoard);
   features.On("GetMyLeaderBoard", GetMyLeaderBoard);
   features.after_operation.push_back(SettleContests);
+  features.after_operation.push_back(SettleArenaWeek);
 }
 
 }  // namespace tavu::server
