@@ -119,6 +119,8 @@ enum Slot {
   Lst_Items_TaskMode9 = 79,
   Btn_lottery_TaskMode9 = 80,
   Txt_lotteryDes_TaskMode9 = 81,
+  /// A tall screen's room over a picture's line, so that the line and its picture stand together in the middle.
+  Obj_ImgRoom = 82,
 };
 enum Event {
   CloseActivityMain = 1,
@@ -136,7 +138,7 @@ constexpr std::array kContent{
     Con_TaskMode1, Con_TaskMode2,      Con_TaskMode3,      Con_TaskMode4,
     Con_CatMode,   Con_Evening,        Con_TimeInterval,   Con_TaskMode5,
     Con_TaskMode6, Con_TaskMode7,      Con_TaskMode8,      Txt_CurrentStatusTitle,
-    Con_TaskMode9,
+    Con_TaskMode9, Obj_ImgRoom,
 };
 
 enum Mode {
@@ -320,6 +322,7 @@ class UIBinderActivityMain final : public ClosableBinder {
     switch (row.type_enum) {
       case kPicture:
         ShowBlock(Con_Img);
+        ShowBlock(Obj_ImgRoom);
         onUpdateImg(Img_Img, row.url);
         onUpdateState_ShowOrHide(Btn_ImgModeFunction, false);
         return InitCoolDownAndDes();
@@ -330,6 +333,7 @@ class UIBinderActivityMain final : public ClosableBinder {
         return InitCoolDownAndDes();
       case kPictureButton:
         ShowBlock(Con_Img);
+        ShowBlock(Obj_ImgRoom);
         // Each such activity has its poster, not the one that was shown last.
         onUpdateImg(Img_Img, row.url);
         onUpdateState_ShowOrHide(Btn_ImgModeFunction, true);
