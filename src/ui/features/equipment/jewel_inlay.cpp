@@ -28,8 +28,6 @@ using namespace EquipmentScreens;
 
 constexpr MessageId kRemoveAll{4847};
 constexpr MessageId kNotReached{4846};
-constexpr MessageId kOpenWithChisels{206007};
-constexpr MessageId kChiselsThenLevel{206008};
 constexpr MessageId kInlayTitle{13028};
 constexpr MessageId kInlaySubtitle{10826};
 constexpr MessageId kUnlock{9369};
@@ -66,6 +64,7 @@ class UIBinderJewelInlay final : public ClosableBinder {
     onUpdateTxt(Txt_Title, kInlayTitle);
     onUpdateTxt(Txt_SubTitle, kInlaySubtitle);
     onUpdateName(Btn_RemoveAllJewel, kRemoveAll);
+    onUpdateTxt(Txt_NotReach, kNotReached);
     equipSlot_ = ChosenSlot();
     if (equipSlot_ && equipSlot_->equipment()) onUpdateSonItem(SonItem_Equip, equipSlot_->equipment());
     OnUpdateJewelSlots();
@@ -79,7 +78,6 @@ class UIBinderJewelInlay final : public ClosableBinder {
     const bool any = UIFeatureChara_Equip::HasJewels(slotList_);
     onUpdateState_ShowOrHide(Img_Flag_Disable, !any);
     onUpdateState(Btn_RemoveAllJewel, any ? UIStateType::Enable : UIStateType::Disable);
-    UpdateHint();
   }
 
   void RemoveAllJewelFromSlot() {
@@ -95,19 +93,6 @@ class UIBinderJewelInlay final : public ClosableBinder {
   }
 
  private:
-  /// The hint names what keeps the listed sockets closed: sockets that can open now take chisels, not levels.
-  void UpdateHint() {
-    bool byLevel = false;
-    bool byPrice = false;
-    for (const Ref<JewelSlot>& socket : slotList_) {
-      if (!socket->Locked) continue;
-      const Ref<jewelslot_unlock_config> row = UnlockRow(socket->SlotId + 1);
-      (row && CanReach(*row) ? byPrice : byLevel) = true;
-    }
-    const MessageId hint = !byPrice ? kNotReached : byLevel ? kChiselsThenLevel : kOpenWithChisels;
-    onUpdateTxt(Txt_NotReach, byPrice || byLevel ? DataParserHelper::getMessage(hint) : std::string());
-  }
-
   void RemoveAll() {
     const int part = static_cast<int>(equipSlot_->SlotType);
     for (int index = 0; index < std::ssize(slotList_); ++index) {
