@@ -64,22 +64,36 @@ std::string RingCondition(std::string_view locked) {
   return rest;
 }
 
+// The captions under the rings.
+constexpr MessageId kSevenDaySignCaption{216001};
+constexpr MessageId kSevenDayActivityCaption{216002};
+constexpr MessageId kWishCaption{216003};
+constexpr MessageId kWorldBossCaption{216004};
+constexpr MessageId kPowerCaption{216005};
+constexpr MessageId kRankingArenaCaption{216006};
+constexpr MessageId kMeltingCaption{216007};
+constexpr MessageId kTimedGiftCaption{216008};
+constexpr MessageId kForumCaption{216009};
+constexpr MessageId kAdventureCaption{216010};
+constexpr MessageId kStampTempleCaption{216011};
+constexpr MessageId kDiscountCaption{216012};
+constexpr MessageId kShopCaption{216013};
 constexpr const char* kWorldBossIcon = "UI_Button_Icon_worldBOSS";
 constexpr std::array kFeatureButtons{
-    FeatureButton{Feature::SevenDaySign, "UI_Button_Icon_7Panda", MessageId{216001}, "5", 0, Panel::SevenDaySign},
-    FeatureButton{Feature::SevenDayActivity, "", MessageId{216002}, "1055", 0, Panel::SevenDayActivityMain},
-    FeatureButton{Feature::Wish, "UI_Button_Icon_Xuyuan", MessageId{216003}, "93", 53, Panel::WishFluore},
-    FeatureButton{Feature::WorldBoss, kWorldBossIcon, MessageId{216004}, "107", 85, Panel::WorldBoss},
-    FeatureButton{Feature::Power, "UI_Button_Icon_Zhanli", MessageId{216005}, "", 0, Panel::FightPower},
-    FeatureButton{Feature::RankingArena, "UI_Button_Icon_Jingjichang", MessageId{216006}, "120", 93,
+    FeatureButton{Feature::SevenDaySign, "UI_Button_Icon_7Panda", kSevenDaySignCaption, "5", 0, Panel::SevenDaySign},
+    FeatureButton{Feature::SevenDayActivity, "", kSevenDayActivityCaption, "1055", 0, Panel::SevenDayActivityMain},
+    FeatureButton{Feature::Wish, "UI_Button_Icon_Xuyuan", kWishCaption, "93", 53, Panel::WishFluore},
+    FeatureButton{Feature::WorldBoss, kWorldBossIcon, kWorldBossCaption, "107", 85, Panel::WorldBoss},
+    FeatureButton{Feature::Power, "UI_Button_Icon_Zhanli", kPowerCaption, "", 0, Panel::FightPower},
+    FeatureButton{Feature::RankingArena, "UI_Button_Icon_Jingjichang", kRankingArenaCaption, "120", 93,
                   Panel::RankingArenaMain},
-    FeatureButton{Feature::Melting, "UI_Button_Icon_Ronglianzhi", MessageId{216007}, "", 92, Panel::MelthingCopy},
-    FeatureButton{Feature::TimedGift, "Icon_Gift_Box_Time", MessageId{216008}, "", 0, Panel::ActivityMain},
-    FeatureButton{Feature::Forum, "UI_Button_Icon_Luntan", MessageId{216009}, "", 0, Panel::None},
-    FeatureButton{Feature::Adventure, "UI_Button_Icon_Maoxian", MessageId{216010}, "", 402, Panel::CharaAdventureQuest},
-    FeatureButton{Feature::StampTemple, "UI_Button_Icon_Zhanyin", MessageId{216011}, "1059", 404, Panel::StampTemple},
-    FeatureButton{Feature::Discount, "UI_Button_Icon_Xianshi", MessageId{216012}, "129", 0, Panel::LimitTimeActivity},
-    FeatureButton{Feature::Shop, "UI_Button_Icon_Mk", MessageId{216013}, "", 0, Panel::RMBShop2},
+    FeatureButton{Feature::Melting, "UI_Button_Icon_Ronglianzhi", kMeltingCaption, "", 92, Panel::MelthingCopy},
+    FeatureButton{Feature::TimedGift, "Icon_Gift_Box_Time", kTimedGiftCaption, "", 0, Panel::ActivityMain},
+    FeatureButton{Feature::Forum, "UI_Button_Icon_Luntan", kForumCaption, "", 0, Panel::None},
+    FeatureButton{Feature::Adventure, "UI_Button_Icon_Maoxian", kAdventureCaption, "", 402, Panel::CharaAdventureQuest},
+    FeatureButton{Feature::StampTemple, "UI_Button_Icon_Zhanyin", kStampTempleCaption, "1059", 404, Panel::StampTemple},
+    FeatureButton{Feature::Discount, "UI_Button_Icon_Xianshi", kDiscountCaption, "129", 0, Panel::LimitTimeActivity},
+    FeatureButton{Feature::Shop, "UI_Button_Icon_Mk", kShopCaption, "", 0, Panel::RMBShop2},
 };
 
 bool IsListed(const FeatureButton& button) {
