@@ -59,6 +59,11 @@ while [[ ${1:-} == --* ]]; do
 done
 (($# && steps > 0 && burst > 0 && jobs > 0 && ${shots:-1} > 0)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
 
+# A wrong --build would otherwise end on a bare redirect or copy error.
+[[ -d $build ]] || { echo "random_play.sh: no build folder $build; build the driver first or name one with --build" >&2 && exit 2; }
+[[ -x $build/bin/tavu-playtest ]] || {
+  echo "random_play.sh: $build holds no bin/tavu-playtest; build it with ./test --sanitize journey.monkey_lobby" >&2 && exit 2
+}
 out=$(realpath -m "$build/random-play")
 # One run a build: another's start would empty the folder that this one plays in and leave it no log. The lock
 # goes with the plays, which hold it until the last ends.

@@ -14,6 +14,20 @@ for i in $(seq 30); do echo "info: monkey: the back key"; sleep 0.1; done
 """
 
 
+class AWrongBuild(unittest.TestCase):
+    def test_a_missing_folder_or_driver_is_named_and_nothing_is_made(self):
+        with tempfile.TemporaryDirectory() as root:
+            empty = Path(root, "empty")
+            empty.mkdir()
+            for build, said in ((Path(root, "missing"), "no build folder"), (empty, "holds no bin/tavu-playtest")):
+                with self.subTest(build=build.name):
+                    run = subprocess.run(["bash", str(SCRIPT), "--build", str(build), "--steps", "30", "7"],
+                                         capture_output=True, text=True)
+                    self.assertEqual(run.returncode, 2, run.stderr)
+                    self.assertIn(said, run.stderr)
+                    self.assertFalse(Path(build, "random-play.lock").exists())
+
+
 class OneRunABuild(unittest.TestCase):
     def test_a_second_run_from_the_same_build_is_refused_and_the_first_keeps_its_log(self):
         with tempfile.TemporaryDirectory() as build:
