@@ -54,8 +54,8 @@ struct FeatureButton {
 };
 
 /// A round button's caption under the ring names its feature, so the lock on the ring gives what follows the name:
-/// "Pet Wishes: opens at level 16." reads "Opens at level 16.", which the ring's two lines hold whole. Elsewhere, as in
-/// a jump's dialog, the whole text names the feature.
+/// "Pet Wishes: opens at level 16." reads "Opens at level 16.", which the ring's two lines hold whole, in both of the
+/// town's rows. Elsewhere, as in a jump's dialog, the whole text names the feature.
 std::string RingCondition(std::string_view locked) {
   const std::size_t named = locked.find(": ");
   if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
@@ -145,7 +145,11 @@ class UIBinderMajorMain : public UIBinder {
   enum Event { Sub_MajorMain = 1, TestStory_MajorMain = 2 };
 
   void OnStart() override {
-    for (const Lock& lock : kLocks) UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text);
+    for (const Lock& lock : kLocks) {
+      UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text);
+      if (const Ref<SystemUnlockStatus> unlock = SystemUnlockManager::GetUnlock(lock.id))
+        onUpdateTxt(lock.text, RingCondition(unlock->locked_text));
+    }
     EnableLockedTabs();
     onUpdateTxt(Txt_Story, kStory);
     onUpdateState(Txt_Story, UIStateType::Hide);
