@@ -194,6 +194,27 @@ TEST_F(WorldBoss, TheFellingBlowPaysTheLootTwiceAndAllOfItIsShownAsTheFightsAwar
   EXPECT_EQ(golds, 2);
 }
 
+/// The boss is everyone's, so its rest after a fight is measured on the server's calendar: a clock moved on past the
+/// rest, or into a day of the player's own, fights again neither free nor at a price that the panel doesn't show.
+TEST_F(WorldBoss, TheRestAfterAFightIsTheServersWhateverThePlayersClockSays) {
+  ASSERT_EQ(Fight(5000), ErrorCode{});
+  const int diamonds = Diamonds();
+  for (const int minutes : {3, 24 * 60}) {
+    SCOPED_TRACE(minutes);
+    ASSERT_EQ(Send([=] { Protocol_gm::GMTimeForward(minutes, 0); }), ErrorCode{});
+    EXPECT_EQ(Send([] { Protocol_activity::WorldBossBattleStart(kFirstBoss); }), ErrorCode::NotAllowed);
+    EXPECT_EQ(Send([] { Protocol_activity::WorldBossFarm(kFirstBoss); }), ErrorCode::NotAllowed);
+    EXPECT_EQ(Diamonds(), diamonds);
+    EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 0);
+  }
+
+  SetClock(12, 8);  // The server's rest is over.
+  ASSERT_EQ(Fight(100), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 0);
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossFarm(kFirstBoss); }), ErrorCode{});  // Both clocks count the rest.
+  EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 1);
+}
+
 TEST_F(WorldBoss, BlessingsAreBoughtUpToTheBossesMost) {
   const int before = Diamonds();
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});

@@ -21,6 +21,15 @@ struct world_boss_found_back : Record {
 };
 TAVU_REFLECT(world_boss_found_back, void, boss_id, window, taken);
 
+/// When the boss is ready for the player's next fight, by the server's calendar: the boss is everyone's, so a clock
+/// moved on, or a day of the player's that it began, doesn't shorten the rest after a fight.
+struct world_boss_rest : Record {
+  TAVU_REFLECTED(world_boss_rest);
+  int boss_id = 0;
+  std::string ready;
+};
+TAVU_REFLECT(world_boss_rest, void, boss_id, ready);
+
 /// The health of every world boss when it rises.
 constexpr int kWorldBossHealth = 3'000'000;
 /// The first boss keeps the first of each pair of counters, every other boss the second.
@@ -122,12 +131,31 @@ int& BestDamage(Player me, int boss_id) {
   return boss_id == kFirstBoss ? statistics.world_boss_damage_1 : statistics.world_boss_damage_2;
 }
 
-/// After a fight the boss rests for the cooldown; fighting sooner is one of the day's purchases.
+/// Starts the rest after a fight, on the day's record that the panel counts it from and on the server's calendar.
+void NoteFight(Request& request, Player me, world_boss_daily_info& day) {
+  day.last_fight = request.now.ToString();
+  RecordList<world_boss_rest> rests = request.store.Shared<world_boss_rest>(me.Id());
+  Ref<world_boss_rest> rest = rests.Find(&world_boss_rest::boss_id, day.boss_id);
+  if (!rest) {
+    rests.Add(rest = MakeRef<world_boss_rest>());
+    rest->boss_id = day.boss_id;
+  }
+  rest->ready = request.ServerNow().AddSeconds(request.tables.s_battle_setting->world_boss_cd).ToString();
+}
+
+/// After a fight the boss rests for the cooldown; fighting sooner is one of the day's purchases. The panel prices it
+/// only while the player's clock counts the rest too: where a moved clock has ended the rest before the server's, the
+/// fight is refused rather than taking a price that the panel didn't show.
 void PayIfCoolingDown(Request& request, Player me, int boss_id) {
+  const Ref<world_boss_rest> rest =
+      request.store.Shared<world_boss_rest>(me.Id()).Find(&world_boss_rest::boss_id, boss_id);
+  if (!rest || request.ServerNow() >= DateTime::Parse(rest->ready)) return;
   const Ref<world_boss_daily_info> day = TodayOf(me, boss_id);
-  if (!day || FightCount(me, boss_id) == 0) return;
-  const DateTime ready = DateTime::Parse(day->last_fight).AddSeconds(request.tables.s_battle_setting->world_boss_cd);
-  if (request.now < ready) PayDailyPurchase(request, me, ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_FIGHT_COUNT);
+  const bool priced =
+      day && FightCount(me, boss_id) > 0 &&
+      request.now < DateTime::Parse(day->last_fight).AddSeconds(request.tables.s_battle_setting->world_boss_cd);
+  Require(priced, "The world boss is still recovering from your last fight.");
+  PayDailyPurchase(request, me, ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_FIGHT_COUNT);
 }
 
 /// Ranks by damage, ties by who got there first.
@@ -147,7 +175,7 @@ void Settle(Request& request, const world_boss_config& config, world_boss_info& 
   boss.hp_left -= dealt;
   day.total_damage += dealt;
   ++day.total_fight;
-  day.last_fight = request.now.ToString();
+  NoteFight(request, me, day);
   character_daily_info& daily = me.One<character_daily_info>();
   ++(config.id == kFirstBoss ? daily.world_boss_fight_count_1 : daily.world_boss_fight_count_2);
   ++me.One<character_statistic_info>().world_boss_fight_count;
@@ -205,7 +233,7 @@ void WorldBossBattleStart(Request& request, int boss_id) {
   PayIfCoolingDown(request, me, boss_id);
   world_boss_daily_info& day = DayOf(me, boss_id);
   day.started = 1;
-  day.last_fight = request.now.ToString();
+  NoteFight(request, me, day);
   SendBoss(request, SharedBoss(request, config));
 }
 
