@@ -514,6 +514,37 @@ TEST_F(GuildBattle, AMembersClockMovedOnADayBringsNoChallengeBackWithinTheRound)
   EXPECT_EQ(Outcome(), ErrorCode{});
 }
 
+/// Refreshes choose whom the round's fights are against, so they are the round's too: a day of the member's that a
+/// moved clock began brings no free refresh back and sells the next at the round's price.
+TEST_F(GuildBattle, AMembersClockMovedOnADayBringsNoRefreshBackWithinTheRound) {
+  Found();
+  ASSERT_NE(FirstOpponent(), 0);
+  const auto allowances = DailyRules::Allowances(PrototypeStorage::Instance(), kFreeRefreshes, 0);
+  ASSERT_FALSE(allowances.empty());
+  const int free = allowances.front()->num;
+  for (int n = 0; n <= free; ++n) {
+    Protocol_guild::GuildBattleRefresh(kTemple);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  ASSERT_EQ(Mine().my_character_daily_buy_info->daily_buy_guild_battle_refresh_count, 1);
+
+  Protocol_gm::GMTimeForward(24 * 60, 0);  // The member's own day turns.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_refresh_count, free) << "the panel shows none left";
+  const int diamonds = Diamonds();
+  Protocol_guild::GuildBattleRefresh(kTemple);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Diamonds(), diamonds - 10);
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_guild_battle_refresh_count, 2);
+
+  SetClock(3, 12);  // The server's day turns: the new round draws afresh, and its free refreshes are back.
+  ASSERT_NE(FirstOpponent(), 0);
+  Protocol_guild::GuildBattleRefresh(kTemple);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Diamonds(), diamonds - 10);
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_guild_battle_refresh_count, 0);
+}
+
 TEST_F(GuildBattle, ARoundEndsWithTheTemplesRewardsByMailAndTheNextStartsAfresh) {
   Found();
   const int mine = Mine().my_character_info->guild_id;

@@ -215,6 +215,38 @@ TEST_F(WorldBoss, TheRestAfterAFightIsTheServersWhateverThePlayersClockSays) {
   EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 1);
 }
 
+/// The fights bought during the rest and the blessings bought strike the shared boss harder, so they are counted on
+/// the server's day: a day of the player's that a moved clock began sells none again until the server's day turns.
+TEST_F(WorldBoss, TheFightsAndBlessingsBoughtAreCountedOnTheServersDay) {
+  ErrorCode last{};
+  int blessings = 0;
+  for (; blessings < 20 && last == ErrorCode{}; ++blessings)
+    last = Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); });
+  ASSERT_EQ(blessings, 11);
+  ASSERT_EQ(Fight(5000), ErrorCode{});
+  int fights = 0;
+  for (last = {}; fights < 20 && last == ErrorCode{}; ++fights)
+    last = Send([] { Protocol_activity::WorldBossFarm(kFirstBoss); });
+  ASSERT_EQ(fights, 11);
+  ASSERT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 10);
+
+  ASSERT_EQ(Send([] { Protocol_gm::GMTimeForward(24 * 60, 0); }), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 10) << "the panel prices the next one";
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_world_boss_buff_1_count, 10);
+  const int diamonds = Diamonds();
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Diamonds(), diamonds);
+  SetClock(12, 10);
+  ASSERT_EQ(Fight(100), ErrorCode{}) << "the rest is over";
+  const int after = Diamonds();
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossFarm(kFirstBoss); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Diamonds(), after);
+
+  SetClock(12, 10, 3);  // The server's next day.
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_world_boss_buff_1_count, 1);
+}
+
 TEST_F(WorldBoss, BlessingsAreBoughtUpToTheBossesMost) {
   const int before = Diamonds();
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/daily_buy.h"
@@ -267,10 +268,13 @@ void WorldBossBuyBuff(Request& request, int boss_id) {
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
   LiveBoss(request, config);
   world_boss_daily_info& day = DayOf(me, boss_id);
+  const int module = boss_id == kFirstBoss ? ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT
+                                           : ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT;
+  // Each blessing is bought, and the purchases are the server's day's: a day of the player's that a moved clock began
+  // starts the day's record afresh but holds the blessings bought.
+  day.buff_count = std::max(day.buff_count, me.Amount(module));
   Require(day.buff_count < config.buff_max, "You hold every blessing there is today.");
-  PayDailyPurchase(request, me,
-                   boss_id == kFirstBoss ? ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT
-                                         : ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT);
+  PayDailyPurchase(request, me, module);
   ++day.buff_count;
   // The client reads a day's record only once it bears the day's date.
   if (day.last_fight.empty()) day.last_fight = request.now.ToString();
@@ -375,6 +379,17 @@ void EndWorldBossBattle(Request&, const stage_config&, const BattleReport&) {
   throw Refusal("A world boss fight is reported by the damage dealt.");
 }
 
+/// The boss is everyone's: the fights bought during its rest and the blessings bought for it are the server's day's.
+constexpr std::array<SharedDayCount, 3> kSharedPurchases{{
+    {"world_boss_fights_bought", &character_daily_buy_info::world_boss_fight_count},
+    {"world_boss_blessings_1_bought", &character_daily_buy_info::daily_buy_world_boss_buff_1_count},
+    {"world_boss_blessings_2_bought", &character_daily_buy_info::daily_buy_world_boss_buff_2_count},
+}};
+
+void KeepPurchasesOnTheServersDay(Request& request, Player me) {
+  KeepCountsOnTheServersDay(request, me, kSharedPurchases);
+}
+
 void ForgetWorldBossDay(Request&, Player me) {
   me.Rows<world_boss_daily_info>().RemoveIf([](const world_boss_daily_info&) { return true; });
 }
@@ -389,6 +404,8 @@ void RegisterWorldBoss(Features& features) {
   features.On("WorldBossBuyBuff", WorldBossBuyBuff);
   features.On("WorldBossGetAward", WorldBossGetAward);
   features.on_new_day.push_back(ForgetWorldBossDay);
+  features.before_operation.push_back(KeepPurchasesOnTheServersDay);
+  features.after_operation.push_back(KeepPurchasesOnTheServersDay);
   features.after_operation.push_back(ShowAwardsHad);
   features.battles[StageKind::WorldBoss] = {StartWorldBossBattle, EndWorldBossBattle};
 }

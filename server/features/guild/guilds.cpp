@@ -581,10 +581,13 @@ void GMAskGuildPromoteMe(Request& request) {
 }
 
 /// What a member does for the guild on its day, which is the server's game day: its raid fights, battle challenges,
-/// prayers, donations and trainings, and the raid fights and battle challenges bought.
-constexpr std::array<SharedDayCount, 7> kGuildDayCounts{{
+/// prayers, donations and trainings, the raid fights and battle challenges bought, and the battle's refreshes of
+/// opponents, free and bought, which choose whom the round's fights are against.
+constexpr std::array<SharedDayCount, 9> kGuildDayCounts{{
     {"guild_raid_fights", &character_daily_info::guild_stage_count},
     {"guild_battle_challenges", &character_daily_info::guild_battle_count},
+    {"guild_battle_refreshes", &character_daily_info::guild_battle_refresh_count},
+    {"guild_battle_refreshes_bought", &character_daily_buy_info::daily_buy_guild_battle_refresh_count},
     {"guild_prayers", &character_daily_info::guild_pray_count},
     {"guild_donations", &character_daily_info::guild_donate_count},
     {"guild_trainings", &character_daily_info::guild_training_count},
