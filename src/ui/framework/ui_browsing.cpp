@@ -15,8 +15,9 @@ void UIBrowsing::Backup4BrowseUI(const UIHolder& holder, bool isLoad) {
 
 void UIBrowsing::Add(const UIHolder& holder) {
   const UIPanelClass uiClass = UICatalogue::GetPrefabClass(holder.typeID);
+  const bool joins = !pages_.empty() && overPages_.contains(holder.typeID);
   std::vector<int> covered;
-  if (pages_.empty() || pages_.back().uiClass != uiClass) {
+  if (!joins && (pages_.empty() || pages_.back().uiClass != uiClass)) {
     if (!pages_.empty()) covered = pages_.back().panels;
     pages_.push_back({uiClass, {}});
   }

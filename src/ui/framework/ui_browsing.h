@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "ui/framework/panel_catalogue.h"
@@ -8,8 +9,9 @@ namespace tavu {
 
 class UIHolder;
 
-/// The stack of pages that the player has moved through. A page is a run of panels of one class; only the top one is
-/// shown. Embedded panels, special classes and the scenes' default panels are never recorded.
+/// The stack of pages that the player has moved through. A page is a run of panels of one class, and of the windows
+/// that stand over pages; only the top one is shown. Embedded panels, special classes and the scenes' default panels
+/// are never recorded.
 class UIBrowsing {
  public:
   /// Records a panel that the hub has opened or removed.
@@ -23,6 +25,9 @@ class UIBrowsing {
   bool IsTheFirstOne() const { return pages_.empty(); }
   /// Forgets everything and closes nothing.
   void OnReset() { pages_.clear(); }
+  /// A window of that type joins the page that it opens over, whatever its class, and leaves it drawn under it: one
+  /// that many features' pages open to say something of their own, as what an item is and where it is had.
+  void StandOverPages(UIPanelType type) { overPages_.insert(type); }
 
  private:
   struct Page {
@@ -36,6 +41,7 @@ class UIBrowsing {
   std::vector<int> AllPanels() const;
 
   std::vector<Page> pages_;
+  std::set<UIPanelType> overPages_;
 };
 
 }  // namespace tavu

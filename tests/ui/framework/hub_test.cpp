@@ -187,6 +187,23 @@ TEST_F(Hub, OnlyDialogAwardAndNoticeClassesLeaveThePageBelowShown) {
   }
 }
 
+// A window that stands over pages joins the one it opens over, whatever its class: that page stays drawn under it, the
+// back key closes the window first, and a page opened from it hides both until it closes.
+TEST_F(Hub, AWindowThatStandsOverPagesJoinsThePageUnderIt) {
+  UIHub::Browsing().StandOverPages(EquipLevelupMeterial);
+  const auto page = Open(GuildFn_PrayMain), window = Open(EquipLevelupMeterial);
+  EXPECT_TRUE(Shown(page) && Shown(window));
+  const auto shop = Open(GuildFn_ShopMain);
+  EXPECT_FALSE(Shown(page) || Shown(window));
+  UIHub::CloseUI(shop->insID);
+  StepFrames();
+  EXPECT_TRUE(Shown(page) && Shown(window));
+  UIHub::CommonBack();
+  StepFrames();
+  EXPECT_FALSE(window);
+  EXPECT_TRUE(Shown(page));
+}
+
 TEST_F(Hub, LeavingASceneKeepsOnlyTheLoadingScreen) {
   UIScene::EnterScene(3);
   Open(Loading);

@@ -25,6 +25,7 @@
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_browsing.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
@@ -244,6 +245,8 @@ class UIBinderItemSource final : public ItemBinder<Item_InComeSource> {
 
 void RegisterEquipLevelupMeterial(UIHandler& handlers) {
   using Panel = UIBinderEquipLvUpMat;
+  // The guild's prayer, the forge, the potions and the wings open it over their own pages, which stay in view under it.
+  UIHub::Browsing().StandOverPages(UIPanelType::EquipLevelupMeterial);
   handlers.Panel<Panel>(UIPanelType::EquipLevelupMeterial)
       .OnClose(Panel::clickCloseEquipLevelupMeterial)
       .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCount);
