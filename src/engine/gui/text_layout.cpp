@@ -101,6 +101,21 @@ bool CanBreakBetween(char32_t before, char32_t after) {
          after >= kFirstIdeographic;
 }
 
+/// How many lines the word from `begin` takes, broken wherever a line runs out, each line of it starting afresh.
+std::size_t LinesOfWord(const std::vector<Letter>& letters, std::size_t begin, float wrap_width) {
+  std::size_t lines = 1, line_begin = begin;
+  float width = 0;
+  for (std::size_t i = begin; i < letters.size() && letters[i].character != U'\n'; ++i) {
+    if (i > begin && CanBreakBetween(letters[i - 1].character, letters[i].character)) break;
+    width += letters[i].advance;
+    if (i == line_begin || letters[i].character == U' ' || width <= wrap_width + kWrapTolerance) continue;
+    ++lines;
+    line_begin = i;
+    width = letters[i].advance;
+  }
+  return lines;
+}
+
 /// Where the line that starts at `begin` ends: at a line feed, at the end of the text or at a wrap.
 std::size_t FindLineEnd(const std::vector<Letter>& letters, std::size_t begin, float wrap_width) {
   std::size_t last_break = begin;
@@ -111,7 +126,12 @@ std::size_t FindLineEnd(const std::vector<Letter>& letters, std::size_t begin, f
     width += letters[i].advance;
     if (wrap_width <= 0 || i == begin) continue;
     if (CanBreakBetween(letters[i - 1].character, character)) last_break = i;
-    if (character != U' ' && width > wrap_width + kWrapTolerance) return last_break > begin ? last_break : i;
+    if (character == U' ' || width <= wrap_width + kWrapTolerance) continue;
+    // A word too long for any line is split anyway: it starts on this line where that saves one.
+    if (last_break == begin || LinesOfWord(letters, i, wrap_width) < LinesOfWord(letters, last_break, wrap_width)) {
+      return i;
+    }
+    return last_break;
   }
   return letters.size();
 }

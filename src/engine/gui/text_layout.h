@@ -53,9 +53,9 @@ enum class LineFill {
   Balanced,
 };
 
-/// Wraps at spaces, after hyphens and between CJK characters, and inside a word that is too long for a line.
-/// A `wrap_width` that isn't positive breaks only at line feeds. `empty_size` is the font size of a line without
-/// letters.
+/// Wraps at spaces, after hyphens and between CJK characters, and inside a word that is too long for a line, which
+/// starts beside the words before it where that spares the text a line. A `wrap_width` that isn't positive breaks only
+/// at line feeds. `empty_size` is the font size of a line without letters.
 TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing = 1,
                           LineFill fill = LineFill::Greedy);
 

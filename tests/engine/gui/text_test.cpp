@@ -43,6 +43,17 @@ TEST_F(TextTest, WrapsWhereAReaderExpects) {
   EXPECT_EQ(Wrapped("WW", "i"), "W|W");
 }
 
+// A word too long for any line is split wherever it must; it starts beside the words before it where that spares the
+// text a line, and on a line of its own where it takes as many either way.
+TEST_F(TextTest, AWordTooLongForALineSparesTheTextALine) {
+  EXPECT_EQ(Wrapped("Gold WWWWWWWWW", "WWWWWW"), "Gold WWW|WWWWWW");
+  EXPECT_EQ(Wrapped("Gold WWWWWWW of old", "WWWWWW"), "Gold WWW|WWWW of |old");
+  EXPECT_EQ(Wrapped("Gold WWWWWWWWWWWW", "WWWWWW"), "Gold |WWWWWW|WWWWWW");
+  EXPECT_EQ(Wrapped("Gold WWWWWW", "WWWWWW"), "Gold |WWWWWW") << "a word that fits a line stays whole";
+  EXPECT_EQ(Wrapped("Gold\nWWWWWWWWW", "WWWWWW"), "Gold|WWWWWW|WWW");
+  EXPECT_EQ(Wrapped("Gold WWWWWWWWW", "WWWWWW", LineFill::Balanced), "Gold WWW|WWWWWW");
+}
+
 // A name that runs onto a second line reads as two halves, not as all that fit and a letter left over.
 TEST_F(TextTest, BalancedLinesAreAsEvenAsTheirBreaksAllow) {
   struct Case {
@@ -164,7 +175,7 @@ TEST_F(TextTest, KeptSizesFollowAllThatTheyDependOn) {
   };
   const auto show = [&](const char* name) {
     const Handle<SceneObject> box = Show(fmt::format(
-        R"(<Box><Text name="{}" font-size="20" wrap="true" size="90 30"
+        R"(<Box><Text name="{}" font-size="20" wrap="true" size="100 30"
                  text="some words &lt;b&gt;in bold&lt;/b&gt; and &lt;color=tavu_test_hue&gt;a hue&lt;/color&gt;"/></Box>)",
         name));
     return box->FindInTree(name)->GetComponent<Text>();
