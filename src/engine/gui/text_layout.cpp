@@ -233,14 +233,15 @@ TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float e
   std::size_t begin = 0;
   for (const std::size_t end : ends) {
     TextLine line{begin, end};
-    const bool wrapped = line.end < letters.size() && letters[line.end].character != U'\n';
+    // Spaces that end a line before a wrap or a line feed take no room; the text's own last ones are kept.
+    const bool trimmed = line.end < letters.size();
     float size = line.begin == line.end ? empty_size : 0;
     float x = 0;
     for (std::size_t i = line.begin; i < line.end; ++i) {
       letters[i].x = x;
       x += letters[i].advance;
       size = std::max(size, letters[i].style.size);
-      if (!wrapped || letters[i].character != U' ') line.width = x;
+      if (!trimmed || letters[i].character != U' ') line.width = x;
     }
     line.top = top;
     line.baseline = top + size * font::kAscent;

@@ -27,7 +27,8 @@ struct Letter {
   float x = 0;
 };
 
-/// The letters from `begin` up to `end`. `top` and `baseline` are measured down from the top of the text.
+/// The letters from `begin` up to `end`. `top` and `baseline` are measured down from the top of the text. `width`
+/// leaves out the spaces that end a line before a wrap or a line feed.
 struct TextLine {
   std::size_t begin = 0, end = 0;
   float width = 0, top = 0, baseline = 0, height = 0;

@@ -54,6 +54,22 @@ TEST_F(TextTest, AWordTooLongForALineSparesTheTextALine) {
   EXPECT_EQ(Wrapped("Gold WWWWWWWWW", "WWWWWW", LineFill::Balanced), "Gold WWW|WWWWWW");
 }
 
+// Spaces before a line feed or a wrap take no room, so they neither widen a line nor shrink its letters; a text's own
+// last spaces are kept, as a gap before what stands after it.
+TEST_F(TextTest, SpacesThatEndALineTakeNoRoom) {
+  const auto width = [](std::string_view text) { return BreakIntoLines(ParseText(text, {}, true), 0, 24).size.x; };
+  EXPECT_EQ(width("Gold  \nGems"), width("Gold\nGems"));
+  EXPECT_EQ(width("Gems\nGold \n"), width("Gems\nGold"));
+  EXPECT_GT(width("Gold "), width("Gold"));
+  const Handle<SceneObject> shown =
+      Show(fmt::format(R"(<Box><Text name="Label" font-size="24" size="{} 200"/></Box>)", width("Gems")));
+  Text& text = *shown->FindInTree("Label")->GetComponent<Text>();
+  text.SetText("Gems  \nGo");
+  const TextLayout drawn = text.FittedLayout();
+  EXPECT_EQ(drawn.letters[0].style.size, 24);
+  EXPECT_EQ(drawn.size.x, width("Gems"));
+}
+
 // A name that runs onto a second line reads as two halves, not as all that fit and a letter left over.
 TEST_F(TextTest, BalancedLinesAreAsEvenAsTheirBreaksAllow) {
   struct Case {
