@@ -14,6 +14,7 @@
 #include "data/data_storage.h"
 #include "data/guild_battle_rules.h"
 #include "data/prototype_storage.h"
+#include "data/wire/task_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -543,6 +544,46 @@ TEST_F(GuildBattle, AMembersClockMovedOnADayBringsNoRefreshBackWithinTheRound) {
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Diamonds(), diamonds - 10);
   EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_guild_battle_refresh_count, 0);
+}
+
+/// The daily tasks of wins count the round's wins, so each is claimed once in the round: a day of the member's that a
+/// moved clock began neither forgets the wins nor lets a task be claimed again, and the next round starts both afresh.
+TEST_F(GuildBattle, ADailyWinsTaskIsClaimedOnceInTheRoundHoweverTheMembersClockMoves) {
+  constexpr int kOneWin = 24001;
+  Found();
+  const auto win = [&](int opponent) {
+    Protocol_guild::GuildBattleFight(kTemple, opponent);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  };
+  const auto claim = [] {
+    Protocol_activity::CompleteTask(kOneWin, ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK);
+    return Outcome();
+  };
+  const auto claimed = [] { return static_cast<bool>(Mine().my_task_info_arr.Find(&task_info::task_id, kOneWin)); };
+  win(FirstOpponent());
+  ASSERT_EQ(claim(), ErrorCode{});
+  const int gold = Mine().my_character_info->gold;
+
+  Protocol_gm::GMTimeForward(24 * 60, 0);  // The member's own day turns.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_win_count, 1);
+  EXPECT_TRUE(claimed()) << "the panel shows it claimed";
+  win(Opponents()[1].id);
+  EXPECT_EQ(claim(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+
+  SetClock(3, 12);  // The server's day turns, and a new round is fought.
+  Protocol_guild::GuildBattleGetInfo();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_FALSE(claimed());
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_win_count, 0);
+  win(FirstOpponent());
+  EXPECT_EQ(claim(), ErrorCode{});
+  EXPECT_GT(Mine().my_character_info->gold, gold);
 }
 
 TEST_F(GuildBattle, ARoundEndsWithTheTemplesRewardsByMailAndTheNextStartsAfresh) {

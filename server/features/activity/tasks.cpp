@@ -120,8 +120,7 @@ void CompleteTask(Request& request, int task_id, int /*task_type*/) {
 void ForgetDailyTasks(Request& request, Player player) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-    return task && (task->type == ENUM_TASK_TYPE_DAILY || task->type == ENUM_TASK_TYPE_EVENING_TASK ||
-                    task->type == ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK);
+    return task && (task->type == ENUM_TASK_TYPE_DAILY || task->type == ENUM_TASK_TYPE_EVENING_TASK);
   });
 }
 

@@ -15,6 +15,7 @@
 #include "data/guild_battle_rules.h"
 #include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
+#include "data/wire/task_type.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -676,6 +677,17 @@ void ForgetOpponent(Request& request, Player gone) {
   }
 }
 
+/// A daily task of the battle's wins, once on each of the guild's days, which are the server's, as the wins are.
+void ClaimWinsTask(Request& request, Player me, const task_config& task) {
+  ClaimTaskOnGuildDay(request, me, task, GuildDayAward::kBattleWins, "You have claimed this reward today.");
+}
+
+/// The tasks are claimed again in the next round, but not before the server's day has turned: a day of the member's
+/// that a moved clock began keeps them claimed, so that the panel shows them so.
+void ForgetWinsTasks(Request& request, Player player) {
+  ForgetEarlierGuildDaysTasks(request, player, ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK, GuildDayAward::kBattleWins);
+}
+
 }  // namespace
 
 void NoteGuildDeparture(Request& request, const guild_member_info& member) {
@@ -699,6 +711,9 @@ void RegisterGuildBattle(Features& features) {
   features.On("GMGuildBattlePointSet", GMGuildBattlePointSet);
   features.battles[StageKind::GuildWar] = {StartGuildWar, EndGuildWar};
   features.on_delete_character.push_back(ForgetOpponent);
+  features.task_rules[ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK] = ClaimWinsTask;
+  features.before_operation.push_back(ForgetWinsTasks);
+  features.after_operation.push_back(ForgetWinsTasks);
   // Whoever comes back learns the stage at once: the battle's red dot waits for its hours.
   features.on_enter.push_back([](Request& request, Player) { SendStage(request); });
   // Whatever anyone does walks the battle on through the calendar, so that the rewards are in the mailboxes when the

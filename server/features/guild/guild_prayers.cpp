@@ -93,19 +93,14 @@ int PrayProgress(Request& request, Player player) {
 
 /// A chest of the bar, once on each of the guild's days, which are the server's.
 void ClaimPrayChest(Request& request, Player me, const task_config& task) {
-  Require(me.Amount(task.condition_type) >= task.condition_num && me.Meets(task.condition), "It isn't done yet.");
-  ClaimOnGuildDay(request, me, GuildDayAward::kPrayChest, task.id, "You have opened this chest today.");
+  ClaimTaskOnGuildDay(request, me, task, GuildDayAward::kPrayChest, "You have opened this chest today.");
 }
 
 /// The chests open again each day, but not before the guild's day has turned. A clock moved on by hours turns the
 /// member's day first, so the chest kept opened then is forgotten before the member's first request of the server's
 /// day, which may be its claim.
 void ForgetPrayChests(Request& request, Player player) {
-  player.Rows<task_info>().RemoveIf([&](const task_info& record) {
-    const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-    return task && task->type == ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS &&
-           !ClaimedOnGuildDay(request, player, GuildDayAward::kPrayChest, task->id, record);
-  });
+  ForgetEarlierGuildDaysTasks(request, player, ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS, GuildDayAward::kPrayChest);
 }
 
 }  // namespace

@@ -118,6 +118,20 @@ void ClaimOnGuildDay(Request& request, Player player, GuildDayAward kind, int id
   claim->day = today;
 }
 
+void ClaimTaskOnGuildDay(Request& request, Player player, const task_config& task, GuildDayAward kind,
+                         std::string_view refusal) {
+  Require(player.Amount(task.condition_type) >= task.condition_num && player.Meets(task.condition),
+          "It isn't done yet.");
+  ClaimOnGuildDay(request, player, kind, task.id, refusal);
+}
+
+void ForgetEarlierGuildDaysTasks(Request& request, Player player, int task_type, GuildDayAward kind) {
+  player.Rows<task_info>().RemoveIf([&](const task_info& record) {
+    const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
+    return task && task->type == task_type && !ClaimedOnGuildDay(request, player, kind, task->id, record);
+  });
+}
+
 void GainActivity(Request& request, guild_info& guild, int activity) {
   guild.activity += activity;
   while (const Ref<guild_level_config> next = request.tables.dict_guild_level_config.Get(guild.level + 1)) {

@@ -30,7 +30,7 @@ void GainActivity(Request& request, guild_info& guild, int activity);
 /// What the guild's technologies add to a service (`guild_tech_config::module_effect`); 0 if none does.
 int GuildTechBonus(Request& request, int guild_id, int effect);
 /// The awards of the guild's day that a member claims, each kind with ids of its own.
-enum class GuildDayAward { kPrayChest = 1, kRaidTier = 2 };
+enum class GuildDayAward { kPrayChest = 1, kRaidTier = 2, kBattleWins = 3 };
 /// Notes the player's claim of award `id` of its kind, an award of the guild's day, once for the server's game day;
 /// refuses one that was claimed on it already. The player's own day would let a moved clock claim the day's award
 /// again.
@@ -38,6 +38,12 @@ void ClaimOnGuildDay(Request& request, Player player, GuildDayAward kind, int id
 /// Whether the player has claimed the award kept in `record` on the server's game day: a claim outlasts a day of the
 /// player's that a moved clock began, so that the panel shows it claimed.
 bool ClaimedOnGuildDay(Request& request, Player player, GuildDayAward kind, int id, const task_info& record);
+/// Claims a task of the guild's day, once done as the player's counts have it, once on the server's game day.
+void ClaimTaskOnGuildDay(Request& request, Player player, const task_config& task, GuildDayAward kind,
+                         std::string_view refusal);
+/// Forgets the player's claims of tasks of that type made before the server's game day, so that they are offered
+/// again then and not before, whatever day of the player's a moved clock began.
+void ForgetEarlierGuildDaysTasks(Request& request, Player player, int task_type, GuildDayAward kind);
 /// Keeps a membership that ends for the guild battle's rewards, which pay whoever was in the guild when the scores
 /// were counted.
 void NoteGuildDeparture(Request& request, const guild_member_info& member);

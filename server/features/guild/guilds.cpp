@@ -582,10 +582,12 @@ void GMAskGuildPromoteMe(Request& request) {
 
 /// What a member does for the guild on its day, which is the server's game day: its raid fights, battle challenges,
 /// prayers, donations and trainings, the raid fights and battle challenges bought, and the battle's refreshes of
-/// opponents, free and bought, which choose whom the round's fights are against.
-constexpr std::array<SharedDayCount, 9> kGuildDayCounts{{
+/// opponents, free and bought, which choose whom the round's fights are against, and its wins, which its daily tasks
+/// count.
+constexpr std::array<SharedDayCount, 10> kGuildDayCounts{{
     {"guild_raid_fights", &character_daily_info::guild_stage_count},
     {"guild_battle_challenges", &character_daily_info::guild_battle_count},
+    {"guild_battle_wins", &character_daily_info::guild_battle_win_count},
     {"guild_battle_refreshes", &character_daily_info::guild_battle_refresh_count},
     {"guild_battle_refreshes_bought", &character_daily_buy_info::daily_buy_guild_battle_refresh_count},
     {"guild_prayers", &character_daily_info::guild_pray_count},
