@@ -215,6 +215,16 @@ TEST_F(WorldBoss, TheRestAfterAFightIsTheServersWhateverThePlayersClockSays) {
   EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 1);
 }
 
+/// The ranking is the window's, as the boss is: a day of the player's that a moved clock began keeps what they dealt.
+TEST_F(WorldBoss, TheRankingKeepsTheWindowsDamageThroughADayOfThePlayersOwn) {
+  ASSERT_EQ(Fight(5000), ErrorCode{});
+  ASSERT_EQ(Send([] { Protocol_gm::GMTimeForward(24 * 60, 0); }), ErrorCode{});
+  SetClock(12, 10);
+  ASSERT_EQ(Fight(1000), ErrorCode{});
+  ASSERT_EQ(Mine().dict_world_boss_rank_info.Count(), 1);
+  EXPECT_EQ(Mine().dict_world_boss_rank_info.First()->total_damage, 6000);
+}
+
 /// The fights bought during the rest and the blessings bought strike the shared boss harder, so they are counted on
 /// the server's day: a day of the player's that a moved clock began sells none again until the server's day turns.
 TEST_F(WorldBoss, TheFightsAndBlessingsBoughtAreCountedOnTheServersDay) {

@@ -208,7 +208,8 @@ void Settle(Request& request, const world_boss_config& config, world_boss_info& 
   mine->level = info.level;
   mine->career = info.career;
   mine->vip = info.is_vip;
-  mine->total_damage = day.total_damage;
+  // The window's, as the ranking is: the day's record starts afresh on a day of the player's that a moved clock began.
+  mine->total_damage += dealt;
   Rerank(ranking);
   day.rank = mine->rank;
 
