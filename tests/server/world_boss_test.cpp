@@ -257,6 +257,18 @@ TEST_F(WorldBoss, TheFightsAndBlessingsBoughtAreCountedOnTheServersDay) {
   EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_world_boss_buff_1_count, 1);
 }
 
+/// A start whose reply was lost leaves the panel as it was, so trying again is free where the panel shows it free:
+/// the rest starts when a fight is reported.
+TEST_F(WorldBoss, AStartTriedAgainAfterALostReplyIsAsThePanelShowsIt) {
+  for (const int minute : {5, 30}) {
+    SCOPED_TRACE(minute);
+    SetClock(12, minute);
+    ASSERT_EQ(Send([] { Protocol_activity::WorldBossBattleStart(kFirstBoss); }), ErrorCode{});
+    ASSERT_EQ(Fight(1000), ErrorCode{});
+    EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 0);
+  }
+}
+
 TEST_F(WorldBoss, BlessingsAreBoughtUpToTheBossesMost) {
   const int before = Diamonds();
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});

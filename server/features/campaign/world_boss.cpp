@@ -235,7 +235,8 @@ void WorldBossBattleStart(Request& request, int boss_id) {
   PayIfCoolingDown(request, me, boss_id);
   world_boss_daily_info& day = DayOf(me, boss_id);
   day.started = 1;
-  NoteFight(request, me, day);
+  // The rest starts when the fight is reported: a start whose reply was lost is tried again as the panel shows it.
+  day.last_fight = request.now.ToString();
   SendBoss(request, SharedBoss(request, config));
 }
 
