@@ -174,7 +174,7 @@ def generate():
     # A scroll shows a scroll sealed with the sign of what its rune adds rather than the rune's glyph, so that the bag
     # reads it as a scroll and the shop tells its scrolls apart.
     yield "tables/item_config/rune_scrolls.json", [
-        gear.item(SCROLLS + entry.id, f"Scroll: {entry.name}", scroll_icon(behaviours), gear.OTHER, 4,
+        gear.item(SCROLLS + entry.id, f"Scroll: {entry.name}", scroll_icon(behaviours, entry.glyph), gear.OTHER, 4,
                   f"Teaches the rune {entry.name}, or raises its grade.", (gear.ARENA,))
         for entry, behaviours in zip(entries, added)]
     yield "ui/icons/runes.xml", gear.icon_library({icon(entry.id): entry.glyph for entry in entries})

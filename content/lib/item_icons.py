@@ -561,7 +561,13 @@ def _stroked(d, width=4.5):
 
 
 def _inked(d):
-    return f'<path d="{d}" fill="{INK}"/>'
+    # Even-odd, so that a shape's inner outline cuts a hole through which the wax shows: a gate, an eye.
+    return f'<path d="{d}" fill="{INK}" fill-rule="evenodd"/>'
+
+
+def _dot(x, y, r):
+    """A round hole for an inked outline."""
+    return f"M{x - r} {y} a{r} {r} 0 1 0 {2 * r} 0 a{r} {r} 0 1 0 {-2 * r} 0 Z"
 
 
 def _snowflake():
@@ -590,20 +596,50 @@ def _paw():
 
 
 def _hammer():
-    """A claw hammer, its head to the upper left, as the sundering runes' own glyph lies."""
-    return (f'<g transform="translate(1 1) rotate(-38)"><rect x="-2.6" y="-6" width="5.2" height="21" rx="2" '
-            f'fill="{INK}"/><rect x="-13" y="-15" width="16" height="10" rx="2" fill="{INK}"/>'
-            + _inked("M2 -15 Q11 -16 14 -8 Q9 -10 2 -5 Z") + "</g>")
+    """A claw hammer, its head to the upper left, as the sundering runes' own glyph lies: a heavy striking face on one
+    end of the head and a claw tapering from the other, on a stout handle, as a head even at both ends reads as a
+    letter T."""
+    return ('<g transform="translate(1 1) rotate(-40)">'
+            + _inked("M-3.8 -5 L3.8 -5 L3.2 16 Q0 18.5 -3.2 16 Z")
+            + _inked("M-17 -17 L-7 -17 L-7 -15 L4 -15 L4 -4 L-7 -4 L-7 -2 L-17 -2 Z")
+            + _inked("M3 -15 Q13 -16 17 -6 L13.5 -5 Q10 -9.5 3 -5 Z") + "</g>")
 
 
 def _dove():
-    """A dove in flight, its wings raised: the rune that lets one rise again bears it."""
-    return (_inked("M-16 4 L-12 1 Q-10 -3 -6 -1 Q0 3 8 1 L16 -3 L13 5 Q5 12 -5 10 Q-11 9 -12 5 Z")
-            + _inked("M-5 2 Q-6 -12 6 -16 Q4 -10 7 -7 Q11 -12 14 -12 Q12 -2 5 3 Z"))
+    """A dove flying to the left, its near wing raised high with its long feathers spread, and a fanned tail: the rune
+    that lets one rise again bears it. A wing without feathers reads as a leaf."""
+    body = _inked("M-17 -1 L-13 -3.5 Q-11 -8 -7 -7 Q-3 -6 -3 -1 Q4 1 9 0 L17 -4 L15 3 L17 9 L9 7 Q2 11 -6 8 "
+                  "Q-12 6 -13 1 Z" + _dot(-9, -3.5, 1.4))
+    wing = _inked("M-5 -1 Q-9 -10 -1 -15 Q0 -11 2 -10 Q3 -17 9 -18 Q9 -13 10 -12 Q13 -16 18 -15 Q16 -6 10 -1 "
+                  "Q3 2 -5 -1 Z")
+    return body + wing
+
+
+def _castle():
+    """A castle: a gate in a battlemented wall between two taller towers."""
+    return _inked("M-16 15 L-16 -15 L-12.5 -15 L-12.5 -11 L-9.5 -11 L-9.5 -15 L-6 -15 L-6 -5 L-4 -5 L-4 -8 L-1.5 -8 "
+                  "L-1.5 -5 L1.5 -5 L1.5 -8 L4 -8 L4 -5 L6 -5 L6 -15 L9.5 -15 L9.5 -11 L12.5 -11 L12.5 -15 "
+                  "L16 -15 L16 15 Z M-4.5 15 L-4.5 5 Q-4.5 0 0 0 Q4.5 0 4.5 5 L4.5 15 Z")
+
+
+def _rhino():
+    """A rhinoceros charging to the left, head low under its great horn: the unstoppable rune's beast."""
+    outline = ("M-18 6 Q-19 1 -17 -1 Q-19 -9 -16 -17 Q-12 -8 -10 -3 L-7 -6 L-5.5 -2 L-3 -3 L-2 -8 L0 -4 "
+               "Q8 -10 14 -5 Q18 -2 17 4 L17 13 L11 13 L10 8 L1 8 L0 13 L-6 13 L-6.5 8 Q-13 10 -18 6 Z")
+    return f'<g transform="translate(1 2)">{_inked(outline + _dot(-10, 1, 1.5))}</g>'
+
+
+def _wilted_rose():
+    """A rose wilting on its stem, its bloom hung head down from its calyx: the weakening runes' flower. A bloom drawn
+    round, or with its petals parted, reads as a fist."""
+    return (_stroked("M7 16 Q9 1 2 -9 Q-3 -15 -8 -12", 5)
+            + _inked("M-11 -14 L-8 -12 L-5 -14 L-5.5 -10 Q-1 -6 0 2 L0.5 9 L-3.5 5.5 L-7.5 10.5 L-11.5 5.5 "
+                     "L-15.5 9 L-15 2 Q-14 -6 -10.5 -10 Z")
+            + _inked("M8 5 Q14 -3 18 0 Q15 9 8 5 Z"))
 
 
 # What a rune adds, by the buff it gives or the behaviour it adds: the word its scroll is named by, the colour of the
-# seal, and the sign pressed in the seal (drawn about the seal's middle, within 15 px of it; the seal scales it up).
+# seal, and the sign pressed in the seal (drawn about the seal's middle, within 17 px of it; the seal scales it up).
 RUNE_MARKS = {
     SUNDERED: ("Sunder", "#9a5a3a", _hammer()),
     BARRIER: ("Barrier", "#2f6fd0", _inked("M-12 -13 L12 -13 L12 -1 Q12 10 0 15 Q-12 10 -12 -1 Z")),
@@ -614,11 +650,11 @@ RUNE_MARKS = {
     STUNNED: ("Stun", "#d8a010", _stroked("M0 0 Q4 -4 7 0 Q9 6 1 9 Q-9 10 -10 0 Q-10 -12 2 -13 Q14 -13 14 0", 4)),
     BURNING: ("Burn", "#e8641a", _flame()),
     FLAME_CLOAK: ("FlameCloak", "#b8301c", _flame(0.7) + _stroked("M-9 12 A15 15 0 1 1 9 12", 3.5)),
-    UNSTOPPABLE: ("Unstoppable", "#8a6a2a", _inked("M0 -15 L12 -2 L5 -2 L5 14 L-5 14 L-5 -2 L-12 -2 Z")),
-    WEAKENED: ("Weaken", "#7d7040", _inked("M0 15 L12 2 L5 2 L5 -14 L-5 -14 L-5 2 L-12 2 Z")),
+    UNSTOPPABLE: ("Unstoppable", "#8a6a2a", _rhino()),
+    WEAKENED: ("Weaken", "#6a5a30", _wilted_rose()),
     CHILLED: ("Chill", "#3aa6dc", _snowflake()),
-    FROZEN: ("Freeze", "#2a4aa8", _inked("M0 -15 L7 0 L0 15 L-7 0 Z M-15 0 L-10.5 -6 L-6 0 L-10.5 6 Z "
-                                         "M15 0 L10.5 -6 L6 0 L10.5 6 Z")),
+    FROZEN: ("Freeze", "#2a4aa8", _inked("M0 -15 L7 0 L0 15 L-7 0 Z M-15 0 L-11 -6 L-7 0 L-11 6 Z "
+                                         "M15 0 L11 -6 L7 0 L11 6 Z")),
     REGENERATION: ("Regenerate", "#2e9a40", _inked("M0 13 C-17 2 -15 -13 -6 -13 C-2 -13 0 -9 0 -6 "
                                                    "C0 -9 2 -13 6 -13 C15 -13 17 2 0 13 Z")),
     SECOND_WIND: ("SecondWind", "#c8961c", _dove()),
@@ -639,15 +675,26 @@ RUNE_MARKS = {
 }
 
 
-def rune_mark(behaviours):
-    """The mark of a rune by what it adds to its skill: the buff of its first behaviour, or the behaviour itself."""
+# A rune whose own glyph shows another thing than the sign of what it adds has its glyph's sign, in the same colour,
+# on a scroll of its own: Vanguard's barrier is a castle, where Ice Armour's is the barrier's shield.
+OWN_SIGNS = {
+    (BARRIER, "🏰"): ("Bastion", _castle()),
+}
+
+
+def rune_mark(behaviours, glyph):
+    """The mark of a rune by what it adds to its skill (the buff of its first behaviour, or the behaviour itself) and
+    by its own glyph."""
     added = behaviours[0]
-    return RUNE_MARKS[added.get("BuffId", added["$type"])]
+    kind = added.get("BuffId", added["$type"])
+    word, seal, sign = RUNE_MARKS[kind]
+    word, sign = OWN_SIGNS.get((kind, glyph), (word, sign))
+    return word, seal, sign
 
 
-def scroll_icon(behaviours):
-    """The icon of the scroll of a rune that adds these behaviours."""
-    return f"Icon_Scroll_{rune_mark(behaviours)[0]}"
+def scroll_icon(behaviours, glyph):
+    """The icon of the scroll of a rune of this glyph that adds these behaviours."""
+    return f"Icon_Scroll_{rune_mark(behaviours, glyph)[0]}"
 
 
 def _rune_scroll(seal, sign):
@@ -659,14 +706,16 @@ def _rune_scroll(seal, sign):
     tie = _shade(seal, -0.45)
     ribbon = (f'<polygon points="42,50 54,40 88,86 76,96" fill="{tie}"/>'
               f'<polygon points="54,66 62,76 40,112 30,102" fill="{tie}"/>')
-    wax = (f'<circle cx="58" cy="64" r="29" fill="{seal}"/>'
-           f'<circle cx="55" cy="61" r="23" fill="{_shade(seal, 0.3)}"/>')
-    return _picture(roll + ribbon + wax + f'<g transform="translate(57 63) scale(1.25)">{sign}</g>')
+    # The seal takes half the picture and its sign most of the seal, so that the sign reads in a bag's cell.
+    wax = (f'<circle cx="58" cy="64" r="32" fill="{seal}"/>'
+           f'<circle cx="55" cy="61" r="27" fill="{_shade(seal, 0.3)}"/>')
+    return _picture(roll + ribbon + wax + f'<g transform="translate(57 63) scale(1.4)">{sign}</g>')
 
 
 def _rune_scrolls():
+    own = [(word, RUNE_MARKS[kind][1], sign) for (kind, _), (word, sign) in OWN_SIGNS.items()]
     return {f"Icon_Scroll_{word}": (lambda seal=seal, sign=sign: _rune_scroll(seal, sign))
-            for word, seal, sign in RUNE_MARKS.values()}
+            for word, seal, sign in [*RUNE_MARKS.values(), *own]}
 
 
 def _pair(left, shaded):
