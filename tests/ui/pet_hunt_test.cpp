@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/audio/audio.h"
 #include "game/actors/audio/audio_manager.h"
@@ -13,6 +14,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/framework/cell_park.h"
 #include "ui/framework/panel.h"
 
@@ -85,6 +87,41 @@ void ArrangeSixPets(EnteredPlayer& game) {
       mission.duration = 60;
     }
   });
+}
+
+// The team's word asks for a pet while some monster has none against it, the team's nth pet standing against the nth
+// monster: on a hunt of four, the three rows shown each holding a pet still leave the fourth monster without one.
+TEST(PetHuntDetail, TheTeamsWordShowsWhileSomeMonsterHasNoPet) {
+  constexpr int kTeamWord = 31;
+  EnteredPlayer game;
+  ArrangeSixPets(game);
+  ASSERT_TRUE(Mission(1));
+  const Ref<pet_adventure_stage_config> stage =
+      PrototypeStorage::Instance().dict_pet_adventure_stage_config.Get(Mission(1)->adventure_stage);
+  ASSERT_TRUE(stage);
+  StartUi();
+  TD::obj.Set("PetAdventureMission_InHuntingMain", Mission(1));
+  UIHolder& detail = OpenPanel(UIPanelType::PetTreasureHuntDetail);
+  struct Case {
+    std::string monsters;
+    std::vector<int> team;
+    bool asked;
+  };
+  // Two of the Goblin Camp's, then two of the Wolf Pass's after them.
+  const std::string two = "(880030,880031)", four = "(880030,880031,880050,880051)";
+  for (const auto& [monsters, team, asked] : std::vector<Case>{{two, {}, true},
+                                                               {two, {302}, true},
+                                                               {two, {302, 303}, false},
+                                                               {four, {302, 303}, true},
+                                                               {four, {302, 303, 304}, true},
+                                                               {four, {302, 303, 304, 305}, false}}) {
+    stage->monster_id = monsters;
+    TD::obj.Set("UsedPetId_InHuntDetail", MakeRef<std::vector<int>>(team));
+    UINotifyMgr::Broadcast(Events::U2UUpdatePetHuntingDetail);
+    StepFrames(2);
+    EXPECT_EQ(detail.GetObj(kTeamWord)->ActiveSelf(), asked) << monsters << " with " << team.size() << " pets";
+  }
+  EXPECT_EQ(UIHub::GetHolders(UIPanelType::ItemPetAndMonster).size(), 3u);
 }
 
 // The selection opened for another hunt, with another team, refills the cells that the last one left: each looks as a

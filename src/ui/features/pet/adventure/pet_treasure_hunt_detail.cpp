@@ -163,10 +163,14 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
       }
     }
     onUpdateLst(Lst_Rows, rows);
-    // The word asks for what is missing: it goes once every monster has a pet against it.
-    const auto sent = std::ranges::count_if(places, [](int pet) { return pet != 0; });
-    const bool short_team = rows.empty() || sent < std::ssize(monsters);
-    onUpdateState_ShowOrHide(Txt_TeamHint, short_team);
+    // The word asks for what is missing: it shows while some monster has no pet against it, the team's nth pet standing
+    // against the nth monster, as the start counts them.
+    const Ref<PetTeam> team = TD::obj.Get<PetTeam>(HuntPanels::kTeam);
+    bool unmatched = rows.empty();
+    for (std::size_t monster = 0; monster < monsters.size(); ++monster) {
+      unmatched = unmatched || !team || monster >= team->size() || (*team)[monster] == 0;
+    }
+    onUpdateState_ShowOrHide(Txt_TeamHint, unmatched);
     Awards awards = GetAdventurAwardLst(info, pet_1, pet_2, pet_3, addSuccessRate);
     awardLst = GetFinalAward(awards, UsedDouble ? 1 : 0);
     onUpdateLst(Lst_Awards, awardLst);
