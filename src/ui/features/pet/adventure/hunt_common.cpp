@@ -5,7 +5,11 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
+#include "engine/scene/scene_object.h"
 #include "game/rules/science/science_rules.h"
+#include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu::HuntPanels {
@@ -17,6 +21,15 @@ constexpr int kRarityNames = 10527;
 constexpr MessageId kLevel{208003};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+
+/// A rectangle of `rect`'s own space in `space`'s.
+Rect Between(const gui::RectTransform& rect, const Rect& local, const gui::RectTransform& space) {
+  const Transform& from = rect.GetTransform();
+  const Transform& to = space.GetTransform();
+  const Vec2 a(to.InverseTransformPoint(from.TransformPoint(Vec3(local.min, 0))));
+  const Vec2 b(to.InverseTransformPoint(from.TransformPoint(Vec3(local.max, 0))));
+  return {glm::min(a, b), glm::max(a, b)};
+}
 
 }  // namespace
 
@@ -74,6 +87,20 @@ std::optional<float> TechExpPercent() {
 
 std::string ExpText(int exp, int bonus, bool shown) {
   return shown ? ToText(exp) + "(+" + ToText(bonus) + ")" : ToText(exp);
+}
+
+Rect BoxIn(const SceneObject& object, const gui::RectTransform& space) {
+  const gui::RectTransform* rect = gui::RectTransform::Of(object);
+  return rect ? Between(*rect, rect->LocalRect(), space) : Rect{};
+}
+
+Rect LettersIn(const gui::Text& text, const gui::RectTransform& space) {
+  return Between(text.GetRect(), NoticePlaces::Letters(text), space);
+}
+
+Vec2 TopLeftPlace(Vec2 corner, const gui::RectTransform& space) {
+  const Rect own = space.LocalRect();
+  return {corner.x - own.min.x, corner.y - own.max.y};
 }
 
 void Tip(MessageId message, int width) {

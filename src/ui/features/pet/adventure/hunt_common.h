@@ -8,10 +8,16 @@
 
 #include "data/adventure_rules.h"
 #include "data/conditions/message_ids.h"
+#include "engine/core/math.h"
 
 namespace tavu {
 
+class SceneObject;
 struct pet_adventure_setting;
+namespace gui {
+class RectTransform;
+class Text;
+}  // namespace gui
 
 /// What the treasure-hunt panels share: the keys they leave each other in `TD` and the texts they write alike.
 namespace HuntPanels {
@@ -49,6 +55,16 @@ const V* Find(const AdventureRules::Keyed<V>& map, int key) {
   }
   return nullptr;
 }
+
+// A held tip is placed from what it keeps clear of, measured as drawn, so that it stays clear whatever a language's
+// words take. Rectangles are in the tip's parent's own space, y up.
+
+/// The object's rectangle.
+Rect BoxIn(const SceneObject& object, const gui::RectTransform& space);
+/// Where the text's letters stand, however wide its box.
+Rect LettersIn(const gui::Text& text, const gui::RectTransform& space);
+/// The anchored position of a tip pinned by its top-left corner to its parent's, that puts that corner at `corner`.
+Vec2 TopLeftPlace(Vec2 corner, const gui::RectTransform& space);
 
 /// The floating tip of a refusal.
 void Tip(MessageId message, int width = 640);

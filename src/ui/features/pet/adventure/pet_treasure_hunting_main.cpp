@@ -1,5 +1,6 @@
 // PetTreasureHuntingMain: the missions on offer and those under way, a mission bought for diamonds, the rule text,
 // and the three tiers of the hunt's points.
+#include <algorithm>
 #include <array>
 
 #include "data/conditions/data_get_helper.h"
@@ -7,6 +8,9 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
+#include "engine/scene/scene_object.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -110,6 +114,11 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
       {ShowAward30_1_PetTreasureHuntingMain, ShowAward30_2_PetTreasureHuntingMain,
        ShowAward30_3_PetTreasureHuntingMain}};
   static constexpr int kTierStride = 4;
+  static constexpr float kTipWidth = 220;
+  /// Between a tier's tip and the bar over it or the tabs under it.
+  static constexpr float kTipRoom = 4;
+  /// Between a tier's tip and the words beside it.
+  static constexpr float kWordRoom = 12;
 
   void OnStart() override {
     for (int tier = 0; tier < kTiers; ++tier) UIFeatureNew::Instance().Add(newKeys_[tier], insID, Img_New1 + tier);
@@ -223,20 +232,15 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   void CompleteTaskSeverCallBack() { InitPro(); }
 
   void ShowAward(int tier) {
-    // The tip's top-left corner, from the page's: it hangs under the points bar, so that no chest, no tier's points and
-    // not the bar's count lie under it, and the finger on the chest hides none of it. The row under the card writes at
-    // both its ends, so each tip stands as near its chest as the room between those words lets it (the third,
-    // mirrored, by its right edge).
-    static constexpr std::array<Vec2, kTiers> kPlaces{Vec2{282, -176}, {292, -176}, {588, -176}};
     const std::vector<Ref<Quest>> quests = UIFeatureActivity::GetTaskByTaskType(kPointQuests);
     if (tier < 0 || tier >= kTiers || tier >= std::ssize(quests)) return;
     Quest& quest = *quests[tier];
-    onUpdatePos(Img_AwardTip, kPlaces[tier]);
     const Vec3 scale = tier == kTiers - 1 ? Vec3{-1, 1, 1} : Vec3{1, 1, 1};
     onUpdateScale(Img_AwardTip, scale);
     onUpdateScale(Txt_AwardTip, scale);
     const auto& rewards = quest.Rewards().Rewards();
-    onUpdateSize(Img_AwardTip, Vec2{220, static_cast<float>(30 * std::ssize(rewards) + 70)});
+    onUpdateSize(Img_AwardTip, Vec2{kTipWidth, static_cast<float>(30 * std::ssize(rewards) + 70)});
+    onUpdatePos(Img_AwardTip, TierTipPlace(tier));
     std::string text = Replace(Message(kTierAward), "%num%", ToText(quest.CompleteValue()));
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
@@ -246,6 +250,33 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     }
     onUpdateTxt(Txt_AwardTip, text);
     onUpdateState(Img_AwardTip, UIStateType::Show);
+  }
+
+  /// Where a tier's tip is pinned: its top-left corner, or its top-right for the last tier's, which is mirrored. It
+  /// hangs under the points bar, so that no chest, no tier's points and not the bar's count lie under it, over the row
+  /// beneath the card and between the words at that row's two ends, as they measure, so that neither lies under it
+  /// whatever their language; each tier takes its own place in that room, in the chests' order. Where the words leave
+  /// it too little room it hangs under its chest.
+  Vec2 TierTipPlace(int tier) const {
+    const Handle<SceneObject> tip = GetObj(Img_AwardTip);
+    const Handle<SceneObject> parent = tip ? tip->Parent() : nullptr;
+    const gui::RectTransform* space = parent ? gui::RectTransform::Of(*parent) : nullptr;
+    const Handle<SceneObject> bar = GetObj(Prog_Points);
+    const Handle<SceneObject> chest = GetObj(Img_NotReached1 + tier * kTierStride);
+    if (!space || !bar || !chest) return {};
+    const Rect room = space->LocalRect();
+    float from = room.min.x, to = room.max.x;
+    if (const Handle<gui::Text> words = GetComponent<gui::Text>(Txt_CaptionA); words && !words->GetText().empty()) {
+      from = HuntPanels::LettersIn(*words, *space).max.x + kWordRoom;
+    }
+    if (const Handle<gui::Text> words = GetComponent<gui::Text>(Txt_LeftPet); words && !words->GetText().empty()) {
+      to = HuntPanels::LettersIn(*words, *space).min.x - kWordRoom;
+    }
+    float left =
+        std::clamp(HuntPanels::BoxIn(*chest, *space).Center().x - kTipWidth / 2, room.min.x, room.max.x - kTipWidth);
+    if (to - from >= kTipWidth) left = from + (to - from - kTipWidth) * static_cast<float>(tier) / (kTiers - 1);
+    const float top = HuntPanels::BoxIn(*bar, *space).min.y - kTipRoom;
+    return HuntPanels::TopLeftPlace({tier == kTiers - 1 ? left + kTipWidth : left, top}, *space);
   }
 
   void HideAward() { onUpdateState(Img_AwardTip, UIStateType::Hide); }
