@@ -7,6 +7,9 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
+#include "engine/scene/scene_object.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/pet/adventure.h"
@@ -17,6 +20,7 @@
 #include "ui/features/pet/adventure/hunt_common.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_holder.h"
 #include "ui/modules/guide/module_guide.h"
 
 namespace tavu {
@@ -27,6 +31,10 @@ using HuntPanels::PetTeam;
 using Awards = std::vector<PetAdventure_Award>;
 
 constexpr int kTopRarity = 6;
+/// Between a held tip and what it keeps clear of.
+constexpr float kTipRoom = 4;
+/// Between the awards' tip and their box's rim or their words.
+constexpr float kInsetRoom = 12;
 constexpr MessageId kMission{9354};
 constexpr MessageId kUsedFeature{4104};
 constexpr MessageId kDoubleAward{4103};
@@ -282,8 +290,14 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     UpdateHuntDetail();
   }
 
-  void ShowTreasureInfo(Btn_EvtTyp kind) { ShowPopUp(Con_TreasureInfo, kind); }
-  void ShowAwardInfo(Btn_EvtTyp kind) { ShowPopUp(Con_AwardInfo, kind); }
+  void ShowTreasureInfo(Btn_EvtTyp kind) {
+    if (kind == Btn_EvtTyp::Pressed_MouseDown) PlaceTreasureTip();
+    ShowPopUp(Con_TreasureInfo, kind);
+  }
+  void ShowAwardInfo(Btn_EvtTyp kind) {
+    if (kind == Btn_EvtTyp::Pressed_MouseDown) PlaceAwardTip();
+    ShowPopUp(Con_AwardInfo, kind);
+  }
 
   void OnBtnClose() override { UIHub::CloseUI(insID); }
 
@@ -323,6 +337,55 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
   void Refuse(MessageId message) {
     AudioManager::Instance().PlayUISE(UISound::kRefuse);
     UIHub::LoadCheckDialog_Notify(Message(message), UIHub::ConfirmAndCancelButtons());
+  }
+
+  /// The tip's parent, in whose space it is placed; null while the view is gone.
+  const gui::RectTransform* TipSpace(int tip) const {
+    const Handle<SceneObject> object = GetObj(tip);
+    const Handle<SceneObject> parent = object ? object->Parent() : nullptr;
+    return parent ? gui::RectTransform::Of(*parent) : nullptr;
+  }
+
+  /// The treasure's tip hangs under the hunt's card at its right, by the help held, clear of the team's title as it
+  /// measures; past a title too long to leave it room beside it, under the title.
+  void PlaceTreasureTip() {
+    const gui::RectTransform* space = TipSpace(Con_TreasureInfo);
+    const Handle<gui::RectTransform> tip = GetRect(Con_TreasureInfo);
+    const Handle<SceneObject> card = space ? space->Object().FindInTree("HuntCard") : nullptr;
+    const Handle<gui::Text> title = GetComponent<gui::Text>(Txt_TeamTitle);
+    if (!space || !tip || !card || !title) return;
+    const Vec2 size = tip->Size();
+    const Rect under = HuntPanels::BoxIn(*card, *space);
+    const Rect words = HuntPanels::LettersIn(*title, *space);
+    const float left = under.max.x - size.x;
+    float top = under.min.y - kTipRoom;
+    if (words.max.x + kTipRoom > left && top - size.y < words.max.y + kTipRoom) top = words.min.y - kTipRoom;
+    onUpdatePos(Con_TreasureInfo, HuntPanels::TopLeftPlace({left, top}, *space));
+  }
+
+  /// The awards' tip stands in the room that the awards leave in their box, under the help held, clear of the box's
+  /// rim and of the awards' words; where they leave too little, over the Awards row, clear of the box.
+  void PlaceAwardTip() {
+    const gui::RectTransform* space = TipSpace(Con_AwardInfo);
+    const Handle<gui::RectTransform> tip = GetRect(Con_AwardInfo);
+    const Handle<SceneObject> box = space ? space->Object().FindInTree("AwardsBox") : nullptr;
+    const Handle<SceneObject> awards = GetObj(Lst_Awards);
+    const Handle<gui::RectTransform> caption = GetRect(Txt_AwardTitle);
+    if (!space || !tip || !box || !awards || !caption) return;
+    const Vec2 size = tip->Size();
+    const Rect inset = HuntPanels::BoxIn(*box, *space);
+    float used = inset.min.x;
+    for (const Handle<UIHolder>& cell : UIHub::GetHolders(UIPanelType::ItemMissionAward)) {
+      const SceneObject& object = cell->Object();
+      if (!object.ActiveInHierarchy() || !object.IsChildOf(*awards)) continue;
+      used = std::max(used, HuntPanels::BoxIn(object, *space).max.x);
+    }
+    Vec2 corner{inset.max.x - kInsetRoom - size.x, inset.max.y - kInsetRoom};
+    if (corner.x < used + kInsetRoom || size.y + 2 * kInsetRoom > inset.Height()) {
+      corner = {inset.max.x - size.x,
+                HuntPanels::BoxIn(caption->Object(), *space).max.y + kTipRoom + size.y};
+    }
+    onUpdatePos(Con_AwardInfo, HuntPanels::TopLeftPlace(corner, *space));
   }
 
   void ShowPopUp(int slot, Btn_EvtTyp kind) {
