@@ -269,6 +269,25 @@ TEST_F(WorldBoss, AStartTriedAgainAfterALostReplyIsAsThePanelShowsIt) {
   }
 }
 
+/// The blessings bought are the server's day's, and so is what they strike with: a day of the player's that a moved
+/// clock began holds them, and the next is bought on top of them.
+TEST_F(WorldBoss, TheBlessingsBoughtAreHeldThroughADayOfThePlayersOwn) {
+  const auto held = [] {
+    const Ref<world_boss_daily_info> day =
+        Mine().my_world_boss_daily_info_arr.Find(&world_boss_daily_info::boss_id, kFirstBoss);
+    return day ? day->buff_count : 0;
+  };
+  for (int n = 0; n < 3; ++n) ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
+  ASSERT_EQ(Send([] { Protocol_gm::GMTimeForward(24 * 60, 0); }), ErrorCode{});
+  EXPECT_EQ(held(), 3);
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
+  EXPECT_EQ(held(), 4);
+
+  SetClock(12, 10, 3);  // The server's next day: none held.
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
+  EXPECT_EQ(held(), 0);
+}
+
 TEST_F(WorldBoss, BlessingsAreBoughtUpToTheBossesMost) {
   const int before = Diamonds();
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});

@@ -122,6 +122,12 @@ world_boss_daily_info& DayOf(Player me, int boss_id) {
   return day;
 }
 
+/// The day's purchase that counts the blessings bought against the boss.
+int BlessingPurchase(int boss_id) {
+  return boss_id == kFirstBoss ? ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT
+                               : ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT;
+}
+
 int FightCount(Player me, int boss_id) {
   const character_daily_info& daily = me.One<character_daily_info>();
   return boss_id == kFirstBoss ? daily.world_boss_fight_count_1 : daily.world_boss_fight_count_2;
@@ -270,8 +276,7 @@ void WorldBossBuyBuff(Request& request, int boss_id) {
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
   LiveBoss(request, config);
   world_boss_daily_info& day = DayOf(me, boss_id);
-  const int module = boss_id == kFirstBoss ? ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT
-                                           : ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT;
+  const int module = BlessingPurchase(boss_id);
   // Each blessing is bought, and the purchases are the server's day's: a day of the player's that a moved clock began
   // starts the day's record afresh but holds the blessings bought.
   day.buff_count = std::max(day.buff_count, me.Amount(module));
@@ -392,6 +397,20 @@ void KeepPurchasesOnTheServersDay(Request& request, Player me) {
   KeepCountsOnTheServersDay(request, me, kSharedPurchases);
 }
 
+/// The blessings bought on the server's day are held, and struck with, on a day of the player's that a moved clock
+/// began, which starts the day's record afresh.
+void HoldBlessingsBought(Request& request, Player me) {
+  for (const Ref<world_boss_config>& config : request.tables.dict_world_boss_config) {
+    const int bought = me.Amount(BlessingPurchase(config->id));
+    const Ref<world_boss_daily_info> day = TodayOf(me, config->id);
+    if (bought <= 0 || (day && day->buff_count >= bought)) continue;
+    world_boss_daily_info& held = DayOf(me, config->id);
+    held.buff_count = bought;
+    // The client reads a day's record only once it bears the day's date.
+    if (held.last_fight.empty()) held.last_fight = request.now.ToString();
+  }
+}
+
 void ForgetWorldBossDay(Request&, Player me) {
   me.Rows<world_boss_daily_info>().RemoveIf([](const world_boss_daily_info&) { return true; });
 }
@@ -408,6 +427,7 @@ void RegisterWorldBoss(Features& features) {
   features.on_new_day.push_back(ForgetWorldBossDay);
   features.before_operation.push_back(KeepPurchasesOnTheServersDay);
   features.after_operation.push_back(KeepPurchasesOnTheServersDay);
+  features.after_operation.push_back(HoldBlessingsBought);
   features.after_operation.push_back(ShowAwardsHad);
   features.battles[StageKind::WorldBoss] = {StartWorldBossBattle, EndWorldBossBattle};
 }
