@@ -9,6 +9,8 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/audio/audio.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "protocol/requests.h"
 #include "tests/support/engine/frames.h"
@@ -17,6 +19,8 @@
 #include "ui/events.h"
 #include "ui/framework/cell_park.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_holder.h"
+#include "ui/modules/hud/notice_places.h"
 
 namespace tavu {
 namespace {
@@ -62,6 +66,50 @@ TEST(PetHuntDetail, AStartBeyondTheRunningLimitIsRefusedWithItsNoticeAndKeepsThe
   EXPECT_EQ(Mission(kOffered)->started, 0);
   EXPECT_FALSE(UIHub::GetHolders(UIPanelType::PetTreasureHuntDetail).empty());
   EXPECT_EQ(*TD::obj.Get<std::vector<int>>("UsedPetId_InHuntDetail"), std::vector<int>{kFox});
+}
+
+/// Where a rectangle of the object's own space stands on the screen.
+Rect ScreenRect(const SceneObject& object, const Rect& local) {
+  const auto& rect = *object.GetComponent<gui::RectTransform>();
+  const Vec2 a = rect.LocalToScreen(local.min), b = rect.LocalToScreen(local.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+// A tier's held tip stands between the words at the two ends of the row under the points card as they measure, so a
+// longer caption moves it and it stays clear of both, under the points bar and over the tabs.
+TEST(PetHuntMain, ATiersHeldTipKeepsClearOfTheRowsWordsAsTheyMeasure) {
+  constexpr int kTabs = 1, kTip = 10, kCaption = 8, kIdlePets = 15, kBar = 22;
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(16); });
+  StartUi();
+  UIHolder& main = OpenPanel(UIPanelType::PetTreasureHuntingMain);
+  StepFrames(5);
+  gui::Text& caption = *main.GetObj(kCaption)->GetComponent<gui::Text>();
+  const auto box = [&](int slot) {
+    const SceneObject& object = *main.GetObj(slot);
+    return ScreenRect(object, object.GetComponent<gui::RectTransform>()->LocalRect());
+  };
+  std::vector<float> lefts;
+  const std::vector<std::string> captions{caption.GetText(), "Send your pets out to seek treasure."};
+  for (const std::string& words : captions) {
+    caption.SetText(words);
+    for (const int info : {5, 8, 11}) {
+      main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseDown});
+      StepFrames(1);
+      const Rect tip = box(kTip);
+      if (info == 5) lefts.push_back(tip.min.x);
+      for (const int slot : {kCaption, kIdlePets}) {
+        const gui::Text& text = *main.GetObj(slot)->GetComponent<gui::Text>();
+        EXPECT_TRUE(tip.Intersection(ScreenRect(text.Object(), NoticePlaces::Letters(text))).IsEmpty())
+            << "\"" << words << "\", the tip of event " << info << " over slot " << slot;
+      }
+      EXPECT_LT(tip.max.y, box(kBar).min.y) << words << ", event " << info;
+      EXPECT_GT(tip.min.y, box(kTabs).max.y) << words << ", event " << info;
+      main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseUp});
+    }
+  }
+  ASSERT_EQ(lefts.size(), 2u);
+  EXPECT_GT(lefts[1], lefts[0]);
 }
 
 /// Six idle pets of rising levels, of which the later know fewer traits, and two hunts on offer.
