@@ -147,6 +147,7 @@ TEST(PetHuntDetail, TheTeamsWordShowsWhileSomeMonsterHasNoPet) {
   const Ref<pet_adventure_stage_config> stage =
       PrototypeStorage::Instance().dict_pet_adventure_stage_config.Get(Mission(1)->adventure_stage);
   ASSERT_TRUE(stage);
+  const std::string authored = stage->monster_id;
   StartUi();
   TD::obj.Set("PetAdventureMission_InHuntingMain", Mission(1));
   UIHolder& detail = OpenPanel(UIPanelType::PetTreasureHuntDetail);
@@ -170,6 +171,7 @@ TEST(PetHuntDetail, TheTeamsWordShowsWhileSomeMonsterHasNoPet) {
     EXPECT_EQ(detail.GetObj(kTeamWord)->ActiveSelf(), asked) << monsters << " with " << team.size() << " pets";
   }
   EXPECT_EQ(UIHub::GetHolders(UIPanelType::ItemPetAndMonster).size(), 3u);
+  stage->monster_id = authored;
 }
 
 // The selection opened for another hunt, with another team, refills the cells that the last one left: each looks as a
