@@ -417,6 +417,12 @@ struct Clear {
   std::vector<const Piece*> rooms;
 };
 
+/// A figure of the top bar beneath a dialog's dimmed screen, through which it shows, under one of the board's lines,
+/// which keep off it there as over the town.
+bool DimmedFigure(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen, int topBar) {
+  return notice.panel == "NoticeBoard" && TopFigure(piece, topBar) && !HiddenBelow(piece, notice, seen, kOpaque);
+}
+
 /// The piece as the placer writes it down, for its own rule of what a room yields: a mask makes anything but a picture
 /// its list's row; texts and the window's subject are words; a greyed button's face, which takes no taps, is a picture.
 NoticePlaces::Writing AsWriting(const Piece& piece) {
@@ -464,7 +470,16 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
       }
       return;
     }
-    if (piece.passing || (!piece.gauge && !piece.fighter && HiddenBelow(piece, notice, seen))) return;
+    if (piece.passing) return;
+    if (!piece.gauge && !piece.fighter && HiddenBelow(piece, notice, seen)) {
+      // The board's lines keep off the top bar's figures through a dialog's dimmed screen too, as the placer has them.
+      if (DimmedFigure(piece, notice, seen, topBar)) {
+        clear.figures.push_back(KeptBox(piece));
+        clear.fixed.push_back(KeptBox(piece));
+        clear.all.push_back(KeptBox(piece));
+      }
+      return;
+    }
     const Rect shown = KeptBox(piece);
     const bool yields = Yields(piece, clear.rooms);
     if (TopFigure(piece, topBar) && !yields) clear.figures.push_back(shown);
@@ -667,7 +682,8 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (under->order >= notice.order) break;
     const bool shown = under->kind == Piece::Kind::Text || (under->kind == Piece::Kind::Icon && !under->notice);
     if (!shown || under->quiet || under->pointer || under->view == notice.view) continue;
-    if (!Overlap(Visible(*under), Visible(notice)) || CoveredBetween(*under, notice, pieces)) continue;
+    const float hides = DimmedFigure(*under, notice, seen, topBar) ? kOpaque : kDimming;
+    if (!Overlap(Visible(*under), Visible(notice)) || CoveredBetween(*under, notice, pieces, hides)) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
     if (Yields(*under, clear->rooms)) continue;
     const bool fixed = under->kind == Piece::Kind::Text && (!under->clip || under->notice);
@@ -914,13 +930,13 @@ bool Outside(const Piece& text, const Piece& frame) {
          ink.min.y < under.min.y - kSliver || ink.max.y > under.max.y + kSliver;
 }
 
-bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces) {
+bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces, float shade) {
   Rect both = Visible(lower).Intersection(Visible(upper));
   // Texts side by side share no area: what covers the lower one's letters next to the upper one parts them, as a
   // window over the start of a tab's name does.
   if (both.IsEmpty()) both = Facing(lower, upper);
   return std::ranges::any_of(pieces, [&](const Piece& cover) {
-    return cover.kind == Piece::Kind::Frame && cover.shade >= kDimming && cover.order > lower.order &&
+    return cover.kind == Piece::Kind::Frame && cover.shade >= shade && cover.order > lower.order &&
            cover.order < upper.order && Contains(Visible(cover), both);
   });
 }

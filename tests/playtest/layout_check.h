@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "ui/modules/hud/notice_rules.h"
 
 namespace tavu {
 enum class UIPanelType;
@@ -152,8 +153,9 @@ bool Touch(const Piece& left, const Piece& right);
 /// The text's letters on the side that faces the other text, a letter wide; all of it when neither is beside the other.
 Rect Facing(const Piece& text, const Piece& other);
 /// A picture drawn between the two covers all of their overlap, or the lower one's letters beside the upper one, so
-/// only one shows.
-bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces);
+/// only one shows: one that hides at least `shade` of what lies beneath, a dialog's dimmed screen unless given more.
+bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces,
+                    float shade = NoticeRules::kDimming);
 /// The text lies mostly on the frame, which is drawn before it in its own panel.
 bool LiesOn(const Piece& text, const Piece& frame);
 /// It lies on it and reaches past its edge.

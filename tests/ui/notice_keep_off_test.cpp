@@ -331,6 +331,24 @@ TEST(NoticePlaces, ABoardsLineKeepsOffATitlesBandAsOffWhatAPlayerReads) {
   }
 }
 
+// A dialog's dimmed screen over the whole screen, its words everywhere below the top bar: the gold and the hero's
+// power still show through it, and a line over them hides them as over the town, so the board's lines keep off them
+// before they keep off the dimmed words. Dimmed words alone are all alike, and the line stays where it rests.
+TEST(NoticePlaces, ABoardsLineKeepsOffTheTopBarsFiguresBeneathADimmedScreen) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), line = At(250, 1180, 220, 36), bar = At(0, 1168, 720, 112);
+  for (const bool figure : {true, false}) {
+    SCOPED_TRACE(figure ? "the top bar's figures" : "its other words");
+    Writing top{.ink = bar, .kind = Writing::Kind::Dimmed, .words = true};
+    top.figure = figure;
+    const Writing below{.ink = At(0, 0, 720, 1168), .kind = Writing::Kind::Dimmed, .words = true};
+    const NoticePlaces::Screen screen{.area = area, .writing = {top, below}};
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {line}, screen);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(Meet(Moved(line, moves[0]), bar), !figure) << moves[0].y;
+  }
+}
+
 // A phone's list of cards with no place clear of words, each card's lines 28 apart, and the last card half past the
 // list's foot; a one-line tip 66 tall fits the gap between the third card's last line and the fourth's second. It
 // stood there flush against the third card's league line, over its medal, where it read as part of the card the player

@@ -146,10 +146,10 @@ bool IsIcon(const gui::Sprite& sprite) {
 
 namespace {
 
-/// It lies beneath a dialog's dimmed screen, and is still what it was there.
+/// It lies beneath a dialog's dimmed screen, and is still what it was there: a figure of the top bar stays one, which
+/// the board's lines keep off there too.
 void Dim(Writing& writing) {
   if (writing.kind == Writing::Kind::Dimmed || writing.gauge) return;
-  writing.figure = false;
   writing.beneath = writing.kind;
   writing.kind = Writing::Kind::Dimmed;
 }
@@ -1369,6 +1369,13 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
       place.read += kPictureCost * covered;
       break;
     case Writing::Kind::Dimmed:
+      // The gold and the hero's power show through a dialog's dimmed screen, and a line over them hides them as over
+      // the town: the board's lines weigh them as figures still, as the bar's gauges are weighed.
+      if (notice == Notice::Line && writing.figure) {
+        place.fixed += covered;
+        place.figures += covered;
+        break;
+      }
       place.dimmed += (Wordless(writing.beneath) ? kDimmedCost * kPictureCost : kDimmedCost) * covered;
       if (notice == Notice::Tip && !Wordless(writing.beneath)) place.dimmedWords += covered;
       break;

@@ -79,6 +79,7 @@ struct Writing {
   /// A figure of the top bar or of an item it shows, as the gold and the hero's power, or one of its value's bars:
   /// read at every moment, so a notice covers one only where every other place covers one too, whether a mask clips it
   /// or not; but for the announcements that its strip's mask clips along its foot (`NoticeRules::IsTopBarFigure`).
+  /// Beneath a dialog's dimmed screen, through which it shows, the board's lines still weigh it so.
   bool figure = false;
   /// What frames the screen and the window on it: the bars' bands, titles' bands and windows' rims. A box of values
   /// keeps off it before anything else, the top bar's foot too, so that it stands wholly within a window or beside it;
