@@ -27,6 +27,12 @@ struct Linear {
 
 Linear Units(float units) { return {0, units}; }
 
+/// A parent's length along an axis, on the reference screen and on the screen shown.
+struct ParentLength {
+  float nominal = 0;
+  float shown = 0;
+};
+
 struct Span {
   Linear from{0, 0};
   Linear to{1, 0};
@@ -157,16 +163,22 @@ void Measure(LayoutBox& box, int axis) {
 
 void ArrangeChildren(LayoutBox& box, int axis);
 
+ParentLength LengthOf(const LayoutBox& box, int axis) { return {box.nominal[axis], box.shown[axis]}; }
+
 /// Gives the box exactly this span of its parent, and goes on to its children.
-void Occupy(LayoutBox& box, int axis, Span span, float parent_size) {
+void Occupy(LayoutBox& box, int axis, Span span, ParentLength parent) {
   Placement& placement = box.placement;
   const Span upright = axis == 0 ? span : Span{Linear{1, 0} - span.to, Linear{1, 0} - span.from};
   placement.anchor_min[axis] = upright.from.part;
   placement.anchor_max[axis] = upright.to.part;
   placement.offset_min[axis] = upright.from.units + box.offset[axis];
   placement.offset_max[axis] = upright.to.units + box.offset[axis];
-  box.nominal[axis] = span.Length().part * parent_size + span.Length().units;
-  if (axis == 0 && box.max_width > 0) box.nominal.x = std::min(box.nominal.x, box.max_width);
+  box.nominal[axis] = span.Length().part * parent.nominal + span.Length().units;
+  box.shown[axis] = span.Length().part * parent.shown + span.Length().units;
+  if (axis == 0 && box.max_width > 0) {
+    box.nominal.x = std::min(box.nominal.x, box.max_width);
+    box.shown.x = std::min(box.shown.x, box.max_width);
+  }
   ArrangeChildren(box, axis);
 }
 
@@ -179,29 +191,62 @@ Linear LengthIn(const LayoutBox& box, int axis, Linear room, bool stretch) {
 }
 
 /// Puts the fraction `own` of the box at the fraction `at` of the room.
-void PlaceAt(LayoutBox& box, int axis, Span room, float at, float own, bool stretch, float parent_size) {
+void PlaceAt(LayoutBox& box, int axis, Span room, float at, float own, bool stretch, ParentLength parent) {
   room = Inset(room, box.margin, axis);
   const Linear length = LengthIn(box, axis, room.Length(), stretch);
   if (length.part != 0) own = at;
   const Linear from = room.from + room.Length() * at - length * own;
-  Occupy(box, axis, {from, from + length}, parent_size);
+  Occupy(box, axis, {from, from + length}, parent);
 }
 
-void PlaceAligned(LayoutBox& box, int axis, Span room, Align align, float parent_size) {
+void PlaceAligned(LayoutBox& box, int axis, Span room, Align align, ParentLength parent) {
   align = box.align_self.value_or(align);
   const float at = align == Align::Start ? 0 : align == Align::End ? 1 : kMiddle;
-  PlaceAt(box, axis, room, at, at, align == Align::Stretch, parent_size);
+  PlaceAt(box, axis, room, at, at, align == Align::Stretch, parent);
 }
 
-void PlaceAnchored(LayoutBox& box, int axis, float parent_size) {
+void PlaceAnchored(LayoutBox& box, int axis, ParentLength parent) {
   PlaceAt(box, axis, {}, InReadingOrder(*box.anchor, axis), InReadingOrder(box.pivot.value_or(*box.anchor), axis),
-          false, parent_size);
+          false, parent);
 }
 
 /// Whether it grows only because it has no size of its own, while code says how long its content is: a list that
 /// follows its rows.
 bool FollowsGivenLength(const LayoutBox& box, int axis) {
   return box.content_length[axis] && box.grow == 0 && box.grow_extra == 0 && GrowOf(box, axis) > 0;
+}
+
+bool GrowsUpToAGreatestHeight(const LayoutBox& box) {
+  return box.max_height > 0 && (box.grow > 0 || box.grow_extra > 0);
+}
+
+/// What to add to the length of each child of a column, given its `lengths`, so that one that would grow past its
+/// greatest height on the screen shown keeps to it there. What it leaves goes to the column's other shares of the
+/// extra, or else to what else grows, by their shares; with neither, it stays at the column's end.
+std::vector<float> KeepToGreatestHeights(const LayoutBox& box, const std::vector<LayoutBox*>& children,
+                                         const std::vector<Linear>& lengths) {
+  std::vector<float> added(children.size());
+  float left = 0;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (!GrowsUpToAGreatestHeight(*children[i])) continue;
+    const float over = lengths[i].part * box.shown[1] + lengths[i].units - children[i]->max_height;
+    if (over <= 0) continue;
+    added[i] = -over;
+    left += over;
+  }
+  if (left <= 0) return added;
+  for (const bool extra : {true, false}) {
+    const auto share = [&](const LayoutBox& child) {
+      if (child.max_height > 0) return 0.0f;
+      return extra ? child.grow_extra : GrowOf(child, 1);
+    };
+    float total = 0;
+    for (const LayoutBox* child : children) total += share(*child);
+    if (total <= 0) continue;
+    for (std::size_t i = 0; i < children.size(); ++i) added[i] += left * share(*children[i]) / total;
+    break;
+  }
+  return added;
 }
 
 void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children, int axis, Span room) {
@@ -258,12 +303,25 @@ void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children
       gap = gap + spare * (1 / (count + 1));
       break;
   }
-  for (LayoutBox* child : children) {
-    const Linear from = at + Units(Before(child->margin, axis));
-    Linear to = from + own_length(*child) + spare * (total_grow > 0 ? grow_of(*child) / total_grow : 0);
-    if (total_extra > 0) to = to + extra_share(*child);
-    Occupy(*child, axis, {from, to}, box.nominal[axis]);
-    at = to + Units(After(child->margin, axis)) + gap;
+  const auto length_of = [&](const LayoutBox& child) {
+    const Linear length = own_length(child) + spare * (total_grow > 0 ? grow_of(child) / total_grow : 0);
+    return total_extra > 0 ? length + extra_share(child) : length;
+  };
+  std::vector<float> added(children.size());
+  if (axis == 1) {
+    std::vector<Linear> lengths;
+    for (const LayoutBox* child : children) lengths.push_back(length_of(*child));
+    added = KeepToGreatestHeights(box, children, lengths);
+  }
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    LayoutBox& child = *children[i];
+    const Linear from = at + Units(Before(child.margin, axis));
+    // Term by term, so that a line with nothing to keep adds no rounding of its own.
+    Linear to = from + own_length(child) + spare * (total_grow > 0 ? grow_of(child) / total_grow : 0);
+    if (total_extra > 0) to = to + extra_share(child);
+    if (added[i] != 0) to = to + Units(added[i]);
+    Occupy(child, axis, {from, to}, LengthOf(box, axis));
+    at = to + Units(After(child.margin, axis)) + gap;
   }
 }
 
@@ -273,7 +331,8 @@ void ArrangeInGrid(const LayoutBox& box, const std::vector<LayoutBox*>& children
   const Linear step = (room.Length() + gap) * (1.0f / static_cast<float>(Tracks(box, count, axis)));
   for (int i = 0; i < count; ++i) {
     const Linear from = room.from + step * static_cast<float>(axis == 0 ? i % box.columns : i / box.columns);
-    PlaceAligned(*children[i], axis, {from, from + step - gap}, box.align.value_or(Align::Stretch), box.nominal[axis]);
+    PlaceAligned(*children[i], axis, {from, from + step - gap}, box.align.value_or(Align::Stretch),
+                 LengthOf(box, axis));
   }
 }
 
@@ -283,14 +342,14 @@ void ArrangeChildren(LayoutBox& box, int axis) {
   for (LayoutBox* child : box.children) {
     if (!child->rect) continue;
     if (child->anchor) {
-      PlaceAnchored(*child, axis, box.nominal[axis]);
+      PlaceAnchored(*child, axis, LengthOf(box, axis));
     } else if (!Flows(box, *child, axis)) {
       // Hidden, it lies at the start of the line at its own length, and across it as if shown, so that its content is
       // laid out for when it is shown and code that reads its size or copies it gets what it shows with.
       if (IsMainAxis(box, axis)) {
-        PlaceAt(*child, axis, room, 0, 0, false, box.nominal[axis]);
+        PlaceAt(*child, axis, room, 0, 0, false, LengthOf(box, axis));
       } else {
-        PlaceAligned(*child, axis, room, align, box.nominal[axis]);
+        PlaceAligned(*child, axis, room, align, LengthOf(box, axis));
       }
     }
   }
@@ -298,18 +357,19 @@ void ArrangeChildren(LayoutBox& box, int axis) {
   if (children.empty()) return;
   if (IsMainAxis(box, axis)) return ArrangeInLine(box, children, axis, room);
   if (box.flow == Flow::Grid) return ArrangeInGrid(box, children, axis, room);
-  for (LayoutBox* child : children) PlaceAligned(*child, axis, room, align, box.nominal[axis]);
+  for (LayoutBox* child : children) PlaceAligned(*child, axis, room, align, LengthOf(box, axis));
 }
 
-/// Lays the tree out in a parent of this size on the reference screen.
-void Place(LayoutBox& root, Vec2 parent_size = kReferenceScreen) {
+/// Lays the tree out in a parent of this size on the reference screen, and of `shown_size` on the screen shown.
+void Place(LayoutBox& root, Vec2 parent_size = kReferenceScreen, std::optional<Vec2> shown_size = {}) {
+  const Vec2 shown = shown_size.value_or(parent_size);
   // Widths come first, since they decide how tall wrapped text is.
   for (const int axis : {0, 1}) {
     Measure(root, axis);
     if (root.anchor) {
-      PlaceAnchored(root, axis, parent_size[axis]);
+      PlaceAnchored(root, axis, {parent_size[axis], shown[axis]});
     } else {
-      PlaceAligned(root, axis, {}, Align::Stretch, parent_size[axis]);
+      PlaceAligned(root, axis, {}, Align::Stretch, {parent_size[axis], shown[axis]});
     }
   }
 }
@@ -342,6 +402,15 @@ bool HasGrowingMaxHeight(const std::vector<LayoutBox>& boxes) {
 
 bool HasGrowExtra(const std::vector<LayoutBox>& boxes) {
   return std::ranges::any_of(boxes, [](const LayoutBox& box) { return box.grow_extra > 0; });
+}
+
+bool HasGrowthUpToAGreatestHeight(const std::vector<LayoutBox>& boxes) {
+  return std::ranges::any_of(boxes, GrowsUpToAGreatestHeight);
+}
+
+/// Whether the layout places the template again in each parent that it is put in.
+bool FollowsItsParent(const std::vector<LayoutBox>& boxes) {
+  return HasGrowExtra(boxes) || HasGrowthUpToAGreatestHeight(boxes);
 }
 
 /// The size that an object's rectangle has on the reference screen, from its anchors and sizes up to the outermost
@@ -381,7 +450,7 @@ void TemplateLayout::Keep(const LayoutBox& root) {
     return gives_up_room && std::ranges::any_of(box->children, [](const LayoutBox* child) { return !child->anchor; });
   };
   const auto is_sized_text = [](const LayoutBox* box) { return box->text && box->text->SizedToContent(); };
-  const auto grows = [](const LayoutBox* box) { return box->max_height_grows; };
+  const auto grows = [](const LayoutBox* box) { return box->max_height_grows || GrowsUpToAGreatestHeight(*box); };
   if (std::ranges::none_of(order, is_line_with_flow) && std::ranges::none_of(order, is_sized_text) &&
       std::ranges::none_of(order, grows)) {
     return;
@@ -435,10 +504,17 @@ void TemplateLayout::Refresh(Force force) {
   }
   // What grows with the extra measures it against the template's own room on the reference screen: a template shown
   // in another's slot is as long there as the slot, not the screen.
-  if (HasGrowExtra(*built_) && Object().Parent()) {
+  if (FollowsItsParent(*built_) && Object().Parent()) {
     const Vec2 room = ReferenceSizeOf(*Object().Parent());
     changed |= room != room_;
     room_ = room;
+  }
+  // A greatest height holds in the room the template has now.
+  if (HasGrowthUpToAGreatestHeight(*built_) && Object().Parent()) {
+    const Handle<RectTransform> parent = Object().Parent()->GetComponent<RectTransform>();
+    const Vec2 shown = parent ? parent->Size() : room_.value_or(kReferenceScreen);
+    changed |= shown != shown_room_;
+    shown_room_ = shown;
   }
   if (!changed) return;
 
@@ -452,7 +528,7 @@ void TemplateLayout::Refresh(Force force) {
     boxes[i].min_height = std::max(boxes[i].min_height, least_[i]);
     if (boxes[i].max_height_grows) boxes[i].max_height += extra_height_;
   }
-  Place(boxes.front(), room_.value_or(kReferenceScreen));
+  Place(boxes.front(), room_.value_or(kReferenceScreen), shown_room_);
   bool moved = false;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     nominal_[i] = boxes[i].nominal;
@@ -470,7 +546,7 @@ void TemplateLayout::Refresh(Force force) {
   if (!moved) return;
   // A template shown in one of its slots measures its extra against the slot, which may have changed.
   for (const Handle<TemplateLayout>& inner : GetComponentsInChildren<TemplateLayout>(Inactive::Include)) {
-    if (inner.Get() != this && inner->built_ && HasGrowExtra(*inner->built_)) inner->Refresh();
+    if (inner.Get() != this && inner->built_ && FollowsItsParent(*inner->built_)) inner->Refresh();
   }
 }
 
@@ -526,13 +602,14 @@ void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
   least_ = original.least_;
   extra_height_ = original.extra_height_;
   room_ = original.room_;
+  shown_room_ = original.shown_room_;
   rects_.clear();
   for (const Handle<RectTransform>& rect : original.rects_) rects_.push_back(clones(rect));
 }
 
 void TemplateLayout::OnParentChanged() {
   // The others needn't hear of it.
-  if (!built_ || (!HasGrowingMaxHeight(*built_) && !HasGrowExtra(*built_))) return Component::OnParentChanged();
+  if (!built_ || (!HasGrowingMaxHeight(*built_) && !FollowsItsParent(*built_))) return Component::OnParentChanged();
   Refresh();
 }
 

@@ -51,7 +51,8 @@ struct LayoutBox {
   /// The greatest width, 0 for none: the rectangle keeps to it, centred in what room it is given.
   float max_width = 0;
   /// The greatest height, 0 for none: it is as tall as what it holds up to this, and what grows inside it shares
-  /// what that leaves.
+  /// what that leaves. Growing in a column, it keeps to it on the screen that its template is shown on, and what it
+  /// would have grown past it goes to the column's other shares.
   float max_height = 0;
   /// Whether the greatest height also takes what the screen has beyond the reference screen's height, so that a list
   /// capped on a phone uses a taller screen's room.
@@ -89,6 +90,8 @@ struct LayoutBox {
   std::array<bool, 2> flexible{};
   /// Its size on the reference screen.
   Vec2 nominal{0, 0};
+  /// Its size on the screen that its template is shown on, as far as the layout knows it: else the reference screen's.
+  Vec2 shown{0, 0};
   Placement placement;
 };
 
@@ -129,8 +132,9 @@ class TemplateLayout final : public Component {
 
  protected:
   void OnCloned(const Component& source, const CloneMap& clones) override;
-  /// Put on a screen, a greatest height that grows with it (`max_height_grows`) takes that screen's extra height, and
-  /// a share of the extra (`grow_extra`) measures it against the new parent's size on the reference screen.
+  /// Put on a screen, a greatest height that grows with it (`max_height_grows`) takes that screen's extra height, a
+  /// share of the extra (`grow_extra`) measures it against the new parent's size on the reference screen, and a box
+  /// that grows keeps to its greatest height in the new parent's size.
   void OnParentChanged() override;
 
  private:
@@ -159,6 +163,8 @@ class TemplateLayout final : public Component {
   /// The size on the reference screen of the parent that the root was last laid out in, as the screen's or a slot's of
   /// another template; none until it has a parent.
   std::optional<Vec2> room_;
+  /// That parent's size on the screen it was shown on then, where a growing box keeps to its greatest height.
+  std::optional<Vec2> shown_room_;
 };
 
 /// On a row or a column of a template, or a box that follows what it shows, and tells its `TemplateLayout` when a

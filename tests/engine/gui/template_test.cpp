@@ -420,6 +420,33 @@ TEST_F(Templates, AGreatestHeightPlusExtraTakesWhatATallScreenAdds) {
   }
 }
 
+// A picture that grows with a tall screen stops at its greatest height there, and the room it leaves goes to the
+// column's other shares of the extra, over and under it, so that it still stands in the middle.
+TEST_F(Templates, AGrowingBoxKeepsToItsGreatestHeightOnTheScreenShown) {
+  canvas_->GetComponent<CanvasScaler>()->screen_match_mode = ScreenMatchMode::Expand;
+  const Handle<SceneObject> built = BuildTemplate(R"(<Column>
+    <Box name="Over" grow-extra="1"/>
+    <Box name="Picture" grow="1" grow-extra="1" max-h="800"/>
+    <Box h="500"/>
+    <Box name="Under" grow-extra="1"/>
+  </Column>)");
+  const auto height = [&](std::string_view name) { return RoundToInt(Find(name)->Height()); };
+  // A phone; 40 units taller, a third of which the picture takes; 320 taller, where a third would take it past 800.
+  const struct {
+    int width, height;
+    int over, picture;
+  } cases[] = {{720, 1280, 0, 780}, {1080, 1980, 13, 793}, {1080, 2400, 150, 800}, {1080, 2640, 230, 800}};
+  for (const auto& [width, screen_height, over, picture] : cases) {
+    screen::SetResolution(width, screen_height);
+    canvas_->FitToScreen();
+    const Handle<SceneObject> shown = Instantiate(built, &canvas_->Object());
+    EXPECT_EQ(height("Over"), over) << width << " x " << screen_height;
+    EXPECT_EQ(height("Picture"), picture) << width << " x " << screen_height;
+    EXPECT_EQ(height("Under"), over) << width << " x " << screen_height;
+    shown->DestroyNow();
+  }
+}
+
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {
   AddLibrary(R"(<Library>
     <Piece name="TestCard" title="Untitled" note="">
