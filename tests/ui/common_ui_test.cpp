@@ -380,6 +380,17 @@ TEST_F(CommonUi, ALockFollowsItsFeatureFromHiddenToLockedToOpen) {
   EXPECT_STREQ(look(second), "open");
 }
 
+TEST_F(CommonUi, ALockBesideItsFeaturesNameGivesOnlyWhatFollowsTheName) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Pet Wishes: opens at level 16.", "Opens at level 16."},
+      // No name to drop, or nothing after it: the whole text stands.
+      {"Join a guild from level 15.", "Join a guild from level 15."},
+      {"Odd: ", "Odd: "},
+      {"", ""},
+  };
+  for (const auto& [locked, beside] : cases) EXPECT_EQ(UIFeatureUnlock::ConditionAfterName(locked), beside) << locked;
+}
+
 TEST_F(CommonUi, ALockMarkerBoundAgainIsKeptOnce) {
   const UIHolder& cell = Cell(UIPanelType::ItemString, {}, "");
   constexpr int kArenaSpeed = 94;

@@ -1,7 +1,6 @@
 // MajorMain, the town's menu of features, with its buttons ItemMajorBtn.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "data/data_storage.h"
@@ -52,17 +51,6 @@ struct FeatureButton {
   int unlockId;
   Panel panel;
 };
-
-/// A round button's caption under the ring names its feature, so the lock on the ring gives what follows the name:
-/// "Pet Wishes: opens at level 16." reads "Opens at level 16.", which the ring's two lines hold whole, in both of the
-/// town's rows. Elsewhere, as in a jump's dialog, the whole text names the feature.
-std::string RingCondition(std::string_view locked) {
-  const std::size_t named = locked.find(": ");
-  if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
-  std::string rest(locked.substr(named + 2));
-  rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
-  return rest;
-}
 
 // The captions under the rings.
 constexpr MessageId kSevenDaySignCaption{216001};
@@ -145,11 +133,8 @@ class UIBinderMajorMain : public UIBinder {
   enum Event { Sub_MajorMain = 1, TestStory_MajorMain = 2 };
 
   void OnStart() override {
-    for (const Lock& lock : kLocks) {
-      UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text);
-      if (const Ref<SystemUnlockStatus> unlock = SystemUnlockManager::GetUnlock(lock.id))
-        onUpdateTxt(lock.text, RingCondition(unlock->locked_text));
-    }
+    // A round button's caption under the ring names its feature, in both of the town's rows.
+    for (const Lock& lock : kLocks) UIFeatureUnlock::AddBesideName(lock.id, insID, lock.cover, lock.text);
     EnableLockedTabs();
     onUpdateTxt(Txt_Story, kStory);
     onUpdateState(Txt_Story, UIStateType::Hide);
@@ -250,10 +235,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     onUpdateState(Obj_Dot, UIStateType::Hide);
     if (!button_->tipKey.empty()) UIFeatureNew::Instance().Add(std::string(button_->tipKey), insID, Obj_Dot, false);
     if (button_->unlockId != 0) {
-      UIFeatureUnlock::Add(button_->unlockId, insID, Obj_Lock, Txt_Locked);
-      if (const Ref<SystemUnlockStatus> unlock = SystemUnlockManager::GetUnlock(button_->unlockId)) {
-        onUpdateTxt(Txt_Locked, RingCondition(unlock->locked_text));
-      }
+      UIFeatureUnlock::AddBesideName(button_->unlockId, insID, Obj_Lock, Txt_Locked);
     }
 
     // A locked button stays tappable under its cover, so that a tap can say what opens it; the world boss's stays

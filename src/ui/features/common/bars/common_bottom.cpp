@@ -45,6 +45,17 @@ enum Event { CheckCommonBottom = 1 };
 
 constexpr MessageId kTabNames[] = {MessageId{13172}, MessageId{13173}, MessageId{13174}, MessageId{13175},
                                    MessageId{13176}};
+struct Lock {
+  int unlock;
+  Slot cover;
+  Slot text;
+};
+constexpr Lock kLocks[] = {
+    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_BAG, Unlock_Bag_Con, Unlock_Bag_Desc},
+    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHARARCTER, Unlock_Chara_Con, Unlock_Chara_Desc},
+    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET, Unlock_Pet_Con, Unlock_Pet_Desc},
+    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIN_TOWN, Unlock_Major_Con, Unlock_Major_Desc},
+};
 constexpr std::pair<const char*, Slot> kRedDots[] = {
     {"29", Obj_BagFullTip}, {"1004", Img_MajorNew}, {"1011", Img_CharaNew}, {"1011_NewEquip", Img_CharaEquipNew},
     {"1016", Img_PetNew},   {"1053", Img_BagNew},
@@ -148,10 +159,8 @@ bool BattleAllowsGuide() {
 class UIBinderCommonBottom final : public UIBinder {
  public:
   void OnStart() override {
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_BAG, insID, Unlock_Bag_Con, Unlock_Bag_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHARARCTER, insID, Unlock_Chara_Con, Unlock_Chara_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET, insID, Unlock_Pet_Con, Unlock_Pet_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIN_TOWN, insID, Unlock_Major_Con, Unlock_Major_Desc);
+    // A locked tab keeps its name under its picture, as its open neighbours do.
+    for (const auto& [unlock, cover, text] : kLocks) UIFeatureUnlock::AddBesideName(unlock, insID, cover, text);
     for (const auto& [key, slot] : kRedDots) UIFeatureNew::Instance().Add(key, insID, slot);
 
     std::vector<std::string> names;

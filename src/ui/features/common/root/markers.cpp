@@ -1,6 +1,7 @@
 #include "ui/features/common/root/markers.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
@@ -237,6 +238,21 @@ void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional) {
   ShowUnlockInfo(id, optional, holderInsID, objID_Txt);
   ShowUnlockType(id, optional, holderInsID, objID_Con);
   system_unlock_update(id, optional);
+}
+
+void AddBesideName(int id, int holderInsID, int objID_Con, int objID_Txt) {
+  if (!isEnable) return;
+  Add(id, holderInsID, objID_Con, objID_Txt);
+  if (const Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(id))
+    UIUpdater(holderInsID).onUpdateTxt(objID_Txt, ConditionAfterName(status->locked_text));
+}
+
+std::string ConditionAfterName(std::string_view locked) {
+  const std::size_t named = locked.find(": ");
+  if (named == std::string_view::npos || named + 2 == locked.size()) return std::string(locked);
+  std::string rest(locked.substr(named + 2));
+  rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+  return rest;
 }
 
 void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +72,11 @@ void OnEnd();
 
 /// `objID_Txt` gets the condition. `optional` is the sub id of the entry to describe.
 void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional = -1);
+/// As `Add`, for a lock that stands beside its feature's name: its text gives only what follows the name.
+void AddBesideName(int id, int holderInsID, int objID_Con, int objID_Txt);
+/// "Pet Wishes: opens at level 16." reads "Opens at level 16." beside the name. Elsewhere, as in a jump's dialog, the
+/// whole text names the feature.
+std::string ConditionAfterName(std::string_view locked);
 void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt);
 void ShowUnlockType(int key, int subKey, int holderInsID, int objID_Con);
 void Remove(int insID);
