@@ -38,10 +38,7 @@ std::string GetAmountStyle(double val) {
   if (Deployment::Current().distribution.languageType == NqLanguageType::ENG) return GetAmountStyle_en(val);
   const auto amount = static_cast<float>(val);
   if (amount < section1) return ToText(amount);
-  // A figure that rounds to 10000 of ten thousands is one of hundred millions ("1亿", not "10000万").
-  if (amount < section2 && Round(amount / 1e4f) < 10000) {
-    return ParseAmount(amount / 1e4f, DataParserHelper::getMessage(kTenThousands));
-  }
+  if (amount < section2) return ParseAmount(amount / 1e4f, DataParserHelper::getMessage(kTenThousands));
   if (amount < section3) return ParseAmount(amount / 1e8f, DataParserHelper::getMessage(kHundredMillions));
   return ToText(val);
 }
