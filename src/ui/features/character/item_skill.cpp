@@ -284,17 +284,11 @@ class UIBinderItemSkill final : public UIBinder {
     onUpdateEnabled(Btn_Replce, can);
   }
 
-  // A skill not learnt has no place in a slot (the server leaves the slot empty), so its cell offers no Use.
-  void SetIsSkillGet(bool got) {
-    onUpdateState_ShowOrHide(Img_Cover, !got);
-    onUpdateState_ShowOrHide(Btn_Replce, got);
-  }
+  void SetIsSkillGet(bool got) { onUpdateState_ShowOrHide(Img_Cover, !got); }
 
-  // The level need stands with the upgrade: a skill not learnt says once, in the unlock level, when it comes.
   void SetShowUpGrade(bool show) {
     onUpdateState_ShowOrHide(Btn_Upgrade, show);
     onUpdateState_ShowOrHide(Txt_UnLockLevel, !show);
-    if (!show) onUpdateState(Txt_LevelNeed, UIStateType::Hide);
   }
 
   Ref<Skill> skill_;
