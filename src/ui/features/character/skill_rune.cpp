@@ -100,10 +100,11 @@ class UIBinderSkillRune final : public UIBinder {
           skills.push_back(skill);
       }
     }
+    // Chosen before the cells are made, which mark the chosen one as they start.
+    if (!skills.empty()) TD::val.Set(kSelectedSkillKey, skills.front()->Id());
     onUpdateLst(Lst_Skills, skills);
     onUpdateLstFocus(Lst_Skills, 0);
     if (skills.empty()) return;
-    TD::val.Set(kSelectedSkillKey, skills.front()->Id());
     UpdateRunesLst();
   }
 
@@ -139,7 +140,7 @@ class UIBinderSkillRune final : public UIBinder {
 };
 
 class UIBinderItemSkillSmall final : public UIBinder {
-  enum Slot { Con_SonItemSkillInfo = 1, Img_New = 2 };
+  enum Slot { Con_SonItemSkillInfo = 1, Img_New = 2, Img_Selected = 3 };
 
  public:
   enum Event { SelectSkill_ItemSkillSmall = 1 };
@@ -150,7 +151,11 @@ class UIBinderItemSkillSmall final : public UIBinder {
     runeSkillNewKey_ = ToText(kRuneUpgradeTip) + "_" + ToText(skill_->Id());
     UIFeatureNew::Instance().Add(runeSkillNewKey_, insID, Img_New, false);
     onUpdateSonItem(Con_SonItemSkillInfo, skill_);
+    UpdateSelected();
   }
+
+  /// Marks the skill whose runes the book lists.
+  void UpdateSelected() { onUpdateState_ShowOrHide(Img_Selected, skill_ && skill_->Id() == SelectedSkillId()); }
 
   void OnEnd() override {
     skill_ = nullptr;
@@ -468,7 +473,9 @@ void RegisterSkillRune(UIHandler& handlers) {
       .Listen(Events::UISelectSkillSkillRune, &Panel::UpdateRunesLst)
       .Listen(Events::ServerRuneUnlock, &Panel::UpdateRune);
   using Small = UIBinderItemSkillSmall;
-  handlers.Panel<Small>(UIPanelType::ItemSkillSmall).On(Small::SelectSkill_ItemSkillSmall, &Small::SelectSkill);
+  handlers.Panel<Small>(UIPanelType::ItemSkillSmall)
+      .On(Small::SelectSkill_ItemSkillSmall, &Small::SelectSkill)
+      .Listen(Events::UISelectSkillSkillRune, &Small::UpdateSelected);
   using Cell = UIBinderItemRune;
   handlers.Panel<Cell>(UIPanelType::ItemRune)
       .On(Cell::SelectRune_ItemRune, &Cell::SelectRune)
