@@ -257,8 +257,8 @@ TEST_F(WorldBoss, TheFightsAndBlessingsBoughtAreCountedOnTheServersDay) {
   EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_world_boss_buff_1_count, 1);
 }
 
-/// A start whose reply was lost leaves the panel as it was, so trying again is free where the panel shows it free:
-/// the rest starts when a fight is reported.
+/// A start whose reply was lost leaves the panel as it was, so trying again is free where the panel shows it free; the
+/// start itself begins the rest, so a sweep while its fight runs is bought.
 TEST_F(WorldBoss, AStartTriedAgainAfterALostReplyIsAsThePanelShowsIt) {
   for (const int minute : {5, 30}) {
     SCOPED_TRACE(minute);
@@ -267,6 +267,11 @@ TEST_F(WorldBoss, AStartTriedAgainAfterALostReplyIsAsThePanelShowsIt) {
     ASSERT_EQ(Fight(1000), ErrorCode{});
     EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 0);
   }
+
+  SetClock(12, 40);
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossBattleStart(kFirstBoss); }), ErrorCode{});
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossFarm(kFirstBoss); }), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 1);
 }
 
 /// The blessings bought are the server's day's, and so is what they strike with: a day of the player's that a moved

@@ -23,13 +23,16 @@ struct world_boss_found_back : Record {
 TAVU_REFLECT(world_boss_found_back, void, boss_id, window, taken);
 
 /// When the boss is ready for the player's next fight, by the server's calendar: the boss is everyone's, so a clock
-/// moved on, or a day of the player's that it began, doesn't shorten the rest after a fight.
+/// moved on, or a day of the player's that it began, doesn't shorten the rest after a fight. A fight's start begins the
+/// rest too; `reported` is the rest after the last fight reported, which a start tried again after its reply was lost
+/// waits for.
 struct world_boss_rest : Record {
   TAVU_REFLECTED(world_boss_rest);
   int boss_id = 0;
   std::string ready;
+  std::string reported;
 };
-TAVU_REFLECT(world_boss_rest, void, boss_id, ready);
+TAVU_REFLECT(world_boss_rest, void, boss_id, ready, reported);
 
 /// The health of every world boss when it rises.
 constexpr int kWorldBossHealth = 3'000'000;
@@ -139,7 +142,7 @@ int& BestDamage(Player me, int boss_id) {
 }
 
 /// Starts the rest after a fight, on the day's record that the panel counts it from and on the server's calendar.
-void NoteFight(Request& request, Player me, world_boss_daily_info& day) {
+void NoteFight(Request& request, Player me, world_boss_daily_info& day, bool reported) {
   day.last_fight = request.now.ToString();
   RecordList<world_boss_rest> rests = request.store.Shared<world_boss_rest>(me.Id());
   Ref<world_boss_rest> rest = rests.Find(&world_boss_rest::boss_id, day.boss_id);
@@ -148,16 +151,20 @@ void NoteFight(Request& request, Player me, world_boss_daily_info& day) {
     rest->boss_id = day.boss_id;
   }
   rest->ready = request.ServerNow().AddSeconds(request.tables.s_battle_setting->world_boss_cd).ToString();
+  if (reported) rest->reported = rest->ready;
 }
 
 /// After a fight the boss rests for the cooldown; fighting sooner is one of the day's purchases. The panel prices it
 /// only while the player's clock counts the rest too: where a moved clock has ended the rest before the server's, the
 /// fight is refused rather than taking a price that the panel didn't show.
-void PayIfCoolingDown(Request& request, Player me, int boss_id) {
+void PayIfCoolingDown(Request& request, Player me, int boss_id, bool starting) {
   const Ref<world_boss_rest> rest =
       request.store.Shared<world_boss_rest>(me.Id()).Find(&world_boss_rest::boss_id, boss_id);
-  if (!rest || request.ServerNow() >= DateTime::Parse(rest->ready)) return;
+  if (!rest) return;
   const Ref<world_boss_daily_info> day = TodayOf(me, boss_id);
+  // A start never reported is one whose reply was lost, and the panel that tries it again knows no rest of its own.
+  const std::string& until = starting && day && day->started == 1 ? rest->reported : rest->ready;
+  if (until.empty() || request.ServerNow() >= DateTime::Parse(until)) return;
   const bool priced =
       day && FightCount(me, boss_id) > 0 &&
       request.now < DateTime::Parse(day->last_fight).AddSeconds(request.tables.s_battle_setting->world_boss_cd);
@@ -182,7 +189,7 @@ void Settle(Request& request, const world_boss_config& config, world_boss_info& 
   boss.hp_left -= dealt;
   day.total_damage += dealt;
   ++day.total_fight;
-  NoteFight(request, me, day);
+  NoteFight(request, me, day, true);
   character_daily_info& daily = me.One<character_daily_info>();
   ++(config.id == kFirstBoss ? daily.world_boss_fight_count_1 : daily.world_boss_fight_count_2);
   ++me.One<character_statistic_info>().world_boss_fight_count;
@@ -238,11 +245,10 @@ void WorldBossBattleStart(Request& request, int boss_id) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
   LiveBoss(request, config);
-  PayIfCoolingDown(request, me, boss_id);
+  PayIfCoolingDown(request, me, boss_id, true);
   world_boss_daily_info& day = DayOf(me, boss_id);
   day.started = 1;
-  // The rest starts when the fight is reported: a start whose reply was lost is tried again as the panel shows it.
-  day.last_fight = request.now.ToString();
+  NoteFight(request, me, day, false);
   SendBoss(request, SharedBoss(request, config));
 }
 
@@ -265,7 +271,7 @@ void WorldBossFarm(Request& request, int boss_id) {
   world_boss_info& boss = LiveBoss(request, config);
   const int best = BestDamage(me, boss_id);
   Require(best > 0, "Fight this world boss once before sweeping it.");
-  PayIfCoolingDown(request, me, boss_id);
+  PayIfCoolingDown(request, me, boss_id, false);
   Settle(request, config, boss, best);
   SendBoss(request, SharedBoss(request, config));
 }
