@@ -382,8 +382,7 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     }
     Vec2 corner{inset.max.x - kInsetRoom - size.x, inset.max.y - kInsetRoom};
     if (corner.x < used + kInsetRoom || size.y + 2 * kInsetRoom > inset.Height()) {
-      corner = {inset.max.x - size.x,
-                HuntPanels::BoxIn(caption->Object(), *space).max.y + kTipRoom + size.y};
+      corner = {inset.max.x - size.x, HuntPanels::BoxIn(caption->Object(), *space).max.y + kTipRoom + size.y};
     }
     onUpdatePos(Con_AwardInfo, HuntPanels::TopLeftPlace(corner, *space));
   }
