@@ -60,10 +60,11 @@ class UIBinderPetMain final : public UIBinder {
     for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, message);
     onUpdateName(Btn_PetReborn, Messages::kPetRebirth);
     lst_ = {1, 2, 4, 5};
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE, insID, Unlock_PetTreasureHunt_Con,
-                         Unlock_PetTreasureHunt_Desc, -1);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_REBORN, insID, UnLock_PetRebornCon, UnLock_PetRebornDes,
-                         -1);
+    // A locked button keeps its caption under its picture, which names it.
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE, insID, Unlock_PetTreasureHunt_Con,
+                                   Unlock_PetTreasureHunt_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_REBORN, insID, UnLock_PetRebornCon,
+                                   UnLock_PetRebornDes);
     UIFeatureNew::Instance().Add(std::string(kStorageKey), insID, Img_WareHouseNew, false);
     UIFeatureNew::Instance().Add(std::string(kHuntKey), insID, Img_SeekNew, false);
     UpdatePetMain();
