@@ -2260,6 +2260,11 @@ TEST_F(BattleScreenTest, NumbersUnderABubbleWiderThanTheSpreadShowForMostOfTheir
       int shown = 0, hidden = 0;
       for (int frame = 0; frame < 70; ++frame) {
         StepFrames();
+        // Where the bubbles stand now: they step off numbers that find no clear place beside them.
+        papers.clear();
+        for (SceneObject* bubble : UIHudText::Instance()->root_Bubble->ChildList()) {
+          if (bubble->ActiveSelf()) papers.push_back(OnScreen(bubble->GetComponent<UText>()->imgObj->Object()));
+        }
         for (std::size_t i = 0; i < numbers.size(); ++i) {
           if (!numbers[i]->InSight() || !Posed(*numbers[i])) continue;
           const Rect letters = LettersOnScreen(*numbers[i]);
@@ -2277,6 +2282,76 @@ TEST_F(BattleScreenTest, NumbersUnderABubbleWiderThanTheSpreadShowForMostOfTheir
       }
       EXPECT_GT(shown, 20 * c.hits);
       if (c.apart) EXPECT_LE(hidden * 4, shown) << hidden << " of " << shown << " frames under a bubble";
+      Module_Bubble::Instance()->ClearAll();
+    }
+  }
+}
+
+// A bubble put up over numbers already rising stood over them, and one over numbers that found no clear place beside
+// it stayed there: "14" was half hidden behind "You'll pay for that!". Whichever comes first, the two keep apart: the
+// bubbles stand off the numbers where they have room, or the numbers step off them.
+TEST_F(BattleScreenTest, BubblesAndTheNumbersRisingUnderThemKeepApart) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "You'll pay for that!", "duration": 9}])");
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  ActorManager& actors = ActorManager::Instance();
+  const Camera& camera = *Camera::Main();
+  const auto ground = [&](Vec2 pixel) {
+    const Ray ray = camera.ScreenPointToRay(pixel);
+    return ray.PointAt((Hero().Position().y - ray.origin.y) / ray.direction.y);
+  };
+  // A bubble slides up from its speaker's feet as it opens, and off what it meets after: a few frames to settle.
+  constexpr int kSettle = 6;
+  // Over the fighter and another behind it, 60 px apart, each bubble wider than the numbers' spread and the two too
+  // close for the numbers to rise between: they find no clear place beside the bubbles.
+  for (const bool bubblesFirst : {true, false}) {
+    SCOPED_TRACE(bubblesFirst ? "bubbles, then numbers under them" : "numbers, then bubbles over them");
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      actors.StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      const Vec2 feet(camera.WorldToScreenPoint(Hero().Position()));
+      monster_->SetPosition(ground(feet));
+      pet_->SetPosition(ground(feet + Vec2(40, 109)));
+      const auto speak = [&] {
+        Module_Bubble::Instance()->TurnSpeak(1, &pet_->OwnerActor->Object());
+        Module_Bubble::Instance()->TurnSpeak(1, &monster_->OwnerActor->Object());
+      };
+      if (bubblesFirst) {
+        speak();
+        StepSeconds(0.5f);
+      }
+      Random::Seed(seed);
+      std::vector<Handle<UIFloatNumber>> numbers;
+      for (int i = 0; i < 3; ++i) numbers.push_back(PutUpNumber(monster_, 14 + static_cast<float>(i)));
+      ASSERT_TRUE(std::ranges::all_of(numbers, [](const Handle<UIFloatNumber>& number) { return bool(number); }));
+      if (!bubblesFirst) {
+        StepFrames(2);
+        speak();
+      }
+      int seen = 0;
+      for (int frame = 0; frame < 40; ++frame) {
+        StepFrames();
+        std::vector<Rect> papers;
+        for (SceneObject* bubble : UIHudText::Instance()->root_Bubble->ChildList()) {
+          if (bubble->ActiveSelf()) papers.push_back(OnScreen(bubble->GetComponent<UText>()->imgObj->Object()));
+        }
+        ASSERT_EQ(papers.size(), 2u);
+        if (frame < kSettle) continue;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          if (!numbers[i]->InSight() || !Posed(*numbers[i])) continue;
+          ++seen;
+          const Rect letters = LettersOnScreen(*numbers[i]);
+          for (const Rect& paper : papers) {
+            EXPECT_FALSE(Meet(letters, paper))
+                << "number " << i << ", frame " << frame << ": letters from " << letters.min.x << ", " << letters.min.y
+                << " to " << letters.max.x << ", " << letters.max.y << ", paper from " << paper.min.x << ", "
+                << paper.min.y << " to " << paper.max.x << ", " << paper.max.y;
+          }
+        }
+      }
+      EXPECT_GT(seen, 30);
       Module_Bubble::Instance()->ClearAll();
     }
   }

@@ -40,7 +40,7 @@ constexpr float kFollowRate = 0.7f;
 /// In the canvas's units: the room a bubble's paper keeps from what it keeps clear of, and how far up (or down, where
 /// nothing above is clear), in how many steps, it may stand to do so. Farther, or more than a bubble's width aside, it
 /// would no longer read as its speaker's.
-constexpr float kClearGap = 8;
+constexpr float kClearGap = Module_Bubble::kPaperRoom;
 constexpr float kMostLift = 160;
 constexpr int kLiftSteps = 16;
 /// How many steps of its room it may stand lower.
@@ -341,98 +341,109 @@ Vec2 Module_Bubble::FindPlace(BubbleActor& bubble) const {
   never.clear();
   if (keepClearOf) keepClearOf(drawn, never);
   drawn.insert(drawn.end(), never.begin(), never.end());
-  if (!rect || drawn.empty()) {
-    bubble.aside = {0, 0};
-    bubble.coveredAt.reset();
-    return wanted;
-  }
-  // The paper about the bubble's point, with its gap.
-  const Vec2 at = Vec2(rect->GetTransform().LocalPosition());
-  const Rect local = rect->LocalRect();
-  const Vec2 low = at + local.min - kClearGap, high = at + local.max + kClearGap;
-  const auto clear = [&](Vec2 place) {
-    return std::ranges::none_of(drawn, [&](const Rect& other) {
-      return place.x + low.x < other.max.x && other.min.x < place.x + high.x && place.y + low.y < other.max.y &&
-             other.min.y < place.y + high.y;
-    });
-  };
-  // Within the screen as its place is kept, and no farther aside than a bubble's width.
-  const float screenWidth = screen::Size().x * UIAdaptScreen::Instance()->GetScaleValue();
-  const float screenTop = std::min(screen::Size().y * UIAdaptScreen::Instance()->GetScaleValue(),
-                                   topBarFoot_.value_or(std::numeric_limits<float>::max()));
-  // Over a speaker right under the top bar, its place may lie between the bar's words, under the bar all the same.
-  if (wanted.y + high.y <= screenTop && clear(wanted)) {
-    bubble.aside = {0, 0};
-    bubble.coveredAt.reset();
-    return wanted;
-  }
-  const bool wasCovered = bubble.coveredAt.has_value();
-  const Vec2 was = wanted + bubble.aside;
-  const float left = std::max(bubbleWidth / 2, wanted.x - bubbleWidth);
-  const float right = std::min(screenWidth - bubbleWidth / 2, wanted.x + bubbleWidth);
-  // Where it stood last, while that stays clear, so that it doesn't hop from side to side as the fight moves.
-  const auto within = [&](Vec2 place) { return place.x >= left && place.x <= right && place.y + high.y <= screenTop; };
-  if (bubble.aside != Vec2(0) && within(wanted + bubble.aside) && clear(wanted + bubble.aside)) {
-    bubble.coveredAt.reset();
-    return wanted + bubble.aside;
-  }
-  // The place that covers least is looked for again only as often as the interface is read, while it stays off what
-  // it never stands under: in a crowded fight, looking at each frame took some 9 % of the frame.
-  const int frame = Time::FrameCount();
-  const auto underNever = [&](Vec2 place) {
-    return std::ranges::any_of(never, [&](const Rect& other) {
-      return place.x + low.x < other.max.x && other.min.x < place.x + high.x && place.y + low.y < other.max.y &&
-             other.min.y < place.y + high.y;
-    });
-  };
-  if (bubble.coveredAt && frame >= *bubble.coveredAt && frame - *bubble.coveredAt < kInterfaceReadFrames &&
-      within(wanted + bubble.aside) && !underNever(wanted + bubble.aside)) {
-    return wanted + bubble.aside;
-  }
-  std::optional<Vec2> best;
-  static std::vector<std::pair<float, float>> blocked;
-  const auto nearestAt = [&](float lift) {
-    const float y = wanted.y + lift;
-    if ((best && std::abs(lift) >= glm::distance(*best, wanted)) || y + high.y > screenTop || y + low.y < 0) return;
-    blocked.clear();
-    for (const Rect& other : drawn) {
-      if (y + low.y < other.max.y && other.min.y < y + high.y) {
-        blocked.emplace_back(other.min.x - high.x, other.max.x - low.x);
+  // The numbers rising over the fight, which it keeps clear of only where a place at or over its speaker is.
+  const std::size_t kept = drawn.size();
+  if (keepOffWhereRoom) keepOffWhereRoom(drawn);
+  for (int pass = drawn.size() > kept ? 0 : 1;; ++pass) {
+    if (pass == 1) drawn.resize(kept);
+    if (!rect || drawn.empty()) {
+      bubble.aside = {0, 0};
+      bubble.coveredAt.reset();
+      return wanted;
+    }
+    // The paper about the bubble's point, with its gap.
+    const Vec2 at = Vec2(rect->GetTransform().LocalPosition());
+    const Rect local = rect->LocalRect();
+    const Vec2 low = at + local.min - kClearGap, high = at + local.max + kClearGap;
+    const auto clear = [&](Vec2 place) {
+      return std::ranges::none_of(drawn, [&](const Rect& other) {
+        return place.x + low.x < other.max.x && other.min.x < place.x + high.x && place.y + low.y < other.max.y &&
+               other.min.y < place.y + high.y;
+      });
+    };
+    // Within the screen as its place is kept, and no farther aside than a bubble's width.
+    const float screenWidth = screen::Size().x * UIAdaptScreen::Instance()->GetScaleValue();
+    const float screenTop = std::min(screen::Size().y * UIAdaptScreen::Instance()->GetScaleValue(),
+                                     topBarFoot_.value_or(std::numeric_limits<float>::max()));
+    // Over a speaker right under the top bar, its place may lie between the bar's words, under the bar all the same.
+    if (wanted.y + high.y <= screenTop && clear(wanted)) {
+      bubble.aside = {0, 0};
+      bubble.coveredAt.reset();
+      return wanted;
+    }
+    const bool wasCovered = bubble.coveredAt.has_value();
+    const Vec2 was = wanted + bubble.aside;
+    const float left = std::max(bubbleWidth / 2, wanted.x - bubbleWidth);
+    const float right = std::min(screenWidth - bubbleWidth / 2, wanted.x + bubbleWidth);
+    // Where it stood last, while that stays clear, so that it doesn't hop from side to side as the fight moves.
+    const auto within = [&](Vec2 place) {
+      return place.x >= left && place.x <= right && place.y + high.y <= screenTop;
+    };
+    if (bubble.aside != Vec2(0) && within(wanted + bubble.aside) && clear(wanted + bubble.aside)) {
+      bubble.coveredAt.reset();
+      return wanted + bubble.aside;
+    }
+    // The place that covers least is looked for again only as often as the interface is read, while it stays off what
+    // it never stands under: in a crowded fight, looking at each frame took some 9 % of the frame.
+    const int frame = Time::FrameCount();
+    const auto underNever = [&](Vec2 place) {
+      return std::ranges::any_of(never, [&](const Rect& other) {
+        return place.x + low.x < other.max.x && other.min.x < place.x + high.x && place.y + low.y < other.max.y &&
+               other.min.y < place.y + high.y;
+      });
+    };
+    if (bubble.coveredAt && frame >= *bubble.coveredAt && frame - *bubble.coveredAt < kInterfaceReadFrames &&
+        within(wanted + bubble.aside) && !underNever(wanted + bubble.aside)) {
+      return wanted + bubble.aside;
+    }
+    std::optional<Vec2> best;
+    static std::vector<std::pair<float, float>> blocked;
+    const auto nearestAt = [&](float lift) {
+      const float y = wanted.y + lift;
+      if ((best && std::abs(lift) >= glm::distance(*best, wanted)) || y + high.y > screenTop || y + low.y < 0) return;
+      blocked.clear();
+      for (const Rect& other : drawn) {
+        if (y + low.y < other.max.y && other.min.y < y + high.y) {
+          blocked.emplace_back(other.min.x - high.x, other.max.x - low.x);
+        }
       }
+      if (const std::optional<float> x = NearestOutside(blocked, left, right, wanted.x)) {
+        if (!best || glm::distance(Vec2(*x, y), wanted) < glm::distance(*best, wanted)) best = Vec2(*x, y);
+      }
+    };
+    for (int step = 0; step <= kLiftSteps; ++step) {
+      nearestAt(kMostLift * static_cast<float>(step) / kLiftSteps);
+      // A little lower, where only its room is taken.
+      if (step > 0 && step <= kLowerSteps) nearestAt(-kClearGap * static_cast<float>(step));
     }
-    if (const std::optional<float> x = NearestOutside(blocked, left, right, wanted.x)) {
-      if (!best || glm::distance(Vec2(*x, y), wanted) < glm::distance(*best, wanted)) best = Vec2(*x, y);
+    // No place at or over its speaker is clear of the numbers too: it stands as though they weren't there, where they
+    // step off it if they can, rather than lower over its speaker's body.
+    if (!best && pass == 0) continue;
+    // A speaker under the top bar has no room above: there it stands lower, over its speaker's body, rather than
+    // under the bar or a card beneath it; the nearest such place, not the first row with any. One drawn so high that
+    // its place lies farther under the bar than it may stand lower starts from the highest row under the bar.
+    const Reach reach{left, right, screenTop};
+    const float from = Highest(reach, wanted.y, high.y) - wanted.y;
+    const bool roomAbove = best.has_value();
+    for (int step = from < 0 ? 0 : 1; !roomAbove && step <= kLiftSteps; ++step) {
+      nearestAt(from - kMostLift * static_cast<float>(step) / kLiftSteps);
     }
-  };
-  for (int step = 0; step <= kLiftSteps; ++step) {
-    nearestAt(kMostLift * static_cast<float>(step) / kLiftSteps);
-    // A little lower, where only its room is taken.
-    if (step > 0 && step <= kLowerSteps) nearestAt(-kClearGap * static_cast<float>(step));
-  }
-  // A speaker under the top bar has no room above: there it stands lower, over its speaker's body, rather than
-  // under the bar or a card beneath it; the nearest such place, not the first row with any. One drawn so high that
-  // its place lies farther under the bar than it may stand lower starts from the highest row under the bar.
-  const Reach reach{left, right, screenTop};
-  const float from = Highest(reach, wanted.y, high.y) - wanted.y;
-  const bool roomAbove = best.has_value();
-  for (int step = from < 0 ? 0 : 1; !roomAbove && step <= kLiftSteps; ++step) {
-    nearestAt(from - kMostLift * static_cast<float>(step) / kLiftSteps);
-  }
-  bubble.coveredAt.reset();
-  if (!best) {
-    best = LeastCovered(drawn, never, wanted, reach, low, high, at + local.min, at + local.max);
-    // Where it stood, while that stays within reach, off what it never stands under, and covers little more.
-    const Vec2 paperLow = at + local.min, paperHigh = at + local.max;
-    if (best && wasCovered && within(was) && was.y + low.y >= 0 && !underNever(was) &&
-        Covered(drawn, was + paperLow, was + paperHigh) <=
-            Covered(drawn, *best + paperLow, *best + paperHigh) + kSettledShare * local.Width() * local.Height()) {
-      best = was;
+    bubble.coveredAt.reset();
+    if (!best) {
+      best = LeastCovered(drawn, never, wanted, reach, low, high, at + local.min, at + local.max);
+      // Where it stood, while that stays within reach, off what it never stands under, and covers little more.
+      const Vec2 paperLow = at + local.min, paperHigh = at + local.max;
+      if (best && wasCovered && within(was) && was.y + low.y >= 0 && !underNever(was) &&
+          Covered(drawn, was + paperLow, was + paperHigh) <=
+              Covered(drawn, *best + paperLow, *best + paperHigh) + kSettledShare * local.Width() * local.Height()) {
+        best = was;
+      }
+      bubble.coveredAt = frame;
     }
-    bubble.coveredAt = frame;
+    // Where the screen leaves it no room at all, it keeps over its speaker.
+    bubble.aside = best ? *best - wanted : Vec2(0);
+    return best.value_or(wanted);
   }
-  // Where the screen leaves it no room at all, it keeps over its speaker.
-  bubble.aside = best ? *best - wanted : Vec2(0);
-  return best.value_or(wanted);
 }
 
 void Module_Bubble::PointAtSpeaker(BubbleActor& bubble, Vec2 place) const {

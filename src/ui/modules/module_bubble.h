@@ -38,6 +38,11 @@ class Module_Bubble final : public Component {
   /// fighters, and to `never` what it never stands under, even where no place near its speaker is clear, as the
   /// stage's banner.
   static inline std::function<void(std::vector<Rect>& drawn, std::vector<Rect>& never)> keepClearOf;
+  /// Adds to `drawn` what a bubble keeps clear of only where a place over or beside its speaker is, set by the screen
+  /// that draws them, on the same canvas: the numbers that found no clear place beside the bubbles.
+  static inline std::function<void(std::vector<Rect>& drawn)> keepOffWhereRoom;
+  /// In the canvas's units: the room a paper keeps from what it keeps clear of.
+  static constexpr float kPaperRoom = 8;
 
   std::string uiAsset = "UI_HudText_Bubble";
   /// From the speaker's feet, before scaling.

@@ -517,6 +517,9 @@ Drawn DrawnOverTheFight(Vec3 at, float seconds) {
   return {std::span<const Rect>(drawn).first(moving), std::span<const Rect>(drawn).subspan(moving)};
 }
 
+/// The number being placed: it is not yet where the bubbles would keep clear of it.
+const UIFloatNumber* placing = nullptr;
+
 /// Adds where the bars over the fighters stand, which the speech bubbles keep clear of, and the banners, which they
 /// never stand under, on the screen's canvas, y up.
 void AddBarsForBubbles(std::vector<Rect>& drawn, std::vector<Rect>& never) {
@@ -531,9 +534,30 @@ void AddBarsForBubbles(std::vector<Rect>& drawn, std::vector<Rect>& never) {
   for (const Rect& rect : pixels) drawn.push_back({rect.min * units, rect.max * units});
 }
 
+/// Adds where the numbers that found no clear place, as beside a bubble wider than their spread, will stand as they
+/// rise, which the speech bubbles keep clear of where they have room. One placed clear steps off a bubble that comes
+/// over it itself. Without the paper's room: a number right against a paper needn't push it on. On the screen's
+/// canvas, y up.
+void AddNumbersForBubbles(std::vector<Rect>& drawn) {
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  const Handle<Camera> camera = Camera::Main();
+  if (!adapt || adapt->GetScaleValue() <= 0 || !camera) return;
+  const float units = adapt->GetScaleValue();
+  const Vec2 room(Module_Bubble::kPaperRoom);
+  for (const Handle<UIFloatNumber>& text : BattleHUDManager::Instance().ShownTexts()) {
+    if (!text || text.Get() == placing || text->PlacedClear()) continue;
+    if (const std::optional<Rect> rise = text->RiseOnScreen(*camera)) {
+      const Rect shrunk{rise->min * units + room, rise->max * units - room};
+      if (shrunk.min.x < shrunk.max.x && shrunk.min.y < shrunk.max.y) drawn.push_back(shrunk);
+    }
+  }
+}
+
 /// Places a number put up or rising, off the texts `shown` and what is drawn over the fight.
 void PlaceNumber(UIFloatNumber& number, const std::vector<Handle<UIFloatNumber>>& shown) {
+  placing = &number;
   const auto [moving, still] = DrawnOverTheFight(number.GetTransform().Position(), number.SecondsLeftInSight());
+  placing = nullptr;
   number.StepAsideFrom(shown, moving, still);
 }
 
@@ -571,6 +595,7 @@ void BattleHUDManager::Init() {
   // The coins fly over every layer, so over a page or a dialog they would cross what the player opened.
   EffectSpawner::fightCovered = [] { return !BattleInView(); };
   Module_Bubble::keepClearOf = AddBarsForBubbles;
+  Module_Bubble::keepOffWhereRoom = AddNumbersForBubbles;
 }
 
 void BattleHUDManager::Release() {
@@ -579,6 +604,7 @@ void BattleHUDManager::Release() {
   NotifyMgr::RemoveListeners(this);
   EffectSpawner::fightCovered = nullptr;
   Module_Bubble::keepClearOf = nullptr;
+  Module_Bubble::keepOffWhereRoom = nullptr;
 }
 
 void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultType type,

@@ -55,6 +55,8 @@ constexpr std::string_view kCriticalClip = "Critical";
 constexpr std::string_view kNumberClip = "Number";
 /// Seconds between the moments at which two texts are compared.
 constexpr float kFollowStep = 1.0f / 60;
+/// Seconds between the moments at which a number's rise is looked at for a bubble to keep clear of it.
+constexpr float kRiseSample = 0.1f;
 /// Metres; keeps a lifted name from being lifted again by rounding.
 constexpr float kClearance = 1e-3f;
 /// In the label's units, about a space: a number right against another number or a word of the interface would read
@@ -876,6 +878,30 @@ std::optional<UIFloatNumber::Letters> UIFloatNumber::LettersOnScreen(const Camer
   // Where it is kept across this frame, which may not have kept it there yet.
   const float across = keptAcross_ ? std::clamp(at.x, keptAcross_->first, keptAcross_->second) : at.x;
   return Letters{{across, at.y}, size * unit / 2.0f, unit};
+}
+
+std::optional<Rect> UIFloatNumber::RiseOnScreen(const Camera& camera) const {
+  if (showsSkillName_ || !InSight()) return std::nullopt;
+  const Vec3 right = camera.GetTransform().Right();
+  const Vec3 up = camera.GetTransform().Up();
+  const float metres = Metres();
+  // In the label's units, as `LettersOnScreen` measures them.
+  const Vec2 size{Width(1), Line(1) - kLineGap};
+  std::optional<Rect> swept;
+  const auto at = [&](float t) {
+    const Vec3 centre = Placed(right, up) + up * Rise(t, metres);
+    const Vec3 point = camera.WorldToScreenPoint(centre);
+    if (point.z <= 0) return;
+    const float unit = glm::length(Vec2(camera.WorldToScreenPoint(centre + right)) - Vec2(point)) * metres * Size(t);
+    const float across = keptAcross_ ? std::clamp(point.x, keptAcross_->first, keptAcross_->second) : point.x;
+    const Vec2 middle(across, point.y), half = size * unit / 2.0f;
+    swept = swept ? Rect{glm::min(swept->min, middle - half), glm::max(swept->max, middle + half)}
+                  : Rect{middle - half, middle + half};
+  };
+  // Coarser than the placer follows it: each bubble asks of every number at every frame.
+  for (float t = Played(); t < clip_->length; t += kRiseSample) at(t);
+  at(clip_->length);
+  return swept;
 }
 
 bool UIFloatNumber::AgainstName(const UIFloatNumber& name) const {

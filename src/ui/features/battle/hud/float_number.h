@@ -68,6 +68,10 @@ class UIFloatNumber final : public Component {
   /// now and where it stood before its fighter walked: one its letters already met there was weighed when they were
   /// placed.
   bool RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved = {}) const;
+  /// Where a number's or a word's letters stand on the screen, in pixels, y up, from now to the end of its rise, at
+  /// most: what a speech bubble keeps clear of where it has room. None for a name, or where it stands behind the
+  /// camera.
+  std::optional<Rect> RiseOnScreen(const Camera& camera) const;
   /// Whether a number was last placed clear of everything it would run into, at some height.
   bool PlacedClear() const { return placedClear_; }
   /// Whether a number's letters stand level with a skill name's that shows, and closer beside them than the gap kept
