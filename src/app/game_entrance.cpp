@@ -82,7 +82,7 @@ void LogProgress(float progress) { LogInfo("DownloadAssetBundle progress:[{}]", 
 // such as the items' icons, are drawn when shown.
 constexpr std::string_view kPreparedTemplates[] = {
     // The forge's melting tab, its suit tabs and its selection.
-    "UI_MeltingShop", "UI_ItemCommonItem_Equip_Melt", "UI_MeltShop_Suit", "UI_ItemSuitPaper",
+    "UI_MeltingShop", "UI_ItemCommonItem_Equip_MeltPick", "UI_MeltShop_Suit", "UI_ItemSuitPaper",
     "UI_ItemSuitPartInMelthShopSuit", "UI_ItemSuitEffectInMelthShopSuit", "UI_MeltShop_SuitLevelUp",
     "UI_EquipSelect_Melt", "UI_ItemEquip_Melt",
     // A slot's replacement list, its cell and the piece inside the cell, which also shows the piece worn.
