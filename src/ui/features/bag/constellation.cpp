@@ -38,6 +38,7 @@ enum Slot {
   Btn_Back = 1,
   Btn_ConstellationMain = 2,
   Txt_ConstellationName = 3,
+  Btn_Resources = 4,
   Txt_Cost = 5,
   Txt_AllActive = 6,
   Btn_Left = 7,
@@ -175,9 +176,12 @@ class UIBinderConstellation final : public ClosableBinder {
       onUpdateState_ShowOrHide(Btn_Received, false);
       ShowStarCost(progress);
       onUpdateState_ShowOrHide(Txt_Cost, true);
+      onUpdateState_ShowOrHide(Btn_Resources, true);
       onUpdateState_ShowOrHide(Txt_AllActive, false);
     } else {
       onUpdateState_ShowOrHide(Txt_Cost, false);
+      // Where more stardust is had belongs with its count, which a finished constellation no longer shows.
+      onUpdateState_ShowOrHide(Btn_Resources, false);
       onUpdateState_ShowOrHide(Txt_AllActive, true);
       onUpdateTxt(Txt_AllActive, kAllLit);
       onUpdateState(Btn_Active, UIStateType::Hide);
