@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
@@ -162,6 +163,7 @@ class UIBinderAwardNormal : public UIBinder {
 
   /// One step of a chest: its items up to the next pet piece, then, after a pause, that pet's celebration.
   void ShowLst() {
+    if (std::exchange(hiddenForPet_, false)) UIHub::ShowPanel(insID);
     if (ShowListIndex < std::ssize(playToIndex)) {
       const int from = ShowListIndex == 0 ? 0 : playToIndex[ShowListIndex - 1] + 1;
       const int to = playToIndex[ShowListIndex];
@@ -215,8 +217,15 @@ class UIBinderAwardNormal : public UIBinder {
 
   void Celebrate() {
     TimeWatcher::Instance().RemoveWatcher(TimerName());
-    UIHub::LoadUI(UIPanelType::CelebratePetUnlock);
+    // The pet stands alone in its rays, as a hatched egg's does; the chest comes back for its next step. A
+    // celebration that didn't open leaves the chest in sight, whose close is then the way on.
+    if (UIHub::LoadUI(UIPanelType::CelebratePetUnlock)) {
+      UIHub::HidePanel(insID);
+      hiddenForPet_ = true;
+    }
   }
+
+  bool hiddenForPet_ = false;
 
   void ShowVariant() {
     if ((Bag = TD::obj.Take<Inventory>("TempBag_INCOME_AwardNormal"))) {
