@@ -717,6 +717,64 @@ void ExpectSlotClear(Driver& driver, const Step& step) {
   Await(driver, [&] { return !SlotOverWords(step); }, [&] { return SlotOverWords(step).value_or(""); });
 }
 
+/// The views of the panel's type to look at: every shown one, or the list's cell of that index alone.
+std::vector<Handle<UIHolder>> ViewsToRead(const Step& step, int cellWord) {
+  std::vector<Handle<UIHolder>> views = ShownViews(PanelTypeNamed(step.Word(0)));
+  if (step.ArgumentCount() > cellWord) {
+    const int cell = step.Int(cellWord);
+    std::erase_if(views,
+                  [&](const Handle<UIHolder>& view) { return !view->isLstItem() || view->curIdxInList != cell; });
+  }
+  return views;
+}
+
+/// Where the slot, in one shown panel that shows it, stands less than so many units within the other slot's rectangle
+/// (`*` for the panel's own) on some side, or that none shows it, or nothing: a padlock on its tab's face.
+std::optional<std::string> SlotOutside(const Step& step) {
+  bool seen = false;
+  for (const Handle<UIHolder>& view : ViewsToRead(step, 4)) {
+    const Handle<SceneObject> inner = view->GetObj(step.Int(1));
+    const Handle<SceneObject> outer =
+        step.Word(2) == "*" ? Handle<SceneObject>(&view->Object()) : view->GetObj(step.Int(2));
+    if (!inner || !outer || !inner->ActiveInHierarchy()) continue;
+    seen = true;
+    const Rect in = RectInUnits(*inner), out = RectInUnits(*outer);
+    const float room =
+        std::min({in.min.x - out.min.x, out.max.x - in.max.x, in.min.y - out.min.y, out.max.y - in.max.y});
+    if (room < step.Number(3) - 0.01f) {
+      return fmt::format("slot {} ({},{}..{},{}) stands {:.1f} within slot {} ({},{}..{},{})", step.Int(1), in.min.x,
+                         in.min.y, in.max.x, in.max.y, room, step.Word(2), out.min.x, out.min.y, out.max.x, out.max.y);
+    }
+  }
+  if (!seen) return fmt::format("no {} shows slot {}", step.Word(0), step.Int(1));
+  return std::nullopt;
+}
+
+/// Where the slot, in one shown panel that shows it, stands away from that corner of the panel's rectangle, or that
+/// none shows it, or nothing: a red dot at its tab's top-right corner, as every tab's stands. It stands at the corner
+/// while its centre lies no further from it than its own width across and its own height up or down.
+std::optional<std::string> SlotOffCorner(const Step& step) {
+  const std::string& corner = step.Word(2);
+  const bool top = corner.starts_with("top-"), right = corner.ends_with("-right");
+  if ((!top && !corner.starts_with("bottom-")) || (!right && !corner.ends_with("-left")))
+    throw std::runtime_error(fmt::format("'{}' is no corner", corner));
+  bool seen = false;
+  for (const Handle<UIHolder>& view : ViewsToRead(step, 3)) {
+    const Handle<SceneObject> slot = view->GetObj(step.Int(1));
+    if (!slot || !slot->ActiveInHierarchy()) continue;
+    seen = true;
+    const Rect box = RectInUnits(*slot), panel = RectInUnits(view->Object());
+    const Vec2 at{right ? panel.max.x : panel.min.x, top ? panel.max.y : panel.min.y};
+    const Vec2 off = glm::abs(box.Center() - at);
+    if (off.x > box.Width() || off.y > box.Height()) {
+      return fmt::format("slot {} stands {:.1f} across and {:.1f} up or down from the {} corner of {}", step.Int(1),
+                         off.x, off.y, corner, step.Word(0));
+    }
+  }
+  if (!seen) return fmt::format("no {} shows slot {}", step.Word(0), step.Int(1));
+  return std::nullopt;
+}
+
 /// The least room across from the sides of each shown one of the slot in to its letters, or in the list's cell of that
 /// index alone, in the units of their canvas: a figure kept off its bar's rounded ends.
 std::optional<float> SideRoomOf(const Step& step) {
@@ -1178,6 +1236,12 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
   commands.Add("expect-slot-clear PANEL SLOT SLOT", ExpectSlotClear);
+  commands.Add("expect-slot-inside PANEL SLOT OUTER UNITS [ITEM]", [](Driver& driver, const Step& step) {
+    Await(driver, [&] { return !SlotOutside(step); }, [&] { return SlotOutside(step).value_or(""); });
+  });
+  commands.Add("expect-corner PANEL SLOT CORNER [ITEM]", [](Driver& driver, const Step& step) {
+    Await(driver, [&] { return !SlotOffCorner(step); }, [&] { return SlotOffCorner(step).value_or(""); });
+  });
   commands.Add("expect-clear PANEL OTHER_PANEL",
                [](Driver& driver, const Step& step) { ExpectClear(driver, step, true); });
   commands.Add("expect-words-clear PANEL OTHER_PANEL [ITEM]",
