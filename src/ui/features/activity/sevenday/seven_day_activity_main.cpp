@@ -12,6 +12,7 @@
 #include "data/temp_data.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/gui/text.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/activity/activity_quests.h"
@@ -220,7 +221,7 @@ class UIBinderSevenDayActivityMain final : public ClosableBinder {
 
 class UIBinderItemDay final : public ItemBinder<int> {
  public:
-  enum Slot { Btn_Day = 1, Img_Lock = 2, Img_Selected = 3, Obj_NewDot = 4, Obj_DoneDot = 5 };
+  enum Slot { Btn_Day = 1, Img_Lock = 2, Img_Selected = 3, Obj_NewDot = 4, Obj_DoneDot = 5, Txt_DayName = 6 };
   enum Event { SelectDay_ItemDay = 1 };
 
   void Refresh() override {
@@ -257,6 +258,8 @@ class UIBinderItemDay final : public ItemBinder<int> {
     needUpdate_ = start > TimeManager::Now();
     if (!needUpdate_) TipsManager::Instance().CreateTipsDict();
     onUpdateState_ShowOrHide(Img_Lock, needUpdate_);
+    // The padlock stands on the face at the name's left, so a locked day's name moves aside for it.
+    onUpdateTxtAlign(Txt_DayName, needUpdate_ ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
   }
 
   void SelectDay() const {
