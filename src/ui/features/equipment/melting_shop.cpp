@@ -1,13 +1,11 @@
 // MeltingShop, EquipSelect_Melt and ItemMeltingExchangeEquip: melting unworn pieces into melting value, and buying
 // the shop's offers with it; and the offers to wear a better piece first.
 #include <algorithm>
-#include <cstdint>
 #include <deque>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
-#include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
 #include "data/wire/income_source.h"
 #include "engine/core/log.h"
@@ -59,22 +57,6 @@ std::vector<Ref<Equipment>> PickedPieces() {
     if (on && piece) picked.push_back(piece);
   }
   return picked;
-}
-
-// What melting the piece yields, read from the table the server melts by; 0 when its rarity and level have no row.
-int MeltingValue(const Equipment& piece) {
-  const PrototypeStorage& tables = PrototypeStorage::Instance();
-  const Ref<item_config> item = tables.dict_item_config.Get(piece.Id);
-  if (!item) return 0;
-  for (const Ref<melting_result_config>& row : tables.dict_melting_result_config) {
-    if (row->id != item->rare) continue;
-    if (!row->level_range.empty()) {
-      const float_range range = DataParserHelper::getRangeFromString(row->level_range);
-      if (item->level < range.min || item->level > range.max) continue;
-    }
-    return row->melting_value;
-  }
-  return 0;
 }
 
 class UIBinderMeltingShop;
@@ -162,10 +144,9 @@ class UIBinderMeltingShop final : public ClosableBinder {
     Txt_NoOffers = 37,
     // The suit level tab's name on its lock, which reads as the suits' tab's.
     Txt_SuitLevelUpLockName = 38,
-    // The melting tab's words: the empty box's, and, under the box, what the picks melt into or what melting is.
+    // The melting tab's words: the empty box's, and, under the box, that it changes the picks or what melting is.
     Txt_PickInBox = 39,
-    Con_MeltYield = 40,
-    Txt_MeltYield = 41,
+    Con_MeltPicked = 40,
     Txt_MeltAbout = 42,
   };
   enum Event {
@@ -428,13 +409,10 @@ class UIBinderMeltingShop final : public ClosableBinder {
   void SetMeltEquipList(std::vector<Ref<Equipment>> list) {
     meltEquipList_ = std::move(list);
     onUpdateLst(Lst_MeltingEquipment, meltEquipList_);
-    std::int64_t yield = 0;
-    for (const Ref<Equipment>& piece : meltEquipList_) yield += MeltingValue(*piece);
     const bool picked = !meltEquipList_.empty();
     onUpdateState_ShowOrHide(Txt_PickInBox, !picked);
     onUpdateState_ShowOrHide(Txt_MeltAbout, !picked);
-    onUpdateState_ShowOrHide(Con_MeltYield, picked);
-    onUpdateTxt(Txt_MeltYield, ToText(yield));
+    onUpdateState_ShowOrHide(Con_MeltPicked, picked);
   }
 
   void SetCostTitle(const std::string& title) {
