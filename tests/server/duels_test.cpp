@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -177,6 +178,38 @@ TEST(Duels, TheArenaTakesNoChallengeWhileItRestsOnMondayMornings) {
   EXPECT_EQ(DataStorage::Instance().my_character_daily_info->arena_count, 1) << "nothing taken";
   at(7, 5, 0);
   EXPECT_EQ(Start(1), ErrorCode{});
+}
+
+/// A challenge's points buy a place on the ladder that every player's week is paid by, so the day's free challenges
+/// and tickets to buy are the server's day's: a day of the player's that a moved clock began brings back neither.
+TEST(Duels, AMovedDayBringsNoMoreFreeChallengesNorTicketsToBuy) {
+  constexpr int kTicketsADay = 10;
+  Time::StepDateFrom(DateTime(2030, 3, 1, 12, 0, 0).UnixSeconds() * 1000);  // A Friday.
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(12);
+    me.Give("(2,5000)");
+  });
+  const auto buy = [](int num) {
+    Protocol_character::BuyDailyLimit(ENUM_CONDITION_DAILY_BUY_ARENA, num);
+    return static_cast<ErrorCode>(AwaitReplies());
+  };
+  for (int fight = 0; fight < 5; ++fight) ASSERT_EQ(Start(1), ErrorCode{});
+  ASSERT_EQ(buy(kTicketsADay), ErrorCode{});
+  EXPECT_EQ(buy(1), ErrorCode::NotAllowed) << "all the day's tickets bought";
+  for (int fight = 0; fight < kTicketsADay; ++fight) ASSERT_EQ(Start(1), ErrorCode{});
+  EXPECT_EQ(Start(1), ErrorCode::NotAllowed);
+
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Start(1), ErrorCode::NotAllowed) << "the server's day still lasts";
+  EXPECT_EQ(buy(1), ErrorCode::NotAllowed) << "the server's day still lasts";
+  EXPECT_EQ(DataStorage::Instance().my_character_daily_info->arena_count, 5) << "the panel shows none left";
+
+  Time::StepDateFrom(DateTime(2030, 3, 2, 12, 0, 0).UnixSeconds() * 1000);
+  for (int fight = 0; fight < 5; ++fight) EXPECT_EQ(Start(1), ErrorCode{}) << "the server's next day";
+  EXPECT_EQ(buy(kTicketsADay), ErrorCode{}) << "the server's next day";
 }
 
 TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {

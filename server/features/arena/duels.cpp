@@ -273,6 +273,17 @@ void TakeChallenge(Request& request, Player me) {
   me.Pay(kArenaTickets, 1);
 }
 
+/// The ladder's places win the week's prizes, which every player competes for, so the day's free challenges and the
+/// day's purchases of tickets are the server's day's.
+constexpr std::array<SharedDayCount, 2> kSharedChallenges{{
+    {"arena_challenges", &character_daily_info::arena_count},
+    {"arena_tickets_bought", &character_daily_buy_info::arena_count},
+}};
+
+void KeepChallengesOnTheServersDay(Request& request, Player me) {
+  KeepCountsOnTheServersDay(request, me, kSharedChallenges);
+}
+
 /// The matched rivals as the client shows them: their arena records and profiles.
 void SendRivals(Request& request, Player me) {
   const auto& challenge = me.One<character_challenge_info>();
@@ -368,6 +379,8 @@ void RegisterDuels(Features& features) {
   features.On("ArenaBuyRuneReel", ArenaBuyRuneReel);
   features.On("ArenaBuyEnchant", ArenaBuyEnchant);
   features.on_new_character.push_back(MatchFirstRivals);
+  features.before_operation.push_back(KeepChallengesOnTheServersDay);
+  features.after_operation.push_back(KeepChallengesOnTheServersDay);
   // The arena's daily tasks can be claimed again each game day.
   features.on_new_day.push_back([](Request& request, Player me) {
     me.Rows<task_info>().RemoveIf([&](const task_info& record) {
