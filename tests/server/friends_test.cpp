@@ -371,6 +371,51 @@ TEST(FriendServer, AGiftGoesOnceADayToAFriendEvenWhenTheFriendshipIsEndedAndMade
   }
 }
 
+/// A gift passes to another player on the server's day, and so do the day's limits past which gifts sent and taken
+/// bring no friend coins: a day of the player's that a moved clock began doesn't pay more of them.
+TEST(FriendServer, AMovedDayPaysNoMoreGiftsCoinsThanTheServersDayAllows) {
+  Applied world;
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  for (const int sender : {world.bee, world.cee}) {
+    EnterOpen(world.server, sender);
+    Protocol_utility::FriendSendGift(world.host, 1);
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  EnterOpen(world.server, world.host);
+  world.server.Arrange([](server::Player me) {
+    auto& daily = me.One<character_daily_info>();
+    daily.normal_gift_send_count = daily.normal_gift_receive_count = 20;
+    daily.diamond_gift_send_count = daily.diamond_gift_receive_count = 5;
+  });
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<character_daily_info>& daily = DataStorage::Instance().my_character_daily_info;
+  EXPECT_EQ(daily->normal_gift_send_count, 20) << "the panel shows the server's day's";
+  EXPECT_EQ(daily->normal_gift_receive_count, 20) << "the panel shows the server's day's";
+  EXPECT_EQ(daily->diamond_gift_receive_count, 5) << "the panel shows the server's day's";
+  const Ref<friend_gift_result_info>& result = DataStorage::Instance().my_friend_gift_result_info;
+  Protocol_utility::FriendSendGift(world.dee, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(result->friend_money, 0) << "past the server's day's limit of gifts sent";
+  Protocol_utility::FriendReceiveGift(0, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_GE(result->normal_gift, 2) << "Bee's, Cee's and the game's own friend's";
+  EXPECT_GE(result->giamond_gift, 1) << "the game's own friend's";
+  EXPECT_EQ(result->friend_money, 0) << "past the server's day's limits of gifts taken";
+
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_utility::FriendSendGift(world.dee, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(result->friend_money, 10) << "the server's next day";
+  EXPECT_EQ(daily->normal_gift_send_count, 1);
+  EXPECT_EQ(daily->normal_gift_receive_count, 0);
+}
+
 TEST(FriendServer, AFriendshipOfALevelGrantsItsBonusOnceADayAndALendingLevelTheBonusBelowIt) {
   Applied world;
   EnterOpen(world.server, world.host);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -419,6 +420,19 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
   me.Give(ENUM_CONDITION_FRIEND_MONEY, result.friend_money);
 }
 
+/// Each gift passes to another player on the server's day, which is when it may go again, so the day's limits past
+/// which gifts sent and taken bring no friend coins are the server's day's too.
+constexpr std::array<SharedDayCount, 4> kSharedGiftCounts{{
+    {"normal_gifts_sent", &character_daily_info::normal_gift_send_count},
+    {"diamond_gifts_sent", &character_daily_info::diamond_gift_send_count},
+    {"normal_gifts_taken", &character_daily_info::normal_gift_receive_count},
+    {"diamond_gifts_taken", &character_daily_info::diamond_gift_receive_count},
+}};
+
+void KeepGiftCountsOnTheServersDay(Request& request, Player me) {
+  KeepCountsOnTheServersDay(request, me, kSharedGiftCounts);
+}
+
 /// The server's new day lets every gift go again. The friend list marks a gift sent by its row's time on the player's
 /// own day, so a row shows what went on the server's day: a day of the player's that a moved clock began still shows
 /// it sent, and the server's new day shows it unsent, whatever the player's clock says.
@@ -744,6 +758,8 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendSendGift", FriendSendGift);
   features.before_operation.push_back(ShowGiftsOfTheServersDay);
   features.after_operation.push_back(ShowGiftsOfTheServersDay);
+  features.before_operation.push_back(KeepGiftCountsOnTheServersDay);
+  features.after_operation.push_back(KeepGiftCountsOnTheServersDay);
   features.on_new_day.push_back(TakeHelpsCountedAhead);
   features.On("FriendReceiveGift", FriendReceiveGift);
   features.On("FriendReceiveBuff", FriendReceiveBuff);
