@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/wire/income_source.h"
 #include "engine/core/reflect.h"
@@ -442,6 +443,50 @@ TEST_F(WorldBossFindBack, AnAwardSavedWithoutItsTimeIsStillHadOnceAGameDay) {
     day.last_fight = DateTime(2030, 1, 3, 6, 0).ToString();
   });
   OfferedExactlyWhenPaid({{3, 13, 30, false}, {4, 5, 1, true}});
+}
+
+/// What the server keeps of a character's rest after a fight, and of the day's counts it keeps on its own day.
+struct world_boss_rest : Record {
+  TAVU_REFLECTED(world_boss_rest);
+  int boss_id = 0;
+};
+TAVU_REFLECT(world_boss_rest, void, boss_id);
+struct server_day_count : Record {
+  TAVU_REFLECTED(server_day_count);
+  std::string name;
+};
+TAVU_REFLECT(server_day_count, void, name);
+
+/// A deleted character's rest, find-back and counts of the server's day go with it, and only if the deletion goes
+/// through: one refused keeps them all.
+TEST_F(WorldBoss, ADeletedCharactersRestAndFindBackGoWithItInTheSameTransaction) {
+  ASSERT_EQ(Fight(5000), ErrorCode{});
+  const int goes = Mine().my_character_info->id;
+  const auto found_back = [&](server::Request& request) {
+    RecordList<world_boss_found_back> found = request.store.Shared<world_boss_found_back>(goes);
+    found.Add(MakeRef<world_boss_found_back>());
+    found.Last()->boss_id = kFirstBoss;
+  };
+  server_->Edit(found_back);
+  server_->Edit([&](server::Request& request) { request.Character(goes).Info().guild_id = 1; });
+  server_.Enter(server_.CreateCharacter("Stays"));
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "a member of a guild";
+  server_->Edit([&](server::Request& request) {
+    EXPECT_EQ(request.store.Shared<world_boss_rest>(goes).size(), 1U);
+    EXPECT_EQ(request.store.Shared<world_boss_found_back>(goes).size(), 1U);
+    EXPECT_GT(request.store.Shared<server_day_count>(goes).size(), 0U);
+    request.Character(goes).Info().guild_id = 0;
+  });
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server_->Edit([&](server::Request& request) {
+    EXPECT_EQ(request.store.Shared<world_boss_rest>(goes).size(), 0U);
+    EXPECT_EQ(request.store.Shared<world_boss_found_back>(goes).size(), 0U);
+    EXPECT_EQ(request.store.Shared<server_day_count>(goes).size(), 0U);
+  });
 }
 
 }  // namespace

@@ -436,6 +436,10 @@ void RegisterWorldBoss(Features& features) {
   features.after_operation.push_back(HoldBlessingsBought);
   features.after_operation.push_back(ShowAwardsHad);
   features.battles[StageKind::WorldBoss] = {StartWorldBossBattle, EndWorldBossBattle};
+  features.on_delete_character.push_back([](Request& request, Player gone) {
+    request.store.DropShared<world_boss_rest>(gone.Id());
+    request.store.DropShared<world_boss_found_back>(gone.Id());
+  });
 }
 
 }  // namespace tavu::server

@@ -82,6 +82,10 @@ void KeepCountsOnTheServersDay(Request& request, Player player, std::span<const 
   }
 }
 
-void RegisterDailyLimits(Features& features) { features.On("BuyDailyLimit", BuyDailyLimit); }
+void RegisterDailyLimits(Features& features) {
+  features.On("BuyDailyLimit", BuyDailyLimit);
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<server_day_count>(gone.Id()); });
+}
 
 }  // namespace tavu::server
