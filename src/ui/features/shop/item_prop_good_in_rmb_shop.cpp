@@ -3,6 +3,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
+#include "engine/gui/theme.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -154,6 +155,9 @@ class UIBinderItemPropGood_InRMBShop final : public ItemBinder<Ref<shop_config>>
     if (good->condition.empty()) return;
     ConditionStr = UIFeatureShop::ConditionText(good->condition);
     onUpdateTxt(Txt_Condition, ConditionStr);
+    // The line stays as a reminder once met, so its colour tells the player whether it still bars the purchase.
+    const bool met = DataGetHelper::CheckConditionString(good->condition);
+    if (const std::optional<Color> colour = gui::FindColor(met ? "good" : "bad")) onUpdateColor(Txt_Condition, *colour);
   }
 };
 
