@@ -84,7 +84,7 @@ constexpr MessageId kEnter{10003};
 constexpr float kInfoStartX = 950;
 constexpr float kTowerStopX = -195;
 constexpr float kTowerStep = 15;
-constexpr float kInfoStep = 36;
+constexpr float kInfoStep = 35;
 constexpr float kBackgroundParallax = -0.05F;
 
 std::string TowerTipKey(int floor) { return FormatText("{0}_{1}", kSkyTowerTip, floor); }
