@@ -83,6 +83,8 @@ enum Slot {
   // Said in the empty log and the empty ranking.
   Txt_NoLog = 44,
   Txt_NoRanking = 45,
+  // While no boss runs, or once it fell, a shade darkens the dragon behind the outcome: it is not there to fight.
+  Img_Away = 46,
 };
 enum Event {
   Close_WorldBoss = 1,
@@ -392,6 +394,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
   void ShowAlive() {
     onUpdateState(Con_FindBack, UIStateType::Hide);
     LastMode = View::Alive;
+    onUpdateState(Img_Away, UIStateType::Hide);
     onUpdateState(Con_Alive, UIStateType::Show);
     onUpdateProgress(Prog_Health, currentWorldBossInfo->hp_left, currentWorldBossInfo->hp_max);
     onUpdateTxt(Txt_HealthRate, HealthRate(currentWorldBossInfo->hp_left, currentWorldBossInfo->hp_max));
@@ -420,6 +423,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
   void ShowIdle(const Ref<world_boss_config>& row) {
     LastMode = View::Idle;
     BuffCostId = BuffCostNum = 0;
+    onUpdateState(Img_Away, UIStateType::Show);
     onUpdateState(Con_Idle, UIStateType::Show);
     onUpdateState(Btn_Challenge, UIStateType::Disable);
     onUpdateState(Btn_Sweep, UIStateType::Disable);
