@@ -201,6 +201,7 @@ constexpr MessageId kDiamondGiftQuestion{4247};
 constexpr MessageId kReceived{4252};
 constexpr MessageId kInReturn{4253};
 constexpr MessageId kReturnGift{4254};
+constexpr MessageId kHelloKind{214003}, kDiamondGiftKind{214004};
 constexpr MessageId kStrengthOpensAt{4121};
 constexpr MessageId kPetHelper{4122};
 constexpr MessageId kComeFrom{4128};
@@ -797,8 +798,9 @@ class UIBinderItemReceivedGift final : public UIBinder {
     Img_New = 7,
     Img_HaveReceived = 8,
     Img_HaveSend = 9,
-    // A taken gift hides both take buttons, so the row keeps the gift's kind in a mark of its own.
+    // A taken gift hides both take buttons, so the row keeps the gift's kind in a mark and a word of its own.
     Img_GiftKind = 10,
+    Txt_GiftKind = 11,
   };
 
  public:
@@ -816,6 +818,7 @@ class UIBinderItemReceivedGift final : public UIBinder {
     _IsNormalGift = !_friendInfo->send_normal_gift_time.empty();
     onUpdateImg(Img_GiftKind,
                 UIFeatureCommon::GetItemIcon(_IsNormalGift ? ENUM_CONDITION_FRIEND_MONEY : ENUM_CONDITION_DIAMOND));
+    onUpdateTxt(Txt_GiftKind, _IsNormalGift ? kHelloKind : kDiamondGiftKind);
     UpdateReceivedStatus();
     UpdateSendStatus();
     _RecieveGiftKey = "20_" + ToText(Sender()) + (_IsNormalGift ? "_1" : "_2");
