@@ -2,6 +2,7 @@
 // lending pets earned, the friendships strong enough for a daily bonus and the applications, with the cells ItemFriend,
 // ItemDeleteFriend, ItemReceivedGift, ItemFriendHelper, ItemFriendStrength, ItemFriendApply and ItemFriendLock.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -322,9 +323,10 @@ void SendDiamondGift(int friendId, bool soundOnAsking) {
                                });
 }
 
-/// The general number format: 7.5, or 7 for a whole value.
-std::string Amount(double value) {
-  const double whole = static_cast<double>(static_cast<long long>(value));
+/// The general number format: 7.5, or 7 for a whole value. The amounts are worked with the setting's float rate, and
+/// written with a float's digits: 10 times 1.3 is 13, not 12.9999995231628.
+std::string Amount(float value) {
+  const float whole = std::trunc(value);
   return value == whole ? ToText(static_cast<std::int64_t>(whole)) : ToText(value);
 }
 
@@ -543,10 +545,12 @@ class UIBinderFriendMain final : public ClosableBinder {
     if (!gifts || !friends) return;
     const bool normal = kind == kTakenNormal || kind == kTakenNormal + 1;
     if (!normal && kind != kTakenDiamond && kind != kTakenDiamond + 1) return;
-    const double rate = kind % 10 == 1 ? friends->vip_gift_rate : 1.0;
-    const double coins = (normal ? gifts->normal_gift_friend_money : gifts->diamond_gift_friend_money) * rate;
-    const double points =
-        (normal ? gifts->normal_gift_relationship_point : gifts->diamond_gift_relationship_point) * rate;
+    const float rate = kind % 10 == 1 ? friends->vip_gift_rate : 1.0f;
+    const float coins =
+        static_cast<float>(normal ? gifts->normal_gift_friend_money : gifts->diamond_gift_friend_money) * rate;
+    const float points =
+        static_cast<float>(normal ? gifts->normal_gift_relationship_point : gifts->diamond_gift_relationship_point) *
+        rate;
     const int left =
         normal ? UIFeatureFriend::GetLeftReceiveNormalGiftTime() : UIFeatureFriend::GetLeftReceiveDiamondGiftTime();
     UIHudText_ValsChangeTip::Instance().Show(GiftBrought(left, Amount(coins), Amount(points)));
