@@ -212,6 +212,46 @@ TEST(Duels, AMovedDayBringsNoMoreFreeChallengesNorTicketsToBuy) {
   EXPECT_EQ(buy(kTicketsADay), ErrorCode{}) << "the server's next day";
 }
 
+/// The daily tasks pay for the day's ladder points, which the ladder's week is paid by, so both are the server's day's:
+/// a day of the player's that a moved clock began neither forgets the points nor pays a claimed task again.
+TEST(Duels, AMovedDayKeepsTheDaysLadderPointsAndClaimedTasks) {
+  constexpr int kThirtyPoints = 8001, kArenaTask = 8;
+  Time::StepDateFrom(DateTime(2030, 3, 1, 12, 0, 0).UnixSeconds() * 1000);  // A Friday.
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(12);
+    me.Give(ENUM_CONDITION_TASK_AREAN_SCORE_COUNT, 30);
+  });
+  const auto claim = [] {
+    Protocol_activity::CompleteTask(kThirtyPoints, kArenaTask);
+    return static_cast<ErrorCode>(AwaitReplies());
+  };
+  const auto gold = [] { return DataStorage::Instance().my_character_info->gold; };
+  const auto claimed = [] {
+    return static_cast<bool>(DataStorage::Instance().my_task_info_arr.Find(&task_info::task_id, kThirtyPoints));
+  };
+  ASSERT_EQ(claim(), ErrorCode{});
+  const int paid = gold();
+
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().my_character_daily_info->task_ladder_score, 30) << "the server's day still lasts";
+  EXPECT_TRUE(claimed()) << "the panel shows it claimed";
+  EXPECT_EQ(claim(), ErrorCode::NotAllowed) << "the server's day still lasts";
+  EXPECT_EQ(gold(), paid) << "nothing paid again";
+
+  Time::StepDateFrom(DateTime(2030, 3, 2, 12, 0, 0).UnixSeconds() * 1000);
+  Protocol_utility::ArenaGetMatch();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_FALSE(claimed()) << "the server's next day";
+  EXPECT_EQ(DataStorage::Instance().my_character_daily_info->task_ladder_score, 0) << "the server's next day";
+  EXPECT_EQ(claim(), ErrorCode::NotAllowed) << "no points yet";
+  server.Arrange([](server::Player me) { me.Give(ENUM_CONDITION_TASK_AREAN_SCORE_COUNT, 30); });
+  EXPECT_EQ(claim(), ErrorCode{}) << "the server's next day";
+  EXPECT_GT(gold(), paid);
+}
+
 TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {
   LiveServer server;
   server.EnterNewCharacter();

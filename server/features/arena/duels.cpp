@@ -273,15 +273,61 @@ void TakeChallenge(Request& request, Player me) {
   me.Pay(kArenaTickets, 1);
 }
 
-/// The ladder's places win the week's prizes, which every player competes for, so the day's free challenges and the
-/// day's purchases of tickets are the server's day's.
-constexpr std::array<SharedDayCount, 2> kSharedChallenges{{
+/// The ladder's places win the week's prizes, which every player competes for, so the day's free challenges, the
+/// day's purchases of tickets and the day's ladder points that the daily tasks pay for are the server's day's.
+constexpr std::array<SharedDayCount, 3> kSharedChallenges{{
     {"arena_challenges", &character_daily_info::arena_count},
     {"arena_tickets_bought", &character_daily_buy_info::arena_count},
+    {"arena_ladder_points", &character_daily_info::task_ladder_score},
 }};
 
+/// A daily task's claim and the server's game day it was made on: the task's own record keeps the player's time.
+struct arena_task_claim : Record {
+  TAVU_REFLECTED(arena_task_claim);
+  int task_id = 0;
+  std::string day;
+};
+TAVU_REFLECT(arena_task_claim, Record, task_id, day);
+
+/// A daily task is claimed once on each of the server's days, as its points are counted.
+void ClaimDailyTask(Request& request, Player me, const task_config& task) {
+  Require(me.Amount(task.condition_type) >= task.condition_num && me.Meets(task.condition), "It isn't done yet.");
+  RecordList<arena_task_claim> claims = request.store.Shared<arena_task_claim>(me.Id());
+  const std::string today = GameDay(request.ServerNow()).ToString();
+  Ref<arena_task_claim> claim = claims.Find(&arena_task_claim::task_id, task.id);
+  Require(!claim || claim->day != today, "You have already claimed this reward today.");
+  if (!claim) {
+    claims.Add(MakeRef<arena_task_claim>());
+    claim = claims.Last();
+    claim->task_id = task.id;
+  }
+  claim->day = today;
+}
+
+/// Whether the task kept in `record` was claimed on the server's game day. A record saved before the claims were kept
+/// here tells its day by its own time, the player's, which a moved clock only puts later.
+bool ClaimedToday(Request& request, Player me, const task_info& record) {
+  const std::string today = GameDay(request.ServerNow()).ToString();
+  RecordList<arena_task_claim> claims = request.store.Shared<arena_task_claim>(me.Id());
+  if (const Ref<arena_task_claim> claim = claims.Find(&arena_task_claim::task_id, record.task_id)) {
+    return claim->day == today;
+  }
+  const std::optional<DateTime> committed = DateTime::TryParse(record.commit_time);
+  if (!committed || GameDay(*committed) < GameDay(request.ServerNow())) return false;
+  claims.Add(MakeRef<arena_task_claim>());
+  claims.Last()->task_id = record.task_id;
+  claims.Last()->day = today;
+  return true;
+}
+
+/// The daily tasks are offered again once the server's day turns, and not before: a day of the player's that a moved
+/// clock began keeps them claimed, so that the panel shows them so.
 void KeepChallengesOnTheServersDay(Request& request, Player me) {
   KeepCountsOnTheServersDay(request, me, kSharedChallenges);
+  me.Rows<task_info>().RemoveIf([&](const task_info& record) {
+    const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
+    return task && task->type == ENUM_TASK_TYPE_STAGE_ARENA_TASK && !ClaimedToday(request, me, record);
+  });
 }
 
 /// The matched rivals as the client shows them: their arena records and profiles.
@@ -381,13 +427,9 @@ void RegisterDuels(Features& features) {
   features.on_new_character.push_back(MatchFirstRivals);
   features.before_operation.push_back(KeepChallengesOnTheServersDay);
   features.after_operation.push_back(KeepChallengesOnTheServersDay);
-  // The arena's daily tasks can be claimed again each game day.
-  features.on_new_day.push_back([](Request& request, Player me) {
-    me.Rows<task_info>().RemoveIf([&](const task_info& record) {
-      const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-      return task && task->type == ENUM_TASK_TYPE_STAGE_ARENA_TASK;
-    });
-  });
+  features.task_rules[ENUM_TASK_TYPE_STAGE_ARENA_TASK] = ClaimDailyTask;
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<arena_task_claim>(gone.Id()); });
   features.battles[StageKind::Arena] = {.start = StartArena, .end = EndArena, .ends_follow_start = true};
 }
 
