@@ -537,6 +537,32 @@ TEST(NoticePlaces, ATipUnderADialogKeepsOffTheDimmedPagesButtonsBeforeItStaysByT
   }
 }
 
+// A dialog's window, its words at its top and its OK at its foot, a clear gap between them, over a dimmed page. A
+// tip resting in that gap stood there, between the words and the OK, where it read as the dialog's own line ("You
+// can buy no more of these today." inside "Stamp Temple: opens at level 40."). It stands out of the window, by it.
+TEST(NoticePlaces, ATipKeepsOutOfADialogsWindowBetweenItsWordsAndItsButton) {
+  using NoticePlaces::Writing;
+  struct Case {
+    const char* shape;
+    Rect area, window, tip;
+  };
+  for (const Case& each : {Case{"tall", At(0, 0, 720, 1280), At(60, 400, 600, 480), At(200, 610, 320, 60)},
+                           Case{"sideways", At(0, 0, 1280, 720), At(340, 160, 600, 400), At(480, 330, 320, 50)}}) {
+    SCOPED_TRACE(each.shape);
+    const Rect& window = each.window;
+    NoticePlaces::Screen screen{.area = each.area, .paged = true, .window = window};
+    Writing page{.ink = each.area, .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Picture};
+    const Rect words = At(window.min.x + 30, window.max.y - 130, window.Width() - 60, 100);
+    const Rect ok = At(window.min.x + window.Width() / 2 - 100, window.min.y + 30, 200, 70);
+    screen.writing = {page, {.ink = words, .words = true, .letters = true}, {.ink = ok, .face = true, .words = true}};
+    AddRims(screen, window);
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({each.tip}, {}, screen, 0, 1);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(each.tip, moves[0]);
+    EXPECT_FALSE(Meet(placed, window)) << placed.min.x << ", " << placed.min.y;
+  }
+}
+
 class NoticeFightersTest : public CampaignTest {
  protected:
   /// The battle screen under the top bar, the fight held, and the hero's bar shown.

@@ -1037,6 +1037,8 @@ struct Cost {
   float figures = 0;
   float fixed = 0;
   int outside = 0;
+  /// A one-line tip's within the window of a dialog shown over it, where it reads as the dialog's own text.
+  int within = 0;
   int words = 0;
   int cut = 0;
   int clipped = 0;
@@ -1059,6 +1061,7 @@ struct Cost {
     figures += other.figures;
     fixed += other.fixed;
     outside += other.outside;
+    within += other.within;
     words += other.words;
     cut += other.cut;
     clipped += other.clipped;
@@ -1127,6 +1130,8 @@ struct Candidate {
   bool aside = false;
   /// A one-line tip's, beyond the column of the page held sideways that it was shown over (`Screen::column`).
   bool outside = false;
+  /// A one-line tip's, within the window of the dialog on top (`Screen::window`).
+  bool within = false;
   bool Clear() const {
     return fixed == 0 && figures == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 &&
            barred == 0 && tabs == 0;
@@ -1135,9 +1140,11 @@ struct Candidate {
     const float cost = kDistanceCost * away;
     const int edge = this->edge ? 1 : 0;
     const int off = outside ? 1 : 0;
+    const int in = within ? 1 : 0;
     if (Clear())
       return {by,
               {.outside = off,
+               .within = in,
                .edge = edge,
                .between = between ? 1 : 0,
                .lined = beside && outside ? 1 : 0,
@@ -1153,6 +1160,7 @@ struct Candidate {
                .figures = figures > 0 ? figures + cost : 0,
                .fixed = fixed > 0 ? fixed + cost : 0,
                .outside = off,
+               .within = in,
                .words = 1,
                .cut = static_cast<int>(cut),
                .clipped = static_cast<int>(clipped),
@@ -1165,6 +1173,7 @@ struct Candidate {
     return {by,
             {.framing = framing,
              .outside = off,
+             .within = in,
              .barred = barred,
              .edge = edge,
              .framed = framed > 0 ? 1 : 0,
@@ -1261,6 +1270,11 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, Notice notice
     const Rect box{rest.min + by, rest.max + by};
     candidates.back().outside = OffColumn(box, screen);
     if (screen.window && Apart(box, *screen.window)) candidates.back().aside = true;
+    // Between a dialog's words and its buttons, a tip reads as one of the dialog's lines.
+    if (screen.window) {
+      const Rect in = screen.window->Intersection(box);
+      candidates.back().within = !in.IsEmpty() && in.Width() > kSliver && in.Height() > kSliver;
+    }
   });
   return candidates;
 }
@@ -1654,7 +1668,9 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   // Whether it covers nothing and stands on no text's line, nor against a side, nor beside the page it came over; else
   // it may be the one that weighs least.
   const auto clear = [&](const Candidate& place, std::size_t each) {
-    if (place.Clear() && !place.beside && !place.between && !place.edge && !place.aside && !place.outside) return true;
+    if (place.Clear() && !place.beside && !place.between && !place.edge && !place.aside && !place.outside &&
+        !place.within)
+      return true;
     const Ranked weighed{place.Weighed(), each};
     if (!best || weighed < *best) best = weighed;
     return false;
@@ -1690,7 +1706,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 22;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 23;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1712,6 +1728,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.clipped),
                                              Ordered(place.cost.cut),
                                              Ordered(place.cost.words),
+                                             Ordered(place.cost.within),
                                              Ordered(place.cost.outside),
                                              Ordered(place.cost.fixed),
                                              Ordered(place.cost.figures),
