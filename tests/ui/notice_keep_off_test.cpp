@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/scope_exit.h"
@@ -607,45 +606,6 @@ TEST_F(NoticeFightersTest, OnATallPhoneTheBoardsLinesKeepOffTheHeroAndItsHealthB
 
 // Where the camera comes to show the hero and its bar under a line of the board after the line was placed, as the
 // fight's camera does as the hero walks, the line is placed again off them.
-// In a fight between two runs of hits, the box of what a level brought stood where the combo counter comes up: at the
-// next hit its "2 COMBO" came up half under the box's corner, for the box's whole life. The box keeps off the
-// counter's place while the counter is hidden, as the skills' names do: here a counter's place where the box stands.
-TEST_F(NoticeFightersTest, TheBoxOfALevelsValuesKeepsOffTheHiddenComboCounter) {
-  screen::SetDeviceSize(720, 1280);
-  ShowTheFight();
-  // The fight tells where its hidden counter comes up.
-  ASSERT_TRUE(NoticePlaces::addComingUp);
-  std::vector<Rect> counter;
-  NoticePlaces::addComingUp(counter);
-  ASSERT_EQ(counter.size(), 1u);
-  UIHudText_ValsChangeTip::Instance().isEnable = true;
-  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
-  ASSERT_TRUE(board);
-  board->SetEnable(true);
-  const TipPairs pairs{{"Power", "+5251"},      {"Health", "+5310"}, {"Attack", "+708"},
-                       {"Spell Power", "+354"}, {"Armour", "+236"},  {"Magic Defence", "+177"}};
-  const auto shown = [&] {
-    UIHudText_ValsChangeTip::Instance().Show(pairs, "Font_City_RWSJ", 1);
-    StepSeconds(1.5f);
-    const std::vector<Handle<UIHolder>> tips = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
-    if (tips.empty() || !tips.front()->GetObj(1)->ActiveInHierarchy()) return Rect{};
-    const Rect box = NoticePlaces::OnScreen(*tips.front()->GetObj(1));
-    UIHub::CloseUI(UIPanelType::Tip_ValsChange);
-    StepSeconds(0.5f);
-    return box;
-  };
-  const Rect alone = shown();
-  ASSERT_FALSE(alone.IsEmpty());
-  const auto fight = std::exchange(NoticePlaces::addComingUp, nullptr);
-  const ScopeExit restore([&] { NoticePlaces::addComingUp = fight; });
-  const Rect there{{alone.max.x - 60, alone.min.y - 10}, {alone.max.x + 60, alone.min.y + 30}};
-  NoticePlaces::addComingUp = [&](std::vector<Rect>& drawn) { drawn.push_back(there); };
-  const Rect placed = shown();
-  ASSERT_FALSE(placed.IsEmpty());
-  EXPECT_FALSE(Meet(placed, there)) << placed.min.x << ", " << placed.min.y << " to " << placed.max.x << ", "
-                                    << placed.max.y << " alone " << alone.min.x << ", " << alone.min.y;
-}
-
 TEST_F(NoticeFightersTest, TheBoardsLinesKeepOffABarThatComesOntoThem) {
   ShowTheFight();
   const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();

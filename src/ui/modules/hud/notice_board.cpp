@@ -110,16 +110,7 @@ void UIHudText_CacheTwo::Place() {
     }
     return;
   }
-  // What comes up at the next hit, as the combo counter, is kept free for the boxes of values, which stay for seconds.
-  comingUp_.clear();
-  if (values > 0 && NoticePlaces::addComingUp) NoticePlaces::addComingUp(comingUp_);
-  const NoticePlaces::Screen* read = &NoticePlaces::Read();
-  if (!comingUp_.empty()) {
-    withComingUp_ = *read;
-    for (const Rect& ink : comingUp_) withComingUp_.writing.push_back({.ink = ink, .words = true, .letters = true});
-    read = &withComingUp_;
-  }
-  const NoticePlaces::Screen& screen = *read;
+  const NoticePlaces::Screen& screen = NoticePlaces::Read();
   rests_.clear();
   lineRests_.clear();
   for (const NoticePlaces::Movable* tip : tips) rests_.push_back(tip->Rest());
@@ -127,8 +118,7 @@ void UIHudText_CacheTwo::Place() {
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed. The
   // lines keep off the fighters' health bars as they stand then: following them at each frame would move the lines
   // whenever the hero walks.
-  if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_ || turn_ != placedTurn_ ||
-      comingUp_ != placedComingUp_) {
+  if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_ || turn_ != placedTurn_) {
     if (lines.empty()) {
       moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values, rests_.size() - values);
     } else {
@@ -151,7 +141,6 @@ void UIHudText_CacheTwo::Place() {
     }
     placedOn_ = screen.version;
     placedTurn_ = turn_;
-    placedComingUp_ = comingUp_;
     std::swap(rests_, placedRests_);
     std::swap(lineRests_, placedLineRests_);
   }

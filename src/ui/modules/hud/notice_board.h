@@ -91,9 +91,6 @@ class UIHudText_CacheTwo : public Component {
   std::optional<Vec2> turn_, placedTurn_;
   /// The screen the lines were last placed on, with the fighters' health bars.
   NoticePlaces::Screen fought_;
-  /// Where what may come up stands, kept free for the boxes of values, now and when last placed; the screen with it.
-  std::vector<Rect> comingUp_, placedComingUp_;
-  NoticePlaces::Screen withComingUp_;
 };
 
 }  // namespace tavu

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -160,11 +159,6 @@ bool OffColumn(const Rect& box, const Screen& screen);
 const Screen& Read();
 /// The same, read whole now, as `Read` must find it.
 Screen ReadAfresh();
-
-/// Adds, on the screen's canvas, where what may come up at any moment stands while it is hidden, as the fight's combo
-/// counter between runs: a box of values shown for seconds keeps off it as off a fixed text, since it would come up
-/// under the box's corner. Set while its screen is there.
-inline std::function<void(std::vector<Rect>&)> addComingUp;
 
 /// How far from the hero, in metres, a fighter's health bar counts among those the board's lines keep off.
 inline constexpr float kFightersReach = 6;
