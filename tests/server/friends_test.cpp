@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/conditions/enum_short.h"
@@ -75,13 +76,7 @@ Ref<friends_info> RowOfMine(int target) {
 }
 
 struct Applied {
-  LiveServer server;
-  int host = server.EnterNewCharacter("Host");
-  int bee = server.CreateCharacter("Bee");
-  int cee = server.CreateCharacter("Cee");
-  int dee = server.CreateCharacter("Dee");
-
-  Applied() {
+  explicit Applied(server::ServerOptions options = {}) : server(std::move(options)) {
     ours = {host, bee, cee, dee};
     for (const int applicant : {bee, cee, dee}) {
       server.Enter(applicant);
@@ -92,6 +87,12 @@ struct Applied {
       EXPECT_EQ(AwaitReplies(), 0);
     }
   }
+
+  LiveServer server;
+  int host = server.EnterNewCharacter("Host");
+  int bee = server.CreateCharacter("Bee");
+  int cee = server.CreateCharacter("Cee");
+  int dee = server.CreateCharacter("Dee");
 };
 
 TEST(FriendServer, ApplicationsAreAgreedToOnceOrRefusedAndOnlyTheAddresseeAnswersThem) {
@@ -290,6 +291,43 @@ TEST(FriendServer, GiftsGoOnceADayToFriendsCostDiamondsAndAreTakenOnceBringingCo
   EXPECT_EQ(DataStorage::Instance().my_friends_gift_log_info_arr.Count(), 4);
   Protocol_utility::FriendReceiveGift(0, 0);
   EXPECT_EQ(AwaitReplies(), kRefused) << "nothing left";
+}
+
+/// A VIP's gift brings its amounts raised by the setting's rate, in whole coins and points, and the reply says what was
+/// paid: 5 coins at 1.5 pay 7, not 7.5, and 3 points pay 4.
+TEST(FriendServer, AVipTakingAGiftIsPaidTheRaisedAmountsInWholeNumbersAndTheReplySaysSo) {
+  server::ServerOptions options;
+  options.tables.emplace("friend_setting", R"json({"vip_gift_rate": 1.5})json");
+  options.tables.emplace("friend_gift_setting",
+                         R"json({"normal_gift_friend_money": 5, "normal_gift_relationship_point": 3})json");
+  Applied world(std::move(options));
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  for (const int sender : {world.bee, world.cee}) {
+    EnterOpen(world.server, sender);
+    Protocol_utility::FriendSendGift(world.host, 1);
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  EnterOpen(world.server, world.host);
+  const Ref<character_info>& me = DataStorage::Instance().my_character_info;
+  const Ref<friend_gift_result_info>& result = DataStorage::Instance().my_friend_gift_result_info;
+  struct Case {
+    int sender, vip, coins, points;
+  };
+  for (const Case c : {Case{world.bee, 0, 5, 3}, Case{world.cee, 1, 7, 4}}) {
+    SCOPED_TRACE(c.vip);
+    world.server.Arrange([&](server::Player player) { player.Info().is_vip = c.vip; });
+    const int before = me->friend_money;
+    const int friendliness = RowOfMine(c.sender)->relationship_point;
+    Protocol_utility::FriendReceiveGift(c.sender, 1);
+    ASSERT_EQ(AwaitReplies(), 0);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->friend_money, c.coins);
+    EXPECT_EQ(result->friend_relation, c.points);
+    EXPECT_EQ(me->friend_money, before + c.coins) << "what the reply says was paid";
+    EXPECT_EQ(RowOfMine(c.sender)->relationship_point, friendliness + c.points);
+  }
 }
 
 TEST(FriendServer, AGiftGoesOnceADayToAFriendEvenWhenTheFriendshipIsEndedAndMadeAgain) {

@@ -2,7 +2,6 @@
 // lending pets earned, the friendships strong enough for a daily bonus and the applications, with the cells ItemFriend,
 // ItemDeleteFriend, ItemReceivedGift, ItemFriendHelper, ItemFriendStrength, ItemFriendApply and ItemFriendLock.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -323,13 +322,6 @@ void SendDiamondGift(int friendId, bool soundOnAsking) {
                                });
 }
 
-/// The general number format: 7.5, or 7 for a whole value. The amounts are worked with the setting's float rate, and
-/// written with a float's digits: 10 times 1.3 is 13, not 12.9999995231628.
-std::string Amount(float value) {
-  const float whole = std::trunc(value);
-  return value == whole ? ToText(static_cast<std::int64_t>(whole)) : ToText(value);
-}
-
 /// What a gift brought: friendliness only, past the day's limit of that kind.
 std::string GiftBrought(int left, const std::string& coins, const std::string& points) {
   if (left < 0) return Replace(Message(kGiftBroughtFriendliness), "%num%", points);
@@ -535,25 +527,20 @@ class UIBinderFriendMain final : public ClosableBinder {
         kResultWidth, gui::TextAnchor::MiddleCenter);
   }
 
-  /// What one gift taken brought, as the setting reckons it.
+  /// What one gift taken brought: what the server paid, in whole coins and points. The setting's VIP rate alone would
+  /// read 7.5 where 7 were paid, and leave out what research adds.
   void ShowReceiveGiftSuccessWindow() {
     UpdateFriendCoin();
     if (!TD::val.Contains(kReceiveGiftKey)) return;
     const int kind = TD::val.Take<int>(kReceiveGiftKey);
-    const Ref<friend_gift_setting>& gifts = PrototypeStorage::Instance().s_friend_gift_setting;
-    const Ref<friend_setting>& friends = PrototypeStorage::Instance().s_friend_setting;
-    if (!gifts || !friends) return;
     const bool normal = kind == kTakenNormal || kind == kTakenNormal + 1;
     if (!normal && kind != kTakenDiamond && kind != kTakenDiamond + 1) return;
-    const float rate = kind % 10 == 1 ? friends->vip_gift_rate : 1.0f;
-    const float coins =
-        static_cast<float>(normal ? gifts->normal_gift_friend_money : gifts->diamond_gift_friend_money) * rate;
-    const float points =
-        static_cast<float>(normal ? gifts->normal_gift_relationship_point : gifts->diamond_gift_relationship_point) *
-        rate;
+    const Ref<friend_gift_result_info>& result = DataStorage::Instance().my_friend_gift_result_info;
+    if (!result) return;
     const int left =
         normal ? UIFeatureFriend::GetLeftReceiveNormalGiftTime() : UIFeatureFriend::GetLeftReceiveDiamondGiftTime();
-    UIHudText_ValsChangeTip::Instance().Show(GiftBrought(left, Amount(coins), Amount(points)));
+    UIHudText_ValsChangeTip::Instance().Show(
+        GiftBrought(left, ToText(result->friend_money), ToText(result->friend_relation)));
   }
 
   void UpdateFriendShipStrengthLst() {
