@@ -252,6 +252,61 @@ TEST(Duels, AMovedDayKeepsTheDaysLadderPointsAndClaimedTasks) {
   EXPECT_GT(gold(), paid);
 }
 
+/// A server's clock moved back a day pays no claimed task again, neither as it reads the day before nor as it comes
+/// round to the claim's day; nor does a claim saved before the server kept them by its day, read as of its own time.
+TEST(Duels, AServersClockMovedBackPaysAClaimedTaskNoMoreThanOnceOnItsDay) {
+  constexpr int kThirtyPoints = 8001, kArenaTask = 8;
+  const DateTime friday(2030, 3, 1, 12, 0, 0);
+  // The server's day turns with the first request on it, which would forget points arranged before.
+  const auto stepTo = [](DateTime at) {
+    Time::StepDateFrom(at.UnixSeconds() * 1000);
+    Protocol_utility::ArenaGetMatch();
+    AwaitReplies();
+  };
+  const auto claim = [] {
+    Protocol_activity::CompleteTask(kThirtyPoints, kArenaTask);
+    return static_cast<ErrorCode>(AwaitReplies());
+  };
+  const auto gold = [] { return DataStorage::Instance().my_character_info->gold; };
+  const auto claimed = [] {
+    return static_cast<bool>(DataStorage::Instance().my_task_info_arr.Find(&task_info::task_id, kThirtyPoints));
+  };
+  const auto withPoints = [](server::Player me) {
+    me.SetLevel(12);
+    if (const int held = me.Amount(ENUM_CONDITION_TASK_AREAN_SCORE_COUNT); held < 30) {
+      me.Give(ENUM_CONDITION_TASK_AREAN_SCORE_COUNT, 30 - held);
+    }
+  };
+  for (const bool saved_before : {false, true}) {
+    SCOPED_TRACE(saved_before ? "a claim saved before the server's day was kept" : "a claim of the server's day");
+    Time::StepDateFrom(friday.UnixSeconds() * 1000);
+    LiveServer server;
+    server.EnterNewCharacter();
+    server.Arrange(withPoints);
+    if (!saved_before) ASSERT_EQ(claim(), ErrorCode{});
+    stepTo(friday.AddDays(-1));
+    server.Arrange([&](server::Player me) {
+      withPoints(me);
+      // Claimed as the clock read Friday noon, and first read by the server now that it reads the day before.
+      if (saved_before) me.FindOrAdd(&task_info::task_id, kThirtyPoints).commit_time = friday.ToString();
+    });
+    const int paid = gold();
+    EXPECT_TRUE(claimed()) << "the day before, by the clock";
+    EXPECT_EQ(claim(), ErrorCode::NotAllowed) << "the day before, by the clock";
+    stepTo(friday.AddHours(1));
+    server.Arrange(withPoints);
+    EXPECT_TRUE(claimed()) << "the claim's day again";
+    EXPECT_EQ(claim(), ErrorCode::NotAllowed) << "the claim's day again";
+    EXPECT_EQ(gold(), paid) << "nothing paid again";
+
+    stepTo(friday.AddDays(1));
+    server.Arrange(withPoints);
+    EXPECT_FALSE(claimed()) << "the server's next day";
+    EXPECT_EQ(claim(), ErrorCode{}) << "the server's next day";
+    EXPECT_GT(gold(), paid);
+  }
+}
+
 TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {
   LiveServer server;
   server.EnterNewCharacter();
