@@ -189,6 +189,14 @@ bool TakeReportedStep(Request& request, Player player, int step, bool asked) {
          FirstGrant(request, player, row->group);
 }
 
-void RegisterGuide(Features& features) { features.On("GuideComplete", GuideComplete); }
+void RegisterGuide(Features& features) {
+  features.On("GuideComplete", GuideComplete);
+  features.on_delete_character.push_back([](Request& request, Player gone) {
+    request.store.DropShared<guide_award_due>(gone.Id());
+    request.store.DropShared<guide_step_told>(gone.Id());
+    request.store.DropShared<guided_grant>(gone.Id());
+    request.store.DropShared<guide_step_offered>(gone.Id());
+  });
+}
 
 }  // namespace tavu::server

@@ -439,8 +439,10 @@ void RegisterDuels(Features& features) {
   features.before_operation.push_back(KeepChallengesOnTheServersDay);
   features.after_operation.push_back(KeepChallengesOnTheServersDay);
   features.task_rules[ENUM_TASK_TYPE_STAGE_ARENA_TASK] = ClaimDailyTask;
-  features.on_delete_character.push_back(
-      [](Request& request, Player gone) { request.store.DropShared<arena_task_claim>(gone.Id()); });
+  features.on_delete_character.push_back([](Request& request, Player gone) {
+    request.store.DropShared<arena_task_claim>(gone.Id());
+    request.store.DropShared<arena_matching>(gone.Id());
+  });
   features.battles[StageKind::Arena] = {.start = StartArena, .end = EndArena, .ends_follow_start = true};
 }
 

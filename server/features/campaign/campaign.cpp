@@ -358,6 +358,11 @@ void GiveBossRewards(Request& request, Player player, const boss_config& boss, I
 }
 
 void RegisterCampaign(Features& features) {
+  features.on_delete_character.push_back([](Request& request, Player gone) {
+    request.store.DropShared<started_battle>(gone.Id());
+    request.store.DropShared<group_win_pace>(gone.Id());
+    request.store.DropShared<blessing_quest>(gone.Id());
+  });
   features.On("StartBattle", StartBattle);
   features.On("EndBattle", EndBattle);
   features.On("StageBuffActive", StageBuffActive);

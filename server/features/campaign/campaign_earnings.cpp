@@ -201,6 +201,8 @@ void GMGetOfflineAward(Request& request, int seconds) {
 }  // namespace
 
 void RegisterCampaignEarnings(Features& features) {
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<pending_offline_award>(gone.Id()); });
   features.On("FarmBoss", FarmBoss);
   features.On("QuickBattle", QuickBattle);
   features.On("GMGetOfflineAward", GMGetOfflineAward);

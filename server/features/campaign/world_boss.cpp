@@ -232,6 +232,20 @@ void Settle(Request& request, const world_boss_config& config, world_boss_info& 
   request.reply.SendAll(log);
 }
 
+/// A deleted character leaves every boss's ranking, which the others then move up in, and its log: the players who
+/// look at a boss see only those they could reach.
+void ForgetFighter(Request& request, int gone) {
+  for (const int boss_id : request.store.SharedOwners<world_boss_rank_info>()) {
+    RecordList<world_boss_rank_info> ranking = request.store.Shared<world_boss_rank_info>(boss_id);
+    ranking.RemoveIf([&](const world_boss_rank_info& row) { return row.character_id == gone; });
+    Rerank(ranking);
+  }
+  for (const int boss_id : request.store.SharedOwners<world_boss_daily_log_info>()) {
+    request.store.Shared<world_boss_daily_log_info>(boss_id).RemoveIf(
+        [&](const world_boss_daily_log_info& line) { return line.character_id == gone; });
+  }
+}
+
 void WorldBossGetDetail(Request& request, int boss_id) {
   const world_boss_config& config = BossConfig(request, boss_id);
   SendBoss(request, SharedBoss(request, config));
@@ -439,6 +453,7 @@ void RegisterWorldBoss(Features& features) {
   features.on_delete_character.push_back([](Request& request, Player gone) {
     request.store.DropShared<world_boss_rest>(gone.Id());
     request.store.DropShared<world_boss_found_back>(gone.Id());
+    ForgetFighter(request, gone.Id());
   });
 }
 

@@ -184,6 +184,8 @@ void BuyMeltingShop(Request& request, int meltingshop_id) {
 }  // namespace
 
 void RegisterMelting(Features& features) {
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<melting_shop_stocked>(gone.Id()); });
   features.On("MeltingEquipment", MeltingEquipment);
   features.On("RefreshMeltingShop", RefreshMeltingShop);
   features.On("BuyMeltingShop", BuyMeltingShop);

@@ -627,6 +627,9 @@ void LeaveFloorRaids(Request& request, Player me) {
 }
 
 void RegisterPlunder(Features& features) {
+  // A deleted raider's starts date revenges that nobody can take on it any more.
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<raid_begun>(gone.Id()); });
   features.On("RobSearch", RobSearch);
   features.On("RobStartBattle", RobStartBattle);
   features.On("RobEndBattle", RobEndBattle);

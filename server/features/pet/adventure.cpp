@@ -310,6 +310,8 @@ void GMFinishAdventure(Request& request, int get_award) {
 }  // namespace
 
 void RegisterPetAdventure(Features& features) {
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<pet_hunt_offer>(gone.Id()); });
   features.On("PetAdventureRefresh", PetAdventureRefresh);
   features.On("PetAdventureStart", PetAdventureStart);
   features.On("PetAdventureCommit", PetAdventureCommit);

@@ -97,13 +97,14 @@ void GreetFromAFriend(Request& request, Player player) {
   DeliverPrivate(request, message, false);
 }
 
-/// A deleted character is nobody's recent partner: none could reach them.
+/// A deleted character is nobody's recent partner: none could reach them. What waited for it to come back goes too.
 void ForgetPartner(Request& request, Player gone) {
   for (const int id : request.CharacterIds()) {
     if (id == gone.Id()) continue;
     request.Character(id).Rows<chat_recent_info>().RemoveIf(
         [&](const chat_recent_info& row) { return row.target_id == gone.Id(); });
   }
+  request.store.DropShared<offline_chat_message>(gone.Id());
 }
 
 }  // namespace

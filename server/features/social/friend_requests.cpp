@@ -698,13 +698,18 @@ void GiveSampleFriends(Request& request, Player player) {
   }
 }
 
-/// A deleted character is no one's friend, applicant or blocked player any more.
+/// A deleted character is no one's friend, applicant or blocked player any more, and the gifts it sent are gone from
+/// the lists of those it sent them to.
 void ForgetCharacter(Request& request, Player gone) {
   for (const int id : request.CharacterIds()) {
     if (id == gone.Id()) continue;
-    request.Character(id).Rows<friends_info>().RemoveIf(
-        [&](const friends_info& row) { return row.target_character_id == gone.Id(); });
+    const Player other = request.Character(id);
+    other.Rows<friends_info>().RemoveIf([&](const friends_info& row) { return row.target_character_id == gone.Id(); });
+    other.Rows<friends_gift_log_info>().RemoveIf(
+        [&](const friends_gift_log_info& gift) { return gift.my_character_id == gone.Id(); });
   }
+  request.store.DropShared<friend_gift_sent>(gone.Id());
+  request.store.DropShared<help_counted_ahead>(gone.Id());
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/data_manager.h"
+#include "engine/core/reflect.h"
+#include "protocol/requests.h"
+#include "server/core/chat_hub.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Request;
+
+constexpr int kBoss = 1;
+
+// What the server keeps of a character apart from its own records, under the names it keeps them by: enough of each
+// to count its rows.
+#define KEPT_APART(type, base) \
+  struct type : Record {       \
+    TAVU_REFLECTED(type);      \
+    int counted = 0;           \
+  };                           \
+  TAVU_REFLECT(type, base, counted)
+
+KEPT_APART(arena_matching, void);
+KEPT_APART(friend_gift_sent, Record);
+KEPT_APART(help_counted_ahead, Record);
+KEPT_APART(raid_begun, void);
+KEPT_APART(pending_offline_award, void);
+KEPT_APART(started_battle, void);
+KEPT_APART(group_win_pace, void);
+KEPT_APART(blessing_quest, void);
+KEPT_APART(guide_award_due, Record);
+KEPT_APART(guide_step_told, Record);
+KEPT_APART(guided_grant, Record);
+KEPT_APART(guide_step_offered, Record);
+KEPT_APART(melting_shop_stocked, Record);
+KEPT_APART(pet_hunt_offer, Record);
+#undef KEPT_APART
+
+/// Each list kept apart for a character: how to add a row to it, and how many it has.
+struct KeptList {
+  const char* name;
+  std::function<void(Request&, int)> add;
+  std::function<std::size_t(Request&, int)> count;
+};
+
+template <class T>
+KeptList Kept(const char* name) {
+  return {name, [](Request& request, int owner) { request.store.Shared<T>(owner).Add(MakeRef<T>()); },
+          [](Request& request, int owner) { return request.store.Shared<T>(owner).size(); }};
+}
+
+const std::vector<KeptList>& KeptLists() {
+  static const std::vector<KeptList> lists{
+      Kept<arena_matching>("arena matching"),
+      Kept<friend_gift_sent>("gifts sent"),
+      Kept<help_counted_ahead>("helps counted ahead"),
+      Kept<raid_begun>("raid starts"),
+      Kept<pending_offline_award>("offline award"),
+      Kept<started_battle>("started battle"),
+      Kept<group_win_pace>("group win pace"),
+      Kept<blessing_quest>("blessing quest"),
+      Kept<guide_award_due>("guide award due"),
+      Kept<guide_step_told>("guide steps told"),
+      Kept<guided_grant>("guided grant"),
+      Kept<guide_step_offered>("guide steps offered"),
+      Kept<melting_shop_stocked>("smelter's stock"),
+      Kept<pet_hunt_offer>("pet hunt offer"),
+      Kept<server::offline_chat_message>("chat kept for it"),
+  };
+  return lists;
+}
+
+void Rank(Request& request, int character, int damage, int rank) {
+  auto row = MakeRef<world_boss_rank_info>();
+  row->id = row->character_id = character;
+  row->boss_id = kBoss;
+  row->total_damage = damage;
+  row->rank = rank;
+  request.store.Shared<world_boss_rank_info>(kBoss).Add(row);
+  auto line = MakeRef<world_boss_daily_log_info>();
+  line->character_id = character;
+  line->boss_id = kBoss;
+  line->damage = damage;
+  request.store.Shared<world_boss_daily_log_info>(kBoss).Add(line);
+}
+
+void Gift(Request& request, int from, int to) {
+  friends_gift_log_info& gift = request.Character(to).Add<friends_gift_log_info>();
+  gift.my_character_id = from;
+  gift.type = 1;
+}
+
+/// A deleted character leaves the world boss's ranking, which those below move up in, and its log; its gifts leave
+/// the lists of those it sent them to; and all the server kept of it apart goes too. A deletion refused keeps it all.
+TEST(CharacterDeletion, TakesTheCharactersRankingsGiftsAndAllKeptOfItApartInItsOneTransaction) {
+  LiveServer server;
+  const int stays = server.EnterNewCharacter("Stays");
+  const int goes = server.CreateCharacter("Goes");
+  const int other = server.CreateCharacter("Other");
+  server->Edit([&](Request& request) {
+    Rank(request, goes, 900, 1);
+    Rank(request, stays, 500, 2);
+    Gift(request, goes, stays);
+    Gift(request, other, stays);
+    for (const KeptList& list : KeptLists()) {
+      list.add(request, goes);
+      list.add(request, stays);
+    }
+    request.Character(goes).Info().guild_id = 1;
+  });
+  const auto ranked = [&](Request& request) {
+    std::vector<std::pair<int, int>> rows;
+    for (const Ref<world_boss_rank_info>& row : request.store.Shared<world_boss_rank_info>(kBoss)) {
+      rows.emplace_back(row->character_id, row->rank);
+    }
+    return rows;
+  };
+  const auto logged = [&](Request& request) {
+    std::vector<int> ids;
+    for (const Ref<world_boss_daily_log_info>& line : request.store.Shared<world_boss_daily_log_info>(kBoss)) {
+      ids.push_back(line->character_id);
+    }
+    return ids;
+  };
+  const auto giftsFrom = [&](Request& request, int sender) {
+    return request.Character(stays)
+        .Rows<friends_gift_log_info>()
+        .FindAll(&friends_gift_log_info::my_character_id, sender)
+        .size();
+  };
+  std::vector<std::size_t> others_kept;
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "a member of a guild";
+  server->Edit([&](Request& request) {
+    EXPECT_EQ(ranked(request), (std::vector<std::pair<int, int>>{{goes, 1}, {stays, 2}}));
+    EXPECT_EQ(logged(request), (std::vector<int>{goes, stays}));
+    EXPECT_EQ(giftsFrom(request, goes), 1U);
+    for (const KeptList& list : KeptLists()) {
+      EXPECT_GE(list.count(request, goes), 1U) << list.name;
+      others_kept.push_back(list.count(request, stays));
+    }
+    request.Character(goes).Info().guild_id = 0;
+  });
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server->Edit([&](Request& request) {
+    EXPECT_FALSE(request.Character(goes).Exists());
+    EXPECT_EQ(ranked(request), (std::vector<std::pair<int, int>>{{stays, 1}})) << "the one below moves up";
+    EXPECT_EQ(logged(request), std::vector<int>{stays});
+    EXPECT_EQ(giftsFrom(request, goes), 0U);
+    EXPECT_EQ(giftsFrom(request, other), 1U) << "another's gift stays";
+    for (std::size_t n = 0; n < KeptLists().size(); ++n) {
+      const KeptList& list = KeptLists()[n];
+      EXPECT_EQ(list.count(request, goes), 0U) << list.name;
+      EXPECT_EQ(list.count(request, stays), others_kept[n]) << list.name << " of another";
+    }
+  });
+}
+
+}  // namespace
+}  // namespace tavu
