@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/wire/item_type.h"
 #include "protocol/requests.h"
 #include "server/core/request.h"
 #include "tests/support/server/live_server.h"
@@ -80,6 +82,43 @@ TEST(BagServer, CombiningAllGoesAsFarAsTheGoldAndOneCombineNeedsItsPieces) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Held(200103), 1);
   EXPECT_EQ(Me().gold, 0);
+}
+
+/// A sale takes the pieces held and pays each piece's price; pieces not held, no pieces, and what has no price or is
+/// equipment are refused and change nothing.
+TEST(BagServer, ASaleTakesOnlyPiecesHeldAndPaysTheirPriceOnce) {
+  constexpr int kJewel = 200101, kJewelPrice = 100, kDiamond = 2;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.Give(kJewel, 3);
+    me.Give(kDiamond, 10);
+  });
+  const int gold = Me().gold;
+  const int diamonds = Me().diamond;
+  int equipment = 0;
+  for (const Ref<item_info>& row : DataStorage::Instance().my_item_info_arr) {
+    if (row->bag == ENUM_ITEM_TYPE_EQUIP && equipment == 0) equipment = row->item_id;
+  }
+  for (const auto& [item, num, code] : {std::tuple{kJewel, 4, ErrorCode::NotEnough},
+                                        {kJewel, 0, ErrorCode::NotAllowed},
+                                        {kJewel, -1, ErrorCode::NotAllowed},
+                                        {kDiamond, 1, ErrorCode::NotAllowed},
+                                        {equipment, 1, ErrorCode::NotAllowed},
+                                        {999999, 1, ErrorCode::NotAllowed}}) {
+    Protocol_character::ItemSell(item, num);
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), code) << item << " x" << num;
+  }
+  EXPECT_EQ(Held(kJewel), 3);
+  EXPECT_EQ(Me().diamond, diamonds);
+  EXPECT_EQ(Me().gold, gold);
+  Protocol_character::ItemSell(kJewel, 2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kJewel), 1);
+  EXPECT_EQ(Me().gold, gold + 2 * kJewelPrice);
+  Protocol_character::ItemSell(kJewel, 2);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << "one is left";
+  EXPECT_EQ(Me().gold, gold + 2 * kJewelPrice);
 }
 
 TEST(BagServer, ANewNameTakesARenameCardAndOnlyOneThatANewCharacterCouldTakeWhicheverWayItIsAsked) {

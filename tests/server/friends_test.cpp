@@ -13,6 +13,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
+#include "server/core/request.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -328,6 +329,41 @@ TEST(FriendServer, AVipTakingAGiftIsPaidTheRaisedAmountsInWholeNumbersAndTheRepl
     EXPECT_EQ(me->friend_money, before + c.coins) << "what the reply says was paid";
     EXPECT_EQ(RowOfMine(c.sender)->relationship_point, friendliness + c.points);
   }
+}
+
+/// A block ends the friendship on both sides, up to fifty blocked; past them, and of oneself or of nobody, it is
+/// refused and ends nothing. Blocking one blocked already lifts the block, which makes room again.
+TEST(FriendServer, ABlockEndsTheFriendshipOnlyWithinTheLimitOfFiftyBlocked) {
+  constexpr int kMostBlocked = 50, kBlocked = 9;
+  Applied world;
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  world.server.Arrange([&](server::Player me) {
+    me.Rows<friends_info>().RemoveIf([&](const friends_info& row) { return row.target_character_id == world.dee; });
+    for (int n = 1; n <= kMostBlocked; ++n) {
+      friends_info& row = me.Add<friends_info>();
+      row.target_character_id = n == 1 ? world.dee : 900000 + n;
+      row.relationship = kBlocked;
+    }
+  });
+  for (const auto& [target, code] :
+       {std::pair{world.bee, kRefused}, {world.host, kBadRequest}, {999999, kBadRequest}}) {
+    Protocol_utility::BlockCharacter(target);
+    EXPECT_EQ(AwaitReplies(), code) << target;
+  }
+  ASSERT_NE(RowOfMine(world.bee), nullptr);
+  EXPECT_EQ(RowOfMine(world.bee)->relationship, kFriends) << "nothing ended";
+
+  Protocol_utility::BlockCharacter(world.dee);
+  ASSERT_EQ(AwaitReplies(), 0) << "a block lifted";
+  Protocol_utility::BlockCharacter(world.bee);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(RowOfMine(world.bee)->relationship, kBlocked);
+  world.server->Edit([&](server::Request& request) {
+    EXPECT_FALSE(request.Character(world.bee).Rows<friends_info>().Find(&friends_info::target_character_id, world.host))
+        << "the friendship ended on the other side too";
+  });
 }
 
 TEST(FriendServer, AGiftGoesOnceADayToAFriendEvenWhenTheFriendshipIsEndedAndMadeAgain) {

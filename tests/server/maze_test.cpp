@@ -853,5 +853,80 @@ TEST_F(MazeServer, ATrapIsLaidOneAtATimeInPlaceOfTheLastWhileTheDefenceIsOpen) {
   EXPECT_EQ(Held(kMireTrap), 0);
 }
 
+/// A closed room opens only next to where the player stands, for its move, and one already open is walked back into
+/// free; refused, nothing moves.
+TEST_F(MazeServer, ARoomOpensOnlyNextToThePlayerAndForItsMove) {
+  constexpr int kFarRoom = 12, kNextRoom = 3, kLairNext = 5;
+  const auto room = [](int index) { return DataStorage::Instance().dict_maze_room_info.Get(index); };
+  ASSERT_EQ(Maze().current_index, kCamp);
+  server_.Arrange(CountedAgo(5, 0));
+  Protocol_character::MazeRoomOpen(kFarRoom, 0);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "out of reach";
+  EXPECT_EQ(room(kFarRoom)->open, 0);
+  server_.Arrange(CountedAgo(0, 0));
+  Protocol_character::MazeRoomOpen(kLairNext, 0);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "no moves";
+  EXPECT_EQ(room(kLairNext)->open, 0);
+  EXPECT_EQ(Maze().current_index, kCamp);
+  EXPECT_EQ(Maze().room_opened, 1);
+
+  server_.Arrange(CountedAgo(5, 0));
+  Protocol_character::MazeRoomOpen(kNextRoom, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(room(kNextRoom)->open, 1);
+  EXPECT_EQ(Maze().current_index, kNextRoom);
+  EXPECT_EQ(Maze().maze_move, 4);
+  Protocol_character::MazeRoomOpen(kCamp, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().current_index, kCamp);
+  EXPECT_EQ(Maze().maze_move, 4) << "an open room is walked into free";
+  EXPECT_EQ(Maze().room_opened, 2);
+}
+
+/// A chest gives its loot once, to the one standing in its room, and a locked one only for its key; the raid doors are
+/// revealed for the show item, once.
+TEST_F(MazeServer, AChestIsLootedOnceInItsRoomForItsKeyAndTheRaidDoorsRevealedOnceForTheShowItem) {
+  constexpr int kOldChest = 4, kBronzeChest = 4, kShowItem = 380001, kRaidDoors = 2;
+  const auto room = [](int index) { return DataStorage::Instance().dict_maze_room_info.Get(index); };
+  Protocol_character::MazeRoomLoot(kOldChest);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "not in its room";
+  StandIn(kOldChest);
+  Protocol_character::MazeRoomLoot(kOldChest);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kGold), 5150);
+  Protocol_character::MazeRoomLoot(kOldChest);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "looted once";
+  EXPECT_EQ(Held(kGold), 5150);
+
+  Protocol_character::MazeRoomShow(kRaidersDen);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::BadRequest)) << "only raid doors";
+  Protocol_character::MazeRoomShow(kRaidDoors);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no show item";
+  EXPECT_EQ(room(kRaidersDen)->show, 0);
+  server_.Arrange([](server::Player me) { me.Give(kShowItem, 2); });
+  Protocol_character::MazeRoomShow(kRaidDoors);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(room(kRaidersDen)->show, 1);
+  EXPECT_EQ(Held(kShowItem), 1);
+  Protocol_character::MazeRoomShow(kRaidDoors);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "revealed already";
+  EXPECT_EQ(Held(kShowItem), 1);
+
+  server_.Arrange([](server::Player me) { me.One<character_maze_info>().boss_clear = 1; });
+  Protocol_character::MazeRefresh(0, kSecondFloor);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StandIn(kBronzeChest);
+  Protocol_character::MazeRoomLoot(kBronzeChest);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no key";
+  EXPECT_EQ(room(kBronzeChest)->looted, 0);
+  server_.Arrange([](server::Player me) { me.Give(kBronzeKey, 1); });
+  Protocol_character::MazeRoomLoot(kBronzeChest);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kBronzeKey), 0);
+  EXPECT_EQ(room(kBronzeChest)->looted, 1);
+  Protocol_character::MazeRoomLoot(kBronzeChest);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "looted once";
+}
+
 }  // namespace
 }  // namespace tavu
