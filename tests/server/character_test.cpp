@@ -95,6 +95,32 @@ TEST(SkillSlots, ASlotTakesASkillOnlyFromTheLevelThatOpensIt) {
   EXPECT_EQ(std::pair(SlotOf(kShieldCharge), SlotOf(kWhirlwind)), std::pair(1, 2));
 }
 
+/// A profession is taken one step at a time along the character's own line, from its level, and once.
+TEST(Professions, AreTakenOneStepAtATimeOfTheCharactersOwnLineFromTheirLevelAndOnce) {
+  constexpr int kKnight = 102, kChampion = 103, kMagesSecond = 202, kKnightsLevel = 20;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(kKnightsLevel - 1); });
+  const auto profession = [] { return DataStorage::Instance().my_character_info->profession; };
+  const int first = profession();
+  for (const int next : {kKnight, kChampion, kMagesSecond, 999}) {
+    Protocol_character::ProfessionChange(next);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << next;
+  }
+  EXPECT_EQ(profession(), first);
+  server.Arrange([](server::Player me) { me.SetLevel(kKnightsLevel); });
+  for (const int next : {kChampion, kMagesSecond}) {
+    Protocol_character::ProfessionChange(next);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << next;
+  }
+  Protocol_character::ProfessionChange(kKnight);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(profession(), kKnight);
+  Protocol_character::ProfessionChange(kKnight);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "taken once";
+  EXPECT_EQ(profession(), kKnight);
+}
+
 TEST(TipReading, MarksEachIdOfAJoinedParameter) {
   LiveServer server;
   server.EnterNewCharacter();

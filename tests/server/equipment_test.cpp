@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
+#include "server/core/request.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -75,6 +76,44 @@ TEST_F(EquipmentOperations, SocketsOpenInOrderForTheirPriceAndHoldOneJewelOfASta
   EXPECT_NE(AwaitReplies(), 0) << "an empty socket";
   Protocol_character::EquipSlotRemoveJewelPrototype(kEmerald);
   EXPECT_NE(AwaitReplies(), 0) << "no socket holds one";
+}
+
+/// Only a piece of the player's own bag is put on: another player's, though its id is known, is refused and stays
+/// where it is, worn by its owner; and a piece of another class is refused too.
+TEST_F(EquipmentOperations, OnlyAPieceOfThePlayersOwnBagIsPutOn) {
+  const int worn = Weapon().item_id;
+  const int mine = Mine().my_character_info->id;
+  const int other = server_.CreateCharacter("Mage", 2);
+  int theirs = 0;
+  server_->Edit([&](server::Request& request) {
+    theirs = request.Character(other).Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon)->item_id;
+  });
+  ASSERT_NE(theirs, 0);
+  server_.Enter(mine);
+  Protocol_character::EquipSlotWear(kWeapon, theirs);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(Weapon().item_id, worn);
+  server_->Edit([&](server::Request& request) {
+    const Ref<item_info> piece = request.Character(other).Rows<item_info>().Find(&item_info::id, theirs);
+    ASSERT_NE(piece, nullptr) << "still the owner's";
+    EXPECT_EQ(piece->part, kWeapon);
+    EXPECT_FALSE(request.Character(mine).Rows<item_info>().Find(&item_info::id, theirs));
+  });
+
+  // The mage's weapon, in the player's own bag, is still for another class.
+  int staff = 0;
+  server_->Edit([&](server::Request& request) {
+    const Ref<item_info> piece = request.Character(other).Rows<item_info>().Find(&item_info::id, theirs);
+    item_info& copy = request.Character(mine).Add<item_info>();
+    copy.item_id = piece->item_id;
+    copy.bag = piece->bag;
+    copy.amount = 1;
+    staff = copy.id;
+  });
+  server_.Enter(mine);
+  Protocol_character::EquipSlotWear(kWeapon, staff);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed) << "for another class";
+  EXPECT_EQ(Weapon().item_id, worn);
 }
 
 TEST_F(EquipmentOperations, SectionsAndStarsAreBoughtOnlyWhenDue) {
@@ -159,6 +198,15 @@ TEST_F(EquipmentOperations, FormationsFollowTheTowerAndTheOrderOfTheirSteps) {
   Protocol_character::FormationDouble(1);
   EXPECT_NE(AwaitReplies(), 0) << "three floors are too few";
   EXPECT_EQ(Mine().my_formation_info_arr.Find(&formation_info::formation_id, 1)->unlock_progress, 2);
+
+  server_.Arrange([](Player me) { me.One<character_statistic_info>().skytower_progress_1 = 5; });
+  Protocol_character::FormationDouble(99);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed) << "no such formation";
+  Protocol_character::FormationDouble(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_formation_info_arr.Find(&formation_info::formation_id, 1)->is_double, 1);
+  Protocol_character::FormationDouble(1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed) << "doubled once";
 }
 
 TEST(EquipmentRows, APieceWithoutItsItemRowIsRefusedNotWorn) {

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "protocol/requests.h"
+#include "server/core/request.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -54,6 +57,50 @@ class Stamps : public testing::Test {
   }
   LiveServer server_;
 };
+
+/// A stamp rises a level only the player's own, for its price, up to its top; refused, nothing is paid or raised.
+TEST_F(Stamps, AStampRisesOnlyThePlayersOwnForItsPriceUpToItsTop) {
+  const int mine = Mine().my_character_info->id;
+  const int stamp = AddStamps(kEmberBrow, 1).front();
+  int top = 0;
+  for (const Ref<stamp_level_config>& row : PrototypeStorage::Instance().dict_stamp_level_config) {
+    if (row->stamp_id == kEmberBrow) top = std::max(top, row->level);
+  }
+  ASSERT_GT(top, 1);
+  const int other = server_.CreateCharacter("Other");
+  int theirs = 0;
+  server_->Edit([&](server::Request& request) {
+    stamp_info& row = request.Character(other).Add<stamp_info>();
+    row.stamp_id = kEmberBrow;
+    row.level = 1;
+    theirs = row.id;
+  });
+  server_.Enter(mine);
+  const int gold = Mine().my_character_info->gold;
+  Protocol_character::StampLevelUp(stamp);
+  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotEnough) << "no seal dust";
+  Protocol_character::StampLevelUp(theirs);
+  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotAllowed) << "another's";
+  server_->Edit([&](server::Request& request) {
+    EXPECT_EQ(request.Character(other).Rows<stamp_info>().Find(&stamp_info::id, theirs)->level, 1);
+  });
+  server_.Enter(mine);
+  EXPECT_EQ(Stamp(stamp)->level, 1);
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+
+  server_.Arrange([](Player me) { me.Give(kSealDust, 100); });
+  Protocol_character::StampLevelUp(stamp);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Stamp(stamp)->level, 2);
+  server_.Arrange([&](Player me) { me.Rows<stamp_info>().Find(&stamp_info::id, stamp)->level = top; });
+  const int dust = Held(kSealDust);
+  const int paid = Mine().my_character_info->gold;
+  Protocol_character::StampLevelUp(stamp);
+  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotAllowed) << "at its top";
+  EXPECT_EQ(Stamp(stamp)->level, top);
+  EXPECT_EQ(Held(kSealDust), dust);
+  EXPECT_EQ(Mine().my_character_info->gold, paid);
+}
 
 TEST_F(Stamps, TempleDrawsArePurchasesOfTheDayAndStopAtAFullBag) {
   const int gold = Mine().my_character_info->gold;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
@@ -8,6 +11,8 @@
 
 namespace tavu {
 namespace {
+
+using server::ErrorCode;
 
 constexpr int kFox = 301, kFoxShard = 500301, kFineWildShard = 391002, kSoulFragment = 390002;
 constexpr int kTopStar = 25;
@@ -47,6 +52,53 @@ TEST(PetGrowthServer, AwakeningTakesTheHighestStarItsSystemAndEachStepsPiecesAnd
   Protocol_character::PetAwake(kFox);
   EXPECT_NE(AwaitReplies(), 0) << "the second step needs 20 pieces";
   EXPECT_EQ(Fox()->awaken, 1);
+}
+
+/// A hunt trait is drawn again only on the player's own pet, in a slot that holds one, for the price; refused, the
+/// trait and the diamonds stay.
+TEST(PetGrowthServer, AHuntTraitIsDrawnAgainOnlyOnTheirOwnPetForItsPrice) {
+  constexpr int kAttribute = 1, kSkill = 2, kDiamond = 2;
+  LiveServer server;
+  server.EnterNewCharacter();
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  ASSERT_GE(tables.dict_pet_adventure_attrib_config.Count(), 2);
+  const int held = tables.dict_pet_adventure_attrib_config.First()->id;
+  const int price = tables.s_pet_adventure_setting->reroll_price;
+  int lentKind = 0;
+  for (const Ref<pet_config>& kind : tables.dict_pet_config) {
+    if (!DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, kind->id) && lentKind == 0)
+      lentKind = kind->id;
+  }
+  ASSERT_NE(lentKind, 0);
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(20);
+    me.Give(kDiamond, price - 1);
+    pet_info& lent = me.Add<pet_info>();
+    lent.pet_id = lentKind;
+    lent.friend_id = 123456;
+    lent.adventure_attrib_1 = held;
+  });
+  EditFox(server, [&](pet_info& fox) {
+    fox.adventure_attrib_1 = held;
+    fox.adventure_attrib_2 = fox.adventure_attrib_3 = fox.adventure_skill_1 = fox.adventure_skill_2 = 0;
+  });
+  const auto diamonds = [] { return DataStorage::Instance().my_character_info->diamond; };
+  const int before = diamonds();
+  for (const auto& [pet, type, slot, code] : {std::tuple{lentKind, kAttribute, 1, ErrorCode::NotAllowed},
+                                              {kFox, kAttribute, 2, ErrorCode::BadRequest},
+                                              {kFox, kSkill, 1, ErrorCode::BadRequest},
+                                              {kFox, 3, 1, ErrorCode::BadRequest},
+                                              {kFox, kAttribute, 1, ErrorCode::NotEnough}}) {
+    Protocol_character::PetReroll(pet, type, slot);
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), code) << pet << " " << type << " " << slot;
+  }
+  EXPECT_EQ(Fox()->adventure_attrib_1, held);
+  EXPECT_EQ(diamonds(), before);
+  server.Arrange([](server::Player me) { me.Give(kDiamond, 1); });
+  Protocol_character::PetReroll(kFox, kAttribute, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_NE(Fox()->adventure_attrib_1, held);
+  EXPECT_EQ(diamonds(), before + 1 - price);
 }
 
 TEST(PetGrowthServer, SkillsAndTheSpecialLevelOnlyInOpenSlotsAndUpToTheirTop) {
