@@ -46,6 +46,8 @@ constexpr std::string_view kMeltingSound = "event:/ui/melting";
 constexpr MessageId kBetterPieceTitle{4775};
 constexpr MessageId kNothingPicked{4375};
 constexpr MessageId kFreeRefresh{4405}, kFreeLeft{10058};
+constexpr MessageId kTapToPick{206007}, kTapToChange{206008}, kMeltingAbout{206009}, kNothingOffered{206010};
+constexpr MessageId kPickHint{206011};
 
 // The better-equipment offers: pieces picked for melting that beat what is worn, best first.
 std::deque<Ref<Equipment>> curHighEquips;
@@ -147,6 +149,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
     // The melting tab's words: the empty box's, and, under the box, that it changes the picks or what melting is.
     Txt_PickInBox = 39,
     Con_MeltPicked = 40,
+    Txt_TapToChange = 41,
     Txt_MeltAbout = 42,
   };
   enum Event {
@@ -178,6 +181,10 @@ class UIBinderMeltingShop final : public ClosableBinder {
     onUpdateTxt(Txt_name_sl, MessageId{kTabNames[3]});
     onUpdateTxt(Txt_SuitLevelUpLockName, MessageId{kTabNames[3]});
     onUpdateTxt(Txt_Title, MessageId{13012});
+    onUpdateTxt(Txt_PickInBox, kTapToPick);
+    onUpdateTxt(Txt_TapToChange, kTapToChange);
+    onUpdateTxt(Txt_MeltAbout, kMeltingAbout);
+    onUpdateTxt(Txt_NoOffers, kNothingOffered);
     Update4ResultMelting();
     const int tab = TD::val.Take("Jump_MeltingShopID", 0);
     onUpdateSonItem(SonGeneral_Suilt, 1);
@@ -438,11 +445,12 @@ void StartMeltingEverywhere() {
 
 class UIBinderEquipSelect_Melt final : public ClosableBinder {
  public:
-  enum Slot { Lst_Equipment = 1, Txt_Title = 2 };
+  enum Slot { Lst_Equipment = 1, Txt_Title = 2, Txt_PickHint = 3 };
   enum Event { Btn_Close = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, MessageId{13009});
+    onUpdateTxt(Txt_PickHint, kPickHint);
     UpdateEquipList();
   }
   void OnEnd() override { UINotifyMgr::Broadcast(Events::UISelectMeltEquip); }
