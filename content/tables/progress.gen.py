@@ -41,7 +41,7 @@ SYSTEMS = {
     2: {107: "Gift Codes"},
     3: {6: "Forge", 21: "Slot Upgrades"},
     4: {3: "Pets"},
-    5: {19: "Melting", 20: "Smelter's Shop"},
+    5: {19: "Melt", 20: "Smelter"},
     6: {38: "Quick Battle", 10: "Market"},
     8: {4: "Friends", 39: "Friend's Help", 37: "Exchange"},
     10: {22: "Jewels", 40: "Professions", 34: "Costumes"},

@@ -6,6 +6,6 @@ OPENED = {
     18,  # Formations
     23,  # Suits
     6,  # Forge
-    19,  # Melting
-    20,  # Smelter's Shop
+    19,  # Melt
+    20,  # Smelter
 }
