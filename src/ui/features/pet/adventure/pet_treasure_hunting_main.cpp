@@ -9,7 +9,6 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/gui/rect_transform.h"
-#include "engine/gui/text.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
@@ -115,10 +114,8 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
        ShowAward30_3_PetTreasureHuntingMain}};
   static constexpr int kTierStride = 4;
   static constexpr float kTipWidth = 220;
-  /// Between a tier's tip and the bar over it or the tabs under it.
+  /// The least room between a tier's tip and the bar over it.
   static constexpr float kTipRoom = 4;
-  /// Between a tier's tip and the words beside it.
-  static constexpr float kWordRoom = 12;
 
   void OnStart() override {
     for (int tier = 0; tier < kTiers; ++tier) UIFeatureNew::Instance().Add(newKeys_[tier], insID, Img_New1 + tier);
@@ -239,8 +236,9 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     onUpdateScale(Img_AwardTip, scale);
     onUpdateScale(Txt_AwardTip, scale);
     const auto& rewards = quest.Rewards().Rewards();
-    onUpdateSize(Img_AwardTip, Vec2{kTipWidth, static_cast<float>(30 * std::ssize(rewards) + 70)});
-    onUpdatePos(Img_AwardTip, TierTipPlace(tier));
+    const float height = static_cast<float>(30 * std::ssize(rewards) + 70);
+    onUpdateSize(Img_AwardTip, Vec2{kTipWidth, height});
+    onUpdatePos(Img_AwardTip, TierTipPlace(tier, height));
     std::string text = Replace(Message(kTierAward), "%num%", ToText(quest.CompleteValue()));
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
@@ -253,11 +251,9 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   }
 
   /// Where a tier's tip is pinned: its top-left corner, or its top-right for the last tier's, which is mirrored. It
-  /// hangs under the points bar, so that no chest, no tier's points and not the bar's count lie under it, over the row
-  /// beneath the card and between the words at that row's two ends, as they measure, so that neither lies under it
-  /// whatever their language; each tier takes its own place in that room, in the chests' order. Where the words leave
-  /// it too little room it hangs under its chest.
-  Vec2 TierTipPlace(int tier) const {
+  /// hangs under its own chest, within the page, in the room between the points bar and the tabs, as they stand, so
+  /// that it tells of that chest and covers no chest, no tier's points and not the bar's count.
+  Vec2 TierTipPlace(int tier, float height) const {
     const Handle<SceneObject> tip = GetObj(Img_AwardTip);
     const Handle<SceneObject> parent = tip ? tip->Parent() : nullptr;
     const gui::RectTransform* space = parent ? gui::RectTransform::Of(*parent) : nullptr;
@@ -265,18 +261,14 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     const Handle<SceneObject> chest = GetObj(Img_NotReached1 + tier * kTierStride);
     if (!space || !bar || !chest) return {};
     const Rect room = space->LocalRect();
-    float from = room.min.x, to = room.max.x;
-    if (const Handle<gui::Text> words = GetComponent<gui::Text>(Txt_CaptionA); words && !words->GetText().empty()) {
-      from = HuntPanels::LettersIn(*words, *space).max.x + kWordRoom;
-    }
-    if (const Handle<gui::Text> words = GetComponent<gui::Text>(Txt_LeftPet); words && !words->GetText().empty()) {
-      to = HuntPanels::LettersIn(*words, *space).min.x - kWordRoom;
-    }
-    float left =
+    const float left =
         std::clamp(HuntPanels::BoxIn(*chest, *space).Center().x - kTipWidth / 2, room.min.x, room.max.x - kTipWidth);
-    if (to - from >= kTipWidth) left = from + (to - from - kTipWidth) * static_cast<float>(tier) / (kTiers - 1);
-    const float top = HuntPanels::BoxIn(*bar, *space).min.y - kTipRoom;
-    return HuntPanels::TopLeftPlace({tier == kTiers - 1 ? left + kTipWidth : left, top}, *space);
+    const float barFoot = HuntPanels::BoxIn(*bar, *space).min.y;
+    float above = kTipRoom;
+    if (const Handle<SceneObject> tabs = GetObj(Grp_Tabs)) {
+      above = std::max(kTipRoom, (barFoot - HuntPanels::BoxIn(*tabs, *space).max.y - height) / 2);
+    }
+    return HuntPanels::TopLeftPlace({tier == kTiers - 1 ? left + kTipWidth : left, barFoot - above}, *space);
   }
 
   void HideAward() { onUpdateState(Img_AwardTip, UIStateType::Hide); }
