@@ -36,6 +36,10 @@ constexpr MessageId kFinishNowAsk{4022};
 constexpr MessageId kSure{4509};
 constexpr MessageId kChance{4510};
 constexpr MessageId kPaidRefresh{10282};
+/// A chance in the awards' gold, and one of nothing in the labels' muted blue: an award that this team can't bring yet,
+/// though a stronger team or the bought chance may.
+constexpr Color kChanceColour{1, 0.9137255f, 0.6509804f, 1};
+constexpr Color kNoChanceColour{0.6235294f, 0.6901961f, 0.8156863f, 1};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -260,6 +264,7 @@ class UIBinderItemMissionAward final : public ItemBinder<PetAdventure_Award> {
       onUpdateTxt(Txt_Count, Award.AwardCount);
     }
     onUpdateTxt(Txt_Rate, Award.AwardRate > 99 ? Message(kSure) : ToText(Award.AwardRate) + Message(kChance));
+    onUpdateColor(Txt_Rate, Award.AwardRate > 0 ? kChanceColour : kNoChanceColour);
     onUpdateTxt(Txt_Diamond, Award.IsDiamond ? Replace(Message(kPaidRefresh), "%num%",
                                                        ToText(HuntPanels::Setting().diamond_refresh_success_rate_add)) +
                                                    "%"
