@@ -143,4 +143,16 @@ std::string Request::Finish() {
 
 DateTime GameDay(DateTime time) { return time.AddHours(-kDayStartHour).Date(); }
 
+bool ClaimHolds(std::string_view day, DateTime today) {
+  const std::optional<DateTime> noted = DateTime::TryParse(day);
+  return noted && *noted >= today;
+}
+
+std::optional<DateTime> DayOfClaimSavedBefore(Request& request, int character_id, std::string_view time) {
+  const DateTime today = GameDay(request.ServerNow());
+  const std::optional<DateTime> written = DateTime::TryParse(time);
+  if (!written || GameDay(*written) < today) return std::nullopt;
+  return std::max(today, GameDay(*written - (request.NowOf(character_id) - request.ServerNow())));
+}
+
 }  // namespace tavu::server

@@ -109,5 +109,14 @@ class Request {
 
 /// The date of the game day, which begins at 05:00.
 DateTime GameDay(DateTime time);
+/// Whether a claim noted for the game day `day` (a `GameDay` as text) holds on `today`: on its own day, and on any day
+/// before it, which a server's clock reads once moved back; so a claim is not paid again before its day has passed.
+bool ClaimHolds(std::string_view day, DateTime today);
+/// The game day to note for a claim saved before claims were noted by the server's day, told by its record's time on
+/// the character's clock; none when that time is of a day before the server's, on which it was surely not made. The
+/// clock runs as far ahead of the server's as its time jumps put it, and never behind, so any other claim is taken as
+/// made today, or on the later day its time less the clock's lead reads, which only a server's clock moved back since
+/// gives.
+std::optional<DateTime> DayOfClaimSavedBefore(Request& request, int character_id, std::string_view time);
 
 }  // namespace tavu::server

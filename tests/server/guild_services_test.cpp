@@ -168,6 +168,33 @@ TEST_F(GuildServices, AChestOpensOnceOnEachOfTheServersDaysWhateverTheMembersClo
   EXPECT_EQ(Outcome(), ErrorCode{});
 }
 
+/// A server's clock moved back a day opens no chest again, neither on the day it then reads, though the bar is filled
+/// anew, nor as it comes round to the chest's day.
+TEST_F(GuildServices, AServersClockMovedBackOpensAChestNoSecondTimeBeforeItsDayHasPassed) {
+  const DateTime noon(2025, 6, 4, 12, 0);
+  Time::StepDateFrom(noon.UnixSeconds() * 1000);
+  FoundWith(0);
+  FillTheBar();
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  for (const DateTime at : {noon.AddDays(-1), noon.AddHours(1)}) {
+    Time::StepDateFrom(at.UnixSeconds() * 1000);
+    Protocol_guild::GuildPrayLog();
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    if (Progress() < 20) FillTheBar();
+    const int gold = Mine().my_character_info->gold;
+    Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << at.ToString();
+    EXPECT_EQ(Mine().my_character_info->gold, gold);
+    EXPECT_TRUE(Mine().my_task_info_arr.Find(&task_info::task_id, kFirstChest)) << "its panel shows it opened";
+  }
+
+  Time::StepDateFrom(noon.AddDays(1).UnixSeconds() * 1000);
+  FillTheBar();
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode{}) << "the server's next day";
+}
+
 /// A clock moved on by hours turns the member's day before the server's: the chest it kept opened through that day is
 /// offered again, and opens, once the server's day has turned and the bar is filled anew.
 TEST_F(GuildServices, AChestKeptOpenedThroughTheMembersDayOpensOnTheServersNextDay) {

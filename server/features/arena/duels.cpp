@@ -289,20 +289,13 @@ struct arena_task_claim : Record {
 };
 TAVU_REFLECT(arena_task_claim, Record, task_id, day);
 
-/// Whether a claim holds on the server's game day `today`: on its own day, and on any day before it, which the server's
-/// clock reads once moved back, so that the claim isn't paid again as the clock comes round to its day.
-bool Holds(const arena_task_claim& claim, DateTime today) {
-  const std::optional<DateTime> day = DateTime::TryParse(claim.day);
-  return day && *day >= today;
-}
-
 /// A daily task is claimed once on each of the server's days, as its points are counted.
 void ClaimDailyTask(Request& request, Player me, const task_config& task) {
   Require(me.Amount(task.condition_type) >= task.condition_num && me.Meets(task.condition), "It isn't done yet.");
   RecordList<arena_task_claim> claims = request.store.Shared<arena_task_claim>(me.Id());
   const DateTime today = GameDay(request.ServerNow());
   Ref<arena_task_claim> claim = claims.Find(&arena_task_claim::task_id, task.id);
-  Require(!claim || !Holds(*claim, today), "You have already claimed this reward today.");
+  Require(!claim || !ClaimHolds(claim->day, today), "You have already claimed this reward today.");
   if (!claim) {
     claims.Add(MakeRef<arena_task_claim>());
     claim = claims.Last();
@@ -312,22 +305,17 @@ void ClaimDailyTask(Request& request, Player me, const task_config& task) {
 }
 
 /// Whether the task kept in `record` was claimed on the server's game day. A record saved before the claims were kept
-/// here tells its time by the player's clock, which runs as far ahead of the server's as the player's time jumps put
-/// it and never behind: one of an earlier day was claimed on an earlier day of the server's. Any other is taken as
-/// claimed, and noted for the server's day it was made on, the player's time less the clock's lead, or today if that
-/// reads earlier; so a server's clock moved back since doesn't pay it again as the clock comes round to that day.
+/// here tells its day by its own time, the player's.
 bool ClaimedToday(Request& request, Player me, const task_info& record) {
-  const DateTime today = GameDay(request.ServerNow());
   RecordList<arena_task_claim> claims = request.store.Shared<arena_task_claim>(me.Id());
   if (const Ref<arena_task_claim> claim = claims.Find(&arena_task_claim::task_id, record.task_id)) {
-    return Holds(*claim, today);
+    return ClaimHolds(claim->day, GameDay(request.ServerNow()));
   }
-  const std::optional<DateTime> committed = DateTime::TryParse(record.commit_time);
-  if (!committed || GameDay(*committed) < today) return false;
-  const DateTime made = GameDay(*committed - (request.NowOf(me.Id()) - request.ServerNow()));
+  const std::optional<DateTime> made = DayOfClaimSavedBefore(request, me.Id(), record.commit_time);
+  if (!made) return false;
   claims.Add(MakeRef<arena_task_claim>());
   claims.Last()->task_id = record.task_id;
-  claims.Last()->day = std::max(made, today).ToString();
+  claims.Last()->day = made->ToString();
   return true;
 }
 

@@ -90,32 +90,31 @@ Ref<guild_day_claim> Claim(const RecordList<guild_day_claim>& claims, GuildDayAw
 }  // namespace
 
 bool ClaimedOnGuildDay(Request& request, Player player, GuildDayAward kind, int id, const task_info& record) {
-  const std::string today = GameDay(request.ServerNow()).ToString();
+  const DateTime today = GameDay(request.ServerNow());
   RecordList<guild_day_claim> claims = Claims(request, player);
-  if (const Ref<guild_day_claim> claim = Claim(claims, kind, id)) return claim->day == today;
-  // A record saved before the claims were kept here: its own time, the asker's, tells its day, and a moved clock
-  // only puts it later.
-  const std::optional<DateTime> committed = DateTime::TryParse(record.commit_time);
-  if (!committed || GameDay(*committed) < GameDay(request.ServerNow())) return false;
+  if (const Ref<guild_day_claim> claim = Claim(claims, kind, id)) return ClaimHolds(claim->day, today);
+  // A record saved before the claims were kept here: its own time, the asker's, tells its day.
+  const std::optional<DateTime> made = DayOfClaimSavedBefore(request, player.Id(), record.commit_time);
+  if (!made) return false;
   claims.Add(MakeRef<guild_day_claim>());
   claims.Last()->kind = static_cast<int>(kind);
   claims.Last()->award = id;
-  claims.Last()->day = today;
+  claims.Last()->day = made->ToString();
   return true;
 }
 
 void ClaimOnGuildDay(Request& request, Player player, GuildDayAward kind, int id, std::string_view refusal) {
   RecordList<guild_day_claim> claims = Claims(request, player);
-  const std::string today = GameDay(request.ServerNow()).ToString();
+  const DateTime today = GameDay(request.ServerNow());
   Ref<guild_day_claim> claim = Claim(claims, kind, id);
-  Require(!claim || claim->day != today, refusal);
+  Require(!claim || !ClaimHolds(claim->day, today), refusal);
   if (!claim) {
     claims.Add(MakeRef<guild_day_claim>());
     claim = claims.Last();
     claim->kind = static_cast<int>(kind);
     claim->award = id;
   }
-  claim->day = today;
+  claim->day = today.ToString();
 }
 
 void ClaimTaskOnGuildDay(Request& request, Player player, const task_config& task, GuildDayAward kind,

@@ -32,8 +32,8 @@ int GuildTechBonus(Request& request, int guild_id, int effect);
 /// The awards of the guild's day that a member claims, each kind with ids of its own.
 enum class GuildDayAward { kPrayChest = 1, kRaidTier = 2, kBattleWins = 3 };
 /// Notes the player's claim of award `id` of its kind, an award of the guild's day, once for the server's game day;
-/// refuses one that was claimed on it already. The player's own day would let a moved clock claim the day's award
-/// again.
+/// refuses one that was claimed on it already, or on a later day that a server's clock moved back has yet to pass. The
+/// player's own day would let a moved clock claim the day's award again.
 void ClaimOnGuildDay(Request& request, Player player, GuildDayAward kind, int id, std::string_view refusal);
 /// Whether the player has claimed the award kept in `record` on the server's game day: a claim outlasts a day of the
 /// player's that a moved clock began, so that the panel shows it claimed.
