@@ -43,9 +43,6 @@ constexpr int kBuyableSlip = 310001;
 constexpr int kNoJumpBeyond = 100;
 constexpr int kTowerUnlock = 12, kEliteUnlock = 50;
 constexpr int kEliteStageType = 8;
-/// From here a held count that covers the need reads in the top bar's short form ("2.1B"): in full it outgrows the
-/// cell. One short of the need stays whole, so a rounded figure never hides the shortfall.
-constexpr int kShortHeldFrom = 100000;
 
 class UIBinderEquipLvUpMat final : public ClosableBinder {
  public:
@@ -126,11 +123,7 @@ class UIBinderItemLvUpMat final : public ItemBinder<Ref<Item>> {
     if (!data) return;
     int held = UIFeatureCommon::GetItemCount(data->Id);
     if (GuideStepIs(1466) || GuideStepIs(1476) || GuideGroupIs(56) || GuideGroupIs(58)) held += data->Stack;
-    if (held >= data->Stack && held >= kShortHeldFrom) {
-      onUpdateTxt(Txt_Count, UIFeatureCommon::GetAmountStyle(held) + "/" + ToText(data->Stack));
-    } else {
-      onUpdateTxt(Txt_Count, UIFeatureCommon::GetCountColorInfo(held, data->Stack));
-    }
+    onUpdateTxt(Txt_Count, UIFeatureCommon::GetCountColorInfo(held, data->Stack));
     onUpdateTxt(Txt_PlusAndNum, DataParserHelper::getMessage(Messages::kTimes) + ToText(data->Stack));
   }
 
