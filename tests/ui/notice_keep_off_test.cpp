@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scope_exit.h"
@@ -17,6 +18,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
@@ -602,6 +604,65 @@ TEST_F(NoticeFightersTest, OnATallPhoneTheBoardsLinesKeepOffTheHeroAndItsHealthB
                                     << shown.max.x << ", " << shown.max.y << " over the hero from " << bar->min.x
                                     << ", " << bar->min.y << " to " << bar->max.x << ", " << bar->max.y;
   }
+}
+
+// In a fight between two runs of hits, the box of what a level brought stood where the combo counter comes up: at the
+// next hit its "2 COMBO" came up half under the box's corner, for the box's whole life. The box keeps off the hidden
+// counter's place where another place is clear of all; where none is, or while a dialog lies over the fight, it
+// stands where it would without it, not over the bars.
+TEST_F(NoticeFightersTest, TheBoxOfALevelsValuesKeepsOffTheHiddenComboCounterWhereItCan) {
+  screen::SetDeviceSize(720, 1280);
+  ShowTheFight();
+  // The fight tells where its hidden counter comes up.
+  ASSERT_TRUE(NoticePlaces::addComingUp);
+  std::vector<Rect> counter;
+  NoticePlaces::AddComingUp(NoticePlaces::Read(), counter);
+  ASSERT_EQ(counter.size(), 1u);
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
+  ASSERT_TRUE(board);
+  board->SetEnable(true);
+  const TipPairs pairs{{"Power", "+5251"},      {"Health", "+5310"}, {"Attack", "+708"},
+                       {"Spell Power", "+354"}, {"Armour", "+236"},  {"Magic Defence", "+177"}};
+  const auto shown = [&] {
+    UIHudText_ValsChangeTip::Instance().Show(pairs, "Font_City_RWSJ", 1);
+    StepSeconds(1.5f);
+    const std::vector<Handle<UIHolder>> tips = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
+    if (tips.empty() || !tips.front()->GetObj(1)->ActiveInHierarchy()) return Rect{};
+    const Rect box = NoticePlaces::OnScreen(*tips.front()->GetObj(1));
+    UIHub::CloseUI(UIPanelType::Tip_ValsChange);
+    StepSeconds(0.5f);
+    return box;
+  };
+  const auto fight = std::exchange(NoticePlaces::addComingUp, nullptr);
+  const ScopeExit restore([&] { NoticePlaces::addComingUp = fight; });
+  const Rect alone = shown();
+  ASSERT_FALSE(alone.IsEmpty());
+  const auto print = [](const Rect& box) {
+    return std::to_string(box.min.x) + ", " + std::to_string(box.min.y) + " to " + std::to_string(box.max.x) + ", " +
+           std::to_string(box.max.y);
+  };
+  // Under the box's upper corner, with room below the box.
+  const Rect corner{{alone.max.x - 60, alone.max.y - 24}, {alone.max.x + 60, alone.max.y + 10}};
+  Rect there = corner;
+  NoticePlaces::addComingUp = [&](std::vector<Rect>& drawn) { drawn.push_back(there); };
+  const Rect placed = shown();
+  ASSERT_FALSE(placed.IsEmpty());
+  EXPECT_FALSE(Meet(placed, there)) << print(placed) << " alone " << print(alone);
+  EXPECT_TRUE(NoticePlaces::ClearForValues(placed, NoticePlaces::Read())) << print(placed);
+  // Kept off everywhere, the box has no clear place: it stands where it did.
+  there = NoticePlaces::Read().area;
+  EXPECT_EQ(shown(), alone) << print(alone);
+  // Under a dialog's dimmed screen nothing comes up: it stands where it would without the counter.
+  there = corner;
+  NoticePlaces::addComingUp = nullptr;
+  UIFeatureCommon::OpenDialog("The arena opens at level 12.");
+  StepSeconds(0.5f);
+  ASSERT_TRUE(NoticePlaces::Read().paged);
+  const Rect underADialog = shown();
+  ASSERT_FALSE(underADialog.IsEmpty());
+  NoticePlaces::addComingUp = [&](std::vector<Rect>& drawn) { drawn.push_back(there); };
+  EXPECT_EQ(shown(), underADialog) << print(underADialog);
 }
 
 // Where the camera comes to show the hero and its bar under a line of the board after the line was placed, as the

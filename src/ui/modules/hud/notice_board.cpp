@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "data/temp_data.h"
 #include "engine/core/log.h"
@@ -111,6 +112,10 @@ void UIHudText_CacheTwo::Place() {
     return;
   }
   const NoticePlaces::Screen& screen = NoticePlaces::Read();
+  // The boxes of values stay for seconds: they keep off what comes up at the next hit, as the combo counter, where
+  // that leaves them clear of all else.
+  comingUp_.clear();
+  if (values > 0) NoticePlaces::AddComingUp(screen, comingUp_);
   rests_.clear();
   lineRests_.clear();
   for (const NoticePlaces::Movable* tip : tips) rests_.push_back(tip->Rest());
@@ -118,29 +123,33 @@ void UIHudText_CacheTwo::Place() {
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed. The
   // lines keep off the fighters' health bars as they stand then: following them at each frame would move the lines
   // whenever the hero walks.
-  if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_ || turn_ != placedTurn_) {
-    if (lines.empty()) {
-      moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values, rests_.size() - values);
-    } else {
-      fought_ = screen;
-      NoticePlaces::AddFightersBars(fought_);
-      // A line that has moved up stands where the one above it stood while nothing comes there.
-      if (turn_) {
-        std::vector<Rect> turned;
-        for (const Rect& rest : lineRests_) turned.push_back({rest.min + *turn_, rest.max + *turn_});
-        moves_ =
-            NoticePlaces::PlaceWithLines(rests_, turned, fought_, values, rests_.size() - values, &standing_, true);
-        if (moves_[tips.size()] == Vec2{0}) {
-          for (std::size_t line = tips.size(); line < moves_.size(); ++line) moves_[line] += *turn_;
-        } else {
-          turn_.reset();
-        }
+  if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_ || turn_ != placedTurn_ ||
+      comingUp_ != placedComingUp_) {
+    const std::optional<Vec2> turn = turn_;
+    PlaceOn(screen, values, lines.empty());
+    const auto meets = [&](std::size_t box) {
+      const Rect there{rests_[box].min + moves_[box], rests_[box].max + moves_[box]};
+      return std::ranges::any_of(comingUp_, [&](const Rect& ink) { return !there.Intersection(ink).IsEmpty(); });
+    };
+    bool over = false;
+    for (std::size_t box = 0; box < values && !over; ++box) over = meets(box);
+    if (over) {
+      NoticePlaces::Screen withComingUp = screen;
+      for (const Rect& ink : comingUp_) withComingUp.writing.push_back({.ink = ink, .comingUp = true});
+      const auto plain = std::tuple(moves_, standing_, turn_, fought_);
+      turn_ = turn;
+      PlaceOn(withComingUp, values, lines.empty());
+      bool clear = true;
+      for (std::size_t box = 0; box < values && clear; ++box) {
+        clear =
+            NoticePlaces::ClearForValues({rests_[box].min + moves_[box], rests_[box].max + moves_[box]}, withComingUp);
       }
-      if (!turn_)
-        moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, fought_, values, rests_.size() - values, &standing_);
+      // Where no place is clear of all, the boxes stand where they would without it, off the bars.
+      if (!clear) std::tie(moves_, standing_, turn_, fought_) = plain;
     }
     placedOn_ = screen.version;
     placedTurn_ = turn_;
+    placedComingUp_ = comingUp_;
     std::swap(rests_, placedRests_);
     std::swap(lineRests_, placedLineRests_);
   }
@@ -151,6 +160,28 @@ void UIHudText_CacheTwo::Place() {
     waiting_[shown[line]] = true;
     notifyList_[shown[line]]->Hold();
   }
+}
+
+void UIHudText_CacheTwo::PlaceOn(const NoticePlaces::Screen& screen, std::size_t values, bool linesHidden) {
+  if (linesHidden) {
+    moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values, rests_.size() - values);
+    return;
+  }
+  fought_ = screen;
+  NoticePlaces::AddFightersBars(fought_);
+  // A line that has moved up stands where the one above it stood while nothing comes there.
+  if (turn_) {
+    std::vector<Rect> turned;
+    for (const Rect& rest : lineRests_) turned.push_back({rest.min + *turn_, rest.max + *turn_});
+    moves_ = NoticePlaces::PlaceWithLines(rests_, turned, fought_, values, rests_.size() - values, &standing_, true);
+    if (moves_[rests_.size()] == Vec2{0}) {
+      for (std::size_t line = rests_.size(); line < moves_.size(); ++line) moves_[line] += *turn_;
+    } else {
+      turn_.reset();
+    }
+  }
+  if (!turn_)
+    moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, fought_, values, rests_.size() - values, &standing_);
 }
 
 void UIHudText_CacheTwo::Show(const std::string& text) {

@@ -69,6 +69,9 @@ class UIHudText_CacheTwo : public Component {
   /// list springing back past its end moves in its own late update.
   void LateUpdate() override;
   void Place();
+  /// Finds the places of the tips resting at `rests_`, the first `values` of them boxes of values, and of the lines at
+  /// `lineRests_` (none if they are hidden) on the screen, into `moves_`.
+  void PlaceOn(const NoticePlaces::Screen& screen, std::size_t values, bool linesHidden);
   void CompleteNotify();
   void CheckQueue();
 
@@ -91,6 +94,8 @@ class UIHudText_CacheTwo : public Component {
   std::optional<Vec2> turn_, placedTurn_;
   /// The screen the lines were last placed on, with the fighters' health bars.
   NoticePlaces::Screen fought_;
+  /// Where what may come up stands, which the boxes of values keep off where they can: now, and when last placed.
+  std::vector<Rect> comingUp_, placedComingUp_;
 };
 
 }  // namespace tavu

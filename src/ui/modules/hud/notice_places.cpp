@@ -1335,7 +1335,7 @@ bool Wordless(Writing::Kind kind) {
 /// the notice.
 void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden, Notice notice) {
   const bool values = notice == Notice::Values;
-  if (writing.foot && !values) return;
+  if ((writing.foot || writing.comingUp) && !values) return;
   if (writing.fighter && values) return;
   // What it hides of them, not the room kept around them, which weighs as a frame's: it may stand right beside them.
   // A dialog's dimmed screen leaves a bar a bar, though one that takes no taps; the windows and titles beneath it are
@@ -1536,6 +1536,24 @@ OnLine LettersOnLine(const Rect& box, const Screen& screen) {
 /// the ranking weigh each once between them. The places made one after another at the same distance across share a
 /// column, whose words are found once, when the first of them is weighed; they are weighed `kLanes` at a time, those
 /// made next to the one asked for with it.
+/// What the box covers there, weighed for the notice, word by word.
+void WeighAt(Candidate& place, const Rect& box, const Screen& screen, Notice notice) {
+  Covers covers;
+  for (const Writing& writing : screen.writing) {
+    const float left = std::max(box.min.x, writing.ink.min.x - kRoom);
+    const float right = std::min(box.max.x, writing.ink.max.x + kRoom);
+    const float bottom = std::max(box.min.y, writing.ink.min.y - kRoom);
+    const float top = std::min(box.max.y, writing.ink.max.y + kRoom);
+    // As a column weighs it: what it covers across times what it covers up.
+    const Most most = MostOf(writing);
+    const Rect hidden = box.Intersection(writing.ink);
+    if (right > left && top > bottom)
+      Weigh(covers, writing, Lanes(std::min(right - left, most.across) * std::min(top - bottom, most.up)),
+            Lanes(Area(hidden)), notice);
+  }
+  covers.Into(place, 0);
+}
+
 class Places {
  public:
   Places(const Rect& rest, const Screen& screen, Notice notice = Notice::Plain)
@@ -1584,22 +1602,7 @@ class Places {
   Kept<std::uint32_t> columnOf_{Scratch::Memory()};
   Kept<Run> columns_{Scratch::Memory()};
 
-  void WeighAlone(Candidate& place, const Rect& box) const {
-    Covers covers;
-    for (const Writing& writing : screen_.writing) {
-      const float left = std::max(box.min.x, writing.ink.min.x - kRoom);
-      const float right = std::min(box.max.x, writing.ink.max.x + kRoom);
-      const float bottom = std::max(box.min.y, writing.ink.min.y - kRoom);
-      const float top = std::min(box.max.y, writing.ink.max.y + kRoom);
-      // As a column weighs it: what it covers across times what it covers up.
-      const Most most = MostOf(writing);
-      const Rect hidden = box.Intersection(writing.ink);
-      if (right > left && top > bottom)
-        Weigh(covers, writing, Lanes(std::min(right - left, most.across) * std::min(top - bottom, most.up)),
-              Lanes(Area(hidden)), notice_);
-    }
-    covers.Into(place, 0);
-  }
+  void WeighAlone(Candidate& place, const Rect& box) const { WeighAt(place, box, screen_, notice_); }
 
   /// Weighs the place with those made next to it in its column.
   void WeighWith(std::size_t each) {
@@ -1943,6 +1946,17 @@ class Together {
 };
 
 }  // namespace
+
+bool ClearForValues(const Rect& box, const Screen& screen) {
+  Candidate place;
+  WeighAt(place, box, screen, Notice::Values);
+  return place.Clear();
+}
+
+void AddComingUp(const Screen& screen, std::vector<Rect>& comingUp) {
+  // Beneath a page or a dialog nothing comes up in sight.
+  if (addComingUp && !screen.paged) addComingUp(comingUp);
+}
 
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
   const Scratch scratch;

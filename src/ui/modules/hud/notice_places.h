@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -87,6 +88,10 @@ struct Writing {
   bool framing = false;
   /// The top bar's foot, where the board's lines rest: only a box of values weighs it.
   bool foot = false;
+  /// Where something hidden comes up at any moment, as the fight's combo counter between two runs of hits: only a box
+  /// of values, which stays for seconds, weighs it, and only where that leaves it a place clear of all else
+  /// (`KeepsFree`).
+  bool comingUp = false;
   /// A health bar over a fighter near the hero, or the hero's bar down to its feet, as the fight draws them at the
   /// moment the lines are placed: only the board's lines weigh it, as a fixed text, so that they don't settle over the
   /// hero.
@@ -159,6 +164,16 @@ bool OffColumn(const Rect& box, const Screen& screen);
 const Screen& Read();
 /// The same, read whole now, as `Read` must find it.
 Screen ReadAfresh();
+
+/// Adds, on the screen's canvas, where what is hidden now may come up at any moment stands, as the fight's combo
+/// counter between runs while the fight's screen is up: none elsewhere. Set while there is a fight to show.
+inline std::function<void(std::vector<Rect>&)> addComingUp;
+
+/// The box of values there covers nothing on the screen, nor the room kept around it.
+bool ClearForValues(const Rect& box, const Screen& screen);
+
+/// Into `comingUp`, where something may come up on the screen (`addComingUp`), unless a page or a dialog lies over it.
+void AddComingUp(const Screen& screen, std::vector<Rect>& comingUp);
 
 /// How far from the hero, in metres, a fighter's health bar counts among those the board's lines keep off.
 inline constexpr float kFightersReach = 6;

@@ -272,6 +272,13 @@ void AddComboCounter(std::vector<Rect>& drawn) {
   if (const Rect letters = ComboLetters(*combo); !letters.IsEmpty()) drawn.push_back(InPixels(letters));
 }
 
+/// Adds where the combo counter's letters come up while the fight is in view, on the screen's canvas, for the notices.
+void AddComboComingUp(std::vector<Rect>& drawn) {
+  const Handle<UICombo> combo = Singleton<UICombo>::Registered();
+  if (!combo || !combo->Object().ActiveInHierarchy() || !BattleInView()) return;
+  if (const Rect letters = ComboLetters(*combo); !letters.IsEmpty()) drawn.push_back(letters);
+}
+
 /// The share of the screen's width, on either side, within which the interface's pictures and words make up the side
 /// columns of shortcuts.
 constexpr float kSideColumnsShare = 0.2f;
@@ -596,6 +603,7 @@ void BattleHUDManager::Init() {
   EffectSpawner::fightCovered = [] { return !BattleInView(); };
   Module_Bubble::keepClearOf = AddBarsForBubbles;
   Module_Bubble::keepOffWhereRoom = AddNumbersForBubbles;
+  NoticePlaces::addComingUp = AddComboComingUp;
 }
 
 void BattleHUDManager::Release() {
@@ -605,6 +613,7 @@ void BattleHUDManager::Release() {
   EffectSpawner::fightCovered = nullptr;
   Module_Bubble::keepClearOf = nullptr;
   Module_Bubble::keepOffWhereRoom = nullptr;
+  NoticePlaces::addComingUp = nullptr;
 }
 
 void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultType type,
