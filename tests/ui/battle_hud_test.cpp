@@ -3398,5 +3398,92 @@ TEST_P(FightUnderADialogTest, TheFightsTextsLieUnderADialogsDimmedScreen) {
 INSTANTIATE_TEST_SUITE_P(Shapes, FightUnderADialogTest,
                          testing::Values(glm::ivec2(720, 1280), glm::ivec2(1080, 2400), glm::ivec2(1600, 900)));
 
+/// The fight on a screen of each shape.
+class BigNumbersTest : public BattleScreenTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// Big hits put up together over one fighter found no clear place: each took the place that covered least by how deep
+// it lay in another number, not by how long, and a critical one's pop stood over the one beside it ("13101233") or
+// over one rising there ("1233" on "1834"), or three criticals at once stood over one another for half a second.
+// Where no place is clear, two numbers' letters lie over one another for a frame or two at most, and each still rises
+// whole.
+TEST_P(BigNumbersTest, BigNumbersPutUpTogetherStandOverOneAnotherForAFrameOrTwoAtMost) {
+  screen::SetDeviceSize(GetParam().x, GetParam().y);
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  struct Hit {
+    float value;
+    bool critical;
+    /// Frames after the one before, at the game's 60 a second.
+    int after;
+  };
+  struct Case {
+    std::string_view what;
+    std::vector<Hit> hits;
+    /// How far the monster stands to the hero's right, and the seeds that spread the numbers.
+    float beside;
+    std::vector<std::uint32_t> seeds;
+  };
+  const Case cases[] = {
+      {"two critical at once by one rising", {{1834, false, 0}, {1310, true, 24}, {1233, true, 0}}, 1, {1, 2, 3, 4}},
+      {"three critical at once, then two more",
+       {{1204, true, 0}, {1895, true, 0}, {1291, true, 0}, {1885, false, 9}, {1349, true, 22}},
+       -1,
+       {29}},
+      {"a critical, two plain, two critical",
+       {{1364, true, 0}, {1668, false, 12}, {1316, false, 0}, {1654, true, 12}, {1163, true, 21}},
+       -1,
+       {59}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::uint32_t seed : c.seeds) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+      monster_->SetPosition(Hero().Position() + Vec3{c.beside, 0, 0});
+      Random::Seed(seed);
+      std::vector<Handle<UIFloatNumber>> numbers;
+      std::vector<int> shownFor;
+      // For each two, how many frames on end their letters have stood over one another, and the most.
+      std::map<std::pair<std::size_t, std::size_t>, int> over, mostOver;
+      std::size_t next = 0;
+      int wait = 0;
+      for (int frame = 0; frame < 150; ++frame) {
+        while (next < c.hits.size() && wait >= c.hits[next].after) {
+          numbers.push_back(PutUpNumber(monster_, c.hits[next].value, c.hits[next].critical));
+          ASSERT_TRUE(numbers.back()) << "hit " << next;
+          shownFor.push_back(0);
+          ++next;
+          wait = 0;
+        }
+        ++wait;
+        StepFrames(1, 1.0f / 60);
+        std::vector<std::optional<Rect>> letters(numbers.size());
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          const UIFloatNumber& number = *numbers[i];
+          if (!number.InSight() || !Posed(number) || number.floatText->GetColor().a <= 0) continue;
+          letters[i] = LettersOnScreen(number);
+          ++shownFor[i];
+        }
+        for (std::size_t a = 0; a < numbers.size(); ++a) {
+          for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+            int& run = over[{a, b}];
+            run = letters[a] && letters[b] && Meet(*letters[a], *letters[b]) ? run + 1 : 0;
+            mostOver[{a, b}] = std::max(mostOver[{a, b}], run);
+          }
+        }
+      }
+      ASSERT_EQ(next, c.hits.size());
+      for (const auto& [pair, frames] : mostOver) {
+        EXPECT_LE(frames, 2) << "numbers " << pair.first << " and " << pair.second;
+      }
+      // Each rises whole, if a little late: its clip is 0.9 s or 1.1 s long.
+      for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_GE(shownFor[i], 50) << "number " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BigNumbersTest,
+                         testing::Values(glm::ivec2(720, 1280), glm::ivec2(1280, 720), glm::ivec2(1080, 2400)));
+
 }  // namespace
 }  // namespace tavu

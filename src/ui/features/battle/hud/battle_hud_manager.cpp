@@ -691,6 +691,10 @@ void BattleHUDManager::KeepNumbersClear() {
       }
     }
   }
+  // One that waits for a place off the other numbers looks again as they rise on.
+  for (const Handle<UIFloatNumber>& text : shownTexts_) {
+    if (text->Waiting()) PlaceNumber(*text, shownTexts_);
+  }
   // A notice or a bubble that comes after a number is up is placed by its own rules, and may stand over it: then the
   // number is placed again, for the rest of its rise. A notice that only moves a little as it settles is the same one.
   static std::vector<Rect> arrived;

@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -77,6 +78,12 @@ constexpr int kDropLevels = 4;
 /// How many of its letters' lines a number placed again off a name may move across the screen in one frame: seen
 /// farther, as the 200 pixels that one moved over the hero, it flickers away rather than steps aside.
 constexpr float kMostJump = 2;
+/// How many of the moments followed, each a frame, a number's letters may lie over another's where nothing is clear:
+/// longer, a critical one's pop over the one beside it read as one figure, "13101233".
+constexpr float kMostFramesOver = 2;
+/// How long a number just put up with no place that keeps it off the other numbers so may wait, unseen, for one: as
+/// long as a critical one's pop, which takes the most room. The clips end well within the 2 s before it is recycled.
+constexpr float kMostWait = 0.15f;
 /// Metres of the spread, counted for as long as they are covered: covers that differ by less are the same.
 constexpr float kCoverTolerance = 0.01f;
 /// The share of a name's width, counted for as long as it is covered, that the interface may hide where no place is
@@ -164,17 +171,47 @@ float Inside(std::span<const Span> spans, float place, Kind kind) {
   return depth;
 }
 
-/// Where no place is clear: the one between `low` and `high` that lies least deep among names, then among numbers,
-/// then among the rest, and then moves least from `wanted`; with those four. It lies at an edge of what is in its
-/// way, where the least of the depths lies.
-std::pair<std::tuple<float, float, float, float>, float> LeastCovered(std::span<const Span> spans, float low,
-                                                                      float high, float wanted) {
-  std::optional<std::tuple<float, float, float, float>> least;
+/// Where a number would stand over another's letters, a stretch of places for each moment of their rise at which their
+/// letters would meet: how many of those a place lies in is how long the two are seen one over the other there.
+class Overlaps {
+ public:
+  void Clear() {
+    from_.clear();
+    to_.clear();
+  }
+  void Add(float from, float to) {
+    from_.push_back(from);
+    to_.push_back(to);
+  }
+  void Sort() {
+    std::ranges::sort(from_);
+    std::ranges::sort(to_);
+  }
+  /// Of the sorted stretches, how many hold the place within them.
+  float At(float place) const {
+    const auto entered = std::ranges::lower_bound(from_, place) - from_.begin();
+    const auto left = std::ranges::upper_bound(to_, place) - to_.begin();
+    return static_cast<float>(entered - left);
+  }
+  std::span<const float> Edges(bool from) const { return from ? from_ : to_; }
+
+ private:
+  std::vector<float> from_, to_;
+};
+
+/// Where no place is clear: the one between `low` and `high` that lies least deep among names, then for the fewest of
+/// the `overlaps` moments, then least deep among numbers, then among the rest, and then moves least from `wanted`;
+/// with those five. It lies at an edge of what is in its way, where the least of the depths lies.
+std::pair<std::tuple<float, float, float, float, float>, float> LeastCovered(std::span<const Span> spans, float low,
+                                                                             float high, float wanted,
+                                                                             const Overlaps* overlaps = nullptr) {
+  std::optional<std::tuple<float, float, float, float, float>> least;
   float best = wanted;
   const auto edge = [&](float place) {
     place = std::clamp(place, low, high);
-    const std::tuple here{Inside(spans, place, Kind::Name), Inside(spans, place, Kind::Number),
-                          Inside(spans, place, Kind::Drawn), std::abs(place - wanted)};
+    const std::tuple here{Inside(spans, place, Kind::Name), overlaps ? overlaps->At(place) : 0.0f,
+                          Inside(spans, place, Kind::Number), Inside(spans, place, Kind::Drawn),
+                          std::abs(place - wanted)};
     if (!least || here < *least) {
       least = here;
       best = place;
@@ -189,6 +226,12 @@ std::pair<std::tuple<float, float, float, float>, float> LeastCovered(std::span<
     if (std::isfinite(span.most)) {
       edge(span.from + span.most);
       edge(span.to - span.most);
+    }
+  }
+  // The fewest moments lie just outside a moment's stretch.
+  if (overlaps) {
+    for (const bool from : {true, false}) {
+      for (const float place : overlaps->Edges(from)) edge(place);
     }
   }
   return {*least, best};
@@ -226,6 +269,8 @@ void UIFloatNumber::OnCreated() {
 void UIFloatNumber::Perform(const Character& character, SkillResultType result, const Ref<Damage>& damage) {
   // Rebinding also clears every flag of the previous use.
   animator_->Rebind();
+  StopWaiting();
+  waitingSince_.reset();
   showsSkillName_ = false;
   casterId_ = 0;
   isWord_ = false;
@@ -493,7 +538,7 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
     // Where it is covered anyway, it keeps on the screen, at the height and place covered least, the nearest of those.
     if (!weigh) return false;
     const auto [cover, place] = LeastCovered(blocked, low, high, start);
-    const float covered = std::get<2>(cover);
+    const float covered = std::get<3>(cover);
     if (!least || covered < least->covered - kCoverTolerance) least = Least{covered, place, lift};
     return false;
   };
@@ -589,7 +634,7 @@ void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::
     });
     const auto [cover, place] = LeastCovered(blocked, low, high, start);
     if (std::get<0>(cover) > 0) continue;
-    if (!least || std::get<2>(cover) < least->covered - kCoverTolerance) least = Least{std::get<2>(cover), place, lift};
+    if (!least || std::get<3>(cover) < least->covered - kCoverTolerance) least = Least{std::get<3>(cover), place, lift};
   }
   if (least) {
     blocked.clear();
@@ -680,6 +725,8 @@ void UIFloatNumber::LateUpdate() {
 void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
                                   std::span<const Rect> still) {
   placedClear_ = false;
+  // Placed again, it shows unless it must wait longer.
+  StopWaiting();
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || showsSkillName_) return;
   const Vec3 right = camera->GetTransform().Right();
@@ -788,10 +835,17 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // it must not cover, or another number, a bubble or the interface's words, which it may where no height has room.
   static std::vector<Span> blocked;
   static std::vector<std::size_t> levels;
+  // At each height, where its letters would stand over another number's, moment by moment: weighed by how deep alone, a
+  // place where two criticals' pops met for a few frames counted as much as one where they met for half a second.
+  static std::vector<std::pair<float, float>> over;
+  static std::vector<std::size_t> overLevels;
   blocked.clear();
   levels.clear();
+  over.clear();
+  overLevels.clear();
   for (const float lift : heights) {
     levels.push_back(blocked.size());
+    overLevels.push_back(over.size());
     for (const Near& near : nears) {
       // The places, from the first moment they meet to the last: with the gaps kept between them, and where their
       // letters would stand level, closer than the gap side by side, with how far they can at most, in the spread's
@@ -809,8 +863,10 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
         widen(kept, spread_ + (meeting.beside - meeting.reach) / meeting.step,
               spread_ + (meeting.beside + meeting.reach) / meeting.step);
         if (above >= meeting.line - meeting.lineGap) continue;
-        widen(overlap, spread_ + (meeting.beside - meeting.reach) / meeting.step,
-              spread_ + (meeting.beside + meeting.reach) / meeting.step);
+        const float a = spread_ + (meeting.beside - meeting.reach) / meeting.step;
+        const float b = spread_ + (meeting.beside + meeting.reach) / meeting.step;
+        widen(overlap, a, b);
+        if (near.kind == Kind::Number) over.emplace_back(std::min(a, b), std::max(a, b));
         most = std::max(most, (meeting.narrower + meeting.gap) / std::abs(meeting.step));
       }
       if (kept) blocked.push_back({kept->first, kept->second, near.kind, 1, 0, true, false});
@@ -831,23 +887,28 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
       return;
     }
   }
-  // More than the spread has room for at any height: off the names and the other numbers as far as it can, then at
-  // the height where the bubbles, the bars and the interface cover it least, as they are drawn over it or hide how the
-  // fight goes; of those, the lowest, so that it stacks no higher than it must. Lower, it stands only where it is
-  // clear.
+  // More than the spread has room for at any height: off the names as far as it can, and over the other numbers for as
+  // few frames as it can, then as little deep; then at the height where the bubbles, the bars and the interface cover
+  // it least, as they are drawn over it or hide how the fight goes; of those, the lowest, so that it stacks no higher
+  // than it must. Lower, it stands only where it is clear.
   struct Choice {
-    std::tuple<float, float> before;
+    std::tuple<float, float, float> before;
     float rest, place;
     std::size_t level;
   };
   static std::vector<Choice> choices;
+  static Overlaps overlaps;
   choices.clear();
   for (std::size_t level = 0; level < upwards; ++level) {
     const std::size_t end = level + 1 < levels.size() ? levels[level + 1] : blocked.size();
-    const auto [cover, place] =
-        LeastCovered(std::span<const Span>(blocked).subspan(levels[level], end - levels[level]), low, high, spread_);
-    const auto [names, numbers, rest, moved] = cover;
-    choices.push_back({{names, numbers}, rest, place, level});
+    const std::size_t overEnd = level + 1 < overLevels.size() ? overLevels[level + 1] : over.size();
+    overlaps.Clear();
+    for (std::size_t i = overLevels[level]; i < overEnd; ++i) overlaps.Add(over[i].first, over[i].second);
+    overlaps.Sort();
+    const auto [cover, place] = LeastCovered(std::span<const Span>(blocked).subspan(levels[level], end - levels[level]),
+                                             low, high, spread_, &overlaps);
+    const auto [names, moments, numbers, rest, moved] = cover;
+    choices.push_back({{names, moments, numbers}, rest, place, level});
   }
   const auto before = std::ranges::min(choices, {}, &Choice::before).before;
   std::erase_if(choices, [&](const Choice& choice) { return choice.before != before; });
@@ -855,6 +916,23 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   const Choice& chosen =
       *std::ranges::find_if(choices, [&](const Choice& choice) { return choice.rest <= least + kCoverTolerance; });
   PlaceAt(chosen.place, heights[chosen.level], low, high);
+  if (!isWord_ && std::get<1>(chosen.before) > kMostFramesOver) Wait();
+}
+
+void UIFloatNumber::Wait() {
+  // Only one just put up, which the player hasn't seen yet, and only for a moment.
+  if (Played() > 0) return;
+  if (!waitingSince_) waitingSince_ = Time::Now();
+  if (Time::Now() - *waitingSince_ >= kMostWait) return;
+  waiting_ = true;
+  animator_->speed = 0;
+  floatText->SetColor(floatText->GetColor().WithAlpha(0));
+}
+
+void UIFloatNumber::StopWaiting() {
+  if (!std::exchange(waiting_, false)) return;
+  animator_->speed = 1;
+  floatText->SetColor(floatText->GetColor().WithAlpha(1));
 }
 
 void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
@@ -1164,6 +1242,8 @@ void UIFloatNumber::Play() {
 
 void UIFloatNumber::Recycle() {
   CancelCalls();
+  StopWaiting();
+  waitingSince_.reset();
   showsSkillName_ = false;
   casterId_ = 0;
   clip_ = nullptr;

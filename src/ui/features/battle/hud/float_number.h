@@ -57,8 +57,10 @@ class UIFloatNumber final : public Component {
   /// place clear of them all. Where the spread has none at its own height, its letters stand a little higher, stacked
   /// over what it would meet, at the least height that has a clear place; where no height above has one, a little
   /// lower, under what lies across their rise, as a notice's line or a banner does. Where none has, it keeps off the
-  /// names as far as it can, then off the other numbers, then stands at the height and place that the rest covers
-  /// least. The object never moves up or down. A number already rising is placed again so for the rest of its rise.
+  /// names as far as it can, then off the other numbers for as many of the frames as it can, then stands at the height
+  /// and place that the rest covers least; a number just put up that would still lie over another for more than a
+  /// frame or two waits, unseen, for a moment, as `Waiting` says. The object never moves up or down. A number already
+  /// rising is placed again so for the rest of its rise.
   /// Placed clear, while the camera moves, its letters keep within its spread and the stretch of the screen that
   /// `still` leaves clear. A result word is placed so too, with its letters in place of its object.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving = {},
@@ -74,6 +76,9 @@ class UIFloatNumber final : public Component {
   std::optional<Rect> RiseOnScreen(const Camera& camera) const;
   /// Whether a number was last placed clear of everything it would run into, at some height.
   bool PlacedClear() const { return placedClear_; }
+  /// Whether a number just put up waits, unseen and not yet rising, for a place off the other numbers: it is placed
+  /// again each frame until it has one or has waited its most.
+  bool Waiting() const { return waiting_; }
   /// Whether a number's letters stand level with a skill name's that shows, and closer beside them than the gap kept
   /// between the two, so that they read as one word.
   bool AgainstName(const UIFloatNumber& name) const;
@@ -138,6 +143,10 @@ class UIFloatNumber final : public Component {
   void Glide();
   /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
   void PlaceAt(float spread, float lift, float low, float high);
+  /// Where a number just put up found no place off the other numbers: it waits for one, as `Waiting` says, while its
+  /// most wait lasts.
+  void Wait();
+  void StopWaiting();
   /// Puts the letters so far beside and above the object, along the screen, which the object faces.
   void Offset(float aside, float lift);
   /// Where its letters rise from, with the offset.
@@ -204,6 +213,9 @@ class UIFloatNumber final : public Component {
   Ref<const AnimationClip> clip_;
   /// Placed clear of everything it would run into.
   bool placedClear_ = false;
+  /// Whether it waits for a place, unseen, and since when, in game seconds.
+  bool waiting_ = false;
+  std::optional<float> waitingSince_;
   /// How far a number was put beside where it was asked for; how far a word's letters stand beside its object.
   float spread_ = 0;
   /// How far its letters stand beside and above the object, in metres along the screen.
