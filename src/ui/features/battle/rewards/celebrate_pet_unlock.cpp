@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -12,6 +14,7 @@
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_browsing.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/widgets/ui_state_animator.h"
 
@@ -52,6 +55,7 @@ class UIBinderCelebratePetUnlock : public UIBinder {
   enum Event { Close2_CelebratePetUnlock = 1, SkipAnim_CelebratePetUnlock = 2, fb_CelebratePetUnlock = 3 };
 
   void OnStart() override {
+    chainMoved_ = false;
     onUpdateName(Btn_Share, Messages::kShare);
     onUpdateName(Btn_Confirm, Messages::kConfirm);
     onUpdateTxt(Txt_Caption, kNewPet);
@@ -78,7 +82,32 @@ class UIBinderCelebratePetUnlock : public UIBinder {
   }
 
   void OnBtnClose() override {
+    chainMoved_ = true;
     Close();
+    MoveChestOn();
+  }
+
+  void OnBtnSkip() { SkipOpening(*this); }
+
+  void DoFb() {
+    if (PlatformManager::Instance().DisType() != EDistributionType::Nq) return;
+    if (const Ref<NqPlugin> plugin = PlatformManager::Instance().CurrentPlugin().As<NqPlugin>()) plugin->FB();
+  }
+
+  void OnEnd() override {
+    // Closed some other way than its own close, the chest that stepped aside for it would stay out of sight, and
+    // its confirm refused, for good.
+    if (!std::exchange(chainMoved_, true)) MoveChestOn();
+    // Without its chest the rest of the chain would never be shown, and would hold up later pop-ups.
+    if (!UIHub::IsOpen(UIPanelType::AwardNormal)) TD::obj.Remove(kPetsToCelebrate);
+    CheckToLoadPetUpStarAddAttrNotify();
+  }
+
+  Ref<pet_config> info;
+
+ private:
+  /// The pet shown leaves the chest's list, and the chest shows its next step.
+  void MoveChestOn() {
     if (!TD::obj.Contains(kPetsToCelebrate)) return;
     auto queue = TD::obj.Value<std::vector<Ref<pet_config>>>(kPetsToCelebrate);
     if (!queue.empty()) queue.erase(queue.begin());
@@ -92,26 +121,15 @@ class UIBinderCelebratePetUnlock : public UIBinder {
     TD::obj.Remove(kPetsToCelebrate);
   }
 
-  void OnBtnSkip() { SkipOpening(*this); }
-
-  void DoFb() {
-    if (PlatformManager::Instance().DisType() != EDistributionType::Nq) return;
-    if (const Ref<NqPlugin> plugin = PlatformManager::Instance().CurrentPlugin().As<NqPlugin>()) plugin->FB();
-  }
-
-  void OnEnd() override {
-    // Without its chest the rest of the chain would never be shown, and would hold up later pop-ups.
-    if (!UIHub::IsOpen(UIPanelType::AwardNormal)) TD::obj.Remove(kPetsToCelebrate);
-    CheckToLoadPetUpStarAddAttrNotify();
-  }
-
-  Ref<pet_config> info;
+  bool chainMoved_ = false;
 };
 
 }  // namespace
 
 void RegisterCelebratePetUnlock(UIHandler& handlers) {
   using PetUnlock = UIBinderCelebratePetUnlock;
+  // The page that a pet was had from, the bag, its storage or a shop, stays in view under its rays.
+  UIHub::Browsing().StandOverPages(UIPanelType::CelebratePetUnlock);
   handlers.Panel<PetUnlock>(UIPanelType::CelebratePetUnlock)
       .OnClose(PetUnlock::Close2_CelebratePetUnlock)
       .On(PetUnlock::SkipAnim_CelebratePetUnlock, &PetUnlock::OnBtnSkip)
