@@ -56,6 +56,7 @@ constexpr MessageId kNextAwaken{10821};
 constexpr MessageId kAwakenOtherNeed{10820};
 constexpr MessageId kAwakensAtStar{208010};
 constexpr MessageId kStarNow{208011};
+constexpr MessageId kStatGrades{208030};
 constexpr int kAwakenTip = 16;
 constexpr std::string_view kLevelUpSound = "event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj";
 
@@ -67,7 +68,7 @@ constexpr std::pair<int, MessageId> kTexts[] = {
     {68, MessageId{4218}},   {100, MessageId{9300}},          {94, MessageId{10571}},      {109, MessageId{10816}},
     {107, MessageId{10822}}, {129, MessageId{10823}},         {130, MessageId{10818}},     {133, MessageId{10819}},
     {138, MessageId{10824}}, {140, MessageId{10824}},         {141, MessageId{10118}},     {149, MessageId{208012}},
-    {150, MessageId{10823}}, {151, MessageId{10818}}};
+    {150, MessageId{10823}}, {151, MessageId{10818}},         {155, kStatGrades}};
 constexpr std::pair<int, MessageId> kCaptions[] = {
     {13, Messages::kChange},       {23, Messages::kStarUp}, {57, MessageId{4083}},  {58, Messages::kCombine},
     {12, MessageId{4079}},         {63, MessageId{4077}},   {72, MessageId{10437}}, {73, Messages::kLevelUp},
