@@ -584,11 +584,6 @@ def _snowflake():
     return _stroked(arms.strip(), 3.5)
 
 
-def _flame(scale=1.0):
-    return (f'<g transform="scale({scale})">'
-            + _inked("M0 -15 Q12 -2 10 6 Q8 14 0 14 Q-9 14 -10 6 Q-11 -2 -3 -8 Q-3 0 1 1 Q4 -6 0 -15 Z") + "</g>")
-
-
 def _paw():
     toes = "".join(f'<ellipse cx="{x}" cy="{y}" rx="3.6" ry="4.6" transform="rotate({r} {x} {y})" fill="{INK}"/>'
                    for x, y, r in ((-10, -3, -25), (-4, -11, -8), (4, -11, 8), (10, -3, 25)))
@@ -623,10 +618,81 @@ def _castle():
 
 
 def _rhino():
-    """A rhinoceros charging to the left, head low under its great horn: the unstoppable rune's beast."""
-    outline = ("M-18 6 Q-19 1 -17 -1 Q-19 -9 -16 -17 Q-12 -8 -10 -3 L-7 -6 L-5.5 -2 L-3 -3 L-2 -8 L0 -4 "
-               "Q8 -10 14 -5 Q18 -2 17 4 L17 13 L11 13 L10 8 L1 8 L0 13 L-6 13 L-6.5 8 Q-13 10 -18 6 Z")
-    return f'<g transform="translate(1 2)">{_inked(outline + _dot(-10, 1, 1.5))}</g>'
+    """A rhinoceros charging to the left, head low under its great horn: the unstoppable rune's beast. Its body is one
+    bold block on four stout legs, a wide gap under its belly, as a rounder beast reads as a blob in a bag's cell."""
+    outline = ("M-18 5 Q-19 0 -16 -2 Q-18 -10 -15 -18 Q-10 -10 -8.5 -4 L-6.5 -8 L-5 -4 L-3 -5 L-2.5 -11 L1 -6 "
+               "Q10 -11 16 -6 Q19 -3 18 3 L18 14 L11.5 14 L11 9 L3 9 L2.5 14 L-4 14 L-4.5 8.5 Q-12 9.5 -18 5 Z")
+    return _inked(outline + _dot(-10.5, 0, 1.7))
+
+
+def _volcano():
+    """A volcano erupting: a cone with a crater, and lava thrown up from it in a fan of jets and drops. A stripe of
+    lava down the cone reads as a warning sign."""
+    cone = "M-18 15 Q-10 8 -6 -3 Q-3 -1 0 -3 Q3 -1 6 -3 Q10 8 18 15 Z"
+    jets = ("M-1.8 -5 Q-2.5 -12 0 -18 Q2.5 -12 1.8 -5 Z M-4 -5 Q-9 -8 -13 -14 Q-6 -12 -2.5 -7 Z "
+            "M4 -5 Q9 -8 13 -14 Q6 -12 2.5 -7 Z")
+    return _inked(cone) + _inked(jets) + _inked(_dot(-10, -3, 1.8) + _dot(10, -3, 1.8) + _dot(-6, -15, 1.5))
+
+
+def _zipped_mouth():
+    """A face whose mouth is shut by a zip: the silencing runes' face."""
+    face = ("M-16 0 a16 16 0 1 0 32 0 a16 16 0 1 0 -32 0 Z "
+            "M-11 2.5 L11 2.5 L11 8.5 L-11 8.5 Z"
+            + _dot(-5.5, -5.5, 2.6) + _dot(5.5, -5.5, 2.6))
+    # The zip's teeth cross its slit by turns, so that the mouth reads as a zip and not as a grin.
+    teeth = "".join(f"M{x - 1} 2.5 L{x + 1} 2.5 L{x + 1} 8.5 L{x - 1} 8.5 Z" for x in (-7, -2.5, 2, 6.5))
+    return _inked(face) + _inked("M-11 4.8 L11 4.8 L11 6.2 L-11 6.2 Z" + teeth)
+
+
+def _test_tube():
+    """A test tube leant to the right, its lower half full, a bubble rising from its mouth: the poisoning rune's
+    vial."""
+    tube = ("M-7 -12 L-7 7 A7 7 0 0 0 7 7 L7 -12 L9 -12 L9 -17 L-9 -17 L-9 -12 Z "
+            "M-3.2 -12 L3.2 -12 L3.2 -1 L-3.2 -1 Z")
+    return (f'<g transform="translate(-1 2) rotate(35)">{_inked(tube)}</g>'
+            f'<circle cx="13" cy="-15" r="2.6" fill="{INK}"/>')
+
+
+def _burst():
+    """A starburst of uneven points round a bright heart: the pushing runes' blast."""
+    def star(long, short, turn):
+        points = []
+        for i in range(20):
+            r = (long if i % 4 == 0 else long * 0.8 if i % 2 == 0 else short)
+            a = math.radians(turn + i * 18)
+            points.append(f"{r * math.sin(a):.1f} {-r * math.cos(a):.1f}")
+        return "M" + " L".join(points) + " Z"
+
+    return _inked(star(17.5, 8, 0) + star(9, 4.5, 9))
+
+
+def _comet():
+    """A comet falling to the lower left, its round head trailing streaks that taper to the upper right; streaks as
+    wide at their ends as at the head read as fingers."""
+    streaks = "".join(f'<g transform="rotate({turn} -6 6)">'
+                      + _inked(f"M-6 {6 - width} L{-6 + length} 5.4 L{-6 + length} 6.6 L-6 {6 + width} Z")
+                      + "</g>"
+                      for turn, length, width in ((-45, 29, 6.5), (-67, 22, 4.5), (-23, 22, 4.5)))
+    return streaks + _inked(_dot(-6, 6, 7.5))
+
+
+def _vampire():
+    """A vampire's bust: a pale face under a widow's peak, its fangs bared, between the points of a high collar."""
+    face = ("M-7.5 -4 Q-7.5 -11 -2.5 -11.5 L0 -7 L2.5 -11.5 Q7.5 -11 7.5 -4 L7.5 1 Q7 9 0 10 Q-7 9 -7.5 1 Z"
+            "M-5.5 -3 L-1.5 -1.5 L-2.5 0.5 L-5.5 -0.5 Z M5.5 -3 L1.5 -1.5 L2.5 0.5 L5.5 -0.5 Z"
+            "M-4 4 L4 4 L3 6.5 L1.8 5.2 L1 7.5 L-1 7.5 L-1.8 5.2 L-3 6.5 Z")
+    collar = ("M-10.5 15 L-17 -6 L-8.5 4 Q-6 10 0 12 Q6 10 8.5 4 L17 -6 L10.5 15 Z")
+    return _inked(face) + _inked(collar)
+
+
+def _ice_cube():
+    """An ice cube seen from a corner above: three faces parted by the wax, the sunlit top palest."""
+    def face(points, opacity):
+        return f'<polygon points="{_points(points)}" fill="{INK}" opacity="{opacity}"/>'
+
+    return (face([(0, -16), (14.5, -8.5), (0, -1), (-14.5, -8.5)], 1)
+            + face([(-15, -6), (-1.2, 1.2), (-1.2, 16.5), (-15, 9)], 0.85)
+            + face([(15, -6), (1.2, 1.2), (1.2, 16.5), (15, 9)], 0.7))
 
 
 def _wilted_rose():
@@ -644,32 +710,29 @@ RUNE_MARKS = {
     SUNDERED: ("Sunder", "#9a5a3a", _hammer()),
     BARRIER: ("Barrier", "#2f6fd0", _inked("M-12 -13 L12 -13 L12 -1 Q12 10 0 15 Q-12 10 -12 -1 Z")),
     BLEEDING: ("Bleed", "#c81e34", _inked("M0 -15 Q10 -2 10 5 Q10 14 0 14 Q-10 14 -10 5 Q-10 -2 0 -15 Z")),
-    BLOODTHIRST: ("Bloodthirst", "#7a1840", _stroked("M-14 -11 L14 -11", 4) + _inked("M-12 -10 L-2 -10 L-7 12 Z")
-                  + _inked("M2 -10 L12 -10 L7 12 Z")),
+    BLOODTHIRST: ("Bloodthirst", "#7a1840", _vampire()),
     HASTE: ("Haste", "#17a08c", _stroked("M-11 -10 L-1 0 L-11 10 M2 -10 L12 0 L2 10", 5)),
     STUNNED: ("Stun", "#d8a010", _stroked("M0 0 Q4 -4 7 0 Q9 6 1 9 Q-9 10 -10 0 Q-10 -12 2 -13 Q14 -13 14 0", 4)),
-    BURNING: ("Burn", "#e8641a", _flame()),
-    FLAME_CLOAK: ("FlameCloak", "#b8301c", _flame(0.7) + _stroked("M-9 12 A15 15 0 1 1 9 12", 3.5)),
-    UNSTOPPABLE: ("Unstoppable", "#8a6a2a", _rhino()),
+    BURNING: ("Burn", "#e8641a", _volcano()),
+    FLAME_CLOAK: ("FlameCloak", "#b8301c", _comet()),
+    # The rhinoceros's own grey: a tan seal on the tan scroll left its pale beast without an edge.
+    UNSTOPPABLE: ("Unstoppable", "#544c46", _rhino()),
     WEAKENED: ("Weaken", "#6a5a30", _wilted_rose()),
     CHILLED: ("Chill", "#3aa6dc", _snowflake()),
-    FROZEN: ("Freeze", "#2a4aa8", _inked("M0 -15 L7 0 L0 15 L-7 0 Z M-15 0 L-11 -6 L-7 0 L-11 6 Z "
-                                         "M15 0 L11 -6 L7 0 L11 6 Z")),
+    FROZEN: ("Freeze", "#2a4aa8", _ice_cube()),
     REGENERATION: ("Regenerate", "#2e9a40", _inked("M0 13 C-17 2 -15 -13 -6 -13 C-2 -13 0 -9 0 -6 "
                                                    "C0 -9 2 -13 6 -13 C15 -13 17 2 0 13 Z")),
     SECOND_WIND: ("SecondWind", "#c8961c", _dove()),
-    SILENCED: ("Silence", "#5a5f70", _stroked("M-12 0 A12 12 0 1 1 12 0 A12 12 0 1 1 -12 0 M-8.5 -8.5 L8.5 8.5", 4)),
+    SILENCED: ("Silence", "#5a5f70", _zipped_mouth()),
     KEEN_EYE: ("KeenEye", "#c83a6a", _stroked("M-9 0 A9 9 0 1 1 9 0 A9 9 0 1 1 -9 0 M0 -15 L0 -5 M0 5 L0 15 "
                                               "M-15 0 L-5 0 M5 0 L15 0", 3.5)
                + f'<circle cx="0" cy="0" r="2.5" fill="{INK}"/>'),
-    POISONED: ("Poison", "#5e9a1a", _inked("M-10 2 Q-12 -14 0 -14 Q12 -14 10 2 L6 6 L6 12 L-6 12 L-6 6 Z")
-               + '<circle cx="-4.5" cy="-3" r="3.4" fill="#3f6a12"/><circle cx="4.5" cy="-3" r="3.4" fill="#3f6a12"/>'),
+    POISONED: ("Poison", "#5e9a1a", _test_tube()),
     SANCTUARY: ("Sanctuary", "#3f9fb8", _stroked("M-12 -9 A12 4.5 0 1 1 12 -9 A12 4.5 0 1 1 -12 -9", 3.5)
                 + f'<circle cx="0" cy="6" r="7.5" fill="{INK}"/>'),
     "ChangeCoolDownBehaviour": ("Cooldown", "#7048c8", _stroked("M-10 -13 L10 -13 M-10 13 L10 13", 4)
                                 + _inked("M-8 -11 L8 -11 L0 0 Z M0 0 L8 11 L-8 11 Z")),
-    "MovementBehaviour": ("KnockBack", "#4a7088", _stroked("M-13 0 L6 0 M-1 -8 L7 0 L-1 8", 4.5)
-                          + _stroked("M11 -11 Q16 0 11 11", 3.5)),
+    "MovementBehaviour": ("KnockBack", "#4a7088", _burst()),
     "SummonActor": ("Summon", "#7a5230", _paw()),
     "SkillRemoveBuffBehaviour": ("Cleanse", "#2f9fcf", _sparkle(-2, 2, 15, INK) + _sparkle(10, -10, 6, INK)),
 }
