@@ -695,6 +695,34 @@ def _ice_cube():
             + face([(15, -6), (1.2, 1.2), (1.2, 16.5), (15, 9)], 0.7))
 
 
+def _puff():
+    """A puff of wind: a round cloud blown to the right, lines of its rush trailing behind it to the left."""
+    lobes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{INK}"/>'
+                    for x, y, r in ((5, -5, 7), (11, 1, 6.5), (4, 6, 6.5), (-1, 0, 5.5)))
+    return lobes + _stroked("M-17 -6 L-5 -6 M-15 0 L-6 0 M-17 6 L-5 6", 3.5)
+
+
+def _dizzy():
+    """A star flung out along the curl of its trail, which thins as it winds in: the stunning runes' dizziness. A trail
+    curved round the star reads as a crescent."""
+    star = []
+    for i in range(10):
+        r = 11 if i % 2 == 0 else 4.8
+        a = math.radians(i * 36 - 15)
+        star.append(f"{-6.5 + r * math.sin(a):.1f} {-6 - r * math.cos(a):.1f}")
+    trail = (_stroked("M2 -9 Q15 -11 15.5 2", 5.5) + _stroked("M15.5 2 Q15.5 14 4 14", 4.5)
+             + _stroked("M4 14 Q-4 13 -3 6 Q-2 1 4 2", 3.5))
+    return _inked("M" + " L".join(star) + " Z") + trail
+
+
+def _target():
+    """A target's rings with a dart in the bull, its flights out past the rim to the upper right."""
+    rings = _dot(-2, 2, 14) + _dot(-2, 2, 10) + _dot(-2, 2, 6) + _dot(-2, 2, 2.5)
+    dart = (_stroked("M-2 2 L12 -12", 3)
+            + _inked("M10 -10 L11 -17 L15 -15 Z M10 -10 L17 -11 L15 -15 Z"))
+    return _inked(rings) + dart
+
+
 def _wilted_rose():
     """A rose wilting on its stem, its bloom hung head down from its calyx: the weakening runes' flower. A bloom drawn
     round, or with its petals parted, reads as a fist."""
@@ -711,8 +739,8 @@ RUNE_MARKS = {
     BARRIER: ("Barrier", "#2f6fd0", _inked("M-12 -13 L12 -13 L12 -1 Q12 10 0 15 Q-12 10 -12 -1 Z")),
     BLEEDING: ("Bleed", "#c81e34", _inked("M0 -15 Q10 -2 10 5 Q10 14 0 14 Q-10 14 -10 5 Q-10 -2 0 -15 Z")),
     BLOODTHIRST: ("Bloodthirst", "#7a1840", _vampire()),
-    HASTE: ("Haste", "#17a08c", _stroked("M-11 -10 L-1 0 L-11 10 M2 -10 L12 0 L2 10", 5)),
-    STUNNED: ("Stun", "#d8a010", _stroked("M0 0 Q4 -4 7 0 Q9 6 1 9 Q-9 10 -10 0 Q-10 -12 2 -13 Q14 -13 14 0", 4)),
+    HASTE: ("Haste", "#17a08c", _puff()),
+    STUNNED: ("Stun", "#d8a010", _dizzy()),
     BURNING: ("Burn", "#e8641a", _volcano()),
     FLAME_CLOAK: ("FlameCloak", "#b8301c", _comet()),
     # The rhinoceros's own grey: a tan seal on the tan scroll left its pale beast without an edge.
@@ -724,9 +752,7 @@ RUNE_MARKS = {
                                                    "C0 -9 2 -13 6 -13 C15 -13 17 2 0 13 Z")),
     SECOND_WIND: ("SecondWind", "#c8961c", _dove()),
     SILENCED: ("Silence", "#5a5f70", _zipped_mouth()),
-    KEEN_EYE: ("KeenEye", "#c83a6a", _stroked("M-9 0 A9 9 0 1 1 9 0 A9 9 0 1 1 -9 0 M0 -15 L0 -5 M0 5 L0 15 "
-                                              "M-15 0 L-5 0 M5 0 L15 0", 3.5)
-               + f'<circle cx="0" cy="0" r="2.5" fill="{INK}"/>'),
+    KEEN_EYE: ("KeenEye", "#c83a6a", _target()),
     POISONED: ("Poison", "#5e9a1a", _test_tube()),
     SANCTUARY: ("Sanctuary", "#3f9fb8", _stroked("M-12 -9 A12 4.5 0 1 1 12 -9 A12 4.5 0 1 1 -12 -9", 3.5)
                 + f'<circle cx="0" cy="6" r="7.5" fill="{INK}"/>'),
