@@ -73,8 +73,9 @@ void UIBinderBattleMain::OnStart() {
   onUpdateName(Btn_Cutscene, kStory);
   onUpdateName(Btn_SweepAll, kSweep);
   StartChat();
-  UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE, insID, Obj_DefensiveLock, Txt_DefensiveLock);
-  UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_FARM, insID, Obj_SweepLock, Txt_SweepLock);
+  UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE, insID, Obj_DefensiveLock,
+                                 Txt_DefensiveLock);
+  UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_FARM, insID, Obj_SweepLock, Txt_SweepLock);
   UpdateStageBuff();
   // A panel that opens in the maze of a game that starts on the ground takes the player back there.
   if (const Handle<GameModeBase> start = GameRoot::DefaultGameMode();

@@ -23,8 +23,8 @@ constexpr int kActivityOnEntry = 1026;
 
 void UIBinderBattleMain::ShowShortcuts() {
   // While they are locked, their covers say so.
-  UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL, insID, Obj_MailLock, Txt_MailLock);
-  UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SHOP, insID, Obj_ShopLock, Txt_ShopLock);
+  UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL, insID, Obj_MailLock, Txt_MailLock);
+  UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SHOP, insID, Obj_ShopLock, Txt_ShopLock);
   onUpdateState_ShowOrHide(Obj_SkinMenu, GameManager::IsMajia());
 }
 

@@ -57,11 +57,13 @@ class UIBinderCommonLeft final : public UIBinder {
     onUpdateTxt(Txt_QuickBattle1, kQuickBattle);
     onUpdateTxt(Txt_Notify_QuickFight, kTryQuickBattle);
     UIFeatureNew::Instance().Add(std::to_string(kMazeTip), insID, Img_MazeNew);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE, insID, Unlock_QuickFight_Con,
-                         Unlock_QuickFight_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, insID, Unlock_Maze_Con, Unlock_Maze_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAGE_SELECT, insID, Unlock_PVE_Con, Unlock_PVE_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STRONGER, insID, Unlock_bianqiang_Con, Unlock_bianqiang_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE, insID, Unlock_QuickFight_Con,
+                                   Unlock_QuickFight_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, insID, Unlock_Maze_Con, Unlock_Maze_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAGE_SELECT, insID, Unlock_PVE_Con,
+                                   Unlock_PVE_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STRONGER, insID, Unlock_bianqiang_Con,
+                                   Unlock_bianqiang_Desc);
     EnableLockedButtons();
 
     ShowNotify_QuickFight(false);
