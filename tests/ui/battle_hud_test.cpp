@@ -3398,6 +3398,13 @@ TEST_P(FightUnderADialogTest, TheFightsTextsLieUnderADialogsDimmedScreen) {
 INSTANTIATE_TEST_SUITE_P(Shapes, FightUnderADialogTest,
                          testing::Values(glm::ivec2(720, 1280), glm::ivec2(1080, 2400), glm::ivec2(1600, 900)));
 
+/// A blow's number put up so many frames after the one before, at the game's 60 a second.
+struct TimedHit {
+  float value;
+  bool critical;
+  int after;
+};
+
 /// The fight on a screen of each shape.
 class BigNumbersTest : public BattleScreenTest, public testing::WithParamInterface<glm::ivec2> {};
 
@@ -3410,15 +3417,9 @@ TEST_P(BigNumbersTest, BigNumbersPutUpTogetherStandOverOneAnotherForAFrameOrTwoA
   screen::SetDeviceSize(GetParam().x, GetParam().y);
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
-  struct Hit {
-    float value;
-    bool critical;
-    /// Frames after the one before, at the game's 60 a second.
-    int after;
-  };
   struct Case {
     std::string_view what;
-    std::vector<Hit> hits;
+    std::vector<TimedHit> hits;
     /// How far the monster stands to the hero's right, and the seeds that spread the numbers.
     float beside;
     std::vector<std::uint32_t> seeds;
@@ -3483,6 +3484,118 @@ TEST_P(BigNumbersTest, BigNumbersPutUpTogetherStandOverOneAnotherForAFrameOrTwoA
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BigNumbersTest,
+                         testing::Values(glm::ivec2(720, 1280), glm::ivec2(1280, 720), glm::ivec2(1080, 2400)));
+
+/// The fight on a screen of each shape.
+class BubbleAmongNumbersTest : public BattleScreenTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// Sideways, a fighter's "You'll pay for that!" stood between two numbers, the "73" on its paper's rim: a number put up
+// while the bubble slid into its place, or one that waited unseen for a place off the others when the bubble looked
+// for its own, met the bubble once both showed. Whatever the order, once the bubble has settled no number that shows
+// touches its paper.
+TEST_P(BubbleAmongNumbersTest, NoNumberTouchesABubbleThatSpeaksAmongThem) {
+  screen::SetDeviceSize(GetParam().x, GetParam().y);
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "You'll pay for that!", "duration": 9}])");
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  const Camera& camera = *Camera::Main();
+  const auto ground = [&](Vec2 pixel) {
+    const Ray ray = camera.ScreenPointToRay(pixel);
+    return ray.PointAt((Hero().Position().y - ray.origin.y) / ray.direction.y);
+  };
+  struct Case {
+    std::string_view what;
+    std::vector<TimedHit> hits;
+    /// Frames after the first hit at which a fighter speaks; less than 0 before it.
+    int speaksAt;
+    /// How far across the screen from the monster the one that speaks stands, in pixels: the pet, beside it, or the
+    /// monster itself.
+    float speakerAside = 0;
+    /// How far across the screen the one beside walks towards the numbers once they are up, in pixels.
+    float walks = 0;
+  };
+  const Case cases[] = {
+      {"a bubble, then numbers as it opens", {{73, false, 0}, {74, false, 6}, {71, false, 6}}, -2},
+      {"numbers and a bubble at once", {{73, false, 0}, {74, false, 0}, {72, false, 4}}, 0},
+      {"numbers, one waiting unseen, then a bubble", {{1834, false, 0}, {1310, true, 0}, {1233, true, 0}}, 1},
+      {"a settled bubble, then numbers that wait", {{1310, true, 0}, {1233, true, 0}, {73, false, 3}}, -30},
+      {"a bubble beside, its end over the numbers' spread", {{73, false, 0}, {74, false, 8}}, -30, -125},
+      {"a bubble beside, its other end over the spread", {{73, false, 0}, {74, false, 8}}, -30, 125},
+      {"a bubble beside, then numbers that wait", {{1310, true, 0}, {1233, true, 0}, {73, false, 3}}, -30, -140},
+      {"a bubble beside, carried towards the numbers", {{73, false, 0}, {74, false, 8}}, -30, -125, 24},
+      {"a bubble beside, carried from the other side", {{73, false, 0}, {74, false, 8}}, -30, 125, -24},
+  };
+  constexpr float kFrame = 1.0f / 60;
+  // A bubble slides up from its speaker's feet as it opens: a few frames to settle.
+  constexpr int kSettle = 12;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+      monster_->SetPosition(Hero().Position() + Vec3{1, 0, 0});
+      const Ref<Character>& speaker = c.speakerAside == 0 ? monster_ : pet_;
+      if (c.speakerAside != 0) {
+        const Vec2 monster(camera.WorldToScreenPoint(monster_->Position()));
+        pet_->SetPosition(ground(monster + Vec2(c.speakerAside, 0)));
+      }
+      Random::Seed(seed);
+      const auto speak = [&] { Module_Bubble::Instance()->TurnSpeak(1, &speaker->OwnerActor->Object()); };
+      if (c.speaksAt < 0) {
+        speak();
+        StepFrames(-c.speaksAt, kFrame);
+      }
+      std::vector<Handle<UIFloatNumber>> numbers;
+      std::size_t next = 0;
+      int wait = 0, spoke = c.speaksAt < 0 ? 0 : -1, touched = 0, seen = 0;
+      for (int frame = 0; frame < 90; ++frame) {
+        if (frame == c.speaksAt) {
+          speak();
+          spoke = frame;
+        }
+        while (next < c.hits.size() && wait >= c.hits[next].after) {
+          numbers.push_back(PutUpNumber(monster_, c.hits[next].value, c.hits[next].critical));
+          ASSERT_TRUE(numbers.back()) << "hit " << next;
+          ++next;
+          wait = 0;
+        }
+        ++wait;
+        // Walking a little at each frame, as a fighter that closes in.
+        if (c.walks != 0 && frame >= 10 && frame < 34) {
+          const Vec2 at(camera.WorldToScreenPoint(pet_->Position()));
+          pet_->SetPosition(ground(at + Vec2(c.walks / 24, 0)));
+        }
+        StepFrames(1, kFrame);
+        if (spoke < 0 || frame - spoke < kSettle) continue;
+        std::vector<Rect> papers;
+        for (SceneObject* bubble : UIHudText::Instance()->root_Bubble->ChildList()) {
+          if (bubble->ActiveSelf()) papers.push_back(OnScreen(bubble->GetComponent<UText>()->imgObj->Object()));
+        }
+        ASSERT_EQ(papers.size(), 1u) << "frame " << frame;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          const UIFloatNumber& number = *numbers[i];
+          if (!number.InSight() || !Posed(number) || number.floatText->GetColor().a <= 0) continue;
+          ++seen;
+          const Rect letters = LettersOnScreen(number);
+          // Right against the rim reads as on it.
+          const Rect near{letters.min - Vec2(2), letters.max + Vec2(2)};
+          if (!Meet(near, papers.front())) continue;
+          ++touched;
+          ADD_FAILURE() << "number " << i << ", frame " << frame << ": letters from " << letters.min.x << ", "
+                        << letters.min.y << " to " << letters.max.x << ", " << letters.max.y << ", paper from "
+                        << papers.front().min.x << ", " << papers.front().min.y << " to " << papers.front().max.x
+                        << ", " << papers.front().max.y;
+          if (touched > 3) break;
+        }
+        if (touched > 3) break;
+      }
+      EXPECT_GT(seen, 60);
+      Module_Bubble::Instance()->ClearAll();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BubbleAmongNumbersTest,
                          testing::Values(glm::ivec2(720, 1280), glm::ivec2(1280, 720), glm::ivec2(1080, 2400)));
 
 }  // namespace

@@ -183,6 +183,8 @@ class BubbleActor final : public Tracked {
   Vec2 aside{0};
   /// The frame at which it last took, with no clear place near, the one that covers least; none while it stands clear.
   std::optional<int> coveredAt;
+  /// It has stepped to another place since it last moved.
+  bool stepped = false;
   float duration = 0;
   /// When it is to start speaking, in the game's time.
   float speaksAt = 0;
@@ -226,6 +228,7 @@ void Module_Bubble::TurnSpeak(int bubbleID, Handle<SceneObject> speaker) {
   bubble.content = row->content;
   bubble.aside = {0, 0};
   bubble.coveredAt.reset();
+  bubble.stepped = false;
   bubble.duration = row->duration - delayToFadeout - fadeoutAnimTime;
   if (bubble.duration <= 0) bubble.duration = kShortestShowing;
   bubble.isAlive = true;
@@ -273,7 +276,10 @@ void Module_Bubble::Update() {
       bubble->End();
     } else if (bubble->bubbleGo && bubble->bubbleGo->ActiveSelf()) {
       const Vec2 current = bubble->Rect().AnchoredPosition();
-      const Vec2 place = current + (PlaceClear(*bubble) - current) * kFollowRate;
+      const Vec2 wanted = PlaceClear(*bubble);
+      // A step to another place is taken at once: gliding there, the paper would pass over the numbers, which keep
+      // off where it goes.
+      const Vec2 place = std::exchange(bubble->stepped, false) ? wanted : current + (wanted - current) * kFollowRate;
       bubble->Rect().SetAnchoredPosition(place);
       PointAtSpeaker(*bubble, place);
     }
@@ -314,7 +320,10 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
   const Vec2 before = bubble.aside;
   const Vec2 place = FindPlace(bubble);
   // Following its speaker, it stays where it was; only a step aside of more than its room puts it elsewhere.
-  if (glm::distance(before, bubble.aside) > kClearGap) ++placesTaken_;
+  if (glm::distance(before, bubble.aside) > kClearGap) {
+    ++placesTaken_;
+    bubble.stepped = true;
+  }
   return place;
 }
 

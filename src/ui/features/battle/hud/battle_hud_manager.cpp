@@ -196,6 +196,10 @@ void AddBanners(std::vector<Rect>& drawn) {
 
 /// In the screen's pixels: a banner that has moved or grown by less stands where it stood.
 constexpr float kBannerStill = 1;
+/// In the screen's pixels: how far a speaker may carry its bubble before the numbers are looked at against it again.
+/// Less than the room they keep from its paper, so that a bubble carried onto a number placed beside it never reaches
+/// its figures.
+constexpr float kPaperCarried = 2;
 
 /// The same in the screen's pixels, y up.
 void AddBannersInPixels(std::vector<Rect>& drawn) {
@@ -207,14 +211,21 @@ void AddBannersInPixels(std::vector<Rect>& drawn) {
   for (std::size_t i = first; i < drawn.size(); ++i) drawn[i] = {drawn[i].min / units, drawn[i].max / units};
 }
 
-/// Where the bubbles showing or to speak within so many seconds stand or are to stand, in the screen's pixels, y up.
+/// In the canvas's units: the room a text keeps from a bubble's paper. Right against it, a number's last figure read as
+/// on the paper's rim.
+constexpr float kPaperRim = 6;
+
+/// Where the bubbles showing or to speak within so many seconds stand or are to stand, with the room a text keeps from
+/// them, in the screen's pixels, y up.
 void AddPapers(float seconds, std::vector<Rect>& drawn) {
   // The bubbles stand in the canvas's units from the screen's lower left corner.
   const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
   const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
   if (!adapt || !bubbles || adapt->GetScaleValue() <= 0) return;
   const float units = adapt->GetScaleValue();
-  for (const Rect& paper : bubbles->Papers(seconds)) drawn.push_back({paper.min / units, paper.max / units});
+  const Vec2 rim(kPaperRim);
+  for (const Rect& paper : bubbles->Papers(seconds))
+    drawn.push_back({(paper.min - rim) / units, (paper.max + rim) / units});
 }
 
 /// The clip the combo counter comes up with at each hit.
@@ -749,6 +760,23 @@ void BattleHUDManager::KeepNumbersClear() {
     for (const Handle<UIFloatNumber>& text : shownTexts_) longest = std::max(longest, text->SecondsLeftInSight());
     AddPapers(longest, arrived);
   }
+  // So is a bubble that its speaker has carried a little, which follows it without stepping: placed beside it, a
+  // number would meet its paper as the speaker closed in.
+  static std::vector<Rect> papers;
+  papers.clear();
+  AddPapers(0, papers);
+  for (Rect& paper : papers) {
+    const auto still = [&](const Rect& seen) {
+      return glm::all(glm::lessThanEqual(glm::abs(seen.min - paper.min), Vec2(kPaperCarried))) &&
+             glm::all(glm::lessThanEqual(glm::abs(seen.max - paper.max), Vec2(kPaperCarried)));
+    };
+    if (const auto seen = std::ranges::find_if(papersSeen_, still); seen != papersSeen_.end()) {
+      paper = *seen;
+    } else {
+      arrived.push_back(paper);
+    }
+  }
+  papersSeen_.swap(papers);
   // A banner slides and grows in after it has come: what it covers now and did not when last looked counts too.
   static std::vector<Rect> banners;
   banners.clear();

@@ -88,6 +88,8 @@ class BattleHUDManager : public Tracked {
   /// How many places the bubbles had taken, and where the banners stood, in the screen's pixels, when last looked.
   std::uint64_t placesSeen_ = 0;
   std::vector<Rect> bannersSeen_;
+  /// Where the bubbles' papers stood, in the screen's pixels, when the numbers were last looked at against them.
+  std::vector<Rect> papersSeen_;
   int lookedAt_ = -1;
 };
 
