@@ -1355,8 +1355,9 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
       break;
     case Writing::Kind::Frame:
     case Writing::Kind::Bar:
-      // A line on a title's band reads as part of the title, as "Unlocked: Quick Battle!" on the Missions bar's foot.
-      if (notice == Notice::Line && writing.title) {
+      // A line on a title's band reads as part of the title, as "Unlocked: Quick Battle!" on the Missions bar's foot;
+      // one across a window's rim cuts the window's edge, and reads as a part of the window.
+      if (notice == Notice::Line && (writing.title || (writing.framing && writing.kind == Writing::Kind::Frame))) {
         place.read += covered;
         break;
       }
