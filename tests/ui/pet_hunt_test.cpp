@@ -75,41 +75,40 @@ Rect ScreenRect(const SceneObject& object, const Rect& local) {
   return {glm::min(a, b), glm::max(a, b)};
 }
 
-// A tier's held tip stands between the words at the two ends of the row under the points card as they measure, so a
-// longer caption moves it and it stays clear of both, under the points bar and over the tabs.
-TEST(PetHuntMain, ATiersHeldTipKeepsClearOfTheRowsWordsAsTheyMeasure) {
-  constexpr int kTabs = 1, kTip = 10, kCaption = 8, kIdlePets = 15, kBar = 22;
+// A tier's held tip hangs under its own chest, clear of the page's words beside it, under the points bar and over
+// the tabs.
+TEST(PetHuntMain, ATiersHeldTipHangsUnderItsOwnChestClearOfTheWords) {
+  constexpr int kTabs = 1, kTip = 10, kCaption = 8, kIdlePets = 15, kBar = 22, kChest = 23, kTierStride = 4;
   EnteredPlayer game;
   game.Arrange([](server::Player me) { me.SetLevel(16); });
   StartUi();
   UIHolder& main = OpenPanel(UIPanelType::PetTreasureHuntingMain);
   StepFrames(5);
-  gui::Text& caption = *main.GetObj(kCaption)->GetComponent<gui::Text>();
   const auto box = [&](int slot) {
     const SceneObject& object = *main.GetObj(slot);
     return ScreenRect(object, object.GetComponent<gui::RectTransform>()->LocalRect());
   };
-  std::vector<float> lefts;
-  const std::vector<std::string> captions{caption.GetText(), "Send your pets out to seek treasure."};
-  for (const std::string& words : captions) {
-    caption.SetText(words);
-    for (const int info : {5, 8, 11}) {
-      main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseDown});
-      StepFrames(1);
-      const Rect tip = box(kTip);
-      if (info == 5) lefts.push_back(tip.min.x);
-      for (const int slot : {kCaption, kIdlePets}) {
-        const gui::Text& text = *main.GetObj(slot)->GetComponent<gui::Text>();
-        EXPECT_TRUE(tip.Intersection(ScreenRect(text.Object(), NoticePlaces::Letters(text))).IsEmpty())
-            << "\"" << words << "\", the tip of event " << info << " over slot " << slot;
-      }
-      EXPECT_LT(tip.max.y, box(kBar).min.y) << words << ", event " << info;
-      EXPECT_GT(tip.min.y, box(kTabs).max.y) << words << ", event " << info;
-      main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseUp});
+  std::vector<float> centres;
+  for (int tier = 0; tier < 3; ++tier) {
+    const int info = 5 + 3 * tier;
+    main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseDown});
+    StepFrames(1);
+    const Rect tip = box(kTip), chest = box(kChest + tier * kTierStride);
+    EXPECT_LE(tip.min.x, chest.Center().x) << "tier " << tier;
+    EXPECT_GE(tip.max.x, chest.Center().x) << "tier " << tier;
+    centres.push_back(tip.Center().x);
+    for (const int slot : {kCaption, kIdlePets}) {
+      const gui::Text& text = *main.GetObj(slot)->GetComponent<gui::Text>();
+      EXPECT_TRUE(tip.Intersection(ScreenRect(text.Object(), NoticePlaces::Letters(text))).IsEmpty())
+          << "the tip of tier " << tier << " over slot " << slot;
     }
+    EXPECT_LT(tip.max.y, box(kBar).min.y) << "tier " << tier;
+    EXPECT_GT(tip.min.y, box(kTabs).max.y) << "tier " << tier;
+    main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseUp});
   }
-  ASSERT_EQ(lefts.size(), 2u);
-  EXPECT_GT(lefts[1], lefts[0]);
+  ASSERT_EQ(centres.size(), 3u);
+  EXPECT_LT(centres[0], centres[1]);
+  EXPECT_LT(centres[1], centres[2]);
 }
 
 /// Six idle pets of rising levels, of which the later know fewer traits, and two hunts on offer.
