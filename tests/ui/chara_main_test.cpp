@@ -15,10 +15,11 @@ namespace {
 enum CardSlot { Figure = 1, Slots = 4, Attributes = 3, Tabs = 9 };
 enum PageSlot { Btn_CareerUp = 6, Btn_StarArr = 19 };
 constexpr int kSuitsOpen = 25;
-constexpr float kRoomBesideTheStats = 80;
+// The side columns keep the 708 units a phone's page gives them, and stand 4 in from that.
+constexpr float kInsideTheStats = (720 - 708) / 2 + 4;
 
-// The stats keep a phone's width on a wide screen; the page's two columns of buttons take the room beside them, up to
-// 80 units each side, and stand just inside that, not at the screen's edges however wide it is.
+// The stats keep a phone's width on a wide screen; the page's two columns of buttons stand just within them, as on a
+// phone, not at the screen's edges however wide it is, nor past the stats' box.
 void ExpectSideColumnsByTheStats(int width, int height) {
   screen::SetDeviceSize(width, height);
   EnteredPlayer game;
@@ -31,7 +32,7 @@ void ExpectSideColumnsByTheStats(int width, int height) {
   const float pixels_per_unit = OnScreen(*card.GetObj(Figure)).Size().y / 408;
   const Rect stats = OnScreen(*card.GetObj(Attributes)->Parent());
   EXPECT_NEAR(stats.Size().x, 720 * pixels_per_unit, 0.5f);
-  const float inside = (4 - kRoomBesideTheStats) * pixels_per_unit;
+  const float inside = kInsideTheStats * pixels_per_unit;
   EXPECT_NEAR(OnScreen(*page.GetObj(Btn_CareerUp)).min.x - stats.min.x, inside, 0.5f);
   EXPECT_NEAR(stats.max.x - OnScreen(*page.GetObj(Btn_StarArr)).max.x, inside, 0.5f);
 }
