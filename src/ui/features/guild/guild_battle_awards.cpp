@@ -21,7 +21,8 @@ namespace tavu {
 namespace {
 
 constexpr int kPlaces = 4;
-constexpr MessageId kRewardsText{9326}, kTasksTitle{9327};
+constexpr int kLuckyPlace = kPlaces;
+constexpr MessageId kRewardsText{9326}, kTasksTitle{9327}, kLuckyRule{212905};
 
 /// Each entry as one item of its number; entries of no item or of no number are left out.
 std::vector<Ref<Item>> RewardItems(const std::string& list) {
@@ -55,7 +56,7 @@ class UIBinderpaimingjiangli final : public ClosableBinder {
 /// A place (1 to 4, the fourth the lucky one) and its temple.
 class UIBinderItempaimingjiangli final : public ItemBinder<std::pair<int, int>> {
  public:
-  enum Slot { Img_Rank = 1, List_Award = 2 };
+  enum Slot { Img_Rank = 1, List_Award = 2, Txt_Lucky = 3 };
 
   void Refresh() override {
     AwardIds = data;
@@ -67,6 +68,14 @@ class UIBinderItempaimingjiangli final : public ItemBinder<std::pair<int, int>> 
     const std::string* lists[kPlaces] = {&temple->rank_award_1, &temple->rank_award_2, &temple->rank_award_3,
                                          &temple->rank_award_lucky};
     onUpdateLst(List_Award, RewardItems(*lists[place - 1]));
+    // The lucky badge reads like a fourth medal: the row names its draw and the score that enters it.
+    const Ref<guild_setting> setting = PrototypeStorage::Instance().s_guild_setting;
+    const bool lucky = place == kLuckyPlace && setting;
+    onUpdateState_ShowOrHide(Txt_Lucky, lucky);
+    if (lucky) {
+      onUpdateTxt(Txt_Lucky, Replace(DataParserHelper::getMessage(kLuckyRule), "%num%",
+                                     ToText(setting->guild_battle_lucky_reward_point)));
+    }
   }
 
   std::pair<int, int> AwardIds;
