@@ -237,12 +237,11 @@ class UIBinderItemActivityTask final : public UIBinder {
       onUpdateTxt(Txt_TitleAndReachCondition, quest_->description);
       return true;
     }
-    // A goal passed reads as reached, not as a count beyond it: "Reach level 2 (2/2)" to a level-60 player.
-    const bool reached = value >= target;
-    const std::string count = fmt::format("({}/{})", reached ? target : value, target);
-    onUpdateTxt(Txt_TitleAndReachCondition, quest_->description + (reached ? UIFeatureColor::EnoughItems(count)
-                                                                           : UIFeatureColor::NotEnoughItems(count)));
-    return reached;
+    const std::string count = fmt::format("({}/{})", value, target);
+    onUpdateTxt(Txt_TitleAndReachCondition,
+                quest_->description +
+                    (value >= target ? UIFeatureColor::EnoughItems(count) : UIFeatureColor::NotEnoughItems(count)));
+    return value >= target;
   }
 
   void ShowExchange() {
