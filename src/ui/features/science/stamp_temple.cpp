@@ -89,6 +89,7 @@ class UIBinderStampTemple final : public ClosableBinder {
     Fx_Star1_1 = 58,
     Fx_Star1_3 = 59,
     Txt_Current_Pos = 68,
+    Txt_AwardHint = 69,
   };
   enum Event {
     Close_StampTemple = 1,
@@ -316,6 +317,8 @@ class UIBinderStampTemple final : public ClosableBinder {
     if (!TD::obj.Contains(kAwardKey)) return;
     const Ref<Inventory> bag = TD::obj.Take<Inventory>(kAwardKey);
     if (!bag || bag->ItemCount() == 0) return;
+    // The hint speaks for the empty box only; drawn stamps take its place.
+    onUpdateState(Txt_AwardHint, UIStateType::Hide);
     if (bag->ItemCount() == 1) {
       onUpdateLst(Lst_Award, bag->Items());
       onUpdateState(Lst_Award, UIStateType::Show);
