@@ -61,7 +61,8 @@ bool IsArena(GameModeType mode) { return mode == GameModeType::PVPArena || mode 
 }  // namespace
 
 TAVU_REFLECT(StageFlagNew, Component, container, countDonwContainer, StageText, backgroundImage, conAnimIn, conAnimOut,
-             animOutTime, flagDurationNormal, flagDurationArena, flagDurationSkyTower, flagDurationMaze);
+             mazeAnimIn, mazeAnimOut, animOutTime, flagDurationNormal, flagDurationArena, flagDurationSkyTower,
+             flagDurationMaze);
 TAVU_REFLECT(StageFlag, Component, StageText, flagImage);
 TAVU_REFLECT(BossFlag, Component, gameObj, delayShow, soundDelay, soundEvent);
 
@@ -101,7 +102,8 @@ void StageFlagNew::ShowStageBegin(GameModeType typ) {
   flagDuration_ = DurationFor(typ);
   animOutTime = std::min(animOutTime, flagDuration_);
 
-  Slide(conAnimIn, "event:/ui/show_level");
+  maze_ = typ == GameModeType::MazeAdventure && mazeAnimIn && mazeAnimOut;
+  Slide(maze_ ? mazeAnimIn : conAnimIn, "event:/ui/show_level");
   TimeWatcher::Instance().RemoveWatcher(showTimeW_);
   TimeWatcher::Instance().RemoveWatcher(hideTimeW_);
   After(showTimeW_, flagDuration_ - animOutTime, &StageFlagNew::SlideOut);
@@ -127,7 +129,7 @@ void StageFlagNew::Slide(const Ref<AnimationClip>& clip, std::string_view sound)
 }
 
 void StageFlagNew::SlideOut() {
-  Slide(conAnimOut, "event:/ui/show_level_end");
+  Slide(maze_ ? mazeAnimOut : conAnimOut, "event:/ui/show_level_end");
   After(hideTimeW_, animOutTime, &StageFlagNew::Hide);
 }
 

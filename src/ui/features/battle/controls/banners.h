@@ -31,6 +31,8 @@ class StageFlagNew final : public Component {
   /// Optional.
   Handle<gui::Image> backgroundImage;
   Ref<AnimationClip> conAnimIn, conAnimOut;
+  /// Optional: the maze's own way in and out, lower, under the maze menu that stands lower than the stage card.
+  Ref<AnimationClip> mazeAnimIn, mazeAnimOut;
   /// Seconds. The way out is part of the duration.
   float animOutTime = 0;
   float flagDurationNormal = 2;
@@ -54,6 +56,8 @@ class StageFlagNew final : public Component {
   void GiveWay(UIPanelType opened);
 
   float flagDuration_ = 2;
+  /// The current show is the maze's.
+  bool maze_ = false;
   std::string showTimeW_, hideTimeW_;
 };
 
