@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "engine/core/reflect.h"
 #include "protocol/requests.h"
@@ -164,6 +165,61 @@ TEST(CharacterDeletion, TakesTheCharactersRankingsGiftsAndAllKeptOfItApartInItsO
       EXPECT_EQ(list.count(request, goes), 0U) << list.name;
       EXPECT_EQ(list.count(request, stays), others_kept[n]) << list.name << " of another";
     }
+  });
+}
+
+/// The pets a deleted character lent leave those who borrowed them; its borrows leave its lenders' help lists, the
+/// income they had not collected yet paid to them, and what they collected already staying theirs.
+TEST(CharacterDeletion, TakesThePetsItLentAndPaysItsLendersTheHelpIncomeItStillOwedThem) {
+  LiveServer server;
+  const int stays = server.EnterNewCharacter("Stays");
+  const int goes = server.CreateCharacter("Goes");
+  const int other = server.CreateCharacter("Other");
+  const auto lend = [](Request& request, int lender, int borrower) {
+    pet_info& pet = request.Character(borrower).Add<pet_info>();
+    pet.pet_id = 1;
+    pet.friend_id = lender;
+    pet.slot = 6;
+  };
+  const auto help = [](Request& request, int lender, int borrower, int status) {
+    friends_help_info& row = request.Character(lender).Add<friends_help_info>();
+    row.target_character_id = borrower;
+    row.award = "(" + std::to_string(ENUM_CONDITION_FRIEND_MONEY) + ",10)";
+    row.status = status;
+  };
+  int coins = 0;
+  server->Edit([&](Request& request) {
+    lend(request, goes, stays);
+    lend(request, other, goes);
+    help(request, stays, goes, 0);
+    help(request, stays, goes, 1);
+    help(request, stays, other, 0);
+    coins = request.Character(stays).Info().friend_money;
+  });
+  const auto borrowedFrom = [&](Request& request, int lender) {
+    return request.Character(stays).Rows<pet_info>().FindAll(&pet_info::friend_id, lender).size();
+  };
+  const auto helpsOf = [&](Request& request, int borrower) {
+    return request.Character(stays)
+        .Rows<friends_help_info>()
+        .FindAll(&friends_help_info::target_character_id, borrower)
+        .size();
+  };
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server->Edit([&](Request& request) {
+    EXPECT_EQ(borrowedFrom(request, goes), 0U) << "no pet of a lender who is gone";
+    EXPECT_EQ(helpsOf(request, goes), 0U) << "no help of a borrower who is gone";
+    EXPECT_EQ(helpsOf(request, other), 1U) << "another's help stays";
+    EXPECT_EQ(request.Character(stays).Info().friend_money, coins + 10) << "the income owed, once";
+    lend(request, other, stays);
+  });
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), other);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server->Edit([&](Request& request) {
+    EXPECT_EQ(borrowedFrom(request, other), 0U);
+    EXPECT_EQ(request.Character(stays).Info().friend_money, coins + 20);
   });
 }
 

@@ -698,8 +698,9 @@ void GiveSampleFriends(Request& request, Player player) {
   }
 }
 
-/// A deleted character is no one's friend, applicant or blocked player any more, and the gifts it sent are gone from
-/// the lists of those it sent them to.
+/// A deleted character is no one's friend, applicant or blocked player any more, the gifts it sent are gone from
+/// the lists of those it sent them to, and the pets it lent from those who borrowed them. Its borrows leave its
+/// lenders' help lists, the income not yet collected paid to the lender, as it was earned.
 void ForgetCharacter(Request& request, Player gone) {
   for (const int id : request.CharacterIds()) {
     if (id == gone.Id()) continue;
@@ -707,6 +708,12 @@ void ForgetCharacter(Request& request, Player gone) {
     other.Rows<friends_info>().RemoveIf([&](const friends_info& row) { return row.target_character_id == gone.Id(); });
     other.Rows<friends_gift_log_info>().RemoveIf(
         [&](const friends_gift_log_info& gift) { return gift.my_character_id == gone.Id(); });
+    other.Rows<pet_info>().RemoveIf([&](const pet_info& pet) { return pet.friend_id == gone.Id(); });
+    other.Rows<friends_help_info>().RemoveIf([&](const friends_help_info& help) {
+      if (help.target_character_id != gone.Id()) return false;
+      if (help.status == kUncollected) other.Give(help.award, "frriend_help_receive_income");
+      return true;
+    });
   }
   request.store.DropShared<friend_gift_sent>(gone.Id());
   request.store.DropShared<help_counted_ahead>(gone.Id());
