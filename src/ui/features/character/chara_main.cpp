@@ -130,7 +130,7 @@ void AdvanceGuide(std::string_view panel, std::string_view button) {
 class UIBinderCharaMain final : public UIBinder {
  public:
   void OnStart() override {
-    for (const Lock& lock : kLocks) UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text, -1);
+    for (const Lock& lock : kLocks) UIFeatureUnlock::AddBesideName(lock.id, insID, lock.cover, lock.text);
     for (const Dot& dot : kDots) UIFeatureNew::Instance().Add(std::string(dot.key), insID, dot.slot, false);
     onUpdateTxt(Txt_BtnNameProps, kProps);
     onUpdateTxt(Txt_BtnNameSkill, kSkills);

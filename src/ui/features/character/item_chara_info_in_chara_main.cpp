@@ -132,7 +132,7 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
     UpdateWinginfo();
     const Ref<SystemUnlockStatus> suits = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, -1);
     onUpdateState_ShowOrHide(Tabs_Menu, !suits || suits->enable);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELF, insID, Con_UnLockElfCon, Txt_UnLockElfDes, -1);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELF, insID, Con_UnLockElfCon, Txt_UnLockElfDes);
   }
 
   void OnEnd() override {
@@ -188,7 +188,10 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
     const Ref<item_config> item =
         type > 0 ? PrototypeStorage::Instance().dict_item_config.Get(type + kWingItems) : nullptr;
     if (stage_) stage_->RemoveSideObjects();
-    onUpdateName(Btn_ShowElf, item ? std::string() : DataParserHelper::getMessage(kWings));
+    // Worn wings name themselves by their picture; while locked, the button is named under its lock, as its neighbours.
+    const Ref<SystemUnlockStatus> lock = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELF, -1);
+    const bool locked = lock && !lock->enable;
+    onUpdateName(Btn_ShowElf, item && !locked ? std::string() : DataParserHelper::getMessage(kWings));
     onUpdateState_ShowOrHide(Img_Wing_Icon, static_cast<bool>(item));
     if (!item) return;
     onUpdateImg(Img_Wing_Icon, item->icon);
