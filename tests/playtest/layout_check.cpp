@@ -510,6 +510,10 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
       default:
         break;
     }
+    // Around a town's sign and over its house, as the placer keeps off them.
+    if (piece.panel == "ItemMajorMainMenu" && (piece.kind == Piece::Kind::Kept || piece.kind == Piece::Kind::Frame)) {
+      for (std::vector<Rect>* kept : {&clear.fixed, &clear.all}) kept->push_back(NoticePlaces::SignKept(piece.box));
+    }
   };
   for (const Piece* piece : seen) keep(*piece);
   for (const Piece& piece : pieces) {

@@ -413,6 +413,10 @@ class Reader {
                                        .window = window});
       }
       window_ = window;
+      // A town's sign reads as one more building where a notice stands near it.
+      if (inTitles_ && view && view->typeID == UIPanelType::ItemMajorMainMenu) {
+        Add(SignKept(ToCanvas(root_, *rect, rect->LocalRect())), clip, Writing::Kind::Fixed);
+      }
       if (object.Name() == kBarName) AddBar(object, *rect, clip);
       if (object.GetComponent<GuideDesc>()) AddLesson(object, *rect, clip);
       // A value's bar drawn in a bar's band, as the hero's health is, is read as its figure would be: in the top bar's
@@ -1280,6 +1284,8 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, Notice notice
 }
 
 }  // namespace
+
+Rect SignKept(const Rect& sign) { return {{sign.min.x - kSignRoom, sign.min.y - kHouseBelow}, sign.max + kSignRoom}; }
 
 bool OffColumn(const Rect& box, const Screen& screen) {
   return screen.column && screen.area.Width() > screen.area.Height() &&

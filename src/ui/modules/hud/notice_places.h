@@ -169,6 +169,14 @@ Screen ReadAfresh();
 /// counter between runs while the fight's screen is up: none elsewhere. Set while there is a fight to show.
 inline std::function<void(std::vector<Rect>&)> addComingUp;
 
+/// A notice keeps so far off a sign of the town's buildings, in the same dark pill as its own, so as not to read as
+/// one more of them, and off the house beneath it, so deep below the sign.
+inline constexpr float kSignRoom = 24, kHouseBelow = 72;
+
+/// What a notice keeps off around a town's sign standing there, the house beneath it too: weighed as a fixed text, so
+/// a place clear of it comes first, and where none is, the notice stands where it covers the least of it.
+Rect SignKept(const Rect& sign);
+
 /// The box of values there covers nothing on the screen, nor the room kept around it.
 bool ClearForValues(const Rect& box, const Screen& screen);
 
