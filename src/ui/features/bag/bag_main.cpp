@@ -55,6 +55,7 @@ constexpr MessageId kPickUpSetting{10138};
 constexpr MessageId kCombineAll{10466};
 constexpr MessageId kTitle{13002};
 constexpr MessageId kFullIn{9217};
+constexpr MessageId kNoSuitPieces{10523};
 constexpr MessageId kBagIsFull{4578};
 constexpr MessageId kGoldShortForAll{10467};
 constexpr MessageId kExpandedFully{4474};
@@ -144,6 +145,7 @@ class UIBinderBagMain final : public UIBinder {
     onUpdateName(Btn_MeltingAll, kCombineAll);
     onUpdateTxt(Txt_MelthMes, kJewelTip);
     onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_NoSuitPieces, kNoSuitPieces);
     // Elsewhere the lobby's bottom bar leaves the bag.
     onUpdateState_ShowOrHide(Btn_MjCloseShown, GameManager::IsMajia());
     onUpdateGroupNames(Group_Tabs,
