@@ -11,6 +11,7 @@
 #include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
+#include "engine/gui/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
@@ -151,8 +152,10 @@ class UIBinderBagMain final : public UIBinder {
     onUpdateGroupNames(Group_Tabs,
                        {DataParserHelper::getMessage(kTabEquipment), DataParserHelper::getMessage(kTabJewels),
                         DataParserHelper::getMessage(kTabProps), DataParserHelper::getMessage(Messages::kSuits)});
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, insID, Unlock_BagMelt_Con, Unlock_BagMelt_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, insID, Unlock_Suit_Con, Unlock_Suit_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, insID, Unlock_BagMelt_Con,
+                                   Unlock_BagMelt_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, insID, Unlock_Suit_Con, Unlock_Suit_Desc);
+    PlaceSuitsName();
     // A start hands every list all its items: a pooled view keeps its view-model from one opening to the next, and
     // what its lists show then is no longer what they were last handed.
     ForgetShownLists();
@@ -252,6 +255,14 @@ class UIBinderBagMain final : public UIBinder {
     for (const auto& [slot, word] : kWords) {
       if (slot == list && GetObj(word)) onUpdateState_ShowOrHide(word, empty);
     }
+  }
+
+  /// Centred while the Suits tab is open; while it is locked its name stands at the right, clear of the lock on its
+  /// left.
+  void PlaceSuitsName() {
+    const Ref<SystemUnlockStatus> suits = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT);
+    const bool locked = suits && suits->show && !suits->enable;
+    onUpdateTxtAlign(Txt_TabMenu4Selected, locked ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
   }
 
   void SelectTab(int index) {
@@ -484,6 +495,7 @@ void RegisterBagMain(UIHandler& handlers) {
       .Listen(Events::GameInventoryUpdated, &Panel::ListsChanged)
       .Listen(Events::UpdateUIInventory, &Panel::ListsChanged)
       .Listen(Events::StorageMyItemInfoArr, &Panel::ListsChanged)
+      .Listen(Events::SystemUnlockUpdate, &Panel::PlaceSuitsName)
       // The stat change shows whether or not a bag is open.
       .OnSuccess(Events::ServerEquipSlotRemoveJewelPrototype,
                  [] { UIFeatureCommon::ShowModifiedAttributePairStrings(); })
