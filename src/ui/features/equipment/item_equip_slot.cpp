@@ -161,8 +161,10 @@ class UIBinderItemEquip final : public ItemBinder<std::pair<bool, Ref<Equipment>
     equip_ = data.second;
     if (!equip_) return;
     onUpdateSonItem(SonItem_Equip, equip_);
-    newKey_ = "28_" + ToText(static_cast<int>(equip_->Slot)) + "_" + ToText(equip_->UId);
-    UIFeatureNew::Instance().Add(newKey_, insID, Img_New);
+    if (GetObj(Img_New)) {
+      newKey_ = "28_" + ToText(static_cast<int>(equip_->Slot)) + "_" + ToText(equip_->UId);
+      UIFeatureNew::Instance().Add(newKey_, insID, Img_New);
+    }
     for (const auto& [picked, piece] : UIFeatureBag::equipMeltList) {
       if (piece == equip_) SetToggle(picked);
     }
