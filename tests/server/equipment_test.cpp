@@ -351,5 +351,17 @@ TEST(EquipmentGuides, TheGuidedLevelUpStarUpAndSocketAreFreeOnceWhileTheirGuideI
   }
 }
 
+TEST_F(EquipmentOperations, ASectionIsNotBoughtForLessThanItsPrice) {
+  server_.Arrange([](Player me) {
+    me.SetLevel(25);
+    me.Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon)->level = 10;
+    me.Info().gold = 999;
+  });
+  Protocol_character::EquipSlotUpgrade(kWeapon);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << "the first section costs 1000 gold";
+  EXPECT_EQ(Weapon().grade, 0);
+  EXPECT_EQ(Mine().my_character_info->gold, 999);
+}
+
 }  // namespace
 }  // namespace tavu

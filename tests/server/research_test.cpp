@@ -100,5 +100,13 @@ TEST_F(Research, AQuickFinishCostsEachHourBegunAndACollectionAfterTheEndNothing)
   }
 }
 
+TEST_F(Research, NoResearchStartsForLessThanItsPrice) {
+  server_.Arrange([](Player me) { me.Info().gold = 499; });
+  EXPECT_EQ(static_cast<server::ErrorCode>(Refused(kFree, kGoldHour)), server::ErrorCode::NotEnough);
+  const Ref<research_info> slot = Mine().my_research_info_arr.Find(&research_info::slot, kFree);
+  EXPECT_TRUE(!slot || slot->research_id == 0);
+  EXPECT_EQ(Gold(), 499);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -39,5 +39,19 @@ TEST(Science, UnlocksAndRaisesATechForItsPriceOnceScienceIsOpen) {
   EXPECT_EQ(DataStorage::Instance().my_character_info->gold, gold - 23000);
 }
 
+/// A gold short of a tech's price learns nothing and takes nothing.
+TEST(Science, ATechIsNotRaisedForLessThanItsPrice) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) {
+    me.SetLevel(25);
+    me.Info().gold = 1999;
+  });
+  Protocol_character::TechLevelUp(2);
+  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotEnough);
+  EXPECT_EQ(DataStorage::Instance().my_tech_info_arr.Find(&tech_info::tech_id, 2), nullptr);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 1999);
+}
+
 }  // namespace
 }  // namespace tavu

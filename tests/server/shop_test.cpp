@@ -494,5 +494,14 @@ TEST_F(Shop, SellsAPotionForItsDiamondPrice) {
   EXPECT_EQ(Held(kGiantsBrew), 0);
 }
 
+TEST_F(Shop, SellsNoCostumeForLessThanItsPrice) {
+  server_.Arrange([](Player me) { me.Info().spread_money = 99; });
+  Protocol_utility::ShopBuyDress(1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  EXPECT_EQ(Mine().my_character_info->spread_money, 99);
+  Protocol_character::EquipDressWear(8, 800101);
+  EXPECT_NE(AwaitReplies(), 0) << "not owned";
+}
+
 }  // namespace
 }  // namespace tavu

@@ -251,5 +251,23 @@ TEST(PetGrowthServer, APetThatFoughtARaidTodayRecoversFreeTwiceThenForDiamondsOn
   EXPECT_FALSE(UIFeaturePlunder::CheckUnitHaveBattledByunitId(kFox));
 }
 
+TEST(PetGrowthServer, APotentialIsNotLevelledForLessThanItsPrice) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(4);
+    me.Info().gold = 3199;  // The second level costs 3200.
+  });
+  EditFox(server, [](pet_info& fox) {
+    fox.star = 5;  // Past the step that opens slot 1.
+    fox.battle_buff_1 = 611;
+    fox.battle_buff_slot_1_level = 1;
+  });
+  Protocol_character::PetBattleBuffSlotLevelUp(kFox, 1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  EXPECT_EQ(Fox()->battle_buff_slot_1_level, 1);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 3199);
+}
+
 }  // namespace
 }  // namespace tavu
