@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "engine/core/date_time.h"
@@ -100,12 +102,23 @@ TEST_F(Research, AQuickFinishCostsEachHourBegunAndACollectionAfterTheEndNothing)
   }
 }
 
-TEST_F(Research, NoResearchStartsForLessThanItsPrice) {
+TEST_F(Research, NoResearchStartsOrFinishesEarlyForLessThanItsPrice) {
   server_.Arrange([](Player me) { me.Info().gold = 499; });
   EXPECT_EQ(static_cast<server::ErrorCode>(Refused(kFree, kGoldHour)), server::ErrorCode::NotEnough);
-  const Ref<research_info> slot = Mine().my_research_info_arr.Find(&research_info::slot, kFree);
-  EXPECT_TRUE(!slot || slot->research_id == 0);
+  const auto running = [] {
+    const Ref<research_info> slot = Mine().my_research_info_arr.Find(&research_info::slot, kFree);
+    return slot ? slot->research_id : 0;
+  };
+  EXPECT_EQ(running(), 0);
   EXPECT_EQ(Gold(), 499);
+
+  server_.Arrange([](Player me) { me.Info().gold = 500; });
+  ASSERT_EQ(Refused(kFree, kGoldHour), 0);
+  server_.Arrange([](Player me) { me.Info().diamond = 29; });
+  Protocol_character::TechResearchLoot(kFree);
+  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotEnough) << "the hour left costs 30";
+  EXPECT_EQ(running(), kGoldHour);
+  EXPECT_EQ(std::pair(Gold(), Diamonds()), std::pair(0, 29)) << "no yield";
 }
 
 }  // namespace
