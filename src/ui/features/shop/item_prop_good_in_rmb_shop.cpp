@@ -96,6 +96,11 @@ class UIBinderItemPropGood_InRMBShop final : public ItemBinder<Ref<shop_config>>
     ShowTip(UIFeatureCommon::GetItemName(costId) + DataParserHelper::getMessage(Messages::kNotEnoughOf));
   }
 
+  /// A level or VIP level gained while the shop is open may meet the condition, which then reads so at once.
+  void UpdateCondition() {
+    if (good) ShowCondition();
+  }
+
   void ShowDetail() {
     if (!good) return;
     TD::obj.Set(kShopGoodsDetailKey, good);
@@ -155,9 +160,10 @@ class UIBinderItemPropGood_InRMBShop final : public ItemBinder<Ref<shop_config>>
     if (good->condition.empty()) return;
     ConditionStr = UIFeatureShop::ConditionText(good->condition);
     onUpdateTxt(Txt_Condition, ConditionStr);
-    // The line stays as a reminder once met, so its colour tells the player whether it still bars the purchase.
+    // The line stays as a reminder once met, so its colour tells the player whether it still bars the purchase; met,
+    // it is blue, apart from the green of a potion's effect lines above it.
     const bool met = DataGetHelper::CheckConditionString(good->condition);
-    if (const std::optional<Color> colour = gui::FindColor(met ? "good" : "bad")) onUpdateColor(Txt_Condition, *colour);
+    if (const std::optional<Color> colour = gui::FindColor(met ? "info" : "bad")) onUpdateColor(Txt_Condition, *colour);
   }
 };
 
@@ -172,7 +178,8 @@ void RegisterItemPropGood(UIHandler& handlers) {
       .On(ShowDetail_ItemPropGood_InRMBShop, &Cell::ShowDetail)
       .OnSuccess(Events::ServerShopBuy, Completebuy_ItemPropGood_InRMBShop)
       // The day's turn sets every good's purchases back to none.
-      .Listen(Events::StorageMyShopDailyInfoArr, &Cell::UpdateUI);
+      .Listen(Events::StorageMyShopDailyInfoArr, &Cell::UpdateUI)
+      .Listen(Events::StorageMyCharacterInfo, &Cell::UpdateCondition);
 }
 
 }  // namespace tavu
