@@ -26,6 +26,7 @@ TAVU_REFLECT(UIEfxDepth, Component, order);
 TAVU_REFLECT(LocalizationImage, Component, imagename);
 TAVU_REFLECT(LocalizationFont, Component);
 TAVU_REFLECT(UIFingerReach, Component, phoneSide);
+TAVU_REFLECT(UIWideScale, Component, most);
 
 void UIFingerReach::Fit() {
   constexpr float kPhoneWidth = 720;
@@ -34,6 +35,13 @@ void UIFingerReach::Fit() {
   if (!canvas || !rect || phoneSide <= 0) return;
   const Vec2 screen = canvas->GetRect().Size();
   rect->SetSize(Vec2(phoneSide * std::max(1.0f, std::min(screen.x, screen.y) / kPhoneWidth)));
+}
+
+void UIWideScale::Fit() {
+  constexpr float kPhoneWidth = 720;
+  const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(Object());
+  if (!canvas || most <= 1) return;
+  GetTransform().SetLocalScale(Vec3(std::clamp(canvas->GetRect().Size().x / kPhoneWidth, 1.0f, most)));
 }
 
 void UIDragHelper::OnDrag(const gui::PointerEvent& event) {

@@ -72,6 +72,22 @@ class UIFingerReach : public Component {
   void Fit();
 };
 
+/// Scales its element up, by `most` at the most, where the screen is wider than the phone's 720 units (a landscape
+/// canvas keeps the phone's 1280 units of height, so its words would read small): a row that a phone holds at its
+/// width reads there at the size of what stands around it. It grows from its pivot, put where it reaches nothing else.
+class UIWideScale : public Component {
+  TAVU_REFLECTED(UIWideScale);
+
+  float most = 1;
+
+ protected:
+  void OnEnabled() override { Fit(); }
+  void OnParentChanged() override { Fit(); }
+
+ private:
+  void Fit();
+};
+
 /// The height of an object's rectangle; 0 for none.
 float HeightOf(Handle<SceneObject> object);
 

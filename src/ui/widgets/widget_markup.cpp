@@ -156,7 +156,7 @@ void RegisterWidgets() {
                 UIAnimMoveTrigger>();
   RegisterTypes<UIButton, UIToggle, UISlider, UIInputField, UITooltip, UIGroup, UITabLabels, UIProgBar>();
   RegisterTypes<UIAdaptScreen, UIAdapter, UISafeArea, UIGraphicCollider, UIDragHelper, UICommonSetting,
-                UISetSortingLayer, UIEfxDepth, LocalizationImage, LocalizationFont, UIFingerReach>();
+                UISetSortingLayer, UIEfxDepth, LocalizationImage, LocalizationFont, UIFingerReach, UIWideScale>();
   RegisterTypes<UIList, UILoopRoll, UIScrollFixed, UIScrollInfi, UICom_LstStatic, UICom_LstMid, UICom_LstFold,
                 UILstFolder, UICom_LstIrreg, UICom_LstMess, UICom_LstChat, UIDynamicTxt, UIDynamicCon,
                 UIDynamicChatPanel>();
