@@ -56,6 +56,9 @@ constexpr MessageId kPickUpSetting{10138};
 constexpr MessageId kCombineAll{10466};
 constexpr MessageId kTitle{13002};
 constexpr MessageId kFullIn{9217};
+constexpr MessageId kNoEquipment{207009};
+constexpr MessageId kNoJewels{207010};
+constexpr MessageId kNoProps{207011};
 constexpr MessageId kNoSuitPieces{10523};
 constexpr MessageId kBagIsFull{4578};
 constexpr MessageId kGoldShortForAll{10467};
@@ -146,6 +149,9 @@ class UIBinderBagMain final : public UIBinder {
     onUpdateName(Btn_MeltingAll, kCombineAll);
     onUpdateTxt(Txt_MelthMes, kJewelTip);
     onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_NoEquipment, kNoEquipment);
+    onUpdateTxt(Txt_NoJewels, kNoJewels);
+    onUpdateTxt(Txt_NoProps, kNoProps);
     onUpdateTxt(Txt_NoSuitPieces, kNoSuitPieces);
     // Elsewhere the lobby's bottom bar leaves the bag.
     onUpdateState_ShowOrHide(Btn_MjCloseShown, GameManager::IsMajia());
