@@ -653,15 +653,19 @@ TEST_F(NoticeFightersTest, TheBoxOfALevelsValuesKeepsOffTheHiddenComboCounterWhe
   // Kept off everywhere, the box has no clear place: it stands where it did.
   there = NoticePlaces::Read().area;
   EXPECT_EQ(shown(), alone) << print(alone);
-  // Under a dialog's dimmed screen nothing comes up: it stands where it would without the counter.
-  there = corner;
+  // Under a dialog's dimmed screen nothing comes up: it stands where it would without the counter, even where the
+  // counter would come up under its own corner there.
   NoticePlaces::addComingUp = nullptr;
   UIFeatureCommon::OpenDialog("The arena opens at level 12.");
   StepSeconds(0.5f);
   ASSERT_TRUE(NoticePlaces::Read().paged);
   const Rect underADialog = shown();
   ASSERT_FALSE(underADialog.IsEmpty());
+  there = {{underADialog.max.x - 60, underADialog.max.y - 24}, {underADialog.max.x + 60, underADialog.max.y + 10}};
   NoticePlaces::addComingUp = [&](std::vector<Rect>& drawn) { drawn.push_back(there); };
+  std::vector<Rect> comingUp;
+  NoticePlaces::AddComingUp(NoticePlaces::Read(), comingUp);
+  EXPECT_TRUE(comingUp.empty());
   EXPECT_EQ(shown(), underADialog) << print(underADialog);
 }
 
