@@ -1539,10 +1539,6 @@ OnLine LettersOnLine(const Rect& box, const Screen& screen) {
   return line;
 }
 
-/// A box's places to try, in the order made, each weighed when it is first asked for: the places chosen in turn and
-/// the ranking weigh each once between them. The places made one after another at the same distance across share a
-/// column, whose words are found once, when the first of them is weighed; they are weighed `kLanes` at a time, those
-/// made next to the one asked for with it.
 /// What the box covers there, weighed for the notice, word by word.
 void WeighAt(Candidate& place, const Rect& box, const Screen& screen, Notice notice) {
   Covers covers;
@@ -1561,6 +1557,10 @@ void WeighAt(Candidate& place, const Rect& box, const Screen& screen, Notice not
   covers.Into(place, 0);
 }
 
+/// A box's places to try, in the order made, each weighed when it is first asked for: the places chosen in turn and
+/// the ranking weigh each once between them. The places made one after another at the same distance across share a
+/// column, whose words are found once, when the first of them is weighed; they are weighed `kLanes` at a time, those
+/// made next to the one asked for with it.
 class Places {
  public:
   Places(const Rect& rest, const Screen& screen, Notice notice = Notice::Plain)

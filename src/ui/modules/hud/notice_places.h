@@ -90,7 +90,7 @@ struct Writing {
   bool foot = false;
   /// Where something hidden comes up at any moment, as the fight's combo counter between two runs of hits: only a box
   /// of values, which stays for seconds, weighs it, and only where that leaves it a place clear of all else
-  /// (`KeepsFree`).
+  /// (`ClearForValues`).
   bool comingUp = false;
   /// A health bar over a fighter near the hero, or the hero's bar down to its feet, as the fight draws them at the
   /// moment the lines are placed: only the board's lines weigh it, as a fixed text, so that they don't settle over the
