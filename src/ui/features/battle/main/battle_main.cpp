@@ -102,6 +102,7 @@ void UIBinderBattleMain::OnUpdate() {
   if (showMazeMenu_) UpdatemazeMoveCoolDown();
   KeepChatClearOfDialogs();
   KeepChatListPlaced();
+  KeepBlessingUnderPages();
 }
 
 void UIBinderBattleMain::OnEnd() {

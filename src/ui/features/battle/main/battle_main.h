@@ -248,7 +248,10 @@ class UIBinderBattleMain final : public UIBinder {
   /// The system mails and the activity that ask to be shown when the lobby opens.
   void ShowStartingNotices() const;
   void DescribeBoss();
-  void AnnounceStageBuff() const;
+  void AnnounceStageBuff();
+  /// The blessing's box is news of the fight: a page or dialog opened over the fight closes it, as the fight's other
+  /// feedback goes under what the player opens.
+  void KeepBlessingUnderPages();
   void HideBuffOrDeBuffDetail();
   /// The panel whose icons show buffs of that display type; empty for other types.
   Handle<BuffIconRow> BuffRowOf(const Buff& buff) const;
@@ -280,6 +283,8 @@ class UIBinderBattleMain final : public UIBinder {
   bool showMazeMenu_ = false;
   bool haveShowAutoShowUI_ = false;
   bool buffDetailShown_ = false;
+  /// The box announcing the stage's blessing while it may still show.
+  int blessingTip_ = kNoId;
   bool updateFightTime_ = false;
   /// A move is there to sweep with.
   bool canSweepAll_ = false;

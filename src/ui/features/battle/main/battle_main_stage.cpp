@@ -8,6 +8,7 @@
 #include "game/rules/battle/battle_rules.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/lookups.h"
+#include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/helpers/shared_keys.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/change_tips.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
@@ -96,12 +98,27 @@ void UIBinderBattleMain::UpdateBuffIcon() {
   onUpdateState(Img_StageBuff, UIStateType::Action1);
 }
 
-void UIBinderBattleMain::AnnounceStageBuff() const {
+void UIBinderBattleMain::AnnounceStageBuff() {
   const Ref<buff_config> buff = StageBuff();
   if (!buff || KillTarget() <= 0 || GameModeSingleplay::Instance().KilledMonster() < KillTarget()) return;
   const std::vector lines{DataParserHelper::getMessage(kBlessed),
                           UIFeatureColor::Colored(buff->descripition, "#44A9E1FF")};
+  const std::vector<int> before = UIHub::GetHolderInsIDs(UIPanelType::Tip_ValsChange);
   UIHudText_ValsChangeTip::Instance().Show(lines, kBuffTipWidth, gui::TextAnchor::MiddleCenter);
+  blessingTip_ = kNoId;
+  for (const int shown : UIHub::GetHolderInsIDs(UIPanelType::Tip_ValsChange)) {
+    if (std::ranges::find(before, shown) == before.end()) blessingTip_ = shown;
+  }
+}
+
+void UIBinderBattleMain::KeepBlessingUnderPages() {
+  if (blessingTip_ == kNoId) return;
+  const Ref<UIBinderTipValsChange> tip = UIHub::GetBinder<UIBinderTipValsChange>(blessingTip_);
+  if (tip && !DialogOpen()) return;
+  // One that another tip has replaced is closing already.
+  const Handle<UIHolder> holder = tip ? tip->Holder() : nullptr;
+  if (holder && holder->Object().ActiveInHierarchy()) tip->CloseAtOnce();
+  blessingTip_ = kNoId;
 }
 
 void UIBinderBattleMain::ShowBuffOrDeBuffDetail(const Ref<Buff>& buff) {
