@@ -65,10 +65,12 @@ class UIBinderDetailEquip_Chara final : public ClosableBinder {
     onUpdateName(Btn_Replace, Messages::kReplace);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_StarUp, kStarUp);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP, insID, Unlock_EquipLvUp_Con,
-                         Unlock_EquipLvUp_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL, insID, Unlock_EquipJewel_Con, Unlock_EquipJewel_Desc);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_STARUP, insID, Unlock_StarUp_Con, Unlock_StarUp_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP, insID, Unlock_EquipLvUp_Con,
+                                   Unlock_EquipLvUp_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL, insID, Unlock_EquipJewel_Con,
+                                   Unlock_EquipJewel_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_STARUP, insID, Unlock_StarUp_Con,
+                                   Unlock_StarUp_Desc);
     part_ = TD::val.Get<int>(kSlotTypeKey);
     slot = ChosenSlot();
     // The red dots key a slot's section-up by the section it leads to.
