@@ -47,7 +47,7 @@ SYSTEMS = {
     10: {22: "Jewels", 40: "Professions", 34: "Costumes"},
     12: {9: "Arena", 35: "Arena Shop", 36: "Rankings", 98: "Worship", 94: "Arena Speed-up"},
     14: {12: "Sky Tower", 16: "Runes", 17: "Rune Book", 97: "Sky Tower Speed-up"},
-    15: {8: "Guilds", 27: "Guild Prayer", 28: "Guild Raids", 29: "Guild Research", 30: "Guild Donations",
+    15: {8: "Guild", 27: "Guild Prayer", 28: "Guild Raids", 29: "Guild Research", 30: "Guild Donations",
          31: "Guild Training", 45: "Guild Chat"},
     16: {24: "Treasure Hunt", 53: "Pet Wishes", 41: "Friends' Pets"},
     18: {11: "Demon Tower", 18: "Formations", 50: "Elite Stages", 96: "Elite Speed-up"},
