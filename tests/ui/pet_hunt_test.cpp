@@ -88,6 +88,9 @@ TEST(PetHuntMain, ATiersHeldTipHangsUnderItsOwnChestClearOfTheWords) {
     const SceneObject& object = *main.GetObj(slot);
     return ScreenRect(object, object.GetComponent<gui::RectTransform>()->LocalRect());
   };
+  const Handle<SceneObject> points = main.GetObj(kTip)->Parent()->FindInTree("HuntPoints");
+  ASSERT_TRUE(points);
+  const Rect card = ScreenRect(*points, points->GetComponent<gui::RectTransform>()->LocalRect());
   std::vector<float> centres;
   for (int tier = 0; tier < 3; ++tier) {
     const int info = 5 + 3 * tier;
@@ -103,6 +106,8 @@ TEST(PetHuntMain, ATiersHeldTipHangsUnderItsOwnChestClearOfTheWords) {
           << "the tip of tier " << tier << " over slot " << slot;
     }
     EXPECT_LT(tip.max.y, box(kBar).min.y) << "tier " << tier;
+    // Under the points card's rim, not across it.
+    EXPECT_LT(tip.max.y, card.min.y) << "tier " << tier;
     EXPECT_GT(tip.min.y, box(kTabs).max.y) << "tier " << tier;
     main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseUp});
   }

@@ -114,8 +114,10 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
        ShowAward30_3_PetTreasureHuntingMain}};
   static constexpr int kTierStride = 4;
   static constexpr float kTipWidth = 220;
-  /// The least room between a tier's tip and the bar over it.
+  /// The least room between a tier's tip and the bar over it, where the page has no room of its own for the tip.
   static constexpr float kTipRoom = 4;
+  /// The page's room under the points card, as tall as a one-award tip.
+  static constexpr std::string_view kTipRoomName = "TierTipRoom";
 
   void OnStart() override {
     for (int tier = 0; tier < kTiers; ++tier) UIFeatureNew::Instance().Add(newKeys_[tier], insID, Img_New1 + tier);
@@ -236,9 +238,8 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     onUpdateScale(Img_AwardTip, scale);
     onUpdateScale(Txt_AwardTip, scale);
     const auto& rewards = quest.Rewards().Rewards();
-    const float height = static_cast<float>(30 * std::ssize(rewards) + 70);
-    onUpdateSize(Img_AwardTip, Vec2{kTipWidth, height});
-    onUpdatePos(Img_AwardTip, TierTipPlace(tier, height));
+    onUpdateSize(Img_AwardTip, Vec2{kTipWidth, static_cast<float>(30 * std::ssize(rewards) + 70)});
+    onUpdatePos(Img_AwardTip, TierTipPlace(tier));
     std::string text = Replace(Message(kTierAward), "%num%", ToText(quest.CompleteValue()));
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
@@ -251,9 +252,10 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   }
 
   /// Where a tier's tip is pinned: its top-left corner, or its top-right for the last tier's, which is mirrored. It
-  /// hangs under its own chest, within the page, in the room between the points bar and the tabs, as they stand, so
-  /// that it tells of that chest and covers no chest, no tier's points and not the bar's count.
-  Vec2 TierTipPlace(int tier, float height) const {
+  /// hangs under its own chest, within the page, from the top of the tiers' room under the points card, as they
+  /// stand, so that it tells of that chest and covers no chest, no tier's points, not the bar's count and not the
+  /// card's rim.
+  Vec2 TierTipPlace(int tier) const {
     const Handle<SceneObject> tip = GetObj(Img_AwardTip);
     const Handle<SceneObject> parent = tip ? tip->Parent() : nullptr;
     const gui::RectTransform* space = parent ? gui::RectTransform::Of(*parent) : nullptr;
@@ -263,12 +265,11 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     const Rect room = space->LocalRect();
     const float left =
         std::clamp(HuntPanels::BoxIn(*chest, *space).Center().x - kTipWidth / 2, room.min.x, room.max.x - kTipWidth);
-    const float barFoot = HuntPanels::BoxIn(*bar, *space).min.y;
-    float above = kTipRoom;
-    if (const Handle<SceneObject> tabs = GetObj(Grp_Tabs)) {
-      above = std::max(kTipRoom, (barFoot - HuntPanels::BoxIn(*tabs, *space).max.y - height) / 2);
+    float top = HuntPanels::BoxIn(*bar, *space).min.y - kTipRoom;
+    if (const Handle<SceneObject> tipRoom = parent->FindInTree(kTipRoomName)) {
+      top = HuntPanels::BoxIn(*tipRoom, *space).max.y;
     }
-    return HuntPanels::TopLeftPlace({tier == kTiers - 1 ? left + kTipWidth : left, barFoot - above}, *space);
+    return HuntPanels::TopLeftPlace({tier == kTiers - 1 ? left + kTipWidth : left, top}, *space);
   }
 
   void HideAward() { onUpdateState(Img_AwardTip, UIStateType::Hide); }
