@@ -18,6 +18,7 @@
 #include "engine/core/text.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/currency_manager.h"
 #include "game/player/system_unlock_manager.h"
@@ -106,6 +107,8 @@ enum Objs_FriendMain {
   Txt_Title = 68,
   Con_NoDeleteFriend = 69,
   Txt_NoDeleteFriend = 70,
+  // The friendship tab's name beside its lock, which reads as the tab's own.
+  Txt_StrengthLockName = 71,
 };
 enum Evts_FriendMain {
   SelectTab_FriendMain = 1,
@@ -358,8 +361,9 @@ class UIBinderFriendMain final : public ClosableBinder {
     onUpdateTxt(Txt_ReceiveGiftLeft, WithNumbers(kReceiveLimits, UIFeatureFriend::GetLeftReceiveNormalGiftValidTime(),
                                                  UIFeatureFriend::GetLeftReceiveDiamondGiftValidTime()));
     UpdateFriendCoin();
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FIREND_HELPER, insID, Unlock_FriendShipAdv_Con,
-                         Unlock_FriendShipAdv_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FIREND_HELPER, insID, Unlock_FriendShipAdv_Con,
+                                   Unlock_FriendShipAdv_Desc);
+    onUpdateTxt(Txt_StrengthLockName, MessageId{static_cast<int>(kFirstTab) + kStrengthTab});
     const Ref<friend_setting>& setting = PrototypeStorage::Instance().s_friend_setting;
     onUpdateTxt(Txt_FunctionOpenCon,
                 Replace(Message(kStrengthOpensAt), "%num%", ToText(setting ? setting->relationship_point_lv1 : 0)));
