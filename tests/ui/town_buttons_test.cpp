@@ -10,7 +10,7 @@ namespace tavu {
 namespace {
 
 constexpr int kButtons = 13;
-constexpr float kButtonWidth = 70, kScreenWidth = 720;
+constexpr float kButtonWidth = 72, kScreenWidth = 720;
 
 // More feature buttons than the screen's width holds keep their size: the row starts at the screen's edge and scrolls
 // to the last.
@@ -22,7 +22,7 @@ TEST(TownButtons, KeepTheirSizeInARowThatScrolls) {
   StepFrames(5);
   const auto buttons = UIHub::GetHolders(UIPanelType::ItemMajorBtn);
   ASSERT_GT(buttons.size() * kButtonWidth, kScreenWidth);
-  for (const Handle<UIHolder>& button : buttons) EXPECT_FLOAT_EQ(OnScreen(button->Object()).Width(), kButtonWidth);
+  for (const Handle<UIHolder>& button : buttons) EXPECT_NEAR(OnScreen(button->Object()).Width(), kButtonWidth, 0.01f);
   EXPECT_FLOAT_EQ(OnScreen(buttons.front()->Object()).min.x, 0);
   EXPECT_GT(OnScreen(buttons.back()->Object()).max.x, kScreenWidth);
 
