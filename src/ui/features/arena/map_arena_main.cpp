@@ -151,6 +151,8 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
     Con_RuneList = 50,
     Lst_RuneSkills = 51,
     Con_RuneSkills = 52,
+    // The shop tab's name over its lock, which reads as the tab's own.
+    Txt_ShopLockName = 53,
   };
   enum Event {
     Close_Map_ArenaMain = 1,
@@ -165,7 +167,7 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
 
   void OnStart() override {
     isFirstTime = true;
-    UIFeatureUnlock::Add(kArenaShopUnlock, insID, Unlock_MapArenaShop_Con, Unlock_MapArenaShop_Desc, -1);
+    UIFeatureUnlock::AddBesideName(kArenaShopUnlock, insID, Unlock_MapArenaShop_Con, Unlock_MapArenaShop_Desc);
     UIFeatureNew::Instance().Add(std::string(kNewKey), insID, Img_New);
     TD::val.Set(kInArenaKey, 1);
     std::vector<std::string> names;
@@ -173,6 +175,7 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
       names.push_back(DataParserHelper::getMessage(kFirstTabName + tab));
       onUpdateTxt(Txt_SelectedManu1 + tab, names.back());
     }
+    onUpdateTxt(Txt_ShopLockName, names.back());  // The shop is the last tab.
     onUpdateGroupNames(Tab_Menu, names);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_Title, kTitle);

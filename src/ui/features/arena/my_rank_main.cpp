@@ -66,6 +66,8 @@ class UIBinderMyRankMain final : public ClosableBinder {
     Btn_Share = 18,
     Unlock_Share_Con = 19,
     Unlock_Share_Desc = 20,
+    // The share button's name over its lock, which reads as the button's own.
+    Txt_ShareLockName = 21,
   };
   enum Event { CloseMyRankMain = 1, fb_MyRankMain = 2 };
 
@@ -74,7 +76,8 @@ class UIBinderMyRankMain final : public ClosableBinder {
       UIFeatureNew::Instance().Add(std::string(kNewKeys[index]), insID, Img_FightNew + index, false);
     }
     if (MainPublisher()) {
-      UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FACEBOOK, insID, Unlock_Share_Con, Unlock_Share_Desc, -1);
+      UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FACEBOOK, insID, Unlock_Share_Con,
+                                     Unlock_Share_Desc);
     } else {
       onUpdateState_ShowOrHide(Btn_Share, false);
     }
@@ -96,6 +99,7 @@ class UIBinderMyRankMain final : public ClosableBinder {
   void Draw() {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Share, Messages::kShare);
+    onUpdateTxt(Txt_ShareLockName, Messages::kShare);
     const DataStorage& store = DataStorage::Instance();
     if (store.my_character_info) onUpdateSonItem(Son_MyCard, store.my_character_info->id);
     const Ref<today_leader_board_info>& today = store.my_today_leader_board_info;

@@ -106,6 +106,8 @@ class UIBinderRankMain final : public ClosableBinder {
     // Said on an empty plunder board.
     Txt_NoPlunder = 32,
     Tab_InterServer = 33,
+    // The tab's name over its lock, which reads as the tab's own.
+    Txt_InterServerLockName = 34,
   };
   enum Event {
     CloseRankMain = 1,
@@ -127,9 +129,10 @@ class UIBinderRankMain final : public ClosableBinder {
     onUpdateGroupNames(Tab_Server, {Message(kThisServer), Message(kInterServer)});
     onUpdateTxt(Txt_ThisServer, kThisServer);
     onUpdateTxt(Txt_InterServer, kInterServer);
+    onUpdateTxt(Txt_InterServerLockName, kInterServer);
     onUpdateName(Btn_MoBai, Messages::kWorship);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_LEADBOARD, insID, Unlock_InterServer_Con,
-                         Unlock_InterServer_Desc, -1);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_LEADBOARD, insID,
+                                   Unlock_InterServer_Con, Unlock_InterServer_Desc);
     EnableLockedTab();
     // Selecting from here runs the handlers as a tap does, and so sends the requests.
     const int menu = TD::val.Take(kMenuJumpKey, 0);
