@@ -62,6 +62,11 @@ enum Slot {
   Btn_Filter = 39,
   Btn_Close = 40,
   Txt_NoGuild = 41,
+  // The locked tabs' names over their locks, which read as the tabs' own: the pet, arena, maze and guild tabs'.
+  Txt_PetLockName = 42,
+  Txt_ArenaLockName = 43,
+  Txt_MazeLockName = 44,
+  Txt_GuildLockName = 45,
 };
 enum Event {
   Close_ExChangeShop = 1,
@@ -82,13 +87,15 @@ constexpr int kMazeShopTypes[] = {1, 2, 4};
 /// A tab's lock.
 struct TabLock {
   int unlock;
+  Tab tab;
   int container;
   int text;
+  int name;
 };
-constexpr TabLock kLocks[] = {{3, Con_PetLock, Txt_PetLock},
-                              {9, Con_ArenaLock, Txt_ArenaLock},
-                              {52, Con_MazeLock, Txt_MazeLock},
-                              {45, Con_GuildLock, Txt_GuildLock}};
+constexpr TabLock kLocks[] = {{3, kPetTab, Con_PetLock, Txt_PetLock, Txt_PetLockName},
+                              {9, kArenaTab, Con_ArenaLock, Txt_ArenaLock, Txt_ArenaLockName},
+                              {52, kMazeTab, Con_MazeLock, Txt_MazeLock, Txt_MazeLockName},
+                              {45, kGuildTab, Con_GuildLock, Txt_GuildLock, Txt_GuildLockName}};
 
 std::vector<Ref<shop_config>> GoodsOfType(int type) {
   std::vector<Ref<shop_config>> goods;
@@ -114,7 +121,10 @@ class UIBinderExChangeShop final : public ClosableBinder {
     onUpdateName(Btn_Filter, Messages::kFilter);
     onUpdateTxt(Txt_NoGuild, Messages::kJoinGuildFirst);
     onUpdateName(Btn_Close, Messages::kBack);
-    for (const TabLock& lock : kLocks) UIFeatureUnlock::Add(lock.unlock, insID, lock.container, lock.text, -1);
+    for (const TabLock& lock : kLocks) {
+      UIFeatureUnlock::AddBesideName(lock.unlock, insID, lock.container, lock.text);
+      onUpdateTxt(lock.name, labels[lock.tab]);
+    }
     MainTabIndex = TD::val.Take(kExchangeShopTypeKey, 0);
     ArenaTabIndex = MazeTabIndex = 0;
     lst = GoodsOfType(kDiamondGoods);

@@ -96,6 +96,8 @@ enum Slot {
   Con_HeartsBar = 69,
   Txt_HeartsBarLabel = 70,
   Txt_HeartsBar = 71,
+  // The chests' tab's name over its lock, which reads as the tab's own.
+  Txt_ChestLockName = 72,
 };
 enum Event {
   SelectTab_RMBShop = 1,
@@ -177,7 +179,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RMB_CHEST, insID, Con_ChestLock, Txt_ChestLock, -1);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RMB_CHEST, insID, Con_ChestLock, Txt_ChestLock);
     for (const Dot& dot : kDots) UIFeatureNew::Instance().Add(dot.key, insID, dot.slot);
     const std::vector<std::string> names = {
         DataParserHelper::getMessage(kGoodsTab), DataParserHelper::getMessage(kGoldTab),
@@ -186,6 +188,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     onUpdateTxt(Txt_GoodsTab, names[0]);
     onUpdateTxt(Txt_GoldTab, names[1]);
     onUpdateTxt(Txt_ChestTab, names[2]);
+    onUpdateTxt(Txt_ChestLockName, names[2]);
     onUpdateTxt(Txt_CostumeTab, names[3]);
     onUpdateName(Btn_Close, Messages::kBack);
     for (const int slot : {Btn_Gold, Btn_FriendOnce, Btn_DiamondOnce}) onUpdateName(slot, kOnce);
