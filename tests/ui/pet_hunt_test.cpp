@@ -12,6 +12,8 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/player/quests/quest.h"
+#include "game/rules/activity/task_rules.h"
 #include "protocol/requests.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
@@ -114,6 +116,40 @@ TEST(PetHuntMain, ATiersHeldTipHangsUnderItsOwnChestClearOfTheWords) {
   ASSERT_EQ(centres.size(), 3u);
   EXPECT_LT(centres[0], centres[1]);
   EXPECT_LT(centres[1], centres[2]);
+}
+
+// A tier of more awards than the tiers' room holds: its taller tip rises from the room's foot rather than reach over
+// the tabs, and stays within the page; with two awards it stays clear of the points bar too.
+TEST(PetHuntMain, ATallTiersTipRisesFromTheRoomsFootClearOfTheTabs) {
+  constexpr int kTabs = 1, kTip = 10, kBar = 22, kPointQuests = 22;
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(16); });
+  StartUi();
+  UIHolder& main = OpenPanel(UIPanelType::PetTreasureHuntingMain);
+  StepFrames(5);
+  const auto box = [&](const SceneObject& object) {
+    return ScreenRect(object, object.GetComponent<gui::RectTransform>()->LocalRect());
+  };
+  const Rect page = box(*main.GetObj(kTip)->Parent());
+  const std::vector<Ref<Quest>> tiers = UIFeatureActivity::GetTaskByTaskType(kPointQuests);
+  ASSERT_EQ(tiers.size(), 3u);
+  // Tier 0 and 2 with two awards, tier 1 with three.
+  for (const auto& [tier, extra] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 1}}) {
+    for (int n = 0; n < extra; ++n) tiers[tier]->Rewards().AddReward(1, 100 * (n + 1));
+  }
+  for (int tier = 0; tier < 3; ++tier) {
+    const int info = 5 + 3 * tier;
+    main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseDown});
+    StepFrames(1);
+    const Rect tip = box(*main.GetObj(kTip));
+    EXPECT_NEAR(tip.Size().y, tier == 1 ? 160 : 130, 0.5) << "tier " << tier;
+    EXPECT_GT(tip.min.y, box(*main.GetObj(kTabs)).max.y) << "tier " << tier;
+    EXPECT_LE(tip.max.y, page.max.y) << "tier " << tier;
+    EXPECT_GE(tip.min.x, page.min.x) << "tier " << tier;
+    EXPECT_LE(tip.max.x, page.max.x) << "tier " << tier;
+    if (tier != 1) EXPECT_LT(tip.max.y, box(*main.GetObj(kBar)).min.y) << "tier " << tier;
+    main.CallEvent(info, {.kind = Btn_EvtTyp::Pressed_MouseUp});
+  }
 }
 
 /// Six idle pets of rising levels, of which the later know fewer traits, and two hunts on offer.

@@ -53,6 +53,7 @@ constexpr MessageId kMoreAfterFirst{208013};
 constexpr MessageId kMoreEachDay{208014};
 constexpr MessageId kMoreTomorrow{208016};
 constexpr MessageId kRunAtOnce{208015};
+constexpr MessageId kHoldATier{208017};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -88,6 +89,8 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     Img_New1 = 35,
     Txt_MoreMissions = 38,
     Txt_RunAtOnce = 39,
+    // The tiers' room's word while no tip hangs in it.
+    Txt_TierTipRoom = 40,
   };
   enum Event {
     CheckMenu_PetTreasureHuntingMain = 1,
@@ -116,7 +119,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   static constexpr float kTipWidth = 220;
   /// The least room between a tier's tip and the bar over it, where the page has no room of its own for the tip.
   static constexpr float kTipRoom = 4;
-  /// The page's room under the points card, as tall as a one-award tip.
+  /// The page's room under the points card, as tall as a one-award tip; a tip of more rises from its foot.
   static constexpr std::string_view kTipRoomName = "TierTipRoom";
 
   void OnStart() override {
@@ -125,6 +128,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_CaptionA, kCaptionA);
     onUpdateTxt(Txt_CaptionB, kCaptionB);
+    onUpdateTxt(Txt_TierTipRoom, kHoldATier);
     HideAward();
     const pet_adventure_setting& setting = HuntPanels::Setting();
     const int vip = Vip();
@@ -238,8 +242,9 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     onUpdateScale(Img_AwardTip, scale);
     onUpdateScale(Txt_AwardTip, scale);
     const auto& rewards = quest.Rewards().Rewards();
-    onUpdateSize(Img_AwardTip, Vec2{kTipWidth, static_cast<float>(30 * std::ssize(rewards) + 70)});
-    onUpdatePos(Img_AwardTip, TierTipPlace(tier));
+    const float height = static_cast<float>(30 * std::ssize(rewards) + 70);
+    onUpdateSize(Img_AwardTip, Vec2{kTipWidth, height});
+    onUpdatePos(Img_AwardTip, TierTipPlace(tier, height));
     std::string text = Replace(Message(kTierAward), "%num%", ToText(quest.CompleteValue()));
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
@@ -248,14 +253,16 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
       item->Recycle();
     }
     onUpdateTxt(Txt_AwardTip, text);
+    onUpdateState_ShowOrHide(Txt_TierTipRoom, false);
     onUpdateState(Img_AwardTip, UIStateType::Show);
   }
 
   /// Where a tier's tip is pinned: its top-left corner, or its top-right for the last tier's, which is mirrored. It
   /// hangs under its own chest, within the page, from the top of the tiers' room under the points card, as they
   /// stand, so that it tells of that chest and covers no chest, no tier's points, not the bar's count and not the
-  /// card's rim.
-  Vec2 TierTipPlace(int tier) const {
+  /// card's rim. A tip taller than the room rises from the room's foot over the card instead of reaching over the
+  /// tabs, and stays within the page.
+  Vec2 TierTipPlace(int tier, float height) const {
     const Handle<SceneObject> tip = GetObj(Img_AwardTip);
     const Handle<SceneObject> parent = tip ? tip->Parent() : nullptr;
     const gui::RectTransform* space = parent ? gui::RectTransform::Of(*parent) : nullptr;
@@ -267,12 +274,17 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
         std::clamp(HuntPanels::BoxIn(*chest, *space).Center().x - kTipWidth / 2, room.min.x, room.max.x - kTipWidth);
     float top = HuntPanels::BoxIn(*bar, *space).min.y - kTipRoom;
     if (const Handle<SceneObject> tipRoom = parent->FindInTree(kTipRoomName)) {
-      top = HuntPanels::BoxIn(*tipRoom, *space).max.y;
+      const Rect tiers = HuntPanels::BoxIn(*tipRoom, *space);
+      top = std::max(tiers.max.y, tiers.min.y + height);
     }
+    top = std::min(top, room.max.y);
     return HuntPanels::TopLeftPlace({tier == kTiers - 1 ? left + kTipWidth : left, top}, *space);
   }
 
-  void HideAward() { onUpdateState(Img_AwardTip, UIStateType::Hide); }
+  void HideAward() {
+    onUpdateState(Img_AwardTip, UIStateType::Hide);
+    onUpdateState_ShowOrHide(Txt_TierTipRoom, true);
+  }
 
   void OnInfoButton(int tier, Btn_EvtTyp kind) {
     if (kind == Btn_EvtTyp::Pressed_MouseDown) return ShowAward(tier);
