@@ -45,6 +45,8 @@ enum Slot {
   Btn_con_manage = 15,
   Txt_Title1 = 16,
   Txt_Title2 = 17,
+  // The chat entry's name over its lock, which reads as the entry's own.
+  Txt_ChatLockName = 18,
 };
 enum Event {
   Close_ItemGuildLeaguerDetailShow = 1,
@@ -90,7 +92,9 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
     std::vector<std::string> names;
     for (const int id : kEntryNames) names.push_back(DataParserHelper::getMessage(id));
     onUpdateGroupNames(GroupMenu, names);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRIVATE_CHAT, insID, Unlock_Chat_Con, Unlock_Chat_Desc, -1);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRIVATE_CHAT, insID, Unlock_Chat_Con,
+                                   Unlock_Chat_Desc);
+    onUpdateTxt(Txt_ChatLockName, names[static_cast<int>(Entry::Chat)]);
     member_ = TD::obj.Get<guild_member_info>(kMemberDetailKey);
     if (member_) onUpdateSonItem(SonItem_MemberInfo, member_);
     setManagerMode(false);

@@ -98,7 +98,7 @@ class UIBinderGuildMain final : public ClosableBinder {
     onUpdateName(Btn_GuildRank, kRanking);
     ReadTip(kJoinTip);
     for (const Marker& marker : kMarkers) UIFeatureNew::Instance().Add(marker.key, insID, marker.slot, false);
-    for (const Lock& lock : kLocks) UIFeatureUnlock::Add(lock.unlock, insID, lock.con, lock.desc, -1);
+    for (const Lock& lock : kLocks) UIFeatureUnlock::AddBesideName(lock.unlock, insID, lock.con, lock.desc);
     Protocol_guild::GuildMemberGetList();
     Protocol_guild::GuildGetList(static_cast<int>(UIEnum_GuildListType::Top));
   }
