@@ -50,13 +50,16 @@ class UIBinderCelebratePetUnlock : public UIBinder {
     Txt_ShareLock = 10,
     Btn_Confirm = 11,
     // The template's note that the pet's card lies in the bag.
-    Txt_CardInBag = 12
+    Txt_CardInBag = 12,
+    // The share button's name over its lock, which reads as the button's own.
+    Txt_ShareLockName = 13,
   };
   enum Event { Close2_CelebratePetUnlock = 1, SkipAnim_CelebratePetUnlock = 2, fb_CelebratePetUnlock = 3 };
 
   void OnStart() override {
     chainMoved_ = false;
     onUpdateName(Btn_Share, Messages::kShare);
+    onUpdateTxt(Txt_ShareLockName, Messages::kShare);
     onUpdateName(Btn_Confirm, Messages::kConfirm);
     onUpdateTxt(Txt_Caption, kNewPet);
     if (TD::obj.Contains(kPetToCelebrate)) {
@@ -77,7 +80,7 @@ class UIBinderCelebratePetUnlock : public UIBinder {
     if (PlatformManager::Instance().DisType() != EDistributionType::Nq) {
       onUpdateState_ShowOrHide(Btn_Share, false);
     } else {
-      UIFeatureUnlock::Add(kShareUnlock, insID, Obj_ShareLock, Txt_ShareLock, -1);
+      UIFeatureUnlock::AddBesideName(kShareUnlock, insID, Obj_ShareLock, Txt_ShareLock);
     }
   }
 
