@@ -53,6 +53,8 @@ constexpr Gate kGates[] = {
     {"1003", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL},
     {"1040", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA},
     {"37_", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP},
+    // The battle's state lights for every member, while a member below its level sees its tile locked.
+    {"1061", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_BATTLE},
 };
 
 bool IsGateOpen(std::string_view key) {
