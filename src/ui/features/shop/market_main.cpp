@@ -10,6 +10,7 @@
 #include "data/wire/guide_step.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/gui/rect_transform.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
 #include "game/player/items/cost.h"
@@ -32,6 +33,7 @@
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -41,6 +43,8 @@ constexpr int kRefreshTech = 9;
 constexpr float kRefreshGuardSeconds = 60;
 constexpr int kMarket = MarketShop::kMarketType;
 constexpr const char* kNewKey = "38";
+/// The goods' rows that fill the page on a phone: the rolled six and the kept ones.
+constexpr int kRowsOnPage = 3;
 
 bool GuideGroupRunning(int group) {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
@@ -105,11 +109,24 @@ class UIBinderMarketMain final : public ClosableBinder {
     onUpdateTxt(Txt_CountDownLabel, MessageId{4619});
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateName(Btn_Refresh, Messages::kRefresh);
+    FitRowsToView();
     init();
     // A jump here doesn't ask for the goods as the town does, and a player who never had any has no countdown to
     // ask for them when it runs out.
     if (!macketshop || macketshop->GoodsOnSell().empty()) Protocol_utility::MarketRefresh(0, kMarket, 0);
     StartBuyGuide();
+  }
+
+  /// Three rows of goods fill a phone's page. A taller screen gives their view more height, which the rows share, so
+  /// that they still reach down to the chest rather than leave a bare band over it.
+  void FitRowsToView() {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_Goods);
+    const Handle<gui::RectTransform> view =
+        list && list->scrollView ? list->scrollView->GetComponent<gui::RectTransform>() : nullptr;
+    if (!view || list->itemHeight <= 0) return;
+    const float rows = kRowsOnPage;
+    const float share = (view->Height() - 2 * list->offsetEdge.y - (rows - 1) * list->vOffset) / rows;
+    list->itemHeight = std::max(list->itemHeight, share);
   }
 
   void ShowHearts() {
