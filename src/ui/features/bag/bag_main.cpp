@@ -125,6 +125,7 @@ class UIBinderBagMain final : public UIBinder {
     Txt_NoSuitPieces = 34,
     // The socketed jewels' box: their list's own slot hides its rows alone.
     Con_EquipedJewel = 35,
+    Txt_Melting = 36,
   };
   enum Event {
     ClickExtendInventory = 2,
@@ -161,7 +162,7 @@ class UIBinderBagMain final : public UIBinder {
     UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, insID, Unlock_BagMelt_Con,
                                    Unlock_BagMelt_Desc);
     UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, insID, Unlock_Suit_Con, Unlock_Suit_Desc);
-    PlaceSuitsName();
+    PlaceLockedNames();
     // A start hands every list all its items: a pooled view keeps its view-model from one opening to the next, and
     // what its lists show then is no longer what they were last handed.
     ForgetShownLists();
@@ -265,10 +266,14 @@ class UIBinderBagMain final : public UIBinder {
 
   /// Centred while the Suits tab is open; while it is locked its name stands at the right, clear of the lock on its
   /// left.
-  void PlaceSuitsName() {
-    const Ref<SystemUnlockStatus> suits = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT);
-    const bool locked = suits && suits->show && !suits->enable;
-    onUpdateTxtAlign(Txt_TabMenu4Selected, locked ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
+  /// A locked name stands to the right, clear of the lock at its left.
+  void PlaceLockedNames() {
+    for (const auto [unlock, name] : {std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, Txt_TabMenu4Selected},
+                                      std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, Txt_Melting}}) {
+      const Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(unlock);
+      const bool locked = status && status->show && !status->enable;
+      onUpdateTxtAlign(name, locked ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
+    }
   }
 
   void SelectTab(int index) {
@@ -501,7 +506,7 @@ void RegisterBagMain(UIHandler& handlers) {
       .Listen(Events::GameInventoryUpdated, &Panel::ListsChanged)
       .Listen(Events::UpdateUIInventory, &Panel::ListsChanged)
       .Listen(Events::StorageMyItemInfoArr, &Panel::ListsChanged)
-      .Listen(Events::SystemUnlockUpdate, &Panel::PlaceSuitsName)
+      .Listen(Events::SystemUnlockUpdate, &Panel::PlaceLockedNames)
       // The stat change shows whether or not a bag is open.
       .OnSuccess(Events::ServerEquipSlotRemoveJewelPrototype,
                  [] { UIFeatureCommon::ShowModifiedAttributePairStrings(); })
