@@ -103,7 +103,7 @@ class UIBinderItemBattlePowerUp final : public UIBinder {
       newKey_ = kind.newKey;
       newKey1_ = kind.newKey1;
       onUpdateTxt(Txt_Name, MessageId{kind.name});
-      if (kind.unlock != 0) UIFeatureUnlock::Add(kind.unlock, insID, Img_Lock, Txt_Lock, -1);
+      if (kind.unlock != 0) UIFeatureUnlock::AddBesideName(kind.unlock, insID, Img_Lock, Txt_Lock);
       if (kind.hidesLock) onUpdateState(Img_Lock, UIStateType::Hide);
     }
     const bool dots = row_->has_new_flag != 0;
