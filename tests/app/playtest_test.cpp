@@ -119,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "sample strips\nexpect-clear Tip_StrsChange PropSell",
                             "a.play:6: expect-clear Tip_StrsChange PropSell: root of PropSell lies under slot 3 of "
                             "Tip_StrsChange"},
+                    // The board's line stands nearer than asked to the button, and the failure says how near.
+                    Failure{"ui\nfixture-panels\npractice-character\nopen PropSell Fixture_Sale\nwait-panel PropSell\n"
+                            "sample hud\nexpect-apart NoticeBoard Btn_Sell 2000",
+                            "a.play:7: expect-apart NoticeBoard Btn_Sell 2000: Line of NoticeBoard stands at"},
+                    Failure{"ui\nfixture-panels\npractice-character\nsample hud\nexpect-apart NoticeBoard Btn_Sell 1",
+                            "a.play:5: expect-apart NoticeBoard Btn_Sell 1: no shown object named Btn_Sell draws"},
                     // The tab chosen is named, and a widget that is no group of tabs has none.
                     Failure{"ui\nfixture-panels\nopen BagMain Fixture_Stall\nwait-panel BagMain\ntap BagMain 2 1\n"
                             "expect-tab BagMain 2 0",

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -18,6 +20,7 @@
 #include "engine/gui/slider.h"
 #include "engine/gui/sprite_source.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/world.h"
 #include "game/modes/game_root.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
@@ -661,6 +664,63 @@ void ExpectClear(Driver& driver, const Step& step, bool frames) {
       [&] { return covered; });
 }
 
+/// The ids of the active objects of that name at or beneath the object.
+void NamedBeneath(const SceneObject& object, std::string_view name, std::vector<int>& ids) {
+  if (!object.ActiveSelf()) return;
+  if (object.Name() == name) ids.push_back(object.Id());
+  for (const SceneObject* child : object.ChildList()) NamedBeneath(*child, name, ids);
+}
+
+/// Why a drawn frame of a shown panel of the first type (the board's lines for `NoticeBoard`) stands nearer than the
+/// units, across or up, to what some shown object of the name draws, or nothing where each frame stands so far from
+/// every one: the board's lines off each of the town's signs, not merely off their letters. `drawn` tells whether a
+/// frame of the first and an object of the name were read at all: one still faded out proves nothing.
+std::optional<std::string> NearerThan(const Step& step, bool& drawn) {
+  const std::vector<layout::Piece> pieces =
+      layout::ReadScreen(step.Word(0) == "NoticeBoard" ? std::nullopt : std::optional(PanelTypeNamed(step.Word(0))));
+  std::vector<int> named;
+  for (const Handle<SceneObject>& root : World::Roots()) NamedBeneath(*root, step.Word(1), named);
+  // What each object draws, frames, words and pictures, so that one hidden or masked away doesn't count.
+  std::vector<Rect> objects;
+  for (const int id : named) {
+    std::optional<Rect> around;
+    for (const layout::Piece& piece : pieces) {
+      const bool seen = piece.kind == layout::Piece::Kind::Text || piece.kind == layout::Piece::Kind::Icon ||
+                        piece.kind == layout::Piece::Kind::Frame;
+      const Rect shown = layout::Visible(piece);
+      if (!seen || shown.IsEmpty() || std::ranges::count(piece.lineage, id) == 0) continue;
+      around = around ? Rect{glm::min(around->min, shown.min), glm::max(around->max, shown.max)} : shown;
+    }
+    if (around) objects.push_back(*around);
+  }
+  const float least = step.Number(2);
+  bool framed = false;
+  std::optional<std::string> nearest;
+  float nearestGap = std::numeric_limits<float>::max();
+  for (const layout::Piece& frame : pieces) {
+    if (frame.kind != layout::Piece::Kind::Frame || frame.panel.substr(0, frame.panel.find(' ')) != step.Word(0)) {
+      continue;
+    }
+    framed = true;
+    for (const Rect& object : objects) {
+      const Rect& box = frame.box;
+      const float gap = std::max(
+          {object.min.x - box.max.x, box.min.x - object.max.x, object.min.y - box.max.y, box.min.y - object.max.y});
+      if (gap >= least - 0.01f || gap >= nearestGap) continue;
+      nearestGap = gap;
+      nearest = fmt::format(
+          "{} of {} stands at ({:.0f}, {:.0f})-({:.0f}, {:.0f}), {:.1f} from the {} at ({:.0f}, {:.0f})-({:.0f}, "
+          "{:.0f})",
+          frame.slot, frame.panel, box.min.x, box.min.y, box.max.x, box.max.y, gap, step.Word(1), object.min.x,
+          object.min.y, object.max.x, object.max.y);
+    }
+  }
+  drawn = framed && !objects.empty();
+  if (!framed) return step.Word(0) + " draws no frame";
+  if (objects.empty()) return "no shown object named " + step.Word(1) + " draws anything";
+  return nearest;
+}
+
 /// The drawn text at or under the object.
 const layout::Piece* TextPieceOf(const std::vector<layout::Piece>& pieces, const SceneObject& object) {
   for (const layout::Piece& piece : pieces) {
@@ -1248,6 +1308,8 @@ void AddPanelCommands(CommandTable& commands) {
                [](Driver& driver, const Step& step) { ExpectClear(driver, step, false); });
   commands.Add("expect-over PANEL OTHER_PANEL [SLOT]", ExpectOver);
   commands.Add("expect-near PANEL OTHER_PANEL SLOT UNITS", ExpectNear);
+  commands.Add("expect-apart PANEL NAME UNITS",
+               [](Driver& driver, const Step& step) { AwaitPlaced(driver, step, NearerThan); });
   commands.Add("expect-clear-of-guide PANEL SLOT", ExpectClearOfGuide);
   commands.Add("expect-guide-hole-holds PANEL SLOT [ITEM]",
                [](Driver& driver, const Step& step) { AwaitNoFault(driver, [&] { return OutsideGuideHole(step); }); });
