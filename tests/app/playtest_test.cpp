@@ -6,14 +6,18 @@
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
+#include "engine/device/http.h"
 #include "engine/engine.h"
 #include "engine/gui/canvas.h"
 #include "engine/platform/screen.h"
+#include "shell/deployment.h"
+#include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
 #include "tests/playtest/picture.h"
 #include "tests/playtest/script.h"
 #include "tests/support/engine/expected_error.h"
+#include "tests/support/engine/file_server.h"
 #include "tests/support/engine/temp_data_folder.h"
 
 namespace tavu::playtest {
@@ -193,6 +197,31 @@ TEST(Playtest, AFrameThatAWorkerOwesTooLongFails) {
   done = true;
   ASSERT_TRUE(Dispatcher::WaitForPendingWork(std::chrono::seconds(30)));
   EXPECT_NO_THROW(driver.RunFrames());
+}
+
+// A faulty link's stalled request costs a frame no real time, while a reply slower than any fixed patience is still
+// heard in the frame after it was asked for, so that a seed takes one road however loaded the machine is.
+TEST(Playtest, UnderAFaultyLinkAFrameWaitsForASlowReplyAndNotForAStalledOne) {
+  FileServer server;
+  server.Put("slow", "late");
+  server.Delay("slow", std::chrono::milliseconds(2500));
+  const TempDataFolder folder;
+  ErrorWatch errors;
+  Driver driver({.entry_url = server.Url()}, errors);
+  const CommandTable commands = AllCommands();
+  for (const Step& step : ParseScript("faulty-link 0 stall\nnext-fault stalled stall")) {
+    commands.Find(step).run(driver, step);
+  }
+  const std::string link = Deployment::Current().distribution.entryUrlOverride;
+  const HttpRequest stalled = HttpRequest::Get(link + "stalled");
+  const auto started = std::chrono::steady_clock::now();
+  driver.RunFrames();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  HttpRequest slow = HttpRequest::Get(link + "slow");
+  driver.RunFrames();
+  ASSERT_TRUE(slow.IsDone());
+  EXPECT_EQ(slow.Body(), "late");
+  EXPECT_FALSE(stalled.IsDone());
 }
 
 struct Layout {

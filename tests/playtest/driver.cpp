@@ -52,7 +52,7 @@ void Driver::RunFrames(int count) {
       betweenFrames(*this);
       inBetweenFrames_ = false;
     }
-    HttpRequest::WaitForAll(replyPatience);
+    HttpRequest::WaitForAll(replyPatience, heldBack);
     WebSocket::WaitForAll(replyPatience);
     if (!Dispatcher::WaitForPendingWork(workPatience)) {
       throw std::runtime_error(fmt::format("a worker's result was still owed after {} s of real time",

@@ -62,8 +62,12 @@ class Driver {
   /// faulty link's lost replies are sent again, and each stalled one takes the requests' whole time-out first.
   float replySeconds = kDefaultTimeout;
   /// How long, in real time, a frame waits for a reply in flight. A server slowed by a loaded machine then costs the
-  /// game no time, so no step's patience runs out meanwhile; a link that stalls replies on purpose shortens it.
+  /// game no time, so no step's patience runs out meanwhile.
   std::chrono::milliseconds replyPatience = std::chrono::seconds(30);
+  /// Says, of the number of transfers still under way, whether they are all replies that a faulty link holds back on
+  /// purpose: a frame waits no longer for those, which would never come, and as long as ever for the others. Had it
+  /// waited a fixed real time for them all, a reply slower than that on a loaded machine would be heard frames later.
+  std::function<bool(std::size_t)> heldBack;
   /// How long, in real time, a frame waits for the workers' results, as assets read aside. One still owed then fails
   /// the run, since the frame would step on without it and the run would hang on how fast the machine is.
   std::chrono::milliseconds workPatience = std::chrono::seconds(30);

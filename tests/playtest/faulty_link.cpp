@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/text.h"
+#include "engine/device/http.h"
 #include "server/practice_server.h"
 #include "shell/deployment.h"
 #include "tests/playtest/commands.h"
@@ -22,9 +24,6 @@ namespace {
 
 /// Fifteen stalls in a row at the requests' 20 s time-out.
 constexpr float kLongestRetries = 300;
-/// A stalled reply never comes: each frame would wait the whole of the driver's patience for it.
-constexpr std::chrono::seconds kStalledReplyPatience{2};
-
 std::weak_ptr<FaultyLink> theLink;
 
 /// Confirms a notice as soon as it has opened, as a player would who wants to go on.
@@ -56,10 +55,30 @@ std::string LostNote(const std::weak_ptr<FaultyLink>& weak) {
   return lost.empty() ? "" : "lost on the link and not sent again: " + lost;
 }
 
+/// Whether the transfers under way are all requests that the link holds stalled, which the game gives up on only at
+/// its own time-out, in game time. A stall is held from when the link draws it until the game aborts its transfer;
+/// while nothing is under way none is, and the count starts afresh, so that a transfer given up for another reason,
+/// which leaves the count too low, costs no more than a frame's wait for a stall until then: never a frame too few.
+std::function<bool(std::size_t)> HeldBack(const std::shared_ptr<FaultyLink>& link) {
+  return [weak = std::weak_ptr(link), over = link->Stalls(),
+          givenUp = HttpRequest::GivenUp()](std::size_t underWay) mutable {
+    const auto held = weak.lock();
+    if (!held) return false;
+    // Read after the count of those under way, and nothing is sent meanwhile: every stall so far is over.
+    if (underWay == 0) {
+      over = held->Stalls();
+      givenUp = HttpRequest::GivenUp();
+      return true;
+    }
+    const auto stalled =
+        static_cast<std::int64_t>(held->Stalls() - over) - static_cast<std::int64_t>(HttpRequest::GivenUp() - givenUp);
+    return static_cast<std::int64_t>(underWay) <= std::max<std::int64_t>(stalled, 0);
+  };
+}
+
 void StartFaultyLink(Driver& driver, const Step& step) {
   std::vector<LinkFault> faults;
   for (const std::string_view name : Split(step.Word(1), ",")) faults.push_back(LinkFaultNamed(name));
-  if (std::ranges::find(faults, LinkFault::Stall) != faults.end()) driver.replyPatience = kStalledReplyPatience;
   // Any server on loopback, the client's own or another.
   const server::PracticeServer* own = driver.Client().Server();
   const std::string upstream = own ? own->Url() : Deployment::Current().distribution.GetEntryURL();
@@ -68,6 +87,7 @@ void StartFaultyLink(Driver& driver, const Step& step) {
   driver.replySeconds = kLongestRetries;
   driver.companion = link;
   theLink = link;
+  driver.heldBack = HeldBack(link);
   driver.betweenFrames = ConfirmNotices;
   driver.failureNote = [weak = std::weak_ptr(link)] { return LostNote(weak); };
 }
@@ -100,12 +120,10 @@ void AddLinkCommands(CommandTable& commands) {
       CommandTable::Needs::Nothing);
   commands.Add(
       "next-fault OPERATION FAULT",
-      [](Driver& driver, const Step& step) {
+      [](Driver&, const Step& step) {
         const auto link = theLink.lock();
         if (!link) throw std::runtime_error("there is no faulty link");
-        const LinkFault fault = LinkFaultNamed(step.Word(1));
-        if (fault == LinkFault::Stall) driver.replyPatience = kStalledReplyPatience;
-        link->Plan(step.Word(0), fault);
+        link->Plan(step.Word(0), LinkFaultNamed(step.Word(1)));
       },
       CommandTable::Needs::Nothing);
 }

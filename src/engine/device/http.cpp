@@ -80,6 +80,8 @@ class HttpRequest::Transfer {
     /// The main thread's: every transfer with a handle, and those not yet handed to the transport.
     std::vector<Transfer*> live;
     std::vector<Transfer*> unsent;
+    /// The main thread's: transfers aborted or destroyed before they were seen to end.
+    std::uint64_t given_up = 0;
 
     std::mutex mutex;
     /// Raised whenever transfers have been taken in, let go or finished.
@@ -165,6 +167,7 @@ class HttpRequest::Transfer {
 
   ~Transfer() {
     if (easy_ == nullptr) return;
+    if (!done_) ++pool_->given_up;
     pool_->Remove(this);
     std::erase(pool_->live, this);
     curl_easy_cleanup(easy_);
@@ -194,6 +197,7 @@ class HttpRequest::Transfer {
 
   void Abort() {
     if (done_) return;
+    ++pool_->given_up;
     if (easy_ != nullptr) pool_->Remove(this);
     // Whatever the transport did meanwhile, the main thread saw it running.
     done_ = true;
@@ -264,11 +268,14 @@ const std::string& HttpRequest::Body() const { return transfer_->body; }
 std::string HttpRequest::TakeBody() { return std::move(transfer_->body); }
 void HttpRequest::Abort() { transfer_->Abort(); }
 
-void HttpRequest::WaitForAll(std::chrono::milliseconds patience) {
+void HttpRequest::WaitForAll(std::chrono::milliseconds patience) { WaitForAll(patience, {}); }
+
+void HttpRequest::WaitForAll(std::chrono::milliseconds patience, const std::function<bool(std::size_t)>& enough) {
   Transfer::Pool& pool = *Transfer::Pool::Shared();
   pool.Advance();
   {
-    // Woken only by a change, or when the first of those still awaited has had its patience.
+    // Woken only by a change, or when the first of those still awaited has had its patience; each millisecond too
+    // where `enough` may change its mind meanwhile.
     std::unique_lock lock(pool.mutex);
     while (true) {
       const auto now = std::chrono::steady_clock::now();
@@ -278,11 +285,13 @@ void HttpRequest::WaitForAll(std::chrono::milliseconds patience) {
           if (const auto end = transfer->started + patience; now < end) until = std::min(until.value_or(end), end);
         }
       }
-      if (!until) break;
-      pool.changed.wait_until(lock, *until);
+      if ((enough && enough(pool.to_add.size() + pool.running.size())) || !until) break;
+      pool.changed.wait_until(lock, enough ? std::min(*until, now + std::chrono::milliseconds(1)) : *until);
     }
   }
   pool.Advance();
 }
+
+std::uint64_t HttpRequest::GivenUp() { return Transfer::Pool::Shared()->given_up; }
 
 }  // namespace tavu

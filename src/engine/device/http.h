@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,13 @@ class HttpRequest {
   /// Blocks until every transfer is done or has run for `patience`. A stepped clock calls it
   /// between frames, so that game time stands still while a reply is on its way.
   static void WaitForAll(std::chrono::milliseconds patience = std::chrono::seconds(2));
+  /// The same, but it also ends once `enough` says so of the number of transfers still under way, asked at each change
+  /// and every millisecond meanwhile: a stepped clock whose peer holds some replies back on purpose, which no wait
+  /// would see come.
+  static void WaitForAll(std::chrono::milliseconds patience, const std::function<bool(std::size_t)>& enough);
+  /// How many transfers have been aborted or destroyed before they were seen to end, since the program started: those
+  /// whose peer will hear no more of them.
+  static std::uint64_t GivenUp();
 
  private:
   class Transfer;

@@ -241,6 +241,35 @@ TEST(Network, TransfersDroppedAtAnyPointLeaveTheRestToArriveUnpolled) {
   EXPECT_EQ(request.TakeBody(), big);
 }
 
+/// A stepped clock whose peer holds a reply back on purpose waits no longer for it, and is told of the transfers given
+/// up before their end, which their peer hears no more of.
+TEST(Network, AWaitEndsOnceWhatIsStillUnderWayIsEnoughAndTransfersGivenUpAreCounted) {
+  FileServer server;
+  server.Put("map", "bytes");
+  server.Stall("stalled", 2);
+  const std::uint64_t givenUp = HttpRequest::GivenUp();
+  HttpRequest stalled = HttpRequest::Get(server.Url() + "stalled");
+  std::vector<std::size_t> asked;
+  const auto started = std::chrono::steady_clock::now();
+  HttpRequest::WaitForAll(std::chrono::seconds(30), [&](std::size_t underWay) {
+    asked.push_back(underWay);
+    return asked.size() == 3;
+  });
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_EQ(asked, std::vector<std::size_t>(3, 1));
+  EXPECT_FALSE(stalled.IsDone());
+  stalled.Abort();
+  // Seen to end, a transfer is no longer given up when it goes; one still under way is.
+  {
+    HttpRequest done = HttpRequest::Get(server.Url() + "map");
+    while (!done.IsDone()) HttpRequest::WaitForAll();
+    done.Abort();
+    const HttpRequest dropped = HttpRequest::Get(server.Url() + "stalled");
+    dropped.IsDone();
+  }
+  EXPECT_EQ(HttpRequest::GivenUp(), givenUp + 2);
+}
+
 TEST(Network, FormsSurviveSeparatorsInTheirValues) {
   const FormFields fields = {{"a b", "1&2=3+4%"}, {"empty", ""}, {"名", "值"}};
   EXPECT_EQ(DecodeForm(EncodeForm(fields)), fields);

@@ -44,6 +44,11 @@ void FileServer::Stall(const std::string& path, int times) {
   stalls_[path] = times;
 }
 
+void FileServer::Delay(const std::string& path, std::chrono::milliseconds delay) {
+  const std::lock_guard lock(mutex_);
+  delays_[path] = delay;
+}
+
 void FileServer::Answer(int connection) {
   const timeval patience{.tv_sec = 5, .tv_usec = 0};
   ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -68,6 +73,11 @@ void FileServer::Answer(int connection) {
   const auto file = files_.find(path);
   const bool found = file != files_.end();
   const std::string body = found ? file->second : "";
+  if (const auto delay = delays_.find(path); delay != delays_.end()) {
+    const std::chrono::milliseconds wait = delay->second;
+    lock.unlock();
+    std::this_thread::sleep_for(wait);
+  }
   const std::string reply = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
                                         found ? "200 OK" : "404 Not Found", body.size(), body);
   ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);

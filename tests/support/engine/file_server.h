@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,6 +21,8 @@ class FileServer {
   void Put(const std::string& path, std::string bytes);
   /// The next `times` requests of `path` get no answer at all, until the client gives up.
   void Stall(const std::string& path, int times);
+  /// Each request of `path` is answered only so long after it came, as by a server on a loaded machine.
+  void Delay(const std::string& path, std::chrono::milliseconds delay);
 
  private:
   void Answer(int connection);
@@ -29,6 +32,7 @@ class FileServer {
   std::mutex mutex_;
   std::map<std::string, std::string> files_;
   std::map<std::string, int> stalls_;
+  std::map<std::string, std::chrono::milliseconds> delays_;
   std::atomic<bool> stopping_ = false;
   std::thread thread_;
 };

@@ -125,6 +125,7 @@ server::HttpAnswer FaultyLink::Answer(const server::HttpCall& call) {
       return {.status = server::HttpAnswer::kHangUp};
     case LinkFault::Stall:
       // Held open without blocking the link, so that the client's own time-out decides.
+      ++stalls_;
       return {.status = server::HttpAnswer::kStall};
     case LinkFault::ServerError:
       return {.status = 500, .body = "Internal Server Error"};

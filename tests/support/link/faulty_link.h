@@ -40,6 +40,8 @@ class FaultyLink {
   void Plan(std::string operation, LinkFault fault);
   /// The operations whose latest request met a fault but a refusal, which is an answer: the oldest first.
   std::vector<std::pair<std::string, LinkFault>> Unanswered() const;
+  /// How many requests it has stalled so far: each is held from the moment the fault is drawn.
+  int Stalls() const { return stalls_; }
 
   std::string Url() const;
 
@@ -58,6 +60,7 @@ class FaultyLink {
   std::mt19937 random_;  // Its own, and the client sends one request at a time, so that a seed gives one run.
   // Counted on the listener's thread and read when the link goes, perhaps while a call is still answered.
   std::atomic<int> requests_ = 0;
+  std::atomic<int> stalls_ = 0;
   std::vector<LinkFault> faults_;
   mutable std::mutex mutex_;
   std::vector<std::pair<std::string, LinkFault>> planned_;
