@@ -43,6 +43,7 @@ KEPT_APART(guided_grant, Record);
 KEPT_APART(guide_step_offered, Record);
 KEPT_APART(melting_shop_stocked, Record);
 KEPT_APART(pet_hunt_offer, Record);
+KEPT_APART(redeemed_gift, Record);
 #undef KEPT_APART
 
 /// Each list kept apart for a character: how to add a row to it, and how many it has.
@@ -74,6 +75,7 @@ const std::vector<KeptList>& KeptLists() {
       Kept<guide_step_offered>("guide steps offered"),
       Kept<melting_shop_stocked>("smelter's stock"),
       Kept<pet_hunt_offer>("pet hunt offer"),
+      Kept<redeemed_gift>("gift codes redeemed"),
       Kept<server::offline_chat_message>("chat kept for it"),
   };
   return lists;

@@ -41,6 +41,11 @@ void GiftCodeExchange(Request& request, const std::string& gift_code) {
 
 }  // namespace
 
-void RegisterGiftCodes(Features& features) { features.On("GiftCodeExchange", GiftCodeExchange); }
+void RegisterGiftCodes(Features& features) {
+  features.On("GiftCodeExchange", GiftCodeExchange);
+  // A code is once per character (message 4205), so a deleted one's redemptions go with it.
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<redeemed_gift>(gone.Id()); });
+}
 
 }  // namespace tavu::server
