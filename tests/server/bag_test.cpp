@@ -119,6 +119,10 @@ TEST(BagServer, ASaleTakesOnlyPiecesHeldAndPaysTheirPriceOnce) {
   Protocol_character::ItemSell(kJewel, 2);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << "one is left";
   EXPECT_EQ(Me().gold, gold + 2 * kJewelPrice);
+  Protocol_character::ItemSell(kJewel, 1);
+  ASSERT_EQ(AwaitReplies(), 0) << "the last one";
+  EXPECT_EQ(Held(kJewel), 0);
+  EXPECT_EQ(Me().gold, gold + 3 * kJewelPrice);
 }
 
 TEST(BagServer, ANewNameTakesARenameCardAndOnlyOneThatANewCharacterCouldTakeWhicheverWayItIsAsked) {

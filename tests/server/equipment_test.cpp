@@ -351,16 +351,23 @@ TEST(EquipmentGuides, TheGuidedLevelUpStarUpAndSocketAreFreeOnceWhileTheirGuideI
   }
 }
 
-TEST_F(EquipmentOperations, ASectionIsNotBoughtForLessThanItsPrice) {
+TEST_F(EquipmentOperations, ASectionIsBoughtForItsWholePriceAndNotForLess) {
   server_.Arrange([](Player me) {
     me.SetLevel(25);
     me.Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon)->level = 10;
-    me.Info().gold = 999;
   });
-  Protocol_character::EquipSlotUpgrade(kWeapon);
-  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << "the first section costs 1000 gold";
-  EXPECT_EQ(Weapon().grade, 0);
-  EXPECT_EQ(Mine().my_character_info->gold, 999);
+  constexpr int kShort = static_cast<int>(ErrorCode::NotEnough);
+  struct Case {
+    int gold, code, grade, left;
+  };
+  // The first section costs 1000 gold.
+  for (const auto& [gold, code, grade, left] : {Case{999, kShort, 0, 999}, Case{1000, 0, 1, 0}}) {
+    server_.Arrange([gold](Player me) { me.Info().gold = gold; });
+    Protocol_character::EquipSlotUpgrade(kWeapon);
+    EXPECT_EQ(AwaitReplies(), code) << gold;
+    EXPECT_EQ(Weapon().grade, grade) << gold;
+    EXPECT_EQ(Mine().my_character_info->gold, left) << gold;
+  }
 }
 
 }  // namespace

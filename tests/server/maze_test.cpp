@@ -870,16 +870,16 @@ TEST_F(MazeServer, ARoomOpensOnlyNextToThePlayerAndForItsMove) {
   EXPECT_EQ(Maze().current_index, kCamp);
   EXPECT_EQ(Maze().room_opened, 1);
 
-  server_.Arrange(CountedAgo(5, 0));
+  server_.Arrange(CountedAgo(1, 0));
   Protocol_character::MazeRoomOpen(kNextRoom, 0);
-  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(AwaitReplies(), 0) << "the last move opens a room";
   EXPECT_EQ(room(kNextRoom)->open, 1);
   EXPECT_EQ(Maze().current_index, kNextRoom);
-  EXPECT_EQ(Maze().maze_move, 4);
+  EXPECT_EQ(Maze().maze_move, 0);
   Protocol_character::MazeRoomOpen(kCamp, 0);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Maze().current_index, kCamp);
-  EXPECT_EQ(Maze().maze_move, 4) << "an open room is walked into free";
+  EXPECT_EQ(Maze().maze_move, 0) << "an open room is walked into free";
   EXPECT_EQ(Maze().room_opened, 2);
 }
 

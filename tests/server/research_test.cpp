@@ -102,23 +102,32 @@ TEST_F(Research, AQuickFinishCostsEachHourBegunAndACollectionAfterTheEndNothing)
   }
 }
 
-TEST_F(Research, NoResearchStartsOrFinishesEarlyForLessThanItsPrice) {
-  server_.Arrange([](Player me) { me.Info().gold = 499; });
-  EXPECT_EQ(static_cast<server::ErrorCode>(Refused(kFree, kGoldHour)), server::ErrorCode::NotEnough);
+TEST_F(Research, AResearchStartsAndFinishesEarlyForItsWholePriceAndNotForLess) {
   const auto running = [] {
     const Ref<research_info> slot = Mine().my_research_info_arr.Find(&research_info::slot, kFree);
     return slot ? slot->research_id : 0;
   };
-  EXPECT_EQ(running(), 0);
-  EXPECT_EQ(Gold(), 499);
-
-  server_.Arrange([](Player me) { me.Info().gold = 500; });
-  ASSERT_EQ(Refused(kFree, kGoldHour), 0);
-  server_.Arrange([](Player me) { me.Info().diamond = 29; });
-  Protocol_character::TechResearchLoot(kFree);
-  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotEnough) << "the hour left costs 30";
-  EXPECT_EQ(running(), kGoldHour);
-  EXPECT_EQ(std::pair(Gold(), Diamonds()), std::pair(0, 29)) << "no yield";
+  constexpr int kShort = static_cast<int>(server::ErrorCode::NotEnough);
+  struct Case {
+    int held, code, running, gold, diamonds;
+  };
+  // A gold short of the hour's 500 starts nothing; its price to the last gold starts it.
+  for (const auto& [held, code, research, gold, diamonds] :
+       {Case{499, kShort, 0, 499, 1000}, Case{500, 0, kGoldHour, 0, 1000}}) {
+    server_.Arrange([held](Player me) { me.Info().gold = held; });
+    EXPECT_EQ(Refused(kFree, kGoldHour), code) << held;
+    EXPECT_EQ(running(), research) << held;
+    EXPECT_EQ(std::pair(Gold(), Diamonds()), std::pair(gold, diamonds)) << held;
+  }
+  // The hour left costs 30 diamonds: one short leaves it running and yields nothing; the whole price finishes it.
+  for (const auto& [held, code, research, gold, diamonds] :
+       {Case{29, kShort, kGoldHour, 0, 29}, Case{30, 0, 0, kGoldHourYield, 0}}) {
+    server_.Arrange([held](Player me) { me.Info().diamond = held; });
+    Protocol_character::TechResearchLoot(kFree);
+    EXPECT_EQ(AwaitReplies(), code) << held;
+    EXPECT_EQ(running(), research) << held;
+    EXPECT_EQ(std::pair(Gold(), Diamonds()), std::pair(gold, diamonds)) << held;
+  }
 }
 
 }  // namespace

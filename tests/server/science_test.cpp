@@ -39,18 +39,23 @@ TEST(Science, UnlocksAndRaisesATechForItsPriceOnceScienceIsOpen) {
   EXPECT_EQ(DataStorage::Instance().my_character_info->gold, gold - 23000);
 }
 
-/// A gold short of a tech's price learns nothing and takes nothing.
-TEST(Science, ATechIsNotRaisedForLessThanItsPrice) {
+/// A tech is raised for its price to the last gold; a gold short learns nothing and takes nothing.
+TEST(Science, ATechIsRaisedForItsWholePriceAndNotForLess) {
   LiveServer server;
   server.EnterNewCharacter();
-  server.Arrange([](Player me) {
-    me.SetLevel(25);
-    me.Info().gold = 1999;
-  });
-  Protocol_character::TechLevelUp(2);
-  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotEnough);
-  EXPECT_EQ(DataStorage::Instance().my_tech_info_arr.Find(&tech_info::tech_id, 2), nullptr);
-  EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 1999);
+  server.Arrange([](Player me) { me.SetLevel(25); });
+  constexpr int kShort = static_cast<int>(server::ErrorCode::NotEnough);
+  struct Case {
+    int gold, code, level, left;
+  };
+  for (const auto& [gold, code, level, left] : {Case{1999, kShort, 0, 1999}, Case{2000, 0, 1, 0}}) {
+    server.Arrange([gold](Player me) { me.Info().gold = gold; });
+    Protocol_character::TechLevelUp(2);
+    EXPECT_EQ(AwaitReplies(), code) << gold;
+    const Ref<tech_info> tech = DataStorage::Instance().my_tech_info_arr.Find(&tech_info::tech_id, 2);
+    EXPECT_EQ(tech ? tech->level : 0, level) << gold;
+    EXPECT_EQ(DataStorage::Instance().my_character_info->gold, left) << gold;
+  }
 }
 
 }  // namespace

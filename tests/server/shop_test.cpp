@@ -448,12 +448,19 @@ TEST_F(Shop, TheMarketKeepsTwoPiecesForEachProfessionAndSellsEquipmentOnlyToOneW
 
 TEST_F(Shop, SellsACostumeOnceForItsPriceAndWearsOnlyWhatThePlayerOwns) {
   constexpr int kDawnWings = 800101, kDuskWings = 800102, kWingPart = 8;
-  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_SPREAD_MOENY, 100); });
-  Protocol_character::EquipDressWear(kWingPart, kDawnWings);  // Not owned yet.
-  EXPECT_NE(AwaitReplies(), 0);
-  Protocol_utility::ShopBuyDress(1);  // Exactly its price.
-  ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(Mine().my_character_info->spread_money, 0);
+  // A coin short of its price buys nothing; exactly its price buys it and leaves none.
+  constexpr int kShort = static_cast<int>(ErrorCode::NotEnough);
+  struct Case {
+    int coins, code, left;
+  };
+  for (const auto& [coins, code, left] : {Case{99, kShort, 99}, Case{100, 0, 0}}) {
+    server_.Arrange([coins](Player me) { me.Info().spread_money = coins; });
+    Protocol_character::EquipDressWear(kWingPart, kDawnWings);  // Not owned yet.
+    EXPECT_NE(AwaitReplies(), 0) << coins;
+    Protocol_utility::ShopBuyDress(1);
+    EXPECT_EQ(AwaitReplies(), code) << coins;
+    EXPECT_EQ(Mine().my_character_info->spread_money, left) << coins;
+  }
   server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_SPREAD_MOENY, 1000); });
   Protocol_utility::ShopBuyDress(1);  // Owned already.
   EXPECT_NE(AwaitReplies(), 0);
@@ -492,15 +499,6 @@ TEST_F(Shop, SellsAPotionForItsDiamondPrice) {
   Protocol_character::UseItem(kGiantsBrew, 1, "", 0);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Held(kGiantsBrew), 0);
-}
-
-TEST_F(Shop, SellsNoCostumeForLessThanItsPrice) {
-  server_.Arrange([](Player me) { me.Info().spread_money = 99; });
-  Protocol_utility::ShopBuyDress(1);
-  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
-  EXPECT_EQ(Mine().my_character_info->spread_money, 99);
-  Protocol_character::EquipDressWear(8, 800101);
-  EXPECT_NE(AwaitReplies(), 0) << "not owned";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
@@ -77,8 +78,6 @@ TEST_F(Stamps, AStampRisesOnlyThePlayersOwnForItsPriceUpToItsTop) {
   });
   server_.Enter(mine);
   const int gold = Mine().my_character_info->gold;
-  Protocol_character::StampLevelUp(stamp);
-  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotEnough) << "no seal dust";
   Protocol_character::StampLevelUp(theirs);
   EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotAllowed) << "another's";
   server_->Edit([&](server::Request& request) {
@@ -88,10 +87,24 @@ TEST_F(Stamps, AStampRisesOnlyThePlayersOwnForItsPriceUpToItsTop) {
   EXPECT_EQ(Stamp(stamp)->level, 1);
   EXPECT_EQ(Mine().my_character_info->gold, gold);
 
-  server_.Arrange([](Player me) { me.Give(kSealDust, 100); });
-  Protocol_character::StampLevelUp(stamp);
-  ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(Stamp(stamp)->level, 2);
+  // Its first level costs 1200 gold and 6 seal dust: one short of either raises nothing and takes nothing; both to
+  // the last raise it and leave none.
+  constexpr int kShort = static_cast<int>(server::ErrorCode::NotEnough);
+  struct Case {
+    int gold, dust, code, level;
+  };
+  for (const auto& [held, dust, code, level] :
+       {Case{0, 0, kShort, 1}, Case{1200, 5, kShort, 1}, Case{1199, 6, kShort, 1}, Case{1200, 6, 0, 2}}) {
+    server_.Arrange([held, more = dust - Held(kSealDust)](Player me) {
+      me.Info().gold = held;
+      if (more > 0) me.Give(kSealDust, more);
+    });
+    Protocol_character::StampLevelUp(stamp);
+    EXPECT_EQ(AwaitReplies(), code) << held << " gold, " << dust << " dust";
+    EXPECT_EQ(Stamp(stamp)->level, level) << held << " gold, " << dust << " dust";
+    const std::pair kept = code != 0 ? std::pair(held, dust) : std::pair(0, 0);
+    EXPECT_EQ(std::pair(Mine().my_character_info->gold, Held(kSealDust)), kept) << held << " gold, " << dust << " dust";
+  }
   server_.Arrange([&](Player me) { me.Rows<stamp_info>().Find(&stamp_info::id, stamp)->level = top; });
   const int dust = Held(kSealDust);
   const int paid = Mine().my_character_info->gold;

@@ -251,22 +251,27 @@ TEST(PetGrowthServer, APetThatFoughtARaidTodayRecoversFreeTwiceThenForDiamondsOn
   EXPECT_FALSE(UIFeaturePlunder::CheckUnitHaveBattledByunitId(kFox));
 }
 
-TEST(PetGrowthServer, APotentialIsNotLevelledForLessThanItsPrice) {
+TEST(PetGrowthServer, APotentialIsLevelledForItsWholePriceAndNotForLess) {
   LiveServer server;
   server.EnterNewCharacter();
-  server.Arrange([](server::Player me) {
-    me.SetLevel(4);
-    me.Info().gold = 3199;  // The second level costs 3200.
-  });
+  server.Arrange([](server::Player me) { me.SetLevel(4); });
   EditFox(server, [](pet_info& fox) {
     fox.star = 5;  // Past the step that opens slot 1.
     fox.battle_buff_1 = 611;
     fox.battle_buff_slot_1_level = 1;
   });
-  Protocol_character::PetBattleBuffSlotLevelUp(kFox, 1);
-  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
-  EXPECT_EQ(Fox()->battle_buff_slot_1_level, 1);
-  EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 3199);
+  constexpr int kShort = static_cast<int>(ErrorCode::NotEnough);
+  struct Case {
+    int gold, code, level, left;
+  };
+  // The second level costs 3200.
+  for (const auto& [gold, code, level, left] : {Case{3199, kShort, 1, 3199}, Case{3200, 0, 2, 0}}) {
+    server.Arrange([gold](server::Player me) { me.Info().gold = gold; });
+    Protocol_character::PetBattleBuffSlotLevelUp(kFox, 1);
+    EXPECT_EQ(AwaitReplies(), code) << gold;
+    EXPECT_EQ(Fox()->battle_buff_slot_1_level, level) << gold;
+    EXPECT_EQ(DataStorage::Instance().my_character_info->gold, left) << gold;
+  }
 }
 
 }  // namespace
