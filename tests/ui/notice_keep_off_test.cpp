@@ -565,6 +565,55 @@ TEST(NoticePlaces, ATipKeepsOutOfADialogsWindowBetweenItsWordsAndItsButton) {
   }
 }
 
+// A skill's card on a page: its name and its line at its top, its picture at its left and its buttons at its right,
+// with a clear gap between them where a board's line or a one-line tip rests. There the notice read as one more of the
+// card's lines ("Unlocked: Stamps!" under "Rush at an enemy and stun it."). Where the page leaves a band clear beside
+// the card, it stands there, out of the card; where words fill the page around it, it stays in the gap rather than
+// hide a word.
+TEST(NoticePlaces, ANoticeStandsOutOfACardRatherThanAmongItsLines) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), card = At(40, 500, 640, 220), notice = At(250, 560, 220, 36);
+  const struct {
+    const char* what;
+    bool tip;
+    bool bands;
+  } cases[] = {{"a line, bands clear beside the card", false, true},
+               {"a tip, bands clear beside the card", true, true},
+               {"a line, words all around the card", false, false},
+               {"a tip, words all around the card", true, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const float gap = each.bands ? 100 : 0;
+    NoticePlaces::Screen screen{
+        .area = area,
+        .writing = {{.ink = At(0, 0, 720, card.min.y - gap), .words = true},
+                    {.ink = At(0, card.max.y + gap, 720, area.max.y - card.max.y - gap), .words = true},
+                    {.ink = At(180, 670, 300, 36), .words = true, .letters = true},
+                    {.ink = At(180, 630, 320, 28), .words = true, .letters = true},
+                    {.ink = At(520, 600, 140, 60), .face = true, .words = true},
+                    {.ink = At(520, 520, 140, 60), .face = true, .words = true},
+                    {.ink = At(60, 560, 100, 100), .kind = Writing::Kind::Picture}}};
+    for (const Rect& side :
+         {At(card.min.x, card.min.y, card.Width(), 4), At(card.min.x, card.max.y - 4, card.Width(), 4),
+          At(card.min.x, card.min.y, 4, card.Height()), At(card.max.x - 4, card.min.y, 4, card.Height())}) {
+      Writing rim{.ink = side, .kind = Writing::Kind::Frame};
+      rim.edge = true;
+      screen.writing.push_back(rim);
+    }
+    Writing whole{.ink = card, .kind = Writing::Kind::Frame};
+    whole.card = true;
+    screen.writing.push_back(whole);
+    const std::vector<Vec2> moves = each.tip ? NoticePlaces::PlaceWithLines({notice}, {}, screen, 0, 1)
+                                             : NoticePlaces::PlaceWithLines({}, {notice}, screen);
+    ASSERT_EQ(moves.size(), 1u);
+    const Rect placed = Moved(notice, moves[0]);
+    EXPECT_EQ(Meet(placed, card), !each.bands) << placed.min.x << ", " << placed.min.y;
+    for (const Writing& writing : screen.writing) {
+      if (writing.words) EXPECT_FALSE(Meet(placed, writing.ink)) << writing.ink.min.y;
+    }
+  }
+}
+
 class NoticeFightersTest : public CampaignTest {
  protected:
   /// The battle screen under the top bar, the fight held, and the hero's bar shown.

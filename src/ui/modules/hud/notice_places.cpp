@@ -584,6 +584,14 @@ class Reader {
     }
   }
 
+  /// The whole area of a card or an inset, as it shows (`Writing::card`).
+  void AddCard(const gui::Image& image, const std::optional<Rect>& clip) {
+    std::vector<Writing>& writing = parts_[part_].writing;
+    const std::size_t before = writing.size();
+    Add(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), clip, Writing::Kind::Frame);
+    if (writing.size() > before) writing.back().card = true;
+  }
+
   /// A picture is kept clear of; a page hides what was drawn before it, and a dimmed screen puts it in the background.
   /// `outside` is what clips the image's own object from without, where its own mask clips only what lies within.
   void AddImage(const gui::Image& image, float alpha, const std::optional<Rect>& clip,
@@ -629,8 +637,10 @@ class Reader {
         Add({{band.min.x, band.max.y - rim}, band.max}, clip, FrameIn(clip), false, true);
       } else if (std::ranges::count(kPanelFrames, file) > 0 && !inBar_) {
         // A list's own inset by what clips it from without, and a row's card by its edge within the list, which holds
-        // no words: a notice keeps off it where it can, and crosses it before it hides a word.
+        // no words: a notice keeps off it where it can, and crosses it before it hides a word. Its whole area too,
+        // where a line standing among its own reads as one of them.
         AddRim(image, outside, Writing::Kind::Frame, true);
+        AddCard(image, outside);
       }
     }
     const bool* plain = ObjectRef(image).Field("plain").As<bool>();
@@ -848,6 +858,8 @@ Stale WhatIsStale(const SceneObject& root, const Basis& basis) {
 Yield YieldOf(const Writing& writing, const Room& room) {
   if (writing.kind == Writing::Kind::Dimmed) return Yield::Wholly;
   if (writing.window != room.window) return Yield::No;
+  // Where a window lets notices stand, they may stand within its cards.
+  if (writing.card) return Yield::Wholly;
   const bool row = writing.kind == Writing::Kind::Row || writing.kind == Writing::Kind::Yielded || writing.item;
   const bool read = writing.words || writing.face;
   const bool yields =
@@ -1027,15 +1039,17 @@ using Kept = std::pmr::vector<T>;
 /// fixed texts, the top bar's figures weigh first, so that a notice covers the gold or the hero's power only where
 /// every other place does. A one-line tip or a board's line clear of all but between two texts' letters on their line,
 /// as a row's label and its value, weighs more than a place that covers only frames and bars: it reads as part of the
-/// row, where over a card's edge it reads as a notice. Of places that cover no words, one across a wide screen beside
-/// the page or dialog that the notice came over weighs more than one over it, where a player looks, as a tall screen
-/// would place it: over what its rooms yield or its dimmed screen lies over, before the bare backdrop beside it; last,
-/// a one-line tip weighs standing beside a text's letters, on their line. Of places that cover no words, one against
-/// the screen's side, where another place keeps off it, weighs more than one off it that covers only frames, bars or a
-/// room's rows. A one-line tip beyond the column of a page held sideways weighs more than any place in it that covers
-/// no fixed text or button, and beside the column, on a text's line, more than one beside the page off every line; over
-/// a dialog's dimmed bar, more than one apart from the window or beside it, less than one over a frame; over a text or
-/// a button that a dialog dims, more than one over its dimmed bar, less than one over a frame.
+/// row, where over a card's edge it reads as a notice; one within a card or an inset but not over it whole weighs more
+/// still, and more than one against the screen's side: it reads as one of the card's lines. Of places that cover no
+/// words, one across a wide screen beside the page or dialog that the notice came over weighs more than one over it,
+/// where a player looks, as a tall screen would place it: over what its rooms yield or its dimmed screen lies over,
+/// before the bare backdrop beside it; last, a one-line tip weighs standing beside a text's letters, on their line. Of
+/// places that cover no words, one against the screen's side, where another place keeps off it, weighs more than one
+/// off it that covers only frames, bars or a room's rows. A one-line tip beyond the column of a page held sideways
+/// weighs more than any place in it that covers no fixed text or button, and beside the column, on a text's line, more
+/// than one beside the page off every line; over a dialog's dimmed bar, more than one apart from the window or beside
+/// it, less than one over a frame; over a text or a button that a dialog dims, more than one over its dimmed bar, less
+/// than one over a frame.
 struct Cost {
   float framing = 0;
   float figures = 0;
@@ -1050,6 +1064,9 @@ struct Cost {
   int partClipped = 0;
   float read = 0;
   float barred = 0;
+  /// A one-line tip's or a board's line's partly within a card or an inset (`Writing::card`), where it reads as one of
+  /// its lines.
+  int carded = 0;
   int edge = 0;
   int between = 0;
   int framed = 0;
@@ -1073,6 +1090,7 @@ struct Cost {
     partClipped += other.partClipped;
     read += other.read;
     barred += other.barred;
+    carded += other.carded;
     edge += other.edge;
     between += other.between;
     framed += other.framed;
@@ -1127,6 +1145,9 @@ struct Candidate {
   /// A one-line tip's, clear of all but beside a text's letters, on their line; and between two of them, one on each
   /// side, where it reads as a row's value, or its label.
   bool beside = false, between = false;
+  /// How many cards or insets it stands within but doesn't cover whole (`Writing::card`), for a one-line tip or a
+  /// board's line: not a cover, but a place clear of them goes first.
+  float carded = 0;
   /// Against the screen's side, where its room or the screen holds a place off it.
   bool edge = false;
   /// Across a wide screen, clear of the column where it rests, beside the page or dialog it was shown over; or apart
@@ -1145,10 +1166,12 @@ struct Candidate {
     const int edge = this->edge ? 1 : 0;
     const int off = outside ? 1 : 0;
     const int in = within ? 1 : 0;
+    const int card = carded > 0 ? 1 : 0;
     if (Clear())
       return {by,
               {.outside = off,
                .within = in,
+               .carded = card,
                .edge = edge,
                .between = between ? 1 : 0,
                .lined = beside && outside ? 1 : 0,
@@ -1172,6 +1195,7 @@ struct Candidate {
                .partClipped = static_cast<int>(partClipped),
                .read = all,
                .barred = barred,
+               .carded = card,
                .edge = edge},
               away};
     return {by,
@@ -1179,6 +1203,7 @@ struct Candidate {
              .outside = off,
              .within = in,
              .barred = barred,
+             .carded = card,
              .edge = edge,
              .framed = framed > 0 ? 1 : 0,
              .dimmedWords = dimmedWords > 0 ? 1 : 0,
@@ -1312,7 +1337,8 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
   Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, clipped = 0.f, touched = 0.f, partClipped = 0.f,
-        framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f, tabs = 0.f, dimmedWords = 0.f;
+        framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f, tabs = 0.f, dimmedWords = 0.f,
+        carded = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.framing = framing[lane];
@@ -1329,6 +1355,7 @@ struct Covers {
     place.framed = framed[lane];
     place.dimmed = dimmed[lane];
     place.yielded = yielded[lane];
+    place.carded = carded[lane];
   }
 };
 
@@ -1341,6 +1368,15 @@ bool Wordless(Writing::Kind kind) {
 /// the notice.
 void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden, Notice notice) {
   const bool values = notice == Notice::Values;
+  // Within a card, not over it whole: its lines read on either side of it. Beneath a dialog's dimmed screen, the card
+  // is in the background.
+  if (writing.card) {
+    if ((notice == Notice::Tip || notice == Notice::Line) && writing.kind != Writing::Kind::Dimmed) {
+      const float whole = Area(writing.ink) * kWholly;
+      place.carded += ((hidden > 0.f) & (hidden < whole)) ? Lanes(1.f) : Lanes(0.f);
+    }
+    return;
+  }
   if ((writing.foot || writing.comingUp) && !values) return;
   if (writing.fighter && values) return;
   // What it hides of them, not the room kept around them, which weighs as a frame's: it may stand right beside them.
@@ -1678,8 +1714,8 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   // Whether it covers nothing and stands on no text's line, nor against a side, nor beside the page it came over; else
   // it may be the one that weighs least.
   const auto clear = [&](const Candidate& place, std::size_t each) {
-    if (place.Clear() && !place.beside && !place.between && !place.edge && !place.aside && !place.outside &&
-        !place.within)
+    if (place.Clear() && place.carded == 0 && !place.beside && !place.between && !place.edge && !place.aside &&
+        !place.outside && !place.within)
       return true;
     const Ranked weighed{place.Weighed(), each};
     if (!best || weighed < *best) best = weighed;
@@ -1716,7 +1752,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 23;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 24;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1731,6 +1767,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.framed),
                                              Ordered(place.cost.between),
                                              Ordered(place.cost.edge),
+                                             Ordered(place.cost.carded),
                                              Ordered(place.cost.barred),
                                              Ordered(place.cost.read),
                                              Ordered(place.cost.partClipped),
@@ -2081,7 +2118,7 @@ std::optional<Choice> Staying(const std::vector<Rect>& rests, const std::vector<
   Screen around = screen;
   for (const Rect& line : lines) {
     Places at(line, screen, Notice::Line);
-    if (at.Count() == 0 || at.By(0) != Vec2{0} || !at.At(0).Clear()) return std::nullopt;
+    if (at.Count() == 0 || at.By(0) != Vec2{0} || !at.At(0).Clear() || at.At(0).carded > 0) return std::nullopt;
     around.writing.push_back({.ink = line});
   }
   Choice placed = Choose(rests, around, nullptr, Search::Quick, values, tips);

@@ -28,7 +28,10 @@ class Text;
 /// not its words; one tagged `NoticeRoomOverRows` lets its list's rows yield, so that a notice passes over their
 /// pictures and card edges before it covers a title or a bar, though a clear place comes first; their words
 /// and buttons weigh there as they do elsewhere. A picture tagged `NoticeSubject`, of what the window is about, weighs
-/// as a word; a greyed button's face as a picture. Rectangles are in the units of the screen's canvas, y up.
+/// as a word; a greyed button's face as a picture. A one-line tip and the board's lines stand out of a window's cards
+/// and insets, where they would read as one more of their lines, before they cover anything a player reads: within one
+/// only where every other place covers something too, or over one whole. Rectangles are in the units of the screen's
+/// canvas, y up.
 namespace NoticePlaces {
 
 /// Something a panel shows that a notice keeps clear of.
@@ -101,6 +104,10 @@ struct Writing {
   /// A title's band, a ribbon or a window's title bar, read with the title on it: the board's lines weigh it as what a
   /// player reads, where a box crosses it as a frame.
   bool title = false;
+  /// The whole area of a card or an inset in a window, as a skill's card or an item's description box: a one-line tip
+  /// or a board's line standing partly or wholly within it reads as one of its lines, so it stands clear of it where it
+  /// may, or covers it whole. Nothing else weighs it, nor does anything beneath a dialog's dimmed screen.
+  bool card = false;
   bool operator==(const Writing&) const = default;
 };
 
