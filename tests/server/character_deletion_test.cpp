@@ -44,6 +44,10 @@ KEPT_APART(guide_step_offered, Record);
 KEPT_APART(melting_shop_stocked, Record);
 KEPT_APART(pet_hunt_offer, Record);
 KEPT_APART(redeemed_gift, Record);
+KEPT_APART(guild_day_claim, Record);
+KEPT_APART(pending_guild_raid, void);
+KEPT_APART(guild_battle_fight, void);
+KEPT_APART(guild_train_awards_told, void);
 #undef KEPT_APART
 
 /// Each list kept apart for a character: how to add a row to it, and how many it has.
@@ -76,6 +80,10 @@ const std::vector<KeptList>& KeptLists() {
       Kept<melting_shop_stocked>("smelter's stock"),
       Kept<pet_hunt_offer>("pet hunt offer"),
       Kept<redeemed_gift>("gift codes redeemed"),
+      Kept<guild_day_claim>("guild day awards claimed"),
+      Kept<pending_guild_raid>("guild raid started"),
+      Kept<guild_battle_fight>("guild battle fight granted"),
+      Kept<guild_train_awards_told>("training awards told"),
       Kept<server::offline_chat_message>("chat kept for it"),
   };
   return lists;

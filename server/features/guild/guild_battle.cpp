@@ -711,6 +711,8 @@ void RegisterGuildBattle(Features& features) {
   features.On("GMGuildBattlePointSet", GMGuildBattlePointSet);
   features.battles[StageKind::GuildWar] = {StartGuildWar, EndGuildWar};
   features.on_delete_character.push_back(ForgetOpponent);
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<guild_battle_fight>(gone.Id()); });
   features.task_rules[ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK] = ClaimWinsTask;
   features.before_operation.push_back(ForgetWinsTasks);
   features.after_operation.push_back(ForgetWinsTasks);

@@ -124,6 +124,8 @@ void ClaimTaskOnGuildDay(Request& request, Player player, const task_config& tas
   ClaimOnGuildDay(request, player, kind, task.id, refusal);
 }
 
+void ForgetGuildDayClaims(Request& request, Player gone) { request.store.DropShared<guild_day_claim>(gone.Id()); }
+
 void ForgetEarlierGuildDaysTasks(Request& request, Player player, int task_type, GuildDayAward kind) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);

@@ -44,6 +44,8 @@ void ClaimTaskOnGuildDay(Request& request, Player player, const task_config& tas
 /// Forgets the player's claims of tasks of that type made before the server's game day, so that they are offered
 /// again then and not before, whatever day of the player's a moved clock began.
 void ForgetEarlierGuildDaysTasks(Request& request, Player player, int task_type, GuildDayAward kind);
+/// A deleted character's claims of the guild's day awards go with it.
+void ForgetGuildDayClaims(Request& request, Player gone);
 /// Keeps a membership that ends for the guild battle's rewards, which pay whoever was in the guild when the scores
 /// were counted.
 void NoteGuildDeparture(Request& request, const guild_member_info& member);

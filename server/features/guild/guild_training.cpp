@@ -235,6 +235,8 @@ void RegisterGuildTraining(Features& features) {
   features.On("GuildTrainGetAward", GuildTrainGetAward);
   features.On("GMAskGuildTrainingAward", GMAskGuildTrainingAward);
   features.after_operation.push_back(TellNewAwards);
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<guild_train_awards_told>(gone.Id()); });
 }
 
 }  // namespace tavu::server

@@ -633,6 +633,7 @@ void RegisterGuilds(Features& features) {
   features.on_delete_character.push_back([](Request& request, Player gone) {
     Require(gone.Info().guild_id <= 0, "Leave your guild before you delete this character.");
     WithdrawApplications(request, gone.Id());
+    ForgetGuildDayClaims(request, gone);
   });
 }
 
