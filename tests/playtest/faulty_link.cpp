@@ -5,10 +5,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/text.h"
 #include "engine/device/http.h"
@@ -76,6 +78,19 @@ std::function<bool(std::size_t)> HeldBack(const std::shared_ptr<FaultyLink>& lin
   };
 }
 
+/// The link and, while it lives, no limit in real time on a transfer that hears nothing: a stalled request ends at the
+/// game's own time-out, in game time, however slowly a loaded machine runs the frames until then.
+struct Companion {
+  explicit Companion(std::shared_ptr<FaultyLink> faulty) : link(std::move(faulty)) {
+    HttpRequest::SetStallLimit(std::chrono::seconds(0));
+  }
+  ~Companion() { HttpRequest::SetStallLimit(HttpRequest::kStallLimit); }
+  Companion(const Companion&) = delete;
+  Companion& operator=(const Companion&) = delete;
+
+  std::shared_ptr<FaultyLink> link;
+};
+
 void StartFaultyLink(Driver& driver, const Step& step) {
   std::vector<LinkFault> faults;
   for (const std::string_view name : Split(step.Word(1), ",")) faults.push_back(LinkFaultNamed(name));
@@ -85,7 +100,7 @@ void StartFaultyLink(Driver& driver, const Step& step) {
   auto link = std::make_shared<FaultyLink>(upstream, step.Int(0), std::move(faults));
   Deployment::Current().distribution.entryUrlOverride = link->Url();
   driver.replySeconds = kLongestRetries;
-  driver.companion = link;
+  driver.companion = std::make_shared<Companion>(link);
   theLink = link;
   driver.heldBack = HeldBack(link);
   driver.betweenFrames = ConfirmNotices;

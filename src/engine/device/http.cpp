@@ -18,7 +18,6 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr long kReadBufferSize = 512 * 1024;
-constexpr long kStallSeconds = 60;
 /// The transport thread's longest sleep; a new or abandoned transfer wakes it at once.
 constexpr int kIdleMilliseconds = 1000;
 
@@ -82,6 +81,8 @@ class HttpRequest::Transfer {
     std::vector<Transfer*> unsent;
     /// The main thread's: transfers aborted or destroyed before they were seen to end.
     std::uint64_t given_up = 0;
+    /// The main thread's, for transfers yet to be made.
+    std::chrono::seconds stall_limit = kStallLimit;
 
     std::mutex mutex;
     /// Raised whenever transfers have been taken in, let go or finished.
@@ -147,7 +148,7 @@ class HttpRequest::Transfer {
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReadBufferSize);
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(pool_->stall_limit.count()));
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, detail_.data());
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
@@ -293,5 +294,7 @@ void HttpRequest::WaitForAll(std::chrono::milliseconds patience, const std::func
 }
 
 std::uint64_t HttpRequest::GivenUp() { return Transfer::Pool::Shared()->given_up; }
+
+void HttpRequest::SetStallLimit(std::chrono::seconds limit) { Transfer::Pool::Shared()->stall_limit = limit; }
 
 }  // namespace tavu

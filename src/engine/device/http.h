@@ -49,6 +49,12 @@ class HttpRequest {
   /// whose peer will hear no more of them.
   static std::uint64_t GivenUp();
 
+  /// How long a transfer may hear nothing before it fails, as on a connection that has died.
+  static constexpr std::chrono::seconds kStallLimit{60};
+  /// For the transfers made from now on; 0 for no limit: a stepped clock whose peer holds replies back on purpose
+  /// leaves it to the game's own time-outs, which count game time, however slowly its frames run.
+  static void SetStallLimit(std::chrono::seconds limit);
+
  private:
   class Transfer;
   explicit HttpRequest(std::unique_ptr<Transfer> transfer);

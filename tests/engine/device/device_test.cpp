@@ -270,6 +270,25 @@ TEST(Network, AWaitEndsOnceWhatIsStillUnderWayIsEnoughAndTransfersGivenUpAreCoun
   EXPECT_EQ(HttpRequest::GivenUp(), givenUp + 2);
 }
 
+// A transfer that hears nothing fails at the limit, and with none it waits for the caller to give up.
+TEST(Network, ATransferThatHearsNothingFailsAtTheStallLimitIfThereIsOne) {
+  FileServer server;
+  server.Stall("stalled", 2);
+  HttpRequest::SetStallLimit(std::chrono::seconds(1));
+  HttpRequest limited = HttpRequest::Get(server.Url() + "stalled");
+  HttpRequest::SetStallLimit(std::chrono::seconds(0));
+  HttpRequest unlimited = HttpRequest::Get(server.Url() + "stalled");
+  HttpRequest::SetStallLimit(HttpRequest::kStallLimit);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!limited.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(limited.IsDone());
+  EXPECT_NE(limited.Error().find("too slow"), std::string::npos) << limited.Error();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_FALSE(unlimited.IsDone());
+}
+
 TEST(Network, FormsSurviveSeparatorsInTheirValues) {
   const FormFields fields = {{"a b", "1&2=3+4%"}, {"empty", ""}, {"名", "值"}};
   EXPECT_EQ(DecodeForm(EncodeForm(fields)), fields);

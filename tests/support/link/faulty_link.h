@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -66,7 +67,8 @@ class FaultyLink {
   std::vector<std::pair<std::string, LinkFault>> planned_;
   std::vector<std::pair<std::string, LinkFault>> unanswered_;
   std::array<std::atomic<int>, kLinkFaultNames.size()> counts_{};
-  server::Listener listener_{0};
+  /// A stall is held until the client gives up, however long that takes in real time.
+  server::Listener listener_{0, {.idle_timeout = std::chrono::hours(24)}};
 };
 
 }  // namespace tavu
