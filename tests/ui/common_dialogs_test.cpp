@@ -594,9 +594,10 @@ TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
     StepFrames(1);
     const Rect at = NoticePlaces::OnScreen(frame->Object());
     const NoticePlaces::Screen screen = NoticePlaces::ReadAfresh();
+    // A card's whole area is kept apart for tips and the board's lines alone; what is read here is its edge.
     const auto read = [&](const Rect& part, bool asKind = true) {
       return std::ranges::any_of(screen.writing, [&](const NoticePlaces::Writing& writing) {
-        return writing.ink.Intersection(part) == part &&
+        return !writing.card && writing.ink.Intersection(part) == part &&
                (!asKind || (writing.kind == test.kind && writing.edge == test.edge));
       });
     };
