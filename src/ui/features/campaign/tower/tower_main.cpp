@@ -1,10 +1,15 @@
 // TowerMain, the sky tower's column of floors, with its cells ItemTowerAllFloor, ItemTowerFloor and the floor's info
 // ItemTowerLayer.
 #include "ui/features/campaign/tower/tower_main.h"
-#include "data/conditions/message_ids.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
 #include "data/wire/daily_buy.h"
@@ -45,7 +50,7 @@ enum TowerMainSlot {
 };
 enum TowerMainEvent { CloseMap_TowerMain = 1, BuyChallengeTimes_Map_TowerMain = 2, ShowReward_Map_TowerMain = 3 };
 
-enum AllFloorSlot { Lst_Floor = 1 };
+enum AllFloorSlot { Lst_Floor = 1, Img_Spire = 2 };
 
 enum FloorSlot {
   Txt_FloorNum1 = 1,
@@ -86,6 +91,8 @@ constexpr float kTowerStopX = -195;
 constexpr float kTowerStep = 15;
 constexpr float kInfoStep = 35;
 constexpr float kBackgroundParallax = -0.05F;
+// A spire a hair past the view's edge, less than a pixel, still stands whole.
+constexpr float kSpireSlack = 0.5F;
 
 std::string TowerTipKey(int floor) { return FormatText("{0}_{1}", kSkyTowerTip, floor); }
 std::string TaskTipKey(int floor) { return FormatText("{0}_{1}", kSkyTowerTaskTip, floor); }
@@ -158,6 +165,7 @@ class UIBinderTowerMain final : public ClosableBinder {
       const float y = ImgBgStartPosy + (LstStartPos - content->AnchoredPosition().y) * kBackgroundParallax;
       background->SetAnchoredPosition({background->AnchoredPosition().x, y});
     }
+    ShowSpireWhereWhole();
   }
 
   void SelectFloor(int floor) {
@@ -184,6 +192,8 @@ class UIBinderTowerMain final : public ClosableBinder {
   float ImgBgStartPosy = 0;
 
  private:
+  void ShowSpireWhereWhole() const;
+
   Ref<UIBinder> FirstAllFloorCell() const {
     const auto cells = UIHub::GetBinders<UIBinder>(UIPanelType::ItemTowerAllFloor);
     return cells.empty() ? nullptr : cells.front();
@@ -203,7 +213,40 @@ class UIBinderItemTowerAllFloor final : public ItemBinder<int> {
     if (slot != Lst_Floor || !GuidePlaying()) return;
     Module_Guide::Instance()->GoNext();
   }
+
+  /// The spire crowns the column while the view holds it whole: at rest on the lowest floor a view a little shorter
+  /// than the column would show only its foot and shadow under the title, which read as a leftover.
+  void ShowSpireWithin(const gui::RectTransform& view) {
+    const auto spire = GetRect(Img_Spire);
+    if (!spire) return;
+    const bool whole = VerticallyWithin(*spire, view);
+    if (spireShown_ && whole == *spireShown_) return;
+    spireShown_ = whole;
+    onUpdateState_ShowOrHide(Img_Spire, whole);
+  }
+
+ private:
+  static bool VerticallyWithin(const gui::RectTransform& inner, const gui::RectTransform& outer) {
+    const auto span = [](const gui::RectTransform& rect) {
+      const std::array<Vec3, 4> corners = rect.WorldCorners();
+      return std::pair{std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y)};
+    };
+    const auto [inner_low, inner_high] = span(inner);
+    const auto [outer_low, outer_high] = span(outer);
+    return inner_low >= outer_low - kSpireSlack && inner_high <= outer_high + kSpireSlack;
+  }
+
+  std::optional<bool> spireShown_;
 };
+
+void UIBinderTowerMain::ShowSpireWhereWhole() const {
+  const auto view = GetRect(Con_Tower);
+  if (!view) return;
+  for (const Ref<UIBinderItemTowerAllFloor>& column :
+       UIHub::GetBinders<UIBinderItemTowerAllFloor>(UIPanelType::ItemTowerAllFloor)) {
+    column->ShowSpireWithin(*view);
+  }
+}
 
 /// One floor of the column: open or locked, chosen or not, with its red dots.
 class UIBinderItemTowerFloor final : public ItemBinder<int> {
