@@ -545,5 +545,29 @@ TEST_F(CommonUi, AJumpToAMissingPanelSaysSoAndChangesNothing) {
   EXPECT_TRUE(UIHub::IsTheFirstOneOfScene());
 }
 
+// The guild battle's state lights "1061" for every member, while its tile stays dark below the battle's level: reaching
+// the level with the guild open lights it, though the counter itself doesn't change.
+TEST_F(CommonUi, ADotOfALockedFeatureShowsOnceItOpensThoughItsCounterStandsStill) {
+  InstallLocalPlayer();
+  PrototypeStorage::Instance().dict_system_unlock_config.Clear();
+  AddTableRows("system_unlock_config", R"json([{"id": 43, "show_condition": "(113>=1)", "condition": "(113>=15)",
+      "locked_text": "Guild Battle: opens at level 15.", "mask_type": 1}])json");
+  SystemUnlockManager::initial();
+  UIFeatureNew& dots = UIFeatureNew::Instance();
+  dots.OnStart();
+  const auto level = [](int level) {
+    BindReply({{"character_info", fmt::format(R"({{"id": 1, "level": {}}})", level)}});
+    StepFrames();
+  };
+  level(12);
+  const UIHolder& cell = Cell(UIPanelType::ItemString, {}, "");
+  SetTipCount("1061", 1);
+  dots.Add("1061", cell.insID, 1);
+  EXPECT_FALSE(cell.GetObj(1)->ActiveSelf());
+  level(15);
+  EXPECT_TRUE(cell.GetObj(1)->ActiveSelf());
+  dots.Remove("1061", cell.insID, 1);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -57,11 +57,16 @@ constexpr Gate kGates[] = {
     {"1061", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_BATTLE},
 };
 
-bool IsGateOpen(std::string_view key) {
+const Gate* GateOf(std::string_view key) {
   const auto gate = std::ranges::find_if(kGates, [&](const Gate& candidate) {
     return candidate.key.ends_with('_') ? key.starts_with(candidate.key) : key == candidate.key;
   });
-  return gate == std::end(kGates) || !SystemUnlockManager::IsLocked(gate->unlock);
+  return gate == std::end(kGates) ? nullptr : gate;
+}
+
+bool IsGateOpen(std::string_view key) {
+  const Gate* gate = GateOf(key);
+  return !gate || !SystemUnlockManager::IsLocked(gate->unlock);
 }
 
 std::optional<int> NumberAfter(std::string_view prefix, std::string_view key) {
@@ -97,10 +102,14 @@ UIFeatureNew& UIFeatureNew::Instance() {
 
 std::string UIFeatureNew::WingKey(int wingType) { return std::string(kWingPrefix) + ToText(wingType); }
 
-void UIFeatureNew::OnStart() { UINotifyMgr::Register(this, &UIFeatureNew::Notify, Events::TipsUpdate); }
+void UIFeatureNew::OnStart() {
+  UINotifyMgr::Register(this, &UIFeatureNew::Notify, Events::TipsUpdate);
+  UINotifyMgr::Register(this, &UIFeatureNew::OnGateChanged, Events::SystemUnlockUpdate);
+}
 
 void UIFeatureNew::OnEnd() {
   UINotifyMgr::Remove(this, &UIFeatureNew::Notify);
+  UINotifyMgr::Remove(this, &UIFeatureNew::OnGateChanged);
   objDict_.clear();
   keyOf_.clear();
 }
@@ -155,6 +164,15 @@ void UIFeatureNew::NotifyDependants(const std::string& key, int value) {
   } else if (const auto outranked = SiblingKey(key, "1034_", "1035_"); outranked && getTipsValue(key) == 0) {
     Notify(*outranked, getTipsValue(*outranked));
   }
+}
+
+void UIFeatureNew::OnGateChanged(int unlock, int /*subid*/) {
+  // A counter that stood still while its feature opened has no change of its own to show it by.
+  std::vector<std::string> gated;
+  for (const auto& [key, markers] : objDict_) {
+    if (const Gate* gate = GateOf(key); gate && gate->unlock == unlock) gated.push_back(key);
+  }
+  for (const std::string& key : gated) Notify(key, getTipsValue(key));
 }
 
 void UIFeatureNew::Notify(const std::string& enumid, int newVal) {

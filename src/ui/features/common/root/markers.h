@@ -41,6 +41,8 @@ class UIFeatureNew : public Tracked {
     }
   };
 
+  /// Shows again the markers of a feature that has just opened, and hides those of one that has closed.
+  void OnGateChanged(int unlock, int subid);
   /// The counter that the key's own markers show.
   static int ShownValue(const std::string& key, int value);
   void NotifyDependants(const std::string& key, int value);
