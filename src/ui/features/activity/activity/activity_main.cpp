@@ -119,12 +119,11 @@ enum Slot {
   Lst_Items_TaskMode9 = 79,
   Btn_lottery_TaskMode9 = 80,
   Txt_lotteryDes_TaskMode9 = 81,
-  /// A tall screen's room over a picture's card (82) and under the picture (84), so that the card, the picture's line
-  /// and the picture stand together in the middle.
-  Obj_ImgRoom = 82,
   /// Every page's room but a picture's, which stands in the page's own column, the rooms around it sharing what the
   /// picture can't take.
   Con_Pages = 83,
+  /// A tall screen's room under a picture that the picture can't take: the card stands right under the tabs, where
+  /// every other page's does, and the picture under its line.
   Obj_ImgRoomUnder = 84,
   /// Under a picture with a button, the room of the button's label.
   Obj_ImgButtonRoom = 85,
@@ -140,13 +139,12 @@ enum Event {
 
 // Every block that a display mode may show.
 constexpr std::array kContent{
-    Img_TitelBg,       Con_CoolDownAndDes, Con_MazeStarAndDes, Con_CatModeAndDes,
-    Con_OnlyDes,       Btn_ImgFunction,    Con_WebView,        Con_Img,
-    Con_TaskMode1,     Con_TaskMode2,      Con_TaskMode3,      Con_TaskMode4,
-    Con_CatMode,       Con_Evening,        Con_TimeInterval,   Con_TaskMode5,
-    Con_TaskMode6,     Con_TaskMode7,      Con_TaskMode8,      Txt_CurrentStatusTitle,
-    Con_TaskMode9,     Obj_ImgRoom,        Obj_ImgRoomUnder,   Con_Pages,
-    Obj_ImgButtonRoom,
+    Img_TitelBg,   Con_CoolDownAndDes, Con_MazeStarAndDes, Con_CatModeAndDes,
+    Con_OnlyDes,   Btn_ImgFunction,    Con_WebView,        Con_Img,
+    Con_TaskMode1, Con_TaskMode2,      Con_TaskMode3,      Con_TaskMode4,
+    Con_CatMode,   Con_Evening,        Con_TimeInterval,   Con_TaskMode5,
+    Con_TaskMode6, Con_TaskMode7,      Con_TaskMode8,      Txt_CurrentStatusTitle,
+    Con_TaskMode9, Obj_ImgRoomUnder,   Con_Pages,          Obj_ImgButtonRoom,
 };
 
 enum Mode {
@@ -331,7 +329,6 @@ class UIBinderActivityMain final : public ClosableBinder {
     switch (row.type_enum) {
       case kPicture:
         ShowBlock(Con_Img);
-        ShowBlock(Obj_ImgRoom);
         ShowBlock(Obj_ImgRoomUnder);
         onUpdateImg(Img_Img, row.url);
         onUpdateState_ShowOrHide(Btn_ImgModeFunction, false);
@@ -343,7 +340,6 @@ class UIBinderActivityMain final : public ClosableBinder {
         return InitCoolDownAndDes();
       case kPictureButton:
         ShowBlock(Con_Img);
-        ShowBlock(Obj_ImgRoom);
         ShowBlock(Obj_ImgRoomUnder);
         // Each such activity has its poster, not the one that was shown last.
         onUpdateImg(Img_Img, row.url);
