@@ -4,7 +4,6 @@
 
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
-#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
@@ -14,7 +13,6 @@
 #include "game/player/items/item_manager.h"
 #include "game/player/items/shop.h"
 #include "game/player/player_manager.h"
-#include "game/player/system_unlock_manager.h"
 #include "game/rules/equipment/slots.h"
 #include "game/rules/equipment/suits.h"
 #include "game/rules/equipment/wings.h"
@@ -282,15 +280,8 @@ void UIBinderItemCommonItem::UpdateJewels() {
   const bool noSocket = UIFeatureChara_Equip::GetOpenedJewelSlots(equipSlot_->SlotType).empty();
   SetVisible(Tip_NoJewelTip, noSocket);
   if (!noSocket) return;
-  // Both hints send the player to Jewels, which a locked Jewels button can't open: its lock says what opens it.
-  const Ref<SystemUnlockStatus> jewels = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL);
-  if (jewels && jewels->show && !jewels->enable) return SetText(Tip_NoJewelTip, jewels->locked_text);
   SetText(Tip_NoJewelTip,
           PlayerManager::LocalPlayer()->Level().Level() >= kSocketLevel ? kNoSocketOpen : kSocketsComeLater);
-}
-
-void UIBinderItemCommonItem::UpdateSocketHint() {
-  if (equipSlot_ && GetObj(Tip_NoJewelTip)) UpdateJewels();
 }
 
 void UIBinderItemCommonItem::UpdateSuitEquips(EquipmentSlotType slotType) {
@@ -411,8 +402,7 @@ void RegisterItemCommonItem(UIHandler& handlers) {
       .On(Btn_GoodsDetail, &Cell::ShowGuildGoodsDetail)
       .On(Tog_wing, SelectWing)
       .On(Btn_ShowItemDetailWithOwn, &Cell::LookItemDetail, true)
-      .OnSuccess(Events::ServerEquipSlotStarUp, &Cell::UpdateStar)
-      .Listen(Events::SystemUnlockUpdate, &Cell::UpdateSocketHint);
+      .OnSuccess(Events::ServerEquipSlotStarUp, &Cell::UpdateStar);
 }
 
 }  // namespace tavu

@@ -45,8 +45,6 @@ class UIBinderItemCommonItem final : public UIBinder {
   void ShowGuildGoodsDetail();
   void OnToggleWing(bool isSelect, bool notify);
   void UpdateStar();
-  /// Once Jewels opens, the hint under a worn piece with no socket points to it.
-  void UpdateSocketHint();
 
  private:
   void Resolve(const AnyValue& entry);
