@@ -3,6 +3,7 @@
 #include "data/game_variant.h"
 #include "data/wire/system_unlock.h"
 #include "game/modes/game_root.h"
+#include "game/player/system_unlock_manager.h"
 #include "shell/time_watcher.h"
 #include "ui/events.h"
 #include "ui/features/common/bars/bars.h"
@@ -15,6 +16,8 @@
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/module_bubble.h"
+#include "ui/widgets/ui_button.h"
+#include "ui/widgets/ui_group.h"
 
 namespace tavu {
 namespace {
@@ -49,13 +52,21 @@ struct Lock {
   int unlock;
   Slot cover;
   Slot text;
+  Menu tab;
 };
 constexpr Lock kLocks[] = {
-    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_BAG, Unlock_Bag_Con, Unlock_Bag_Desc},
-    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHARARCTER, Unlock_Chara_Con, Unlock_Chara_Desc},
-    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET, Unlock_Pet_Con, Unlock_Pet_Desc},
-    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIN_TOWN, Unlock_Major_Con, Unlock_Major_Desc},
+    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_BAG, Unlock_Bag_Con, Unlock_Bag_Desc, Menu::Bag},
+    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHARARCTER, Unlock_Chara_Con, Unlock_Chara_Desc, Menu::Chara},
+    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET, Unlock_Pet_Con, Unlock_Pet_Desc, Menu::Pet},
+    {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIN_TOWN, Unlock_Major_Con, Unlock_Major_Desc, Menu::Major},
 };
+
+/// The unlock that keeps a tab closed, or 0 when the tab is open.
+int LockOf(Menu tab) {
+  const auto lock = std::ranges::find(kLocks, tab, &Lock::tab);
+  return lock != std::end(kLocks) && SystemUnlockManager::IsLocked(lock->unlock) ? lock->unlock : 0;
+}
+
 constexpr std::pair<const char*, Slot> kRedDots[] = {
     {"29", Obj_BagFullTip}, {"1004", Img_MajorNew}, {"1011", Img_CharaNew}, {"1011_NewEquip", Img_CharaEquipNew},
     {"1016", Img_PetNew},   {"1053", Img_BagNew},
@@ -160,7 +171,10 @@ class UIBinderCommonBottom final : public UIBinder {
  public:
   void OnStart() override {
     // A locked tab keeps its name under its picture, as its open neighbours do.
-    for (const auto& [unlock, cover, text] : kLocks) UIFeatureUnlock::AddBesideName(unlock, insID, cover, text);
+    for (const auto& [unlock, cover, text, tab] : kLocks) {
+      UIFeatureUnlock::AddBesideName(unlock, insID, cover, text);
+      TakeTapsWhileLocked(tab);
+    }
     for (const auto& [key, slot] : kRedDots) UIFeatureNew::Instance().Add(key, insID, slot);
 
     std::vector<std::string> names;
@@ -207,7 +221,9 @@ class UIBinderCommonBottom final : public UIBinder {
   }
 
   void CheckMainMenu(int index) {
+    if (restoring_) return;
     const auto tab = static_cast<Menu>(index);
+    if (const int unlock = LockOf(tab); unlock != 0) return RefuseLocked(unlock);
     UIScene_Lobby::Instance().bottomMenu = tab;
     if (current_ != Menu::None && tab == current_) {
       if (tab != Menu::Bag || !IsBagShown()) ReloadMainMenuDefaultUI(tab);
@@ -234,7 +250,28 @@ class UIBinderCommonBottom final : public UIBinder {
   }
 
  private:
+  /// A locked tab stays grey under its cover, yet a tap on it is heard, so that the tap can say what opens it.
+  void TakeTapsWhileLocked(Menu tab) const {
+    const Handle<SceneObject> row = GetObj(Tabs_Menu);
+    const Handle<UIGroup> tabs = row ? row->GetComponent<UIGroup>() : nullptr;
+    const auto at = static_cast<std::size_t>(tab);
+    if (!tabs || at >= tabs->actionObjList.size() || !tabs->actionObjList[at]) return;
+    if (const auto button = tabs->actionObjList[at]->GetComponent<UIButton>()) button->pressesWhenDisabled = true;
+  }
+
+  /// The tapped tab is not taken: the one shown stays selected, without being opened again, and the player is told
+  /// what opens the other.
+  void RefuseLocked(int unlock) {
+    if (current_ != Menu::None) {
+      restoring_ = true;
+      onUpdateGroupIdx(Tabs_Menu, static_cast<int>(current_));
+      restoring_ = false;
+    }
+    UIFeatureCommon::CheckUnlocked(unlock);
+  }
+
   Menu current_ = Menu::None;
+  bool restoring_ = false;
 };
 
 }  // namespace
