@@ -42,10 +42,10 @@ namespace tavu::playtest::layout {
 namespace {
 
 // What the notices are placed by, the check reads as the placer does.
-using NoticeRules::kBarFoot, NoticeRules::kDimming, NoticeRules::kRoom, NoticeRules::kLargestControl,
-    NoticeRules::kLargestPicture, NoticeRules::kOpaque, NoticeRules::kRim, NoticeRules::kSliver, NoticeRules::kUnseen,
-    NoticeRules::kWatermark, NoticeRules::kRoomTag, NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag,
-    NoticeRules::kSubjectTag;
+using NoticeRules::kBarFoot, NoticeRules::kBarRim, NoticeRules::kDimming, NoticeRules::kRoom,
+    NoticeRules::kLargestControl, NoticeRules::kLargestPicture, NoticeRules::kOpaque, NoticeRules::kRim,
+    NoticeRules::kSliver, NoticeRules::kUnseen, NoticeRules::kWatermark, NoticeRules::kRoomTag,
+    NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag, NoticeRules::kSubjectTag;
 /// Letters closer than this many letter sizes read as one word.
 constexpr float kWordGap = 0.2f;
 /// A badge, a count or a label on its icon's corner, may cover so much of it.
@@ -506,6 +506,9 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
         clear.all.push_back(
             {{shown.min.x, piece.panel == "CommonTop" ? std::min(shown.max.y, shown.min.y + kBarFoot) : shown.min.y},
              shown.max});
+        // The top bar's foot is free but for the rim along its edge.
+        if (piece.panel == "CommonTop")
+          clear.all.push_back({shown.min, {shown.max.x, shown.min.y + std::min(kBarRim, shown.Height() / 2)}});
         break;
       default:
         break;

@@ -763,5 +763,38 @@ TEST_F(NoticeFightersTest, TheBoardsLinesKeepOffABarThatComesOntoThem) {
   }
 }
 
+// Held sideways, over the fight, the middle of the top bar's foot is bare, and the board's lines rested there flush
+// with the bar's edge, straddling the gold rim drawn along it. The rim is no part of the foot: the lines stand clear of
+// the bar, below it, however the screen is held.
+TEST_F(NoticeFightersTest, TheBoardsLinesKeepOffTheTopBarsRim) {
+  screen::SetDeviceSize(1600, 900);
+  ShowTheFight();
+  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
+  ASSERT_TRUE(board);
+  board->SetEnable(true);
+  const std::vector<Handle<HudNotifyer>> lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::vector<Handle<UIHolder>> tops = UIHub::GetHolders(UIPanelType::CommonTop);
+  ASSERT_FALSE(tops.empty());
+  const Handle<SceneObject> band = tops.front()->Object().FindChild("Bar");
+  ASSERT_TRUE(band);
+  for (const auto& [width, height] : {std::pair{1600, 900}, std::pair{1280, 720}, std::pair{720, 1280}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    screen::SetDeviceSize(width, height);
+    StepFrames(2);
+    board->Show("Unlocked: Pets!");
+    board->Show("Unlocked: Friends!");
+    StepSeconds(1);
+    const Rect bar = NoticePlaces::OnScreen(*band);
+    for (const Handle<HudNotifyer>& line : lines) {
+      ASSERT_FALSE(line->isComplete());
+      const Rect shown = NoticePlaces::OnScreen(line->Object());
+      EXPECT_LE(shown.max.y, bar.min.y) << line->msg() << " from " << shown.min.y << " to " << shown.max.y
+                                        << ", the bar from " << bar.min.y << " to " << bar.max.y;
+    }
+    board->ClearAll();
+  }
+}
+
 }  // namespace
 }  // namespace tavu

@@ -43,10 +43,10 @@
 namespace tavu::NoticePlaces {
 namespace {
 
-using NoticeRules::kBarFoot, NoticeRules::kDimming, NoticeRules::kRoom, NoticeRules::kLargestControl,
-    NoticeRules::kLargestPicture, NoticeRules::kOpaque, NoticeRules::kRim, NoticeRules::kSliver, NoticeRules::kUnseen,
-    NoticeRules::kWatermark, NoticeRules::kRoomTag, NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag,
-    NoticeRules::kSubjectTag;
+using NoticeRules::kBarFoot, NoticeRules::kBarRim, NoticeRules::kDimming, NoticeRules::kRoom,
+    NoticeRules::kLargestControl, NoticeRules::kLargestPicture, NoticeRules::kOpaque, NoticeRules::kRim,
+    NoticeRules::kSliver, NoticeRules::kUnseen, NoticeRules::kWatermark, NoticeRules::kRoomTag,
+    NoticeRules::kButtonRoomTag, NoticeRules::kRowRoomTag, NoticeRules::kSubjectTag;
 
 /// The places tried are so far apart: up and down, and across a room.
 constexpr float kStep = 4, kRoomStep = 16;
@@ -560,8 +560,10 @@ class Reader {
     if (!bar || (bar->typeID != UIPanelType::CommonTop && bar->typeID != UIPanelType::CommonBottom)) return;
     Rect band = ToCanvas(root_, rect, rect.LocalRect());
     if (bar->typeID == UIPanelType::CommonTop) {
+      const float rim = std::min(kBarRim, band.Height() / 2);
       const float foot = std::min(band.max.y, band.min.y + kBarFoot);
-      AddFraming({band.min, {band.max.x, foot}}, clip, Writing::Kind::Bar, true);
+      AddFraming({band.min, {band.max.x, band.min.y + rim}}, clip, Writing::Kind::Bar);
+      AddFraming({{band.min.x, band.min.y + rim}, {band.max.x, foot}}, clip, Writing::Kind::Bar, true);
       band.min.y = foot;
     }
     AddFraming(band, clip, Writing::Kind::Bar);

@@ -48,7 +48,8 @@ struct Writing {
     /// The rim of a window, a card or an inset, and a title's band, a ribbon, a title bar or a red dot, whole:
     /// covered before a list's row, and where a row is covered anyway, weighed as more of one.
     Frame,
-    /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest: weighed as a frame.
+    /// The bands of the top and bottom bars, but the top bar's foot over the rim along its edge, where the board's
+    /// lines rest: weighed as a frame.
     /// The value bars drawn in them, as the hero's health, are fixed texts, in the foot too (`gauge`).
     Bar,
     /// A picture, a row or a button's face in a room that lets notices pass over it: a place over it comes after every

@@ -23,6 +23,9 @@ inline constexpr float kLargestControl = 0.125f, kLargestPicture = 0.5f;
 /// How much of the top bar's foot the board's lines rest over: a box of values keeps off it, the other notices may
 /// stand there.
 inline constexpr float kBarFoot = 44;
+/// The gold rim drawn along the top bar's lowest edge, its stroke and the shade over it, is so tall: no part of the
+/// foot, since a line standing across it straddles the bar's edge and reads as one more of its frames.
+inline constexpr float kBarRim = 6;
 /// The trim of a window's frame is so wide.
 inline constexpr float kRim = 12;
 /// A window's template declares where notices may stand over its pictures, so tagged; over its buttons' faces too;
