@@ -214,17 +214,25 @@ TextLayout Text::FittedLayout() const {
   const auto fits = [&](const TextLayout& laid) {
     return laid.size.x <= room.x + kFitTolerance && (laid.lines.size() <= 1 || laid.size.y <= room.y + kFitTolerance);
   };
-  for (float scale = 1; !fits(layout);) {
+  // Smaller letters read better than a word split across lines: lines that split one are drawn, at the largest size
+  // that fits them, only where no size down to the smallest keeps every word whole. Words that a player wrote keep
+  // their size and break as they always did: a name among others reads at theirs, in halves where it is balanced.
+  std::optional<TextLayout> split;
+  for (float scale = 1;;) {
     // Even lines are worth no smaller letters: where they don't fit, plain ones at this size may.
-    if (balanced_) {
+    if (balanced_ && !fits(layout)) {
       TextLayout plain = LayOut(room.x, scale, LineFill::Greedy);
-      if (fits(plain)) return plain;
+      if (fits(plain)) layout = std::move(plain);
+    }
+    if (fits(layout)) {
+      if (player_written_ || !SplitsAWord(layout)) return layout;
+      if (!split) split = layout;
     }
     scale -= kFitStep;
     if (scale <= kSmallestFit - kFitStep / 2) break;
     layout = LayOut(room.x, scale);
   }
-  return layout;
+  return split ? *std::move(split) : layout;
 }
 
 TextLayout Text::LayOutToFit() const {

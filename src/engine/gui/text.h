@@ -75,8 +75,8 @@ class Text : public Graphic {
   float PreferredHeight() const { return HeightAt(GetRect().Width()); }
   float HeightAt(float width) const;
   float HeightOfLines(int lines) const;
-  /// The lines as drawn: at the largest size at which they fit where the text shrinks to fit, before a line that is
-  /// still too long is ended with an ellipsis.
+  /// The lines as drawn: at the largest size at which they fit where the text shrinks to fit, and smaller where that
+  /// keeps a word whole that would be split, before a line that is still too long is ended with an ellipsis.
   TextLayout FittedLayout() const;
 
   /// The gap before the letter of that index, as a rectangle of no width in the object's space.

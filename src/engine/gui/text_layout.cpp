@@ -255,4 +255,12 @@ TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float e
   return layout;
 }
 
+bool SplitsAWord(const TextLayout& layout) {
+  const std::vector<Letter>& letters = layout.letters;
+  return std::ranges::any_of(layout.lines, [&](const TextLine& line) {
+    return line.end > line.begin && line.end < letters.size() && letters[line.end].character != U'\n' &&
+           !BreaksBefore(letters, line.end);
+  });
+}
+
 }  // namespace tavu::gui

@@ -60,4 +60,7 @@ enum class LineFill {
 TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing = 1,
                           LineFill fill = LineFill::Greedy);
 
+/// Whether a line of the layout ends inside a word, as one too long for its line is split.
+bool SplitsAWord(const TextLayout& layout);
+
 }  // namespace tavu::gui

@@ -1,6 +1,7 @@
 #include "engine/gui/text.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include <fmt/format.h>
@@ -127,6 +128,51 @@ TEST_F(TextTest, BalancedLinesShrinkNoSmallerThanPlainOnes) {
     const TextLayout drawn = text.FittedLayout();
     EXPECT_EQ(LinesOf(drawn), each.lines) << each.text;
     EXPECT_NEAR(drawn.letters[0].style.size, each.letters, 0.01f) << each.text;
+  }
+}
+
+// Smaller letters read better than a word split across lines: a text that fits its box only by splitting one shrinks
+// until every word stands whole, and splits one only where none fits whole even at the smallest size, then as large
+// as it fits. A player's name keeps the size of the names beside it, in halves.
+TEST_F(TextTest, ShrinkingKeepsWordsWholeBeforeSplittingOne) {
+  struct Case {
+    const char* text;
+    /// The box's width, as a share of the width of "Thunderstorm" at the full size, and its height in lines.
+    float width;
+    int lines;
+    bool balanced;
+    bool fit;
+    bool player_written;
+    const char* drawn;
+    float letters;
+  };
+  const Case cases[] = {
+      {"Thunderstorm", 0.9f, 2, false, true, false, "Thunderstorm", 18},
+      {"Thunderstorm", 0.9f, 2, true, true, false, "Thunderstorm", 18},
+      {"Call Thunderstorm", 0.9f, 2, false, true, false, "Call |Thunderstorm", 18},
+      {"Call Thunderstorm", 0.9f, 2, true, true, false, "Call |Thunderstorm", 18},
+      // Short words still wrap at the full size.
+      {"Gold Gems", 0.6f, 2, false, true, false, "Gold |Gems", 20},
+      {"Gold Gems", 0.6f, 2, true, true, false, "Gold |Gems", 20},
+      // Too long for the box even at the smallest size, the word is split as large as its pieces fit.
+      {"Thunderstorm", 0.56f, 2, false, true, false, "Thunde|rstorm", 20},
+      {"Thunderstorm", 0.56f, 2, true, true, false, "Thunde|rstorm", 20},
+      // A text that doesn't shrink to fit is split as it always was.
+      {"Thunderstorm", 0.9f, 2, false, false, false, "Thunderstor|m", 20},
+      // A name among others reads at their size.
+      {"Thunderstorm", 0.9f, 2, true, true, true, "Thunde|rstorm", 20},
+  };
+  const float word = BreakIntoLines(ParseText("Thunderstorm", {.size = 20}, true), 0, 20).size.x;
+  for (const Case& each : cases) {
+    const Handle<SceneObject> shown = Show(
+        fmt::format(R"(<Box><Text name="Label" font-size="20" wrap="true" balanced="{}" fit="{}" size="{} {}"/></Box>)",
+                    each.balanced, each.fit, word * each.width, std::ceil(20 * font::kLineHeight * each.lines)));
+    Text& text = *shown->FindInTree("Label")->GetComponent<Text>();
+    text.SetText(each.text);
+    text.SetPlayerWritten(each.player_written);
+    const TextLayout drawn = text.FittedLayout();
+    EXPECT_EQ(LinesOf(drawn), each.drawn) << each.text << " in " << each.width;
+    EXPECT_NEAR(drawn.letters[0].style.size, each.letters, 0.01f) << each.text << " in " << each.width;
   }
 }
 
