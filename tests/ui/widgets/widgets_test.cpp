@@ -1,5 +1,6 @@
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -782,11 +783,21 @@ TEST_F(Widgets, VerticalListPagesAlongItsOwnAxis) {
   EXPECT_EQ(At("Content"), Vec2(0, 50));
 }
 
-TEST_F(Widgets, CentredListSpreadsAboutItsMiddle) {
-  Open(R"(<CentredItems slot="1" item="ItemButton" gap="10" size="500 80"/>)");
-  for (const std::vector<float>& xs : {std::vector<float>{140, 250, 360}, {190, 300}, {80, 190, 300, 410}}) {
-    Fill(static_cast<int>(xs.size()));
-    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_EQ(At(fmt::format("ItemButton{}", i)), Vec2(xs[i], -40));
+// A centred row, of an odd or even count and with or without gaps, spans as far left of the middle as right of it,
+// one cell and its gap between neighbours. The counts come in an order that both grows and shrinks the row.
+TEST_F(Widgets, CentredListSpreadsEvenlyAboutItsMiddle) {
+  Open(R"(<Column size="fill">
+        <CentredItems name="Tight" slot="1" item="ItemButton" gap="0" size="500 80"/>
+        <CentredItems name="Spaced" slot="2" item="ItemButton" gap="10" size="500 80"/></Column>)");
+  for (const auto& [list, slot, gap] : {std::tuple{"Tight", 1, 0.0f}, {"Spaced", 2, 10.0f}}) {
+    for (const int shown : {4, 1, 3, 2}) {
+      SCOPED_TRACE(fmt::format("{} items, gap {}", shown, gap));
+      view_->SetLstCon(slot, ToAnyList(std::vector<int>(shown, 7)));
+      const float left = CellOf(list, 0).x - 50, right = CellOf(list, shown - 1).x + 50;
+      EXPECT_FLOAT_EQ(250 - left, right - 250);
+      EXPECT_FLOAT_EQ(right - left, 100.0f * shown + gap * (shown - 1));
+      for (int i = 0; i < shown; ++i) EXPECT_EQ(CellOf(list, i).y, -40);
+    }
   }
 }
 

@@ -208,7 +208,8 @@ Vec2 ListBase::CellPosition(int index, bool vertical) const {
 float ListBase::LaidOutLeft() const { return width_follows_lines_ && keepMiddle ? bar_strip_ / 2 : 0; }
 
 float ListBase::CentredX(int index) const {
-  return rt().Width() / 2 + (index - shown_ / 2) * (itemWidth + uOffset) + (shown_ % 2 == 0 ? itemWidth / 2 : 0);
+  // Whole steps of a cell and its gap from the middle: an even row's middle falls in the gap between its middle two.
+  return rt().Width() / 2 + (static_cast<float>(index) - static_cast<float>(shown_ - 1) / 2) * (itemWidth + uOffset);
 }
 
 void ListBase::UpdateSize(int count, float growing) {
