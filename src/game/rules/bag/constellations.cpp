@@ -87,6 +87,7 @@ std::vector<constellation_attr_result> GetConstellationAttrResultByConstellation
     const auto star = std::ranges::find(stars, number, &constellation_star_config::star_id);
     if (star == stars.end()) continue;
     constellation_attr_result& result = results.emplace_back();
+    result.star = number;
     if (const std::string* bonuses = StarBonusesForCareer(**star)) {
       const std::vector<id_and_num> pairs = DataParserHelper::getIdAndNumsFromString(*bonuses);
       if (!pairs.empty()) {

@@ -15,6 +15,7 @@ namespace UIFeatureConstellation {
 
 /// The stat bonus of one star for the player's career, and whether the star is lit.
 struct constellation_attr_result {
+  int star = 0;  // the star's number, so two stars of one stat read as two rows
   int attrid = 0;
   int attrvalue = 0;
   bool get = false;

@@ -82,7 +82,7 @@ enum Event { ShowAttr_ItemConstellationStar = 1 };
 }  // namespace StarCell
 
 namespace AttrCell {
-enum Slot { Txt_AttrName = 1, Txt_AttrValue = 2, Img_Get = 3 };
+enum Slot { Txt_AttrName = 1, Txt_AttrValue = 2, Img_Get = 3, Txt_StarNo = 4 };
 }  // namespace AttrCell
 
 namespace AwardCell {
@@ -459,6 +459,7 @@ class UIBinderItemConstellationStarAttr final : public UIBinder {
   void OnStart(const AnyValue& element) override {
     result = element.Object<Stars::constellation_attr_result>();
     if (!result) return;
+    onUpdateTxt(AttrCell::Txt_StarNo, ToText(result->star) + ".");
     onUpdateTxt(AttrCell::Txt_AttrName, StatName(result->attrid));
     onUpdateTxt(AttrCell::Txt_AttrValue, "+" + ToText(result->attrvalue));
     onUpdateState_ShowOrHide(AttrCell::Img_Get, result->get);
