@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -121,6 +122,7 @@ class PracticeServer::Service {
     const std::scoped_lock lock(mutex_);
     std::string reply;
     std::optional<KeptReplies::Session> started;
+    std::vector<int> ended;
     // The reply is kept in the same transaction: a refused request changed nothing, and is carried out if it comes
     // again.
     database_.InTransaction([&] {
@@ -129,9 +131,11 @@ class PracticeServer::Service {
       work(request);
       reply = request.Finish();
       if (request.StartedSession()) started = request.Session();
+      ended = request.EndedCharacters();
     });
     // The earlier session has ended, and with it whatever its token opened.
     if (started) listener_->Post([this, session = *started] { chat_.OnSessionStarted(session); });
+    for (const int character_id : ended) listener_->Post([this, character_id] { chat_.OnCharacterGone(character_id); });
     return reply;
   }
 

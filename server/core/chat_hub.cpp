@@ -1,6 +1,7 @@
 #include "server/core/chat_hub.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/wire/wire_codec.h"
 #include "engine/core/json.h"
@@ -159,6 +160,14 @@ void ChatHub::OnSessionStarted(const KeptReplies::Session& session) {
   });
 }
 
+void ChatHub::OnCharacterGone(int character_id) {
+  std::erase_if(members_, [&](const auto& entry) {
+    const bool gone = entry.second.character_id == character_id;
+    if (gone) listener_.Drop(entry.first);
+    return gone;
+  });
+}
+
 void ChatHub::Login(Request& request, Listener::SocketId socket, const chat_common_info& message) {
   const std::vector<std::string> credentials = Split(message.target_desc, ',');
   request.Authenticate(ParseInt(credentials.back()), credentials.front());
@@ -272,6 +281,15 @@ void DeliverPrivate(Request& request, const chat_message_info& message, bool hea
   kept.Add(row);
   const int most = request.tables.s_chat_setting->offline_message_max;
   while (kept.Count() > most) kept.RemoveAt(0);
+}
+
+void ForgetVoices(Request& request, int character_id) {
+  voice_entry to_them;
+  to_them.receiver_id = character_id;
+  std::vector<voice_entry> gone;
+  for (const Ref<room_voice>& voice : HeardIn(request, to_them)) gone.push_back(*voice);
+  for (const Ref<voice_entry>& voice : SentBy(request, character_id)) gone.push_back(*voice);
+  for (const voice_entry& voice : gone) Forget(request, voice);
 }
 
 void ChatHub::SendVoice(Request& request, Listener::SocketId socket, const Member& member, const std::string& key) {

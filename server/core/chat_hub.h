@@ -26,6 +26,8 @@ void SignAs(Request& request, chat_message_info& message, const character_info& 
 /// What a private message changes for its receiver: the sender among the recent partners, unread; and for one who
 /// didn't hear it, the message kept for when they come.
 void DeliverPrivate(Request& request, const chat_message_info& message, bool heard);
+/// A deleted character's kept voices go, and those kept for it alone: none could be played any more.
+void ForgetVoices(Request& request, int character_id);
 
 /// The chat socket's side of the server: who is in which room, and who hears what.
 class ChatHub {
@@ -37,6 +39,8 @@ class ChatHub {
   void OnClosed(Listener::SocketId socket) { members_.erase(socket); }
   /// Closes the character's sockets that logged in under an earlier session.
   void OnSessionStarted(const KeptReplies::Session& session);
+  /// Closes a deleted character's sockets.
+  void OnCharacterGone(int character_id);
   /// A "publish" to every socket of the character, such as a payment's result.
   void Publish(int character_id, int id, int target_id, std::string target_desc);
   /// Pings everybody, and drops those who didn't answer the last one.

@@ -96,6 +96,13 @@ void Request::StartSession(int character_id) {
   kept_.Forget(character_id);
 }
 
+void Request::EndCharacter(int character_id) {
+  Character(character_id).Rows<character_session>().Clear();
+  Character(character_id).Rows<character_clock>().Clear();
+  kept_.Forget(character_id);
+  ended_.push_back(character_id);
+}
+
 void Request::SendMine(const TypeInfo& type) { resent_.push_back(&type); }
 
 void Request::SendProfile(int character_id) {

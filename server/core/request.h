@@ -38,6 +38,11 @@ class Request {
   void Authenticate(int character_id, std::string access_token);
   /// Makes the request that character's under a new access token, which ends its earlier session.
   void StartSession(int character_id);
+  /// For a character that is deleted: its session, its clock and its kept replies go, and its sockets are closed once
+  /// the request is kept.
+  void EndCharacter(int character_id);
+  /// The characters that `EndCharacter` has ended.
+  const std::vector<int>& EndedCharacters() const { return ended_; }
 
   /// Before serving: a request sent again under the same `number` is answered with the reply to its first sending.
   void AnswerRepeats(std::string number) { number_ = std::move(number); }
@@ -105,6 +110,7 @@ class Request {
   bool started_session_ = false;
   bool keep_no_copy_ = false;
   std::vector<const TypeInfo*> resent_;
+  std::vector<int> ended_;
 };
 
 /// The date of the game day, which begins at 05:00.

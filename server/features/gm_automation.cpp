@@ -25,6 +25,10 @@ void GMSaveAutomationLog(Request& request, const std::string& content, const std
 
 TAVU_REFLECT(automation_log, Record, content, memo, tag, time);
 
-void RegisterGmAutomation(Features& features) { features.On("GMSaveAutomationLog", GMSaveAutomationLog); }
+void RegisterGmAutomation(Features& features) {
+  features.On("GMSaveAutomationLog", GMSaveAutomationLog);
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<automation_log>(gone.Id()); });
+}
 
 }  // namespace tavu::server

@@ -31,6 +31,14 @@ void GMBatchStart(Request& request, int batch_id) {
   current = *run;
 }
 
+/// A deleted character's runs go, and the reports that each run kept under its own id.
+void ForgetRuns(Request& request, Player gone) {
+  for (const Ref<batch_battle_info>& run : request.store.Shared<batch_battle_info>(gone.Id())) {
+    request.store.DropShared<batch_battle_report>(run->id);
+  }
+  request.store.DropShared<batch_battle_info>(gone.Id());
+}
+
 /// Keeps one fight of one of the requester's own runs.
 void GMBatchReport(Request& request, int id, int red_id, int blue_id, int red_bp, int blue_bp, float red_hp,
                    float blue_hp, int result, int cost_time, const std::string& content) {
@@ -78,6 +86,7 @@ std::vector<Ref<batch_battle_report>> BatchReports(Request& request, int run_id)
 void RegisterGmBatch(Features& features) {
   features.On("GMBatchStart", GMBatchStart);
   features.On("GMBatchReport", GMBatchReport);
+  features.on_delete_character.push_back(ForgetRuns);
 }
 
 }  // namespace tavu::server

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
+#include "data/data_storage.h"
 #include "engine/core/reflect.h"
 #include "protocol/requests.h"
 #include "server/core/chat_hub.h"
+#include "server/features/gm_automation.h"
+#include "server/features/gm_batch.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -48,6 +55,8 @@ KEPT_APART(guild_day_claim, Record);
 KEPT_APART(pending_guild_raid, void);
 KEPT_APART(guild_battle_fight, void);
 KEPT_APART(guild_train_awards_told, void);
+KEPT_APART(guild_raid_resets_told, Record);
+KEPT_APART(granted_order, Record);
 #undef KEPT_APART
 
 /// Each list kept apart for a character: how to add a row to it, and how many it has.
@@ -84,6 +93,10 @@ const std::vector<KeptList>& KeptLists() {
       Kept<pending_guild_raid>("guild raid started"),
       Kept<guild_battle_fight>("guild battle fight granted"),
       Kept<guild_train_awards_told>("training awards told"),
+      Kept<guild_raid_resets_told>("guild raid resets told"),
+      Kept<granted_order>("store orders granted"),
+      Kept<batch_battle_info>("batch battle runs"),
+      Kept<server::automation_log>("automation log"),
       Kept<server::offline_chat_message>("chat kept for it"),
   };
   return lists;
@@ -176,6 +189,62 @@ TEST(CharacterDeletion, TakesTheCharactersRankingsGiftsAndAllKeptOfItApartInItsO
       EXPECT_EQ(list.count(request, stays), others_kept[n]) << list.name << " of another";
     }
   });
+}
+
+/// What the saves hold under a character's id, or its negative (a private voice's room): each list's type, and a
+/// line for each reply kept for it.
+std::vector<std::string> SavedUnder(const std::filesystem::path& file, int id) {
+  sqlite3* opened = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(opened, sqlite3_close);
+  std::vector<std::string> found;
+  const auto read = [&](const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr), SQLITE_OK) << sql;
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+    sqlite3_bind_int(statement, 1, id);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+  };
+  read("SELECT type FROM records WHERE owner = ?1 OR owner = -?1");
+  read("SELECT 'kept reply ' || number FROM kept_replies WHERE character_id = ?1");
+  return found;
+}
+
+/// A character that has played leaves nothing saved under its id: its session, its moved clock, the replies kept for
+/// its requests, its batch runs and their reports, and its automation log go with its records.
+TEST(CharacterDeletion, LeavesNothingSavedUnderItsIdOnceItHasPlayed) {
+  LiveServer server;
+  const int goes = server.EnterNewCharacter("Goes");
+  Protocol_gm::GMTimeForward(90, 0);
+  Protocol_gm::GMSaveAutomationLog("line", "", "");
+  Protocol_gm::GMBatchStart(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int run = DataStorage::Instance().my_batch_battle_info->id;
+  Protocol_gm::GMBatchReport(run, 200002, 200003, 500, 600, 0.25f, 0, 1, 7, "");
+  ASSERT_EQ(AwaitReplies(), 0);
+  const std::filesystem::path saves = server.options.data_dir / "server.db";
+  const std::vector<std::string> played = SavedUnder(saves, goes);
+  for (const char* kept : {"character/character_session", "character/character_clock", "shared/automation_log",
+                           "shared/batch_battle_info"}) {
+    EXPECT_NE(std::ranges::count(played, kept), 0) << kept;
+  }
+  EXPECT_NE(std::ranges::count_if(played, [](const std::string& row) { return row.starts_with("kept reply"); }), 0);
+  const auto reports = [&] {
+    std::size_t count = 0;
+    server->Edit([&](Request& request) { count = server::BatchReports(request, run).size(); });
+    return count;
+  };
+  EXPECT_EQ(reports(), 1U);
+
+  const int stays = server.CreateCharacter("Stays");
+  server.Enter(stays);
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), goes);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(SavedUnder(saves, goes), std::vector<std::string>{});
+  EXPECT_EQ(reports(), 0U) << "the run's reports";
+  EXPECT_FALSE(SavedUnder(saves, stays).empty());
 }
 
 /// The pets a deleted character lent leave those who borrowed them; its borrows leave its lenders' help lists, the

@@ -374,6 +374,44 @@ TEST(ChatServer, ADeletedCharacterIsNobodysRecentPartner) {
   EXPECT_FALSE(Mine().my_chat_recent_info_arr.Find(&chat_recent_info::target_id, goes));
 }
 
+/// A deleted character's kept voices go, those it sent to a room and those kept for it alone, which none could play
+/// any more; another's voice to the room stays; and its sockets close, so that it hears the room no longer.
+TEST(ChatServer, ADeletedCharactersVoicesGoAndItsSocketsClose) {
+  LiveServer server;
+  const int cara = server.EnterNewCharacter("Cara");
+  Member other(server, cara);
+  EXPECT_THAT(other.Login(1), HasSubstr("login"));
+  const int ann = server.EnterNewCharacter("Ann");
+  Member member(server, ann);
+  EXPECT_THAT(member.Login(1), HasSubstr("login"));
+  const std::string voice = AVoice(20000);
+  const std::string said = KeyOf(member.Say(VoiceLine(voice)));
+  EXPECT_THAT(other.Next().text, HasSubstr(said));
+  const std::string told = KeyOf(other.Say(fmt::format(R"("receiver_id": {}, )", ann) + VoiceLine(voice)));
+  EXPECT_THAT(member.Next().text, HasSubstr(told));
+  Later(3);
+  const std::string stays = KeyOf(other.Say(VoiceLine(voice)));
+  EXPECT_THAT(member.Next().text, HasSubstr(stays));
+  server::Database saved(SavedFile(server));
+  EXPECT_EQ(saved.Owners("shared/kept_voice").size(), 3u);
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), ann);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const WebSocket::Event::Kind ending = member.Next().kind;
+  EXPECT_TRUE(ending == WebSocket::Event::Kind::Error || ending == WebSocket::Event::Kind::Closed);
+  const auto fetch = [&](const std::string& key) {
+    other.socket.Send(fmt::format(R"({{"type": "voice_data", "target_desc": "{}"}})", key));
+    return other.Next().text;
+  };
+  EXPECT_THAT(fetch(said), HasSubstr("no longer kept"));
+  EXPECT_THAT(fetch(stays), HasSubstr(voice));
+  EXPECT_EQ(SavedCount(server, "shared/voice_entry", ann), 0);
+  EXPECT_EQ(SavedCount(server, "shared/room_voice", -ann), 0);
+  EXPECT_EQ(SavedCount(server, "shared/voice_entry", cara), 1);
+  EXPECT_EQ(SavedCount(server, "shared/room_voice", 1), 1);
+  EXPECT_EQ(saved.Owners("shared/kept_voice").size(), 1u);
+}
+
 TEST(ChatServer, CheatReportsStopAtTheDaysBoundAndTheNewestAreKept) {
   LiveServer server;
   const int ann = server.EnterNewCharacter("Ann");

@@ -514,8 +514,10 @@ void RegisterGuildRaid(Features& features) {
   features.task_rules[ENUM_TASK_TYPE_GUILD_STAGE_CHAPTER] = CheckChapterTask;
   features.task_rules[ENUM_TASK_TYPE_GUILD_STAGE_TASK] = CheckDailyTier;
   features.item_uses.push_back(MakeWish);
-  features.on_delete_character.push_back(
-      [](Request& request, Player gone) { request.store.DropShared<pending_guild_raid>(gone.Id()); });
+  features.on_delete_character.push_back([](Request& request, Player gone) {
+    request.store.DropShared<pending_guild_raid>(gone.Id());
+    request.store.DropShared<guild_raid_resets_told>(gone.Id());
+  });
   features.values[ENUM_CONDITION_GUILD_STAGE_PROGRESSS_YESTERDAY] = [](Request& request, Player player) {
     return GuildProgressOn(request, player, 1);
   };

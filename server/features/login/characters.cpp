@@ -121,6 +121,7 @@ void DeleteCharacter(Request& request, const std::string& token, int character_i
   const Player deleted = OwnCharacter(request, account, character_id);
   for (const Features::PlayerHook& hook : request.features.on_delete_character) hook(request, deleted);
   for (const StoreSlot& slot : DataStorage::Instance().Slots()) deleted.Rows(slot.RowType()).Clear();
+  request.EndCharacter(character_id);
   SendAccount(request, account, token);
   SendCharacters(request, account);
 }

@@ -181,6 +181,9 @@ PaidOrder GrantPaidOrder(Request& request, const std::string& receipt_text) {
 void RegisterRecharge(Features& features) {
   features.On("ShopBuyIAP", ShopBuyIAP);
   features.On("ShopIAPCheck", ShopIAPCheck);
+  // Its orders can't be granted again: a receipt for a character that is gone is refused.
+  features.on_delete_character.push_back(
+      [](Request& request, Player gone) { request.store.DropShared<granted_order>(gone.Id()); });
 }
 
 }  // namespace tavu::server

@@ -97,7 +97,8 @@ void GreetFromAFriend(Request& request, Player player) {
   DeliverPrivate(request, message, false);
 }
 
-/// A deleted character is nobody's recent partner: none could reach them. What waited for it to come back goes too.
+/// A deleted character is nobody's recent partner: none could reach them. What waited for it to come back goes too,
+/// and the voices it sent or that were kept for it.
 void ForgetPartner(Request& request, Player gone) {
   for (const int id : request.CharacterIds()) {
     if (id == gone.Id()) continue;
@@ -105,6 +106,7 @@ void ForgetPartner(Request& request, Player gone) {
         [&](const chat_recent_info& row) { return row.target_id == gone.Id(); });
   }
   request.store.DropShared<offline_chat_message>(gone.Id());
+  ForgetVoices(request, gone.Id());
 }
 
 }  // namespace
