@@ -25,6 +25,8 @@ constexpr int kGuidePetGroup = 37;
 constexpr std::string_view kStorageKey = "1015";
 constexpr std::string_view kHuntKey = "1017";
 constexpr int kHuntTip = 64;
+constexpr MessageId kNoneLent{208018};
+constexpr MessageId kNoSpecial{208019};
 
 class UIBinderPetMain final : public UIBinder {
  public:
@@ -49,6 +51,9 @@ class UIBinderPetMain final : public UIBinder {
     UnLock_PetRebornCon = 18,
     UnLock_PetRebornDes = 19,
     Txt_Fighter = 20,
+    // Shown by the two lists while no pet is in a slot.
+    Txt_NoneLent = 21,
+    Txt_NoSpecial = 22,
   };
   enum Event { ToWarehouse_PetMain = 1, Seek_PetMain = 2, PetReborn_PetMain = 3 };
 
@@ -56,7 +61,8 @@ class UIBinderPetMain final : public UIBinder {
     constexpr std::pair<int, MessageId> kTexts[] = {
         {Txt_Title, MessageId{13130}},     {Txt_Fighter, Messages::kFighting}, {Txt_HelpDes, MessageId{4987}},
         {Txt_HelpNotify, MessageId{4988}}, {Txt_Pos1, MessageId{4985}},        {Txt_Pos2, MessageId{4986}},
-        {Txt_Pos3, MessageId{4986}},       {Txt_Warehouse, MessageId{4023}},   {Txt_Seek, MessageId{4024}}};
+        {Txt_Pos3, MessageId{4986}},       {Txt_Warehouse, MessageId{4023}},   {Txt_Seek, MessageId{4024}},
+        {Txt_NoneLent, kNoneLent},         {Txt_NoSpecial, kNoSpecial}};
     for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, message);
     onUpdateName(Btn_PetReborn, Messages::kPetRebirth);
     lst_ = {1, 2, 4, 5};
