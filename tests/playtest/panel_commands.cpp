@@ -795,7 +795,7 @@ std::optional<std::string> SlotOutside(const Step& step) {
   for (const Handle<UIHolder>& view : ViewsToRead(step, 4)) {
     const Handle<SceneObject> inner = view->GetObj(step.Int(1));
     const Handle<SceneObject> outer =
-        step.Word(2) == "*" ? Handle<SceneObject>(&view->Object()) : view->GetObj(step.Int(2));
+        step.Word(2) == "*" ? Handle<SceneObject>(&view->Object()) : GapEnd(*view, step.Word(2));
     if (!inner || !outer || !inner->ActiveInHierarchy()) continue;
     seen = true;
     const Rect in = RectInUnits(*inner), out = RectInUnits(*outer);

@@ -1,7 +1,9 @@
 // DetailEquip_Chara_S and DetailEquip_Chara_S_White: one slot of the character, the way to its other panels.
 #include "data/conditions/message_ids.h"
 #include "data/wire/system_unlock.h"
+#include "engine/gui/text.h"
 #include "game/player/equipment/equipment_slot.h"
+#include "game/player/system_unlock_manager.h"
 #include "game/rules/equipment/slots.h"
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
@@ -45,6 +47,9 @@ class UIBinderDetailEquip_Chara final : public ClosableBinder {
     Unlock_StarUp_Desc = 32,
     Btn_StarUp = 33,
     Img_StarUpNew = 34,
+    Txt_LvUpName = 35,
+    Txt_JewelName = 36,
+    Txt_StarUpName = 37,
   };
   enum Event {
     ClickClose_DetailEquip_Chara = 1,
@@ -71,6 +76,7 @@ class UIBinderDetailEquip_Chara final : public ClosableBinder {
                                    Unlock_EquipJewel_Desc);
     UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_STARUP, insID, Unlock_StarUp_Con,
                                    Unlock_StarUp_Desc);
+    PlaceLockedNames();
     part_ = TD::val.Get<int>(kSlotTypeKey);
     slot = ChosenSlot();
     // The red dots key a slot's section-up by the section it leads to.
@@ -90,6 +96,17 @@ class UIBinderDetailEquip_Chara final : public ClosableBinder {
     for (const auto& [key, marker] : markers_) UIFeatureNew::Instance().Remove(key, insID, marker);
     if (markers_.size() > 1 && UIFeatureTips::getTipsValue(markers_[1].first) > 0) {
       Protocol_character::TipsRead(kSectionUpTip, TipsManager::getTipsArgStr(part_, grade_));
+    }
+  }
+
+  /// Centred while its button is open; while it is locked a name stands at the right, clear of the lock at its left.
+  void PlaceLockedNames() {
+    for (const auto [feature, name] : {std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP, Txt_LvUpName},
+                                       std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL, Txt_JewelName},
+                                       std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_STARUP, Txt_StarUpName}}) {
+      const Ref<SystemUnlockStatus> lock = SystemUnlockManager::GetUnlock(feature);
+      const bool locked = lock && lock->show && !lock->enable;
+      onUpdateTxtAlign(name, locked ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
     }
   }
 
@@ -152,6 +169,7 @@ void RegisterDetailEquip_Chara(UIHandler& handlers) {
         .On(Panel::StarUp_DetailEquip_Chara_S, &Panel::ToUpStar)
         .OnSuccess(Events::ServerEquipSlotWear, [type] { UIHub::CloseUI(type); })
         .Listen(Events::UpdateUIDetailEquipChara, &Panel::UpdateEquipmentDetail)
+        .Listen(Events::SystemUnlockUpdate, &Panel::PlaceLockedNames)
         .OnSuccess(Events::ServerEquipSlotStarUp, &Panel::UpdateEquipmentDetail)
         .OnSuccess(Events::UIEquipSlotAddJewelSlot, &Panel::UpdateEquipmentDetail)
         .OnSuccess(Events::ServerEquipSlotUseJewel, &Panel::UpdateEquipmentByJewelChange)
