@@ -271,22 +271,26 @@ TEST(NoticePlaces, TheLowerLineWaitsWhereItWouldCoverWhatTheUpperAloneKeepsClear
 // A tall page's card with its label and its count on one line, "Activity points today" and "10/100", and the board's
 // line coming down from the top: the nearest clear place was between the two, where it read as the card's figure. It
 // goes on to a clear place that shares no line; between them only where every other place covers something, and beside
-// a label alone it still stands.
+// a label alone it still stands. So too where a dialog dims the page: between the Stamp Temple's two prices, "20" and
+// "200", the line read as part of their row.
 TEST(NoticePlaces, ABoardsLineStandsOffACardsLabelAndCountWhereAnotherPlaceIsClear) {
   using NoticePlaces::Writing;
   const Rect area = At(0, 0, 720, 1600), line = At(250, 1564, 220, 36), header = At(0, 1490, 720, 80);
-  const Writing label{.ink = At(20, 1505, 200, 30), .letters = true},
-      count{.ink = At(580, 1505, 120, 30), .letters = true};
   const struct {
     const char* what;
     float cardsDownTo;
     bool count;
+    bool dimmed;
     bool inHeader;
-  } cases[] = {{"a clear band at the foot", 200, true, false},
-               {"cards down to the foot", 0, true, true},
-               {"a label alone, and a clear band at the foot", 200, false, true}};
+  } cases[] = {{"a clear band at the foot", 200, true, false, false},
+               {"cards down to the foot", 0, true, false, true},
+               {"a label alone, and a clear band at the foot", 200, false, false, true},
+               {"both dimmed beneath a dialog, and a clear band at the foot", 200, true, true, false}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
+    const Writing::Kind kind = each.dimmed ? Writing::Kind::Dimmed : Writing::Kind::Fixed;
+    const Writing label{.ink = At(20, 1505, 200, 30), .kind = kind, .letters = true},
+        count{.ink = At(580, 1505, 120, 30), .kind = kind, .letters = true};
     NoticePlaces::Screen screen{
         .area = area,
         .writing = {{At(0, 1560, 720, 40)}, {At(0, each.cardsDownTo, 720, 1490 - each.cardsDownTo)}, label}};

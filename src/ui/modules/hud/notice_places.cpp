@@ -1553,9 +1553,10 @@ bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
   return std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); });
 }
 
-/// On which sides it shares a line with texts' letters.
+/// On which sides it shares a line with texts' letters: lit ones, and any, those a dialog dims among them.
 struct OnLine {
   bool left = false, right = false;
+  bool anyLeft = false, anyRight = false;
 };
 
 /// It shares a line with a text's letters where it meets their height and stands nearer them across than it is wide;
@@ -1563,15 +1564,23 @@ struct OnLine {
 OnLine LettersOnLine(const Rect& box, const Screen& screen) {
   OnLine line;
   const bool outside = screen.window && screen.window->Intersection(box).IsEmpty();
+  const auto lettered = [](Writing::Kind kind) { return kind == Writing::Kind::Fixed || kind == Writing::Kind::Row; };
   for (const Writing& writing : screen.writing) {
-    if (!writing.letters || (writing.kind != Writing::Kind::Fixed && writing.kind != Writing::Kind::Row)) continue;
+    if (!writing.letters) continue;
+    const bool lit = lettered(writing.kind);
+    if (!lit && !(writing.kind == Writing::Kind::Dimmed && lettered(writing.beneath))) continue;
     if (outside && Contains(*screen.window, writing.ink)) continue;
     const Rect& ink = writing.ink;
     const float shared = std::min(box.max.y, ink.max.y) - std::max(box.min.y, ink.min.y);
     const float gap = std::max(ink.min.x - box.max.x, box.min.x - ink.max.x);
     if (shared <= 0 || gap >= box.Width()) continue;
-    if (ink.max.x <= box.min.x) line.left = true;
-    if (ink.min.x >= box.max.x) line.right = true;
+    const bool left = ink.max.x <= box.min.x, right = ink.min.x >= box.max.x;
+    line.anyLeft = line.anyLeft || left;
+    line.anyRight = line.anyRight || right;
+    if (lit) {
+      line.left = line.left || left;
+      line.right = line.right || right;
+    }
     if (line.left && line.right) break;
   }
   return line;
@@ -1672,13 +1681,14 @@ class Places {
   }
 
   /// A one-line tip moved clear of all is still read with a text's line that it stands on; a board's line with one
-  /// that it stands in the middle of, as between a card's "Activity points today" and its "10/100".
+  /// that it stands in the middle of, as between a card's "Activity points today" and its "10/100", or, beneath a
+  /// dialog, between two of the dimmed page's prices, which still read as one row with it.
   void MarkBeside(std::size_t each) {
     Candidate& place = candidates_[each];
     if ((notice_ != Notice::Tip && notice_ != Notice::Line) || place.by == Vec2{0} || !place.Clear()) return;
     const OnLine line = LettersOnLine(Box(each), screen_);
     place.beside = notice_ == Notice::Tip && (line.left || line.right);
-    place.between = line.left && line.right;
+    place.between = notice_ == Notice::Line ? line.anyLeft && line.anyRight : line.left && line.right;
   }
 };
 
