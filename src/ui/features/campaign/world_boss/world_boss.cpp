@@ -67,7 +67,7 @@ enum Slot {
   Lst_Ranking = 28,
   Txt_Cooldown = 29,
   Txt_BuffTitle = 30,
-  Btn_BuffDes = 31,
+  Txt_BuffDes = 31,
   Img_BuffCost = 32,
   Txt_BuffCost = 33,
   Txt_BuffBought = 34,
@@ -85,6 +85,7 @@ enum Slot {
   Txt_NoRanking = 45,
   // While no boss runs, or once it fell, a shade darkens the dragon behind the outcome: it is not there to fight.
   Img_Away = 46,
+  Btn_Buff = 47,
 };
 enum Event {
   Close_WorldBoss = 1,
@@ -188,6 +189,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
     onUpdateName(Btn_PayChallenge, kPayChallenge);
     onUpdateName(Btn_PaySweep, kPaySweep);
     onUpdateName(Btn_FindBack, kFindBack);
+    onUpdateName(Btn_Buff, Messages::kBuy);
     onUpdateTxt(Txt_BuffTitle, kBlessingTitle);
     onUpdateTxt(Txt_FindBackTitle, kFindBackTitle);
     onUpdateTxt(Txt_FindBackFree, Messages::kFree);
@@ -234,7 +236,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
   void UpdateBuff() {
     if (!cf) return;
     const Ref<buff_config> buff = UIFeatureBattle::GetBuffConfigByBuffId(cf->diamond_buff);
-    if (buff) onUpdateName(Btn_BuffDes, buff->descripition);
+    if (buff) onUpdateTxt(Txt_BuffDes, buff->descripition);
     const int purchase = BlessingPurchase(cf->id);
     BuffCostId = UIFeatureSysCost::GetBuyCurrencyType(purchase);
     BuffCostNum = UIFeatureSysCost::GetAllCostBuySeveralTimes(purchase, 1);
