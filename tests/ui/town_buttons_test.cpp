@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/gui/scroll_view.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
@@ -9,28 +8,25 @@
 namespace tavu {
 namespace {
 
-constexpr int kButtons = 13;
-constexpr float kButtonWidth = 72, kScreenWidth = 720;
+constexpr float kButtonWidth = 65, kScreenWidth = 720;
 
-// More feature buttons than the screen's width holds keep their size: the row starts at the screen's edge and scrolls
-// to the last.
-TEST(TownButtons, KeepTheirSizeInARowThatScrolls) {
+// The fullest row of the sample game, eleven feature buttons, stands whole across a phone's width, each at its size and
+// clear of its neighbours, so that a portrait player sees the last one without scrolling.
+TEST(TownButtons, StandWholeAcrossAPhone) {
   EnteredPlayer game;
   game.Arrange([](server::Player me) { me.SetLevel(60); });
   StartUi();
-  UIHolder& town = OpenPanel(UIPanelType::MajorMain);
+  OpenPanel(UIPanelType::MajorMain);
   StepFrames(5);
   const auto buttons = UIHub::GetHolders(UIPanelType::ItemMajorBtn);
-  ASSERT_GT(buttons.size() * kButtonWidth, kScreenWidth);
-  for (const Handle<UIHolder>& button : buttons) EXPECT_NEAR(OnScreen(button->Object()).Width(), kButtonWidth, 0.01f);
-  EXPECT_FLOAT_EQ(OnScreen(buttons.front()->Object()).min.x, 0);
-  EXPECT_GT(OnScreen(buttons.back()->Object()).max.x, kScreenWidth);
-
-  const Handle<gui::ScrollView> row = town.GetObj(kButtons)->GetComponentInParent<gui::ScrollView>();
-  ASSERT_TRUE(row);
-  row->SetNormalizedPosition({1, 0});
-  StepFrames(2);
-  EXPECT_NEAR(OnScreen(buttons.back()->Object()).max.x, kScreenWidth, 0.5f);
+  ASSERT_EQ(buttons.size(), 11u);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const Rect cell = OnScreen(buttons[i]->Object());
+    EXPECT_NEAR(cell.Width(), kButtonWidth, 0.01f);
+    EXPECT_GE(cell.min.x, 0);
+    EXPECT_LE(cell.max.x, kScreenWidth);
+    if (i > 0) EXPECT_GE(cell.min.x, OnScreen(buttons[i - 1]->Object()).max.x - 0.01f);
+  }
 }
 
 }  // namespace
