@@ -1,4 +1,6 @@
 // LimitTimeActivity: the flash sale's goods, the bar that their sell-outs fill, and its reward until the next refill.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "data/wire/market_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/shop.h"
 #include "game/rules/activity/activity_quests.h"
@@ -23,6 +27,7 @@
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -47,6 +52,8 @@ enum Event { Close_LimitTimeActivity = 1, Go_LimitTimeActivity = 2, Receive_Limi
 constexpr MessageId kProgressTitle{10799};
 constexpr MessageId kNotReached{10800};
 constexpr MessageId kRefillIn{10810};
+/// The sale's six goods stand in rows of three.
+constexpr int kGoodsRows = 2;
 
 class UIBinderLimitTimeActivity final : public ClosableBinder {
  public:
@@ -84,6 +91,7 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
       }
       if (offer->sold > 0) ++soldOut;
     }
+    ShareAddedHeight();
     onUpdateLst(List_Goods, good_);
     const int total = PrototypeStorage::Instance().s_shop_setting->flash_sale_total_progress;
     const int progress = soldOut * PrototypeStorage::Instance().s_shop_setting->flash_sale_single_progress;
@@ -129,6 +137,19 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   }
 
  private:
+  /// The goods' rows share what a taller screen adds to the page, once it stands on the screen, so their cards grow
+  /// rather than leave it bare under them; their box follows them.
+  void ShareAddedHeight() {
+    const Handle<ListBase> list = GetComponent<ListBase>(List_Goods);
+    const Handle<SceneObject> caption = GetObj(Txt_Des);
+    const Handle<SceneObject> page = caption ? caption->Parent() : nullptr;
+    const Handle<gui::RectTransform> rect = page ? page->GetComponent<gui::RectTransform>() : nullptr;
+    if (!list || !rect) return;
+    if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
+    if (*phoneRowHeight_ <= 0) return;
+    list->itemHeight = *phoneRowHeight_ + std::max(gui::TemplateLayout::Growth(*rect).y, 0.0f) / kGoodsRows;
+  }
+
   static Ref<activity_quest_config> RewardQuest() {
     return UIFeatureActivity::GetActivityQuestConfigByQuestId(
         DataStorage::Instance().my_character_daily_info->flash_sale_activity_quest_id);
@@ -158,6 +179,7 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   std::vector<Ref<Goods>> good_;
   DateTime end_;
   std::optional<DateTime> askedFor_;
+  std::optional<float> phoneRowHeight_;
   bool canCoolDown_ = false;
 };
 
