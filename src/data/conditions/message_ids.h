@@ -172,7 +172,6 @@ constexpr MessageId kNotEnoughDiamonds{4017};
 constexpr MessageId kChange{4078};
 constexpr MessageId kSeekAttributes{4091};
 constexpr MessageId kSeekSkills{4092};
-constexpr MessageId kFinishNow{4107};
 constexpr MessageId kHuntAwards{4111};
 constexpr MessageId kCarried{4229};
 constexpr MessageId kFighting{4230};

@@ -32,6 +32,7 @@ constexpr MessageId kMonsters{4338};
 constexpr MessageId kTimeLeft{4021};
 constexpr MessageId kHours{4018};
 constexpr MessageId kExp{4019};
+constexpr MessageId kFinishNow{208020};
 constexpr MessageId kFinishNowAsk{4022};
 constexpr MessageId kSure{4509};
 constexpr MessageId kChance{4510};
@@ -146,7 +147,7 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
 
   void ShowStarted(const pet_adventure_info& info) {
     onUpdateName(Btn_Collect, Messages::kClaimReward);
-    onUpdateName(Btn_QuickFinish, Messages::kFinishNow);
+    onUpdateName(Btn_QuickFinish, kFinishNow);
     onUpdateTxt(Txt_TimeLeftTitle, kTimeLeft);
     onUpdateTxt(Txt_Name, GetAdvantureName(info));
     onUpdateState_ShowOrHide(Img_Double, info.is_double == 1);

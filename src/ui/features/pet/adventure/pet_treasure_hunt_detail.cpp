@@ -47,7 +47,8 @@ constexpr MessageId kBoughtRate{10283};
 constexpr MessageId kPetExp{4102};
 constexpr MessageId kTooManyRunning{4108};
 constexpr MessageId kTeamTooSmall{4110};
-constexpr MessageId kFinishNowAsk{4340};
+constexpr MessageId kStartAndFinish{4107};
+constexpr MessageId kStartAndFinishAsk{4340};
 constexpr MessageId kTooFewForTop{10536};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -113,7 +114,7 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     onUpdateTxt(Txt_DoubleAward, kDoubleAward);
     onUpdateName(Btn_StartSeek, kStartSeek);
     onUpdateName(Btn_LineUp, kLineUp);
-    onUpdateName(Btn_QuickFinished, Messages::kFinishNow);
+    onUpdateName(Btn_QuickFinished, kStartAndFinish);
     onUpdateTxt(Txt_AwardTitle, Messages::kHuntAwards);
     onUpdateTxt(Txt_DurationTitle, kDuration);
     onUpdateTxt(Txt_TeamTitle, kTeamTitle);
@@ -270,8 +271,8 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     }
     const auto [pet_1, pet_2, pet_3] = Places();
     UIHub::LoadCheckCostDialogUI(
-        Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), price, Message(kFinishNowAsk),
-        UIHub::ConfirmAndCancelButtons(),
+        Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), price,
+        Message(kStartAndFinishAsk), UIHub::ConfirmAndCancelButtons(),
         UIHub::OnConfirm([id = adventure_info->id, pet_1, pet_2, pet_3, isDouble = UsedDouble ? 1 : 0,
                           rate = addSuccessRate ? 1 : 0, awards = awardLst] {
           Protocol_character::PetAdventureStart(id, pet_1, pet_2, pet_3, isDouble, rate);
