@@ -1,10 +1,14 @@
 #include "ui/features/activity/activity_panels.h"
 
+#include <algorithm>
+
 #include "data/conditions/message_ids.h"
 #include "data/local_pack.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/system_unlock.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
 #include "game/rules/activity/activity_quests.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -13,6 +17,7 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -74,6 +79,13 @@ void RegisterActivity(UIHandler& handlers) {
   AddJumpRoute(Jump::NewBie, [](int) { return Over(Panel::LeftActivityDetail); });
   AddJump(Jump::GrowupShop, [](int, bool) { OfferGrowthFund(); });
   AddJump(Jump::Activity, [](int id, bool) { JumpToActivity(id); });
+}
+
+void ShareAddedHeight(ListBase& list, float phone, const SceneObject& inPage, int rows) {
+  const Handle<SceneObject> column = inPage.Parent();
+  const Handle<gui::RectTransform> rect = column ? column->GetComponent<gui::RectTransform>() : nullptr;
+  const float added = rect ? std::max(gui::TemplateLayout::Growth(*rect).y, 0.0f) : 0;
+  list.itemHeight = phone + (rows > 0 ? added / static_cast<float>(rows) : 0);
 }
 
 }  // namespace tavu

@@ -2,6 +2,8 @@
 
 namespace tavu {
 
+class ListBase;
+class SceneObject;
 class UIHandler;
 
 /// The panels of tasks, sign-ins and activities, and the jumps to them.
@@ -18,5 +20,9 @@ void RegisterMissionMain(UIHandler& handlers);
 void RegisterSevenDayActivityMain(UIHandler& handlers);
 void RegisterSevenDaySign(UIHandler& handlers);
 void RegisterSignMain(UIHandler& handlers);
+
+/// Gives the list's rows, `phone` tall on a phone, each their share of what a taller screen adds to the page whose
+/// column holds `inPage`, so that a short list reaches as far down it as on a phone.
+void ShareAddedHeight(ListBase& list, float phone, const SceneObject& inPage, int rows);
 
 }  // namespace tavu

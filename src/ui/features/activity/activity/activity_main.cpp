@@ -43,6 +43,7 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -171,6 +172,8 @@ constexpr int kActivities = 1;
 constexpr int kActivityTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_ACTIVITY);
 constexpr int kWelfareTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_WELFAREACTIVITY);
 constexpr int kMazeActivity = 1025;
+/// The quests that a phone's room shows whole, rows of 150 under the header's card.
+constexpr std::size_t kWholeQuestRows = 4;
 constexpr int kGrowupShop = 24;
 constexpr int kNewbieHelp = 10;
 constexpr int kNewbieHelpProduct = 12;
@@ -602,9 +605,22 @@ class UIBinderActivityMain final : public ClosableBinder {
     onUpdateLst(list, quests_);
   }
 
+  /// A list of quests that a phone shows whole shares what a taller screen adds to the page among its rows, so that
+  /// they reach as far down it as on a phone; a longer one shows more of its rows there instead.
+  void ShareAddedHeight(int list, std::size_t rows) {
+    const Handle<ListBase> quests = GetComponent<ListBase>(list);
+    const Handle<SceneObject> room = GetObj(Con_Pages);
+    if (!quests || !room) return;
+    if (!phoneRowHeight_) phoneRowHeight_ = quests->itemHeight;
+    if (*phoneRowHeight_ <= 0) return;
+    const bool whole = rows <= kWholeQuestRows;
+    tavu::ShareAddedHeight(*quests, *phoneRowHeight_, *room, whole ? static_cast<int>(rows) : 0);
+  }
+
   void ShowQuests6() {
     ShowBlock(Con_TaskMode6);
     quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
+    ShareAddedHeight(Lst_Task6, quests_.size());
     onUpdateLst(Lst_Task6, quests_);
     UpdateTaskListPos(Lst_Task6);
   }
@@ -750,6 +766,8 @@ class UIBinderActivityMain final : public ClosableBinder {
   bool haveExpired_ = false;
   std::vector<Ref<Quest>> tasks_;
   std::vector<Ref<activity_quest_config>> quests_;
+  /// The quests' rows as tall as on a phone, before they share a taller screen's added height.
+  std::optional<float> phoneRowHeight_;
   std::vector<id_and_num> awards_;
   int catalog_ = kActivities;
   Handle<SceneObject> webView_;

@@ -1,5 +1,4 @@
 // LimitTimeActivity: the flash sale's goods, the bar that their sell-outs fill, and its reward until the next refill.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +12,6 @@
 #include "data/wire/market_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
-#include "engine/gui/layout.h"
-#include "engine/gui/rect_transform.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/shop.h"
 #include "game/rules/activity/activity_quests.h"
@@ -142,12 +139,9 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   void ShareAddedHeight() {
     const Handle<ListBase> list = GetComponent<ListBase>(List_Goods);
     const Handle<SceneObject> caption = GetObj(Txt_Des);
-    const Handle<SceneObject> page = caption ? caption->Parent() : nullptr;
-    const Handle<gui::RectTransform> rect = page ? page->GetComponent<gui::RectTransform>() : nullptr;
-    if (!list || !rect) return;
+    if (!list || !caption) return;
     if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
-    if (*phoneRowHeight_ <= 0) return;
-    list->itemHeight = *phoneRowHeight_ + std::max(gui::TemplateLayout::Growth(*rect).y, 0.0f) / kGoodsRows;
+    if (*phoneRowHeight_ > 0) tavu::ShareAddedHeight(*list, *phoneRowHeight_, *caption, kGoodsRows);
   }
 
   static Ref<activity_quest_config> RewardQuest() {
