@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "data/conditions/data_get_helper.h"
@@ -12,6 +13,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "engine/gui/layout.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
@@ -40,6 +42,7 @@
 #include "ui/framework/standard_dialogs.h"
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/lists/list_base.h"
 #include "ui/widgets/ui_adapt_screen.h"
 
 namespace tavu {
@@ -264,6 +267,9 @@ enum Event {
   BuyVipGift_RMBShop2 = 7,
 };
 
+/// The rows of packs that a phone's page shows; a taller screen's added height is shared among them.
+constexpr int kPackRows = 2;
+
 class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
  public:
   void OnStart() override {
@@ -409,6 +415,7 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
   int VipCostId = 0, VipCostNum = 0;
   Ref<shop_config> shcf;
   bool _isvip = false, _issvip = false;
+  std::optional<float> phoneRowHeight_;
 
  private:
   static character_info& Info() { return *DataStorage::Instance().my_character_info; }
@@ -424,8 +431,21 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     }
     std::vector<DiamondPack> cells;
     for (int index = 0; index < std::ssize(packs); ++index) cells.push_back({packs[index], index});
+    ShareAddedHeight();
     onUpdateLst(Lst_Packs, cells);
     UpdateVipUI();
+  }
+
+  /// The packs' rows share what a taller screen adds to the page, so their cards grow rather than leave it bare under
+  /// them.
+  void ShareAddedHeight() {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_Packs);
+    const Handle<SceneObject> box = GetObj(Con_Packs);
+    const Handle<gui::RectTransform> rect = box ? box->GetComponent<gui::RectTransform>() : nullptr;
+    if (!list || !rect) return;
+    if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
+    if (*phoneRowHeight_ <= 0) return;
+    list->itemHeight = *phoneRowHeight_ + std::max(gui::TemplateLayout::Growth(*rect).y, 0.0f) / kPackRows;
   }
 
   void UpdateVipUI() {
