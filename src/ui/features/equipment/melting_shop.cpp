@@ -10,7 +10,6 @@
 #include "data/wire/income_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/gui/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/effects/effect_spawner.h"
 #include "game/events.h"
@@ -18,7 +17,6 @@
 #include "game/player/items/inventory_manager.h"
 #include "game/player/items/item.h"
 #include "game/player/items/shop.h"
-#include "game/player/system_unlock_manager.h"
 #include "game/rules/bag/melting.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/equipment/slots.h"
@@ -146,13 +144,16 @@ class UIBinderMeltingShop final : public ClosableBinder {
     Txt_Title = 36,
     // The exchange list's word while it offers nothing.
     Txt_NoOffers = 37,
-    // The suit level tab's name beside its lock, which reads as the suits' tab's.
+    // A locked tab's name over its lock's plate, in place of the tab's own: the suit level's, the smelter's, the
+    // suits'.
     Txt_SuitLevelUpLockName = 38,
     // The melting tab's words: the empty box's, and, under the box, that it changes the picks or what melting is.
     Txt_PickInBox = 39,
     Con_MeltPicked = 40,
     Txt_TapToChange = 41,
     Txt_MeltAbout = 42,
+    Txt_MeltMakeLockName = 43,
+    Txt_MeltSuitLockName = 44,
   };
   enum Event {
     Btn_Close = 1,
@@ -181,8 +182,9 @@ class UIBinderMeltingShop final : public ClosableBinder {
     onUpdateTxt(Txt_Name_e, MessageId{kTabNames[1]});
     onUpdateTxt(Txt_Name_s, MessageId{kTabNames[2]});
     onUpdateTxt(Txt_name_sl, MessageId{kTabNames[3]});
+    onUpdateTxt(Txt_MeltMakeLockName, MessageId{kTabNames[1]});
+    onUpdateTxt(Txt_MeltSuitLockName, MessageId{kTabNames[2]});
     onUpdateTxt(Txt_SuitLevelUpLockName, MessageId{kTabNames[3]});
-    PlaceLockedNames();
     onUpdateTxt(Txt_Title, MessageId{13012});
     onUpdateTxt(Txt_PickInBox, kTapToPick);
     onUpdateTxt(Txt_TapToChange, kTapToChange);
@@ -206,17 +208,6 @@ class UIBinderMeltingShop final : public ClosableBinder {
     curHighEquip = nullptr;
     UIFeatureBag::equipMeltList.clear();
     UIFeatureBag::pendingEquipMeltList.clear();
-  }
-
-  /// Centred while a tab is open; while it is locked its name stands at the right, clear of the lock on its left.
-  void PlaceLockedNames() {
-    const auto place = [&](int feature, int name) {
-      const Ref<SystemUnlockStatus> lock = SystemUnlockManager::GetUnlock(feature);
-      const bool locked = lock && lock->show && !lock->enable;
-      onUpdateTxtAlign(name, locked ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
-    };
-    place(20, Txt_Name_e);
-    place(23, Txt_Name_s);
   }
 
   void SelectTab(int idx) {
@@ -525,7 +516,6 @@ void RegisterMeltingShop(UIHandler& handlers) {
       .On(Panel::Btn_MeltingRule, &Panel::ShowRule)
       .OnSuccess(Events::ServerMeltingEquipment, &Panel::Update4ResultMelting)
       .Listen(Events::UIEventAnimFinish, &Panel::OnAnimFinish)
-      .Listen(Events::SystemUnlockUpdate, &Panel::PlaceLockedNames)
       .Listen(Events::UISelectMeltEquip, &Panel::RefreshByTogInEquipList)
       .OnSuccess(Events::ServerEquipSlotWear, &Panel::UpdateMeltingEquipListByWareEquip)
       .OnSuccess(Events::ServerRefreshMeltingShop, &Panel::Resp_RefreshExchangeEquip)
