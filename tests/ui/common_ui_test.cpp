@@ -148,7 +148,7 @@ TEST_F(CommonUi, AReusedCellForgetsItsSlot) {
 
   const UIHolder& cell = Cell(UIPanelType::ItemCommonItem, "UI_ItemCommonItem_Equip_Detail_Chara_S", sword);
   EXPECT_EQ(TextOf(cell, 2), "+5" + sword->Name);
-  EXPECT_EQ(TextOf(cell, 23), "No socket is open yet. Sockets open as you level up.");
+  EXPECT_EQ(TextOf(cell, 23), "No socket is open yet. Sockets open with chisels.");
   EXPECT_TRUE(cell.GetObj(53)->ActiveSelf());
 
   UILinker::SetHolderItemInfo(cell.insID, ItemManager::CreateItem(kWhetstone));
