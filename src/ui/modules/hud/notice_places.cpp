@@ -1435,6 +1435,9 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
         place.figures += covered;
         break;
       }
+      // The page's title bar and rims, and its cards' edges, still frame it beneath the dialog: a line across one reads
+      // as stuck on it, so it keeps off them before it covers more of what is dimmed.
+      if (notice == Notice::Line && writing.beneath == Writing::Kind::Frame) place.framed += kFrameCost * covered;
       place.dimmed += (Wordless(writing.beneath) ? kDimmedCost * kPictureCost : kDimmedCost) * covered;
       if (notice == Notice::Tip && !Wordless(writing.beneath)) place.dimmedWords += covered;
       break;
