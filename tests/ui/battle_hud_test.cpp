@@ -2602,6 +2602,35 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomOverItsCasterStandsLowerUnderABox)
   EXPECT_GT(ShownWholeOff(*name, box), 20);
 }
 
+// A loot box that came onto "Pounce" as it rose lifted it two lines more, over the box, some 190 px over its caster,
+// which had leapt on: it stood over no fighter and read as a stray label. Put up, a name may stand so high to clear a
+// box; placed again off one that came after it, it keeps within a line over where it stood, here under the box.
+TEST_F(BattleScreenTest, ASkillsNamePlacedAgainOffABoxKeepsNearWhereItStood) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Rect screen = Camera::Main()->PixelRect();
+  const Handle<UIFloatNumber> name = PutUpNameInTheMiddle();
+  ASSERT_TRUE(name);
+  const Rect start = LettersOnScreen(*name);
+  // Across the screen, from just under the letters to some two lines over them.
+  const Rect box{{screen.min.x, start.min.y - 2}, {screen.max.x, start.max.y + 2.5f * start.Height()}};
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again ? "placed again" : "put up");
+    name->KeepInView({});
+    if (again) name->KeepNear();
+    name->KeepInView({box});
+    StepFrames();
+    const Rect letters = LettersOnScreen(*name);
+    if (!again) {
+      EXPECT_GE(letters.min.y, box.max.y) << "put up, it clears the box over it";
+      continue;
+    }
+    EXPECT_LT(letters.min.y, box.max.y) << "placed again, it stands over the box, far from where it stood";
+    // Lower, under the box, over its caster.
+    EXPECT_GT(ShownWholeOff(*name, box), 20);
+  }
+}
+
 // Where every place within its reach lay partly under the interface, a name took the one covered least: "Pounce" half
 // under a level's box read "ounce". Cut so, it isn't shown; where it could stand clear, it still shows.
 TEST_F(BattleScreenTest, ASkillsNameThatCanOnlyStandPartlyUnderTheInterfaceIsNotShown) {

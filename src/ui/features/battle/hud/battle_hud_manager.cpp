@@ -814,7 +814,10 @@ void BattleHUDManager::KeepNumbersClear() {
     }
     if (text->RunsInto(met, came)) PlaceNumber(*text, shownTexts_);
   }
-  for (const Handle<UIFloatNumber>& name : names) PlaceName(*name);
+  for (const Handle<UIFloatNumber>& name : names) {
+    name->KeepNear();
+    PlaceName(*name);
+  }
 }
 
 void BattleHUDManager::KeepNumbersOff(const UIFloatNumber& name) {

@@ -45,6 +45,10 @@ constexpr float kNameReach = 3;
 /// what they would meet, about over its caster's head; lower, they would read as another's or hide the caster, so they
 /// stand lower, up to as many lines as a number stacks, only where no height within this has a clear place.
 constexpr float kNameMostDrop = 1;
+/// In the same lines: how much higher a name already up may stand when placed again off what came onto it. Lifted two
+/// lines more over a loot box that came onto it, "Pounce" stood some 190 px over its caster, which had leapt on, over
+/// no fighter, and read as a stray label; where nothing that near is clear, it stands beside or lower, or fades.
+constexpr float kNameMostLift = 1;
 constexpr float kWordSpread = 0.5f;
 constexpr float kOwnWordRiseMin = 1;
 constexpr float kOwnWordRiseMax = 2;
@@ -338,6 +342,7 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   spread_ = 0;
   keptAcross_.reset();
   keptRise_.reset();
+  mostLift_.reset();
   glide_ = Vec2(0);
   Offset(0, 0);
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
@@ -351,6 +356,10 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   showsSkillName_ = true;
   casterId_ = caster.OwnerActor ? caster.OwnerActor->Object().Id() : 0;
   clip_ = animator_->FindClip(kNameClip);
+}
+
+void UIFloatNumber::KeepNear() {
+  if (showsSkillName_ && !mostLift_) mostLift_ = std::max(lift_, 0.0f) + kNameMostLift * Line(Metres());
 }
 
 bool UIFloatNumber::ShowsSkillName() const { return showsSkillName_ && InSight(); }
@@ -496,9 +505,10 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   static std::vector<float> heights;
   heights.clear();
   heights.push_back(0);
+  const float most = mostLift_.value_or(std::numeric_limits<float>::infinity()) + kClearance;
   for (int level = 1; level <= kLiftLevels; ++level) {
     const float up = kMostLift * line * level / kLiftLevels;
-    if (onScreen(up)) heights.push_back(up);
+    if (up <= most && onScreen(up)) heights.push_back(up);
     // The drop's steps are as fine as the lift's.
     const float down = -up;
     if (-down <= kNameMostDrop * line + kClearance && onScreen(down)) heights.push_back(down);
@@ -530,7 +540,7 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
       Offset(*clear, lift);
       StandClearOf(texts);
       keptAcross_ = across;
-      if (lift_ == lift || !RunsInto(drawn)) return true;
+      if (lift_ <= most && (lift_ == lift || !RunsInto(drawn))) return true;
       // Judged again from over its caster: the moments are those of where it stands.
       Offset(start, 0);
       MomentsOnScreen(*camera, 1);
@@ -576,6 +586,7 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   keptAcross_ = Across(moments, start, from, to);
   Offset(least->place, least->lift);
   StandClearOf(texts);
+  if (lift_ > most) Offset(least->place, least->lift);
   // Cut by the interface, it would misread: it isn't shown.
   cut_ = least->covered > kMostHidden * Width(Metres());
   if (cut_) floatText->SetColor(floatText->GetColor().WithAlpha(0));
@@ -704,9 +715,11 @@ void UIFloatNumber::LateUpdate() {
     const float past = carried > keptRise_->up ? carried - keptRise_->up : std::min(0.0f, carried + keptRise_->down);
     // What a name beside it asked, so that the two stand lower or higher together.
     const float pushed = std::exchange(pushedUp_, 0.0f) - std::exchange(pushedDown_, 0.0f);
+    // Placed again, no higher than near where it stood: past that, its letters fade as they are carried in, as below.
     const float most = kMostLift * Line(metres);
+    const float over = std::max(keptRise_->lift, mostLift_.value_or(std::numeric_limits<float>::infinity()));
     lift = std::clamp(lift_ + (pushed - past) / pixels, std::max(keptRise_->lowest, keptRise_->lift - most),
-                      std::min(keptRise_->highest, keptRise_->lift + most));
+                      std::min({keptRise_->highest, keptRise_->lift + most, over}));
     if (lift != lift_) lift = StandShortOfNames(*camera, lift, pixels);
     // Lifted over "Pounce" and "Spores", "Shield Charge" had no room left to stand lower and went on up under the kill
     // counter: where no room is left, its letters fade as they are carried in, whole at its edge and gone a line in.
@@ -1249,6 +1262,7 @@ void UIFloatNumber::Recycle() {
   clip_ = nullptr;
   keptAcross_.reset();
   keptRise_.reset();
+  mostLift_.reset();
   pushedDown_ = pushedUp_ = 0;
   glide_ = Vec2(0);
   Offset(0, 0);

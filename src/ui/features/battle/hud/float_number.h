@@ -87,6 +87,9 @@ class UIFloatNumber final : public Component {
   /// since in one frame a player sees the number flicker away.
   void StepOffName(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
                    std::span<const Rect> still);
+  /// For a skill's name already up that is to be placed again: for the rest of its rise it keeps within a line over
+  /// where it stood when something first came onto it, or over its caster's head where it stood lower.
+  void KeepNear();
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
   /// The object of the actor whose skill's name it shows; 0 for a number or a word.
@@ -234,6 +237,8 @@ class UIFloatNumber final : public Component {
   /// How far, in pixels, names beside it that stand lower or higher asked it to stand lower or higher in the next
   /// frame.
   float pushedDown_ = 0, pushedUp_ = 0;
+  /// How high over its caster a name's letters may stand, in metres; none while it has not been placed again.
+  std::optional<float> mostLift_;
   /// A name that could stand only partly under the interface, and so isn't shown.
   bool cut_ = false;
   /// Where the letters' canvas stands in the object when not offset.
