@@ -789,7 +789,8 @@ std::vector<Handle<UIHolder>> ViewsToRead(const Step& step, int cellWord) {
 }
 
 /// Where the slot, in one shown panel that shows it, stands less than so many units within the other slot's rectangle
-/// (`*` for the panel's own) on some side, or that none shows it, or nothing: a padlock on its tab's face.
+/// (`*` for the panel's own, `SLOT/NAME` an object beneath a slot) on some side, or that none shows it, or nothing: a
+/// padlock on its tab's face.
 std::optional<std::string> SlotOutside(const Step& step) {
   bool seen = false;
   for (const Handle<UIHolder>& view : ViewsToRead(step, 4)) {
