@@ -2431,6 +2431,28 @@ TEST_F(BattleScreenTest, SkillNamesPassJustOverNumbersAtOtherDepths) {
   EXPECT_GE(lifted, 5);
 }
 
+/// Brings the combo counter up at a count of 88 and gives where its letters stood as it came up, on the screen's
+/// pixels, y up: its count and its word under it. It stays up.
+Rect ComboCounterUp() {
+  Rect counter{Vec2(1e9f), Vec2(-1e9f)};
+  const Handle<UICombo> combo = World::FindComponent<UICombo>();
+  EXPECT_TRUE(combo && combo->comboText);
+  const Handle<Animator> counting = combo ? combo->GetComponent<Animator>() : nullptr;
+  EXPECT_TRUE(counting);
+  if (!counting || !combo->comboText) return counter;
+  combo->comboText->SetText("88");
+  counting->SetInteger("ComboCount", 88);
+  counting->SetTrigger("Combo");
+  for (int frame = 0; frame < 20; ++frame) {
+    StepFrames();
+    for (const Handle<gui::Text>& label : combo->GetComponentsInChildren<gui::Text>()) {
+      const Rect letters = LettersOnScreen(*label);
+      counter = {glm::min(counter.min, letters.min), glm::max(counter.max, letters.max)};
+    }
+  }
+  return counter;
+}
+
 // A skill's name over a fighter by the screen's side ran under the side column's words and pictures, "Pounce" cut at
 // the right edge under Rising Stars, and one in the middle under the chat strip's line. Its letters stay on the screen
 // and clear of the interface's words, where its reach leaves them room, while the caster stays where it is.
@@ -2487,22 +2509,10 @@ TEST_F(BattleScreenTest, SkillNamesStayOffTheInterfacesWords) {
   // The combo counter's letters, not up yet: the next hit may bring them over the name. As they are drawn while the
   // counter comes up, its count two figures wide, and its word under it.
   SCOPED_TRACE("the combo counter");
+  Rect counter;
+  ASSERT_NO_FATAL_FAILURE(counter = ComboCounterUp());
   const Handle<UICombo> combo = World::FindComponent<UICombo>();
-  ASSERT_TRUE(combo && combo->comboText);
-  const Handle<Animator> counting = combo->GetComponent<Animator>();
-  ASSERT_TRUE(counting);
-  combo->comboText->SetText("88");
-  counting->SetInteger("ComboCount", 88);
-  counting->SetTrigger("Combo");
-  Rect counter{Vec2(1e9f), Vec2(-1e9f)};
-  for (int frame = 0; frame < 20; ++frame) {
-    StepFrames();
-    for (const Handle<gui::Text>& label : combo->GetComponentsInChildren<gui::Text>()) {
-      const Rect letters = LettersOnScreen(*label);
-      counter = {glm::min(counter.min, letters.min), glm::max(counter.max, letters.max)};
-    }
-  }
-  counting->SetInteger("ComboCount", 0);
+  combo->GetComponent<Animator>()->SetInteger("ComboCount", 0);
   combo->comboText->SetText("");
   ASSERT_NO_FATAL_FAILURE(castUnder(counter.Center().x, counter));
 }
@@ -2628,6 +2638,57 @@ TEST_F(BattleScreenTest, ASkillsNamePlacedAgainOffABoxKeepsNearWhereItStood) {
     EXPECT_LT(letters.min.y, box.max.y) << "placed again, it stands over the box, far from where it stood";
     // Lower, under the box, over its caster.
     EXPECT_GT(ShownWholeOff(*name, box), 20);
+  }
+}
+
+// Carried by the following camera into the combo counter's word as it faded, "Gore" stood right against it and read
+// "COMBOGore". Within a space of the counter's letters, as a placed name keeps off them, a carried name is hidden.
+TEST_F(BattleScreenTest, ASkillsNameCarriedOntoTheComboCounterKeepsASpaceOffIt) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Character& pet = *pet_;
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  Transform& view = Camera::Main()->GetTransform();
+  Rect counter;
+  ASSERT_NO_FATAL_FAILURE(counter = ComboCounterUp());
+  const bool onTheRight = counter.Center().x > Camera::Main()->PixelRect().Center().x;
+  // Carried across into it from beside it, and up into it from under it.
+  struct Carry {
+    const char* way;
+    Vec2 from;
+    Vec3 pan;
+  };
+  for (const auto& [way, from, pan] :
+       {Carry{"across",
+              {onTheRight ? counter.min.x - 120 : counter.max.x + 120, counter.Center().y},
+              view.Right() * (onTheRight ? -6.0f : 6.0f)},
+        Carry{"up", {counter.Center().x, counter.min.y - 160}, -view.Up() * 4.0f}}) {
+    SCOPED_TRACE(way);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    pet.SetPosition(Under(from, pet.Position().y));
+    const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+    ASSERT_TRUE(name);
+    const Vec3 start = view.Position();
+    const ScopeExit back([&] { view.SetPosition(start); });
+    int shown = 0, near = 0;
+    for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
+      view.SetPosition(start + pan * std::min(1.0f, static_cast<float>(frame) / 30));
+      StepFrames();
+      if (!Posed(*name)) continue;
+      const Rect letters = LettersOnScreen(*name);
+      // A space: half its letters' height.
+      const Vec2 space(letters.Height() / 2, 0);
+      if (!Meet({letters.min - space, letters.max + space}, counter)) {
+        shown += name->floatText->GetColor().a > 0.5f;
+        continue;
+      }
+      ++near;
+      EXPECT_EQ(name->floatText->GetColor().a, 0) << "frame " << frame << ", letters from " << letters.min.x << ", "
+                                                  << letters.min.y << " to " << letters.max.x << ", " << letters.max.y;
+    }
+    EXPECT_GT(shown, 5);
+    EXPECT_GT(near, 0);
   }
 }
 

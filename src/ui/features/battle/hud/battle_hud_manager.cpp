@@ -666,6 +666,13 @@ void BattleHUDManager::BarsDrawn(Handle<Component> except, std::vector<Rect>& dr
   });
 }
 
+Rect BattleHUDManager::ComboCounterDrawn() {
+  static std::vector<Rect> drawn;
+  drawn.clear();
+  AddComboCounter(drawn);
+  return drawn.empty() ? Rect{} : drawn.front();
+}
+
 void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   // Aside or a little higher or lower, off the interface, the notices, the bubbles and the other fighters' bars where
   // its reach leaves room, then over the texts it would meet, while that keeps it off them too. Its own caster's bars

@@ -36,6 +36,9 @@ class BattleHUDManager : public Tracked {
   /// Adds where the bars shown over the fighters (health, cast and preparation) stand on the screen, in the screen's
   /// pixels, y up, all but `except`.
   static void BarsDrawn(Handle<Component> except, std::vector<Rect>& drawn);
+  /// Where the combo counter's letters stand while its panel shows, as a name is placed off them, in the screen's
+  /// pixels, y up; empty while it doesn't show.
+  static Rect ComboCounterDrawn();
 
   void PreloadAssets();
   /// Listens from `Init` to `Release`.

@@ -731,6 +731,12 @@ void UIFloatNumber::LateUpdate() {
     if (floatText->GetColor().a != shown) floatText->SetColor(floatText->GetColor().WithAlpha(shown));
   }
   if (aside != aside_ || lift != lift_) Offset(aside, lift);
+  // Carried against the combo counter's word as it faded, "Gore" read as "COMBOGore": within a space of the counter's
+  // letters, as a placed name keeps off them, it is hidden for the rest of its rise.
+  if (showsSkillName_ && !cut_ && AgainstComboCounter(*camera)) {
+    cut_ = true;
+    floatText->SetColor(floatText->GetColor().WithAlpha(0));
+  }
   // Carried up against a name, "Pounce821" read as one word.
   if (showsSkillName_) BattleHUDManager::Instance().KeepNumbersOff(*this);
 }
@@ -1005,6 +1011,18 @@ bool UIFloatNumber::AgainstName(const UIFloatNumber& name) const {
   const Vec2 apart = glm::abs(mine->at - theirs->at);
   return apart.y < mine->half.y + theirs->half.y &&
          apart.x < mine->half.x + theirs->half.x + kTextGap / 2 * std::min(mine->unit, theirs->unit);
+}
+
+bool UIFloatNumber::AgainstComboCounter(const Camera& camera) const {
+  if (floatText->GetColor().a <= 0) return false;
+  const Rect counter = BattleHUDManager::ComboCounterDrawn();
+  if (counter.IsEmpty()) return false;
+  const std::optional<Letters> letters = LettersOnScreen(camera);
+  if (!letters) return false;
+  // Its letters and the gaps they are placed with: a space beside them, half a line's gap over and under.
+  const Vec2 half = letters->half + Vec2(kTextGap, kLineGap / 2) * letters->unit;
+  return letters->at.x + half.x > counter.min.x + kClearance && letters->at.x - half.x < counter.max.x - kClearance &&
+         letters->at.y + half.y > counter.min.y + kClearance && letters->at.y - half.y < counter.max.y - kClearance;
 }
 
 void UIFloatNumber::StepOffName(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,

@@ -142,6 +142,8 @@ class UIFloatNumber final : public Component {
     float unit;
   };
   std::optional<Letters> LettersOnScreen(const Camera& camera) const;
+  /// Whether a name's letters, shown, stand within a space of the combo counter's, as a placed name keeps off them.
+  bool AgainstComboCounter(const Camera& camera) const;
   /// Carries a number's letters on towards where it was placed again.
   void Glide();
   /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
