@@ -333,14 +333,14 @@ class UIBinderChatMain final : public UIBinder {
     onUpdateState_ShowOrHide(Img_Expression_Bg, ExpressionShow);
     onUpdatePos(Con_Input, ExpressionShow ? kInputOpen : kInputClosed);
     if (TabIndex == kWorldTab) {
-      onUpdateSize(Img_WorldChatLstBg, InRoom(ExpressionShow ? Vec2(700, 746) : Vec2(700, 889)));
-      onUpdateSize(WorldChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 737) : Vec2(700, 879)));
+      onUpdateSize(Img_WorldChatLstBg, InRoom(ExpressionShow ? Vec2(700, 654) : Vec2(700, 793)));
+      onUpdateSize(WorldChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 645) : Vec2(700, 783)));
     } else if (TabIndex == kGuildTab) {
-      onUpdateSize(Img_GuildChatLstBg, InRoom(ExpressionShow ? Vec2(700, 812) : Vec2(700, 955)));
-      onUpdateSize(GuildChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 802) : Vec2(700, 945)));
+      onUpdateSize(Img_GuildChatLstBg, InRoom(ExpressionShow ? Vec2(700, 685) : Vec2(700, 826)));
+      onUpdateSize(GuildChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 675) : Vec2(700, 816)));
     } else if (TabIndex == kPrivateTab) {
-      onUpdateSize(Img_PrivateChatLstBg, InRoom(ExpressionShow ? Vec2(700, 702) : Vec2(700, 845)));
-      onUpdateSize(PrivateChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 680) : Vec2(700, 822)));
+      onUpdateSize(Img_PrivateChatLstBg, InRoom(ExpressionShow ? Vec2(700, 576) : Vec2(700, 715)));
+      onUpdateSize(PrivateChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 554) : Vec2(700, 692)));
     }
   }
 
@@ -366,8 +366,8 @@ class UIBinderChatMain final : public UIBinder {
     onUpdateState_ShowOrHide(Con_Rooms, false);
     onUpdateState_ShowOrHide(Con_WorldChat, true);
     onUpdateState_ShowOrHide(Con_Input, true);
-    onUpdateSize(Img_WorldChatLstBg, InRoom({700, 889}));
-    onUpdateSize(WorldChat_Scroll, InRoom({700, 879}));
+    onUpdateSize(Img_WorldChatLstBg, InRoom({700, 793}));
+    onUpdateSize(WorldChat_Scroll, InRoom({700, 783}));
     onUpdatePos(Con_Input, kInputClosed);
     ExpressionShow = false;
     ShowExpression();
@@ -589,9 +589,8 @@ class UIBinderChatMain final : public UIBinder {
 
   void UpdateExpressiuons() { onUpdateLst(Lst_Expressions, UIFeatureChat::GetPageExpressionKeys(ExpreesionPageIndex)); }
 
-  /// The lists' sizes are a phone's, each box ending a gap above the input bar, shut or over the emotes, so that no
-  /// bare band parts them. A taller room, which the panes fill, lengthens them by what it adds, down to the input bar,
-  /// which keeps its place over the foot.
+  /// The lists' sizes are a phone's. A taller room, which the panes fill, lengthens them by what it adds, down to the
+  /// input bar, which keeps its place over the foot.
   Vec2 InRoom(Vec2 size) const {
     const Handle<gui::RectTransform> room = GetRect(Con_WorldChat);
     return room ? size + Vec2{0, gui::TemplateLayout::Growth(*room).y} : size;
