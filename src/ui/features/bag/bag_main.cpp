@@ -11,7 +11,6 @@
 #include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
-#include "engine/gui/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
@@ -264,16 +263,10 @@ class UIBinderBagMain final : public UIBinder {
     }
   }
 
-  /// Centred while the Suits tab is open; while it is locked its name stands at the right, clear of the lock on its
-  /// left.
   /// A locked name stands to the right, clear of the lock at its left.
   void PlaceLockedNames() {
-    for (const auto [unlock, name] : {std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, Txt_TabMenu4Selected},
-                                      std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, Txt_Melting}}) {
-      const Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(unlock);
-      const bool locked = status && status->show && !status->enable;
-      onUpdateTxtAlign(name, locked ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
-    }
+    UIFeatureUnlock::PlaceNamesBesideLocks(insID, {{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, Txt_TabMenu4Selected},
+                                                   {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, Txt_Melting}});
   }
 
   void SelectTab(int index) {

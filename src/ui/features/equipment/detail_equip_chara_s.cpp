@@ -1,9 +1,7 @@
 // DetailEquip_Chara_S and DetailEquip_Chara_S_White: one slot of the character, the way to its other panels.
 #include "data/conditions/message_ids.h"
 #include "data/wire/system_unlock.h"
-#include "engine/gui/text.h"
 #include "game/player/equipment/equipment_slot.h"
-#include "game/player/system_unlock_manager.h"
 #include "game/rules/equipment/slots.h"
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
@@ -101,13 +99,9 @@ class UIBinderDetailEquip_Chara final : public ClosableBinder {
 
   /// Centred while its button is open; while it is locked a name stands at the right, clear of the lock at its left.
   void PlaceLockedNames() {
-    for (const auto [feature, name] : {std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP, Txt_LvUpName},
-                                       std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL, Txt_JewelName},
-                                       std::pair{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_STARUP, Txt_StarUpName}}) {
-      const Ref<SystemUnlockStatus> lock = SystemUnlockManager::GetUnlock(feature);
-      const bool locked = lock && lock->show && !lock->enable;
-      onUpdateTxtAlign(name, locked ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
-    }
+    UIFeatureUnlock::PlaceNamesBesideLocks(insID, {{ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP, Txt_LvUpName},
+                                                   {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL, Txt_JewelName},
+                                                   {ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_STARUP, Txt_StarUpName}});
   }
 
   void UpdateEquipmentDetail() {

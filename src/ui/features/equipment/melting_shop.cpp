@@ -8,6 +8,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/wire/daily_buy.h"
 #include "data/wire/income_source.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -165,9 +166,12 @@ class UIBinderMeltingShop final : public ClosableBinder {
   };
 
   void OnStart() override {
-    UIFeatureUnlock::AddBesideName(20, insID, Unlock_MeltMake_Con, Unlock_MeltMake_Desc);
-    UIFeatureUnlock::AddBesideName(23, insID, Unlock_MeltSuit_Con, Unlock_MeltSuit_Desc);
-    UIFeatureUnlock::AddBesideName(23, insID, Unlock_MeltSuitLevelUp_Con, Unlock_MeltSuitLevelUp_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING_SHOP, insID, Unlock_MeltMake_Con,
+                                   Unlock_MeltMake_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, insID, Unlock_MeltSuit_Con,
+                                   Unlock_MeltSuit_Desc);
+    UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, insID, Unlock_MeltSuitLevelUp_Con,
+                                   Unlock_MeltSuitLevelUp_Desc);
     UIFeatureNew::Instance().Add(_MakeEquipkey, insID, Img_MakeEquipNew);
     UIFeatureNew::Instance().Add(_MakeSuitKey, insID, Img_MakeSuitNew);
     _SuitLevelUpKey = "100_" + ToText(UIFeatureSuit::GetSuitLevel());

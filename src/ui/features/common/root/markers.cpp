@@ -6,6 +6,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/gui/text.h"
 #include "game/events.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/equipment/wings.h"
@@ -265,6 +266,15 @@ void AddBesideName(int id, int holderInsID, int objID_Con, int objID_Txt) {
   Add(id, holderInsID, objID_Con, objID_Txt);
   if (const Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(id))
     UIUpdater(holderInsID).onUpdateTxt(objID_Txt, ConditionAfterName(status->locked_text));
+}
+
+void PlaceNamesBesideLocks(int holderInsID, std::initializer_list<std::pair<int, int>> names) {
+  const UIUpdater view(holderInsID);
+  for (const auto& [id, name] : names) {
+    const Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(id);
+    const bool locked = status && status->show && !status->enable;
+    view.onUpdateTxtAlign(name, locked ? gui::TextAnchor::MiddleRight : gui::TextAnchor::MiddleCenter);
+  }
 }
 
 std::string ConditionAfterName(std::string_view locked) {

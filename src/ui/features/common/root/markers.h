@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -76,6 +78,9 @@ void OnEnd();
 void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional = -1);
 /// As `Add`, for a lock that stands beside its feature's name: its text gives only what follows the name.
 void AddBesideName(int id, int holderInsID, int objID_Con, int objID_Txt);
+/// Each pair is a feature and the slot of its name beside the lock: while the lock shows, the name stands at the right,
+/// clear of the lock at its left; once the feature opens, centred.
+void PlaceNamesBesideLocks(int holderInsID, std::initializer_list<std::pair<int, int>> names);
 /// "Pet Wishes: opens at level 16." reads "Opens at level 16." beside the name. Elsewhere, as in a jump's dialog, the
 /// whole text names the feature.
 std::string ConditionAfterName(std::string_view locked);
