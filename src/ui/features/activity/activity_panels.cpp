@@ -1,7 +1,5 @@
 #include "ui/features/activity/activity_panels.h"
 
-#include <algorithm>
-
 #include "data/conditions/message_ids.h"
 #include "data/local_pack.h"
 #include "data/prototype_storage.h"
@@ -17,7 +15,6 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
-#include "ui/widgets/lists/list_base.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -81,11 +78,10 @@ void RegisterActivity(UIHandler& handlers) {
   AddJump(Jump::Activity, [](int id, bool) { JumpToActivity(id); });
 }
 
-void ShareAddedHeight(ListBase& list, float phone, const SceneObject& inPage, int rows) {
+float PageGrowth(const SceneObject& inPage) {
   const Handle<SceneObject> column = inPage.Parent();
   const Handle<gui::RectTransform> rect = column ? column->GetComponent<gui::RectTransform>() : nullptr;
-  const float added = rect ? std::max(gui::TemplateLayout::Growth(*rect).y, 0.0f) : 0;
-  list.itemHeight = phone + (rows > 0 ? added / static_cast<float>(rows) : 0);
+  return rect ? gui::TemplateLayout::Growth(*rect).y : 0;
 }
 
 }  // namespace tavu

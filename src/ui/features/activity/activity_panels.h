@@ -2,7 +2,6 @@
 
 namespace tavu {
 
-class ListBase;
 class SceneObject;
 class UIHandler;
 
@@ -21,8 +20,7 @@ void RegisterSevenDayActivityMain(UIHandler& handlers);
 void RegisterSevenDaySign(UIHandler& handlers);
 void RegisterSignMain(UIHandler& handlers);
 
-/// Gives the list's rows, `phone` tall on a phone, each their share of what a taller screen adds to the page whose
-/// column holds `inPage`, so that a short list reaches as far down it as on a phone.
-void ShareAddedHeight(ListBase& list, float phone, const SceneObject& inPage, int rows);
+/// What a taller screen adds to the height of the page whose column holds `inPage`, for its list's rows to share.
+float PageGrowth(const SceneObject& inPage);
 
 }  // namespace tavu

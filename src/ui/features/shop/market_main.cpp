@@ -121,12 +121,8 @@ class UIBinderMarketMain final : public ClosableBinder {
   /// that they still reach down to the chest rather than leave a bare band over it.
   void FitRowsToView() {
     const Handle<ListBase> list = GetComponent<ListBase>(Lst_Goods);
-    const Handle<gui::RectTransform> view =
-        list && list->scrollView ? list->scrollView->GetComponent<gui::RectTransform>() : nullptr;
-    if (!view || list->itemHeight <= 0) return;
-    const float rows = kRowsOnPage;
-    const float share = (view->Height() - 2 * list->offsetEdge.y - (rows - 1) * list->vOffset) / rows;
-    list->itemHeight = std::max(list->itemHeight, share);
+    if (!list || list->itemHeight <= 0) return;
+    list->ShareAddedHeight(list->itemHeight, list->RoomBeyondLines(kRowsOnPage, list->itemHeight), kRowsOnPage);
   }
 
   void ShowHearts() {

@@ -445,7 +445,7 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     if (!list || !rect) return;
     if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
     if (*phoneRowHeight_ <= 0) return;
-    list->itemHeight = *phoneRowHeight_ + std::max(gui::TemplateLayout::Growth(*rect).y, 0.0f) / kPackRows;
+    list->ShareAddedHeight(*phoneRowHeight_, gui::TemplateLayout::Growth(*rect).y, kPackRows);
   }
 
   void UpdateVipUI() {

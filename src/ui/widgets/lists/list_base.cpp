@@ -346,4 +346,15 @@ void ListBase::RefreshByEmbedCon() {
   }
 }
 
+void ListBase::ShareAddedHeight(float phone, float added, int lines) {
+  itemHeight = phone + (lines > 0 ? std::max(added, 0.0f) / static_cast<float>(lines) : 0);
+}
+
+float ListBase::RoomBeyondLines(int lines, float height) const {
+  const Handle<gui::RectTransform> view = scrollView ? scrollView->GetComponent<gui::RectTransform>() : nullptr;
+  if (!view) return 0;
+  const float count = static_cast<float>(lines);
+  return view->Height() - 2 * offsetEdge.y - (count - 1) * vOffset - count * height;
+}
+
 }  // namespace tavu

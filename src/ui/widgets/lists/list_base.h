@@ -76,6 +76,12 @@ class ListBase : public UIActionBase {
   bool isStillShow = false, isURoll4Static = false, isVRoll4Static = false;
   Signal<> onUpdateSize;
 
+  /// Gives each of `lines` lines, `phone` tall on a phone, an equal share of `added`, what a taller screen gives the
+  /// page beyond a phone's, so that a list a phone shows whole reaches as far down it; none for less, or no lines.
+  void ShareAddedHeight(float phone, float added, int lines);
+  /// How much taller the view is than `lines` lines of `height`, with their gaps and margins; 0 without a view.
+  float RoomBeyondLines(int lines, float height) const;
+
  protected:
   void OnCreated() override { EnsureBound(); }
   /// Whether its items are placed by hand rather than loaded.

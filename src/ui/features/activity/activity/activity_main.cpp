@@ -614,7 +614,7 @@ class UIBinderActivityMain final : public ClosableBinder {
     if (!phoneRowHeight_) phoneRowHeight_ = quests->itemHeight;
     if (*phoneRowHeight_ <= 0) return;
     const bool whole = rows <= kWholeQuestRows;
-    tavu::ShareAddedHeight(*quests, *phoneRowHeight_, *room, whole ? static_cast<int>(rows) : 0);
+    quests->ShareAddedHeight(*phoneRowHeight_, PageGrowth(*room), whole ? static_cast<int>(rows) : 0);
   }
 
   void ShowQuests6() {

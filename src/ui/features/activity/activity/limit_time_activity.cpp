@@ -141,7 +141,7 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
     const Handle<SceneObject> caption = GetObj(Txt_Des);
     if (!list || !caption) return;
     if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
-    if (*phoneRowHeight_ > 0) tavu::ShareAddedHeight(*list, *phoneRowHeight_, *caption, kGoodsRows);
+    if (*phoneRowHeight_ > 0) list->ShareAddedHeight(*phoneRowHeight_, PageGrowth(*caption), kGoodsRows);
   }
 
   static Ref<activity_quest_config> RewardQuest() {
