@@ -255,7 +255,9 @@ void ExpectSlot(Driver& driver, const Step& step, bool shown) {
 std::optional<std::string> NotTheChosenTab(const Step& step) {
   const std::vector<Handle<UIHolder>> views = ShownViews(PanelTypeNamed(step.Word(0)));
   if (views.empty()) return "the panel is not shown";
-  const int wanted = step.Int(2);
+  // `none`: a group of buttons that open windows, of which none stays chosen.
+  const bool none = step.Word(2) == "none";
+  const int wanted = none ? 0 : step.Int(2);
   bool grouped = false;
   for (const Handle<UIHolder>& view : views) {
     for (const UIEvent& event : view->eventList) {
@@ -267,6 +269,10 @@ std::optional<std::string> NotTheChosenTab(const Step& step) {
       for (int tab = 0; tab < std::ssize(tabs); ++tab) {
         const Handle<UIActionBase> action = tabs[tab]->GetComponent<UIActionBase>();
         if (action && action->IsSelect()) chosen.push_back(fmt::format("{} ({})", tab, TextOn(*tabs[tab])));
+      }
+      if (none) {
+        if (!chosen.empty()) return fmt::format("it has chosen {}", fmt::join(chosen, ", "));
+        continue;
       }
       const bool holds = chosen.size() == 1 && chosen.front().starts_with(fmt::format("{} (", wanted));
       if (!holds) return chosen.empty() ? "no tab is chosen" : fmt::format("it has chosen {}", fmt::join(chosen, ", "));

@@ -17,6 +17,7 @@
 #include "ui/features/guild/guild_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/ui_group.h"
 
 namespace tavu {
 namespace {
@@ -116,6 +117,7 @@ class UIBinderGuildMain final : public ClosableBinder {
   }
 
   void SelectFunc(int index) {
+    ShowNoneChosen();
     using Panel = UIPanelType;
     switch (static_cast<Func>(index)) {
       case Func::Pray:
@@ -146,6 +148,17 @@ class UIBinderGuildMain final : public ClosableBinder {
   }
 
  private:
+  /// The services are buttons that open windows, not pages of this one: the tapped one keeps no chosen look, so that
+  /// back on the menu no service reads as the one in force.
+  void ShowNoneChosen() const {
+    const Handle<SceneObject> row = GetObj(Group_Func);
+    const Handle<UIGroup> services = row ? row->GetComponent<UIGroup>() : nullptr;
+    if (!services) return;
+    for (const Handle<SceneObject>& service : services->actionObjList) {
+      if (const auto button = service ? service->GetComponent<UIActionBase>() : nullptr) button->SetSelectState(false);
+    }
+  }
+
   /// The services that are not here yet say so.
   static void Open(UIPanelType type) { UIFeatureCommon::OpenFeature(type); }
 };
