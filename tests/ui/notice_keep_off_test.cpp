@@ -337,32 +337,6 @@ TEST(NoticePlaces, ABoardsLineKeepsOffATitlesBandAsOffWhatAPlayerReads) {
   }
 }
 
-// A page's title bar across the top beneath a dialog's dimmed screen, the board's line resting across its gold rim at
-// the foot, and the page's dimmed pictures below: over the rim the line read as stuck on the frame, as over a lit
-// one. It keeps off the bar, and off a card's edge below it too, though all of them are dimmed.
-TEST(NoticePlaces, ABoardsLineKeepsOffADimmedPagesTitleBarAndEdges) {
-  using NoticePlaces::Writing;
-  const Rect area = At(0, 0, 720, 1280), line = At(250, 1166, 220, 36), band = At(0, 1184, 720, 96),
-             edge = At(16, 1100, 688, 4);
-  for (const bool withEdge : {false, true}) {
-    SCOPED_TRACE(withEdge ? "a card's edge below the bar" : "the bar alone");
-    Writing bar{.ink = band, .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Frame};
-    bar.title = bar.framing = true;
-    NoticePlaces::Screen screen{
-        .area = area,
-        .writing = {bar,
-                    {.ink = At(0, 0, 720, 1184), .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Picture}}};
-    if (withEdge)
-      screen.writing.push_back(
-          {.ink = edge, .kind = Writing::Kind::Dimmed, .edge = true, .beneath = Writing::Kind::Frame});
-    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {line}, screen);
-    ASSERT_EQ(moves.size(), 1u);
-    const Rect placed = Moved(line, moves[0]);
-    EXPECT_FALSE(Meet(placed, band)) << placed.min.y;
-    if (withEdge) EXPECT_FALSE(Meet(placed, edge)) << placed.min.y;
-  }
-}
-
 // A dialog's dimmed screen over the whole screen, its words everywhere below the top bar: the gold and the hero's
 // power still show through it, and a line over them hides them as over the town, so the board's lines keep off them
 // before they keep off the dimmed words. Dimmed words alone are all alike, and the line stays where it rests.

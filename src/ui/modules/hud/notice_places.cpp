@@ -1435,9 +1435,6 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
         place.figures += covered;
         break;
       }
-      // The page's title bar and rims, and its cards' edges, still frame it beneath the dialog: a line across one reads
-      // as stuck on it, so it keeps off them before it covers more of what is dimmed.
-      if (notice == Notice::Line && writing.beneath == Writing::Kind::Frame) place.framed += kFrameCost * covered;
       place.dimmed += (Wordless(writing.beneath) ? kDimmedCost * kPictureCost : kDimmedCost) * covered;
       if (notice == Notice::Tip && !Wordless(writing.beneath)) place.dimmedWords += covered;
       break;
@@ -2144,42 +2141,8 @@ std::optional<Choice> Staying(const std::vector<Rect>& rests, const std::vector<
 
 }  // namespace
 
-namespace {
-
-/// The lines pulled in from past the screen's edges: a place that weighs a frame beneath it may leave one standing
-/// there, cut by the edge, where every other place covered more.
-std::vector<Vec2> OnScreenLines(std::vector<Vec2> moves, std::size_t boxes, const std::vector<Rect>& lines,
-                                const Screen& screen) {
-  const Rect& area = screen.area;
-  if (area.IsEmpty()) return moves;
-  for (std::size_t line = 0; line < lines.size() && boxes + line < moves.size(); ++line) {
-    Vec2& by = moves[boxes + line];
-    const Rect at = Moved(lines[line], by);
-    for (int axis = 0; axis < 2; ++axis) {
-      if (at.Size()[axis] > area.Size()[axis]) continue;
-      if (at.min[axis] < area.min[axis])
-        by[axis] += area.min[axis] - at.min[axis];
-      else if (at.max[axis] > area.max[axis])
-        by[axis] -= at.max[axis] - area.max[axis];
-    }
-  }
-  return moves;
-}
-
-std::vector<Vec2> PlaceLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                             std::size_t values, std::size_t tips, std::size_t* standing, bool stay);
-
-}  // namespace
-
 std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
                                  std::size_t values, std::size_t tips, std::size_t* standing, bool stay) {
-  return OnScreenLines(PlaceLines(rests, lines, screen, values, tips, standing, stay), rests.size(), lines, screen);
-}
-
-namespace {
-
-std::vector<Vec2> PlaceLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                             std::size_t values, std::size_t tips, std::size_t* standing, bool stay) {
   if (standing) *standing = lines.size();
   if (stay) {
     if (std::optional<Choice> staying = Staying(rests, lines, screen, values, tips)) return staying->moves;
@@ -2200,8 +2163,6 @@ std::vector<Vec2> PlaceLines(const std::vector<Rect>& rests, const std::vector<R
   alone.moves.insert(alone.moves.end(), lines.size() - 1, alone.moves.back());
   return alone.moves;
 }
-
-}  // namespace
 Rect OnScreen(const SceneObject& object) {
   const SceneObject* root = Root();
   const auto rect = object.GetComponent<gui::RectTransform>();
