@@ -4,13 +4,14 @@
 
 #include "engine/core/reflect.h"
 #include "engine/gui/button.h"
+#include "engine/gui/canvas.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
 
 TAVU_REFLECT(ImmediateList, ListBase);
 TAVU_REFLECT(UICom_LstStatic, ImmediateList);
-TAVU_REFLECT(UICom_LstMid, ImmediateList);
+TAVU_REFLECT(UICom_LstMid, ImmediateList, wideGap);
 TAVU_REFLECT(UICom_LstFold, ImmediateList);
 TAVU_REFLECT(UILstFolder, Component, foldRef, unfoldRef, isDefaultFold, btnFold, btnUnfold, foldObjs, unfoldObjs);
 
@@ -27,6 +28,12 @@ std::vector<int> ImmediateList::SetItemList(AnyList values) {
 }
 
 void UICom_LstMid::Arrange() {
+  if (isU && wideGap >= 0) {
+    constexpr float kPhoneWidth = 720;
+    const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(Object());
+    if (!narrow_gap_) narrow_gap_ = uOffset;
+    uOffset = canvas && canvas->GetRect().Width() > kPhoneWidth ? wideGap : *narrow_gap_;
+  }
   // In a view that scrolls, a row wider than the view starts at its edge and scrolls, its items at their own size.
   if (isU && scrollView) {
     const float wanted = static_cast<float>(shown_) * itemWidth + static_cast<float>(std::max(shown_ - 1, 0)) * uOffset;

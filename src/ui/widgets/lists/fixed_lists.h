@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
@@ -36,9 +38,17 @@ class UICom_LstMid : public ImmediateList {
 
   void SetItemFocused(int) override {}
 
+  /// A row's gap between its cells, in place of `uOffset`, where the screen is wider than the phone's 720 units (held
+  /// sideways), unless negative: a row that a phone packs edge to edge parts its cells where there is room.
+  float wideGap = -1;
+
  protected:
   void Arrange() override;
   bool GroupsItemClips() const override { return false; }
+
+ private:
+  /// `uOffset` as the template gives it, while `wideGap` may stand in its place.
+  std::optional<float> narrow_gap_;
 };
 
 /// A grid in which one item at a time is unfolded; its items carry a `UILstFolder`.
