@@ -241,6 +241,33 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
   EXPECT_NE(AwaitReplies(), 0);
 }
 
+TEST_F(Shop, APaidMarketRefreshCostsWhatTheHagglerTechLeavesOfItsPrice) {
+  // The day's first two refreshes cost 1000 gold; Haggler takes 20% off at its second level and 25% at its third.
+  constexpr int kHaggler = 9;
+  server_.Arrange([](Player me) {
+    me.SetLevel(6);
+    me.FindOrAdd(&tech_info::tech_id, kHaggler).level = 2;
+    me.Info().gold = 799;
+  });
+  Protocol_utility::MarketRefresh(1, 1, 0);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  EXPECT_EQ(Mine().my_character_info->gold, 799);
+  EXPECT_TRUE(Market().empty());
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_GOLD, 1); });
+  Protocol_utility::MarketRefresh(1, 1, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->gold, 0);
+  EXPECT_FALSE(Market().empty());
+
+  server_.Arrange([](Player me) {
+    me.FindOrAdd(&tech_info::tech_id, kHaggler).level = 3;
+    me.Info().gold = 750;
+  });
+  Protocol_utility::MarketRefresh(1, 1, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->gold, 0);
+}
+
 TEST(MarketGuide, TheTutorialsFirstRefreshIsFreeOnlyToAPlayerWhoseGuideCanBeAtIt) {
   // The buying guide follows the refresh; skipping the refresh's guide reports its step 1411 too.
   static constexpr char kBothGuides[] = R"([{"id": 4001, "group": 40, "index": 1},

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
 #include "data/wire/daily_buy.h"
@@ -51,11 +52,13 @@ int FreeUsesLeft(const Request& request, Player player, int limit, int bonus) {
   return rows.front()->num < 0 ? INT_MAX : std::max(rows.front()->num + bonus - player.Amount(limit), 0);
 }
 
-Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, int module) {
+Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, int module, float percent_off) {
   const auto prices = DailyRules::PriceList(request.tables, module, player.Info().is_vip);
   Require(!prices.empty(), "That is not for sale.");
   const auto price = Require(DailyRules::PriceOf(prices, player.Amount(module) + 1), "You can't buy any more today.");
-  player.Pay(price->cost);
+  for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(price->cost)) {
+    player.Pay(id, num - static_cast<int>(static_cast<float>(num) * percent_off / 100));
+  }
   player.Give(module, 1);
   return price;
 }

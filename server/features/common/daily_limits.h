@@ -11,8 +11,9 @@ namespace tavu::server {
 /// limit.
 int FreeUsesLeft(const Request& request, Player player, int limit, int bonus = 0);
 /// Takes the price of today's next purchase of an `ENUM_DAILY_BUY` and counts it, or refuses. Gives the price's row,
-/// whose award is the caller's to give.
-Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, int module);
+/// whose award is the caller's to give. `percent_off` lowers each amount by that share, its fraction dropped, as the
+/// panels that show such a discount reckon it.
+Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, int module, float percent_off = 0);
 
 /// A count of the player's day, kept in a field of `character_daily_info`, that spends on what players share, or the
 /// day's purchases of more of it, kept in `character_daily_buy_info`.

@@ -28,6 +28,8 @@ constexpr int kRolled = 1, kKept = 2;
 constexpr int kHoursBetweenRefreshes = 6;
 constexpr int kFirstRefreshHour = 5;
 constexpr int kRefreshPrices = ENUM_DAILY_BUY_DAILY_BUY_MARKET;
+/// Takes its learnt level's share off a paid refresh, the price that the market shows and checks.
+constexpr int kRefreshTech = 9;
 constexpr int kRefreshGuide = 40;
 /// Follows the refresh's guide once its refresh is done; a skip of the refresh's guide reports it done as well.
 constexpr int kBuyingGuide = 41;
@@ -162,7 +164,7 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
   // done only once the refresh is, or once the guide was skipped.
   const bool guided = is_guide == 1 && me.Amount(ENUM_CONDITION_MARKET_LIFE_COUNT) == 0 &&
                       GuideReached(request, me, kRefreshGuide) && !GuideDone(me, kBuyingGuide);
-  if (!guided) PayDailyPurchase(request, me, kRefreshPrices);
+  if (!guided) PayDailyPurchase(request, me, kRefreshPrices, TechDelta(request, me, kRefreshTech));
   me.Give(ENUM_CONDITION_MARKET_LIFE_COUNT, 1);
   RollGoods(request, me);
 }
