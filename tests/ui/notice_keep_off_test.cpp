@@ -268,6 +268,29 @@ TEST(NoticePlaces, TheLowerLineWaitsWhereItWouldCoverWhatTheUpperAloneKeepsClear
   }
 }
 
+// When the upper line ends, the lower takes the place where it stood: the upper stood in the foot row's left corner,
+// and the longer lower one, moved as far, rested past the screen's side. Clear of all there, it stayed, cut by the
+// edge. Wherever a line rests, it stands within the screen, its room off the side, asked to stay or not.
+TEST(NoticePlaces, ALineRestingPastTheScreensSideStandsWithinIt) {
+  const Rect area = At(0, 0, 720, 1280), upper = At(17, 50, 195, 36), lower = At(-30, 12, 289, 36);
+  const NoticePlaces::Screen screen{.area = area, .writing = {{At(240, 0, 480, 100)}}};
+  for (const bool stay : {true, false}) {
+    SCOPED_TRACE(stay ? "asked to stay" : "placed afresh");
+    std::size_t standing = 0;
+    const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {upper, lower}, screen, 0, 0, &standing, stay);
+    ASSERT_EQ(moves.size(), 2u);
+    for (std::size_t line = 0; line < standing; ++line) {
+      const Rect placed = Moved(line == 0 ? upper : lower, moves[line]);
+      EXPECT_TRUE(Within(area, placed)) << placed.min.x << ", " << placed.min.y;
+      EXPECT_GE(placed.min.x, area.min.x + NoticeRules::kRoom) << line;
+    }
+  }
+  // Past the right side as well, the box alone.
+  const Rect right = At(600, 600, 289, 36);
+  const Rect placed = Moved(right, NoticePlaces::Place(right, {.area = area}, {}));
+  EXPECT_TRUE(Within(area, placed)) << placed.min.x;
+}
+
 // A tall page's card with its label and its count on one line, "Activity points today" and "10/100", and the board's
 // line coming down from the top: the nearest clear place was between the two, where it read as the card's figure. It
 // goes on to a clear place that shares no line; between them only where every other place covers something, and beside

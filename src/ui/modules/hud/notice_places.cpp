@@ -1216,6 +1216,16 @@ struct Candidate {
   }
 };
 
+/// How far across a box resting past a side of the area moves to stand within it, its room off that side where the
+/// area holds it so: none for one within, or wider than the area.
+float Within(const Rect& rest, const Rect& area) {
+  if (rest.Width() > area.Width()) return 0;
+  const float room = std::min(kRoom, (area.Width() - rest.Width()) / 2);
+  if (rest.min.x < area.min.x) return area.min.x + room - rest.min.x;
+  if (rest.max.x > area.max.x) return area.max.x - room - rest.max.x;
+  return 0;
+}
+
 /// Up and down where it rests; across each room that is wide enough to hold it, within its height (`inRooms`, each
 /// room's places); and across a wide screen, in that order: each move to `add` with how far it is, whether against a
 /// side and whether it leaves the column where the box rests across a wide screen, no move first. The order in which
@@ -1223,11 +1233,14 @@ struct Candidate {
 template <class Add>
 void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector<Vec2>>& inRooms, Add add) {
   const float room = area.Height() - rest.Height();
+  // A box resting past a side moves up and down within the screen, its room off the side where the screen holds it
+  // so: a lower line that takes the place of a shorter upper one at the screen's side hung past it.
+  const float in = Within(rest, area);
   for (int step = 0; step * kStep <= 2 * area.Height(); ++step) {
     const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
     const float below = rest.min.y + lift - area.min.y;
     if (below < 0 || below > room) continue;
-    add(Vec2{0, lift}, std::abs(lift), false, false);
+    add(Vec2{in, lift}, std::hypot(in, lift), false, false);
   }
   // Against the screen's sides, where its room or the screen holds a place off them: taken only where nothing else is
   // as clear.
@@ -1247,7 +1260,7 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
     const float inLeft = area.min.x + kRoom, inRight = area.max.x - kRoom - rest.Width();
     const auto beside = [&](float x) {
       const float across = x - rest.min.x;
-      if (across == 0) return;
+      if (across == in) return;
       const bool edge = inLeft <= inRight && !offSides(x);
       for (int step = 0; step <= 2 * kAcrossSteps; ++step) {
         const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kRoomStep;

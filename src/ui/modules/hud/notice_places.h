@@ -205,7 +205,9 @@ void AddFightersBars(Screen& screen);
 std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 
 /// Every move that `Place` tries for a box that rests there on a screen of the area, with rooms of those areas, in the
-/// order it tries them: no move first, then up and down, to the rooms' places, and across a screen wider than tall.
+/// order it tries them: no move first, then up and down, to the rooms' places, and across a screen wider than tall. A
+/// box resting past the screen's side moves up and down pulled within it, its room off the side where the screen holds
+/// it so: no place past the edge is tried.
 std::vector<Vec2> Tried(const Rect& rest, const Rect& area, const std::vector<Rect>& rooms);
 
 /// How far to move a box from where it rests, so that it comes near nothing written and none of `taken`, and stays on
