@@ -1,6 +1,7 @@
 // ActivityMain: one catalog's activities as tabs ItemActivity, the selected one shown by its display mode.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -172,8 +173,6 @@ constexpr int kActivities = 1;
 constexpr int kActivityTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_ACTIVITY);
 constexpr int kWelfareTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_WELFAREACTIVITY);
 constexpr int kMazeActivity = 1025;
-/// The quests that a phone's room shows whole, rows of 150 under the header's card.
-constexpr std::size_t kWholeQuestRows = 4;
 constexpr int kGrowupShop = 24;
 constexpr int kNewbieHelp = 10;
 constexpr int kNewbieHelpProduct = 12;
@@ -261,6 +260,8 @@ class UIBinderActivityMain final : public ClosableBinder {
   }
 
   void OnUpdate() override {
+    if (current_ && current_->type_enum == kWebPage) FitPageToWebPage();
+    if (current_ && fitPending_) FitPageToContent();
     if (!current_ || haveExpired_) return;
     DateTime target;
     if (current_->use_count_down == kFixedWithCountdown) {
@@ -318,6 +319,76 @@ class UIBinderActivityMain final : public ClosableBinder {
     std::set<int> shown = *std::exchange(shownBlocks_, std::nullopt);
     if (!shown.contains(Con_Img)) shown.insert(Con_Pages);
     for (const int slot : kContent) onUpdateState_ShowOrHide(slot, shown.contains(slot));
+    FitPageToContent();
+  }
+
+  /// A page whose content leaves room under it ends there, Back's band right under the rows over the dimmed screen:
+  /// its top stays, so the tabs and the card stand still as the tabs change. Pictures and draws fill the page.
+  void FitPageToContent() {
+    const Handle<gui::RectTransform> page = PageRect();
+    if (!page) return;
+    page->SetOffsets(Vec2(page->OffsetMin().x, 0), page->OffsetMax());
+    const std::optional<float> spare = SpareUnderContent();
+    fitPending_ = !spare;
+    if (spare && *spare >= 1) page->SetOffsets(page->OffsetMin() + Vec2(0, std::floor(*spare)), page->OffsetMax());
+  }
+
+  Handle<gui::RectTransform> PageRect() const {
+    const Handle<UIHolder> holder = Holder();
+    return holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
+  }
+
+  /// The room that the shown content leaves bare at the foot of its own; none while a list doesn't know the height
+  /// of its rows, which it learns from the first one built.
+  std::optional<float> SpareUnderContent() const {
+    if (current_->type_enum == kEvening) {
+      const Handle<SceneObject> room = GetObj(Con_Evening);
+      const Handle<gui::RectTransform> card =
+          room && room->ChildCount() > 0 ? room->Child(0)->GetComponent<gui::RectTransform>() : nullptr;
+      return card ? gui::RectTransform::Of(*room)->Height() - card->Height() : 0;
+    }
+    const int slot = ContentList();
+    const Handle<ListBase> list = slot != 0 ? GetComponent<ListBase>(slot) : nullptr;
+    if (!list) return 0;
+    if (list->itemHeight <= 0) return std::nullopt;
+    const bool tasks = current_->type_enum >= kTasks1 && current_->type_enum <= kTasks4;
+    return list->RoomBeyondLines(static_cast<int>(tasks ? tasks_.size() : quests_.size()), list->itemHeight);
+  }
+
+  /// The list that the shown mode's content is, if it is one; else 0, no slot.
+  int ContentList() const {
+    switch (current_->type_enum) {
+      case kTasks1:
+        return Lst_Task1;
+      case kTasks2:
+        return Lst_Task2;
+      case kTasks3:
+        return Lst_Task3;
+      case kTasks4:
+        return Lst_Task4;
+      case kQuests5:
+        return Lst_Task5;
+      case kQuests6:
+      case kSubCharacter:
+        return Lst_Task6;
+      case kQuests7:
+        return Lst_Task7;
+      case kQuests8:
+        return Lst_Task8;
+      default:
+        return 0;
+    }
+  }
+
+  /// A page of text is as long as its words once they have come, which its room follows: the page ends under them.
+  void FitPageToWebPage() const {
+    const Handle<gui::RectTransform> page = PageRect();
+    const Handle<gui::RectTransform> room = GetRect(Con_Pages);
+    const Handle<gui::RectTransform> words = GetRect(Con_WebView);
+    if (!page || !room || !words || words->Height() <= 0) return;
+    // What the room, as tall as the whole page gives it, leaves under the words.
+    const float spare = std::max(std::floor(room->Height() + page->OffsetMin().y - words->Height()), 0.0f);
+    if (spare != page->OffsetMin().y) page->SetOffsets(Vec2(page->OffsetMin().x, spare), page->OffsetMax());
   }
 
   void ShowMode() {
@@ -605,22 +676,9 @@ class UIBinderActivityMain final : public ClosableBinder {
     onUpdateLst(list, quests_);
   }
 
-  /// A list of quests that a phone shows whole shares what a taller screen adds to the page among its rows, so that
-  /// they reach as far down it as on a phone; a longer one shows more of its rows there instead.
-  void ShareAddedHeight(int list, std::size_t rows) {
-    const Handle<ListBase> quests = GetComponent<ListBase>(list);
-    const Handle<SceneObject> room = GetObj(Con_Pages);
-    if (!quests || !room) return;
-    if (!phoneRowHeight_) phoneRowHeight_ = quests->itemHeight;
-    if (*phoneRowHeight_ <= 0) return;
-    const bool whole = rows <= kWholeQuestRows;
-    quests->ShareAddedHeight(*phoneRowHeight_, PageGrowth(*room), whole ? static_cast<int>(rows) : 0);
-  }
-
   void ShowQuests6() {
     ShowBlock(Con_TaskMode6);
     quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
-    ShareAddedHeight(Lst_Task6, quests_.size());
     onUpdateLst(Lst_Task6, quests_);
     UpdateTaskListPos(Lst_Task6);
   }
@@ -766,11 +824,11 @@ class UIBinderActivityMain final : public ClosableBinder {
   bool haveExpired_ = false;
   std::vector<Ref<Quest>> tasks_;
   std::vector<Ref<activity_quest_config>> quests_;
-  /// The quests' rows as tall as on a phone, before they share a taller screen's added height.
-  std::optional<float> phoneRowHeight_;
   std::vector<id_and_num> awards_;
   int catalog_ = kActivities;
   Handle<SceneObject> webView_;
+  /// Whether the page waits for the shown list's first row to end under its rows.
+  bool fitPending_ = false;
   /// The blocks of the mode being drawn, while it is.
   mutable std::optional<std::set<int>> shownBlocks_;
 };
