@@ -74,7 +74,8 @@ TEST_F(MissionMainPanel, ChestsAreClaimedLowestFirstAndThePointsStopAtTheTop) {
   EXPECT_EQ(DataStorage::Instance().my_character_daily_info->task_point_count, 130);
 }
 
-// A claimed mission leaves a fading copy at its place, and the rows after it rise by a row into that place.
+// A claimed mission leaves a fading copy at its place, and the rows after it rise by a row, gap and all, into that
+// place, so that none comes to rest a gap low and the list's last row stands whole.
 TEST_F(MissionMainPanel, TheRowsAfterAClaimedMissionRiseIntoItsPlace) {
   Protocol_activity::SignIn(1);
   ASSERT_EQ(AwaitReplies(), 0);
@@ -97,10 +98,12 @@ TEST_F(MissionMainPanel, TheRowsAfterAClaimedMissionRiseIntoItsPlace) {
   StepSeconds(1);
   const std::vector<float> after = tops();
   ASSERT_GE(after.size(), 3u);
-  // The copy and the row that rose over it share a place, and the next row stands a row below them.
-  const float row = before[0] - before[1];
-  EXPECT_NEAR(after[1], after[0], row / 10);
-  EXPECT_NEAR(after[0] - after[2], row, row / 10);
+  // The row that rose over the shrinking copy stands where the claimed one stood, and the next where the row under
+  // that stood: each rises by a row and the gap under it. Rows of 132 stand 140 apart, so a rise short by the gap is
+  // out by more than 1 in 50.
+  const float slack = (before[0] - before[1]) / 50;
+  EXPECT_NEAR(after[0], before[0], slack);
+  EXPECT_NEAR(after[2], before[1], slack);
 }
 
 /// The chests' buttons, the Claim button and every word of the page that the box covers, each as the player sees it:

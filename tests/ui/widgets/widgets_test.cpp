@@ -657,6 +657,20 @@ TEST_F(Widgets, AListThatFollowsItsRowsSizesWhatHoldsIt) {
   }
 }
 
+// A view ends on a whole line by giving up what lies past its last whole line, counting the room beside it that it may
+// take, and always keeps one line.
+TEST_F(Widgets, AViewGivesUpWhatLiesPastItsWholeLines) {
+  Open(R"(<List slot="1" item="ItemButton" gap="10" edge="5" delayed="false" size="100 250"/>)");
+  const ListBase& list = Find<ListBase>("Content");
+  EXPECT_EQ(list.RoomPastWholeLines(), 0) << "before its items have a height";
+  Fill(3);
+  // Lines of 50 and gaps of 10 within margins of 5: four lines take 240 of 250.
+  const struct {
+    float beside, past;
+  } cases[] = {{0, 10}, {30, 40}, {50, 0}, {-200, 0}};
+  for (const auto& [beside, past] : cases) EXPECT_EQ(list.RoomPastWholeLines(beside), past) << beside;
+}
+
 // A grid made for the portrait screen fills a wider one with more cells a line at its portrait gap; one that doesn't
 // grow with the screen, or whose count is a map's width, keeps its count, and a portrait screen changes nothing.
 TEST_F(Widgets, AGridThatGrowsWithAWideScreenTakesMoreCellsALine) {

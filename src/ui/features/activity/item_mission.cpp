@@ -21,6 +21,7 @@
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -110,13 +111,23 @@ class UIBinderItemMission final : public UIBinder {
     }
   }
 
-  // After a wait the row rises by its own height, easing in.
+  // After a wait the row rises into the place of the one above it, easing in: by its own height and the list's gap
+  // between rows, so that it comes to rest on that row's place and the list's last row stands whole, not a gap low.
   void OnUpdate() override {
     if (!quest_ || !quest_->MoveUpAnim || !moveRt_) return;
     const float t = Time::Now() - moveUpTime_;
     const float eased =
         t <= kMoveUpWait ? 0 : (std::min(t, kMoveUpWait + kMoveUpDuration) - kMoveUpWait) / kMoveUpDuration;
-    moveRt_->SetPivot({0.5f, 0.5f - eased * eased});
+    moveRt_->SetPivot({0.5f, 0.5f - eased * eased * RiseInHeights()});
+  }
+
+  /// The rise to the place of the row above, in the row's own heights.
+  float RiseInHeights() const {
+    const Handle<UIHolder> holder = Holder();
+    const Handle<SceneObject> content = holder ? holder->Object().Parent() : nullptr;
+    const Handle<ListBase> list = content ? content->GetComponent<ListBase>() : nullptr;
+    const float height = moveRt_->Height();
+    return list && height > 0 ? (height + list->vOffset) / height : 1;
   }
 
   void UpdateMission(const Ref<Quest>& quest) {

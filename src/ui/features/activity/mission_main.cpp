@@ -7,6 +7,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
+#include "engine/gui/layout.h"
 #include "game/events.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -18,6 +19,7 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -46,6 +48,8 @@ enum Slot {
   Img_Award = 36,
   Txt_AwardDes = 37,
   Txt_Title = 38,
+  /// The room under the list that its whole rows leave.
+  Obj_RoomUnderRows = 40,
 };
 enum Event {
   Close_MissionMain = 1,
@@ -104,6 +108,20 @@ class UIBinderMissionMain final : public ClosableBinder {
   }
 
   void OnEnd() override { ForEachDot(&UIFeatureNew::Remove); }
+
+  void OnListInited(int slot) override {
+    if (slot == Lst_DailyMission || slot == Lst_AchievementMission) FitListToWholeRows(slot);
+  }
+
+  /// The list is as tall as the whole rows that its room holds, whatever the screen's height, and the rest of the room
+  /// stands under it: no row stands cut at the list's foot, before a claim or after it.
+  void FitListToWholeRows(int slot) const {
+    const Handle<ListBase> list = GetComponent<ListBase>(slot);
+    const Handle<gui::RectTransform> under = GetRect(Obj_RoomUnderRows);
+    if (!list || !under || list->itemHeight <= 0) return;
+    // The room is the list's view and what stands under it now.
+    gui::TemplateLayout::SetLeastHeight(*under, list->RoomPastWholeLines(under->Height()));
+  }
 
   void OnUpdate() override {
     if (!needUpdateList_) return;

@@ -1,6 +1,7 @@
 #include "ui/widgets/lists/list_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 #include "engine/core/reflect.h"
@@ -348,6 +349,14 @@ void ListBase::RefreshByEmbedCon() {
 
 void ListBase::ShareAddedHeight(float phone, float added, int lines) {
   itemHeight = phone + (lines > 0 ? std::max(added, 0.0f) / static_cast<float>(lines) : 0);
+}
+
+float ListBase::RoomPastWholeLines(float beside) const {
+  const float line = itemHeight + vOffset;
+  if (itemHeight <= 0 || line <= 0) return 0;
+  // Each line with the gap after it, the last one's gap taken back.
+  const float room = RoomBeyondLines(0, itemHeight) + beside;
+  return std::max(room - std::max(std::floor(room / line), 1.0f) * line, 0.0f);
 }
 
 float ListBase::RoomBeyondLines(int lines, float height) const {

@@ -81,6 +81,9 @@ class ListBase : public UIActionBase {
   void ShareAddedHeight(float phone, float added, int lines);
   /// How much taller the view is than `lines` lines of `height`, with their gaps and margins; 0 without a view.
   float RoomBeyondLines(int lines, float height) const;
+  /// What the view, with `beside` more units along it, holds past the whole lines of its items (one at least): the
+  /// room it gives up to end on a whole line. 0 before its items have a height.
+  float RoomPastWholeLines(float beside = 0) const;
 
  protected:
   void OnCreated() override { EnsureBound(); }
