@@ -161,7 +161,7 @@ TEST_F(Stamps, AStampGivenAsAnItemBecomesSpareStampsAndNoBagRow) {
   }
 }
 
-TEST_F(Stamps, AStampIsWornLevelledAndRaisedAGradeWithCopiesOtherThanItself) {
+TEST_F(Stamps, AStampIsWornLevelledAndRaisedAGradeWithItsSpareCopies) {
   const std::vector<int> ids = AddStamps(kEmberBrow, 3);
   Protocol_character::StampToSlot(ids[0]);
   ASSERT_EQ(AwaitReplies(), 0);
@@ -189,11 +189,40 @@ TEST_F(Stamps, AStampIsWornLevelledAndRaisedAGradeWithCopiesOtherThanItself) {
 
   EXPECT_FALSE(Stamp(ids[0]));  // The first copy in store order went.
 
-  // A spare stamp is not its own copy: alone at its grade, it stays where it is.
+  // A spare stamp is one of its own copies: alone at its grade it is raised and spends nothing more.
   server_.Arrange([&](Player me) { me.Rows<stamp_info>().Find(&stamp_info::id, ids[2])->level = 2; });
   Protocol_character::StampTierLevelUp(ids[2]);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Stamp(ids[2])->tier_level, 2);
+  EXPECT_EQ(StampCount(), 2);
+}
+
+TEST_F(Stamps, ASpareStampCountsItselfAmongTheCopiesItsGradeTakesAndOnlyTheOthersGo) {
+  // Grade 4 takes two copies at grade 3 and stamp level 5.
+  const std::vector<int> ids = AddStamps(kEmberBrow, 3, 3);
+  server_.Arrange([&](Player me) {
+    me.Give(kSealDust, 500);
+    me.Rows<stamp_info>().Find(&stamp_info::id, ids[0])->level = 5;
+    me.Rows<stamp_info>().Find(&stamp_info::id, ids[1])->level = 5;
+  });
+  Protocol_character::StampToSlot(ids[0]);
+  ASSERT_EQ(AwaitReplies(), 0);
+  server_.Arrange([&](Player me) { me.Rows<stamp_info>().Find(&stamp_info::id, ids[2])->tier_level = 2; });
+  // Worn, it has one copy at its grade: too few, and nothing is spent.
+  const int gold = Mine().my_character_info->gold;
+  Protocol_character::StampTierLevelUp(ids[0]);
   EXPECT_NE(AwaitReplies(), 0);
-  EXPECT_EQ(Stamp(ids[2])->tier_level, 1);
+  EXPECT_EQ(std::tuple(StampCount(), Stamp(ids[0])->tier_level, Mine().my_character_info->gold),
+            std::tuple(3, 3, gold));
+  // Once ids[0] is spare again, ids[1] and it make two: ids[0] goes, ids[1] is raised.
+  Protocol_character::StampToSlot(ids[2]);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::StampTierLevelUp(ids[1]);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Stamp(ids[1])->tier_level, 4);
+  EXPECT_FALSE(Stamp(ids[0]));
+  EXPECT_EQ(StampCount(), 2);
+  EXPECT_EQ(Mine().my_character_info->gold, gold - 40000);
 }
 
 TEST_F(Stamps, SellsOnlyAListOfTheRequestersSpareStampsEachOnce) {

@@ -30,39 +30,50 @@ int AddSpareStamp(server::Player me, int level) {
 
 bool Enabled(const UIHolder& view, int slot) { return view.GetObj(slot)->GetComponent<UIButton>()->IsEnable(); }
 
-// A spare stamp is not its own copy, as the server holds: alone it offers no grade-up, with a copy it is raised.
-TEST(StampUpGrade, ASpareStampAloneIsNoCopyOfItselfAndWithACopyIsRaised) {
+// A spare stamp is one of its own copies, as the server counts: alone it is raised and nothing else goes. Worn, it
+// needs a spare copy beside it.
+TEST(StampUpGrade, ASpareStampIsItsOwnCopyAndAWornOneNeedsAnother) {
   StartUi();
   EnteredPlayer game;
-  int raised = 0;
+  int spare = 0, worn = 0;
   game.Arrange([&](server::Player me) {
     me.SetLevel(40);
     me.Give(ENUM_CONDITION_GOLD, 100000);
     me.Give(kSealDust, 100);
-    raised = AddSpareStamp(me, 2);
+    spare = AddSpareStamp(me, 2);
   });
-  const auto open = [&]() -> UIHolder& {
-    TD::val.Set(kUpGradeStampKey, raised);
+  const auto open = [&](int id) -> UIHolder& {
+    TD::val.Set(kUpGradeStampKey, id);
     UIHolder& view = OpenPanel(UIPanelType::StampUpGrade);
     StepFrames();
     return view;
   };
 
-  UIHolder& alone = open();
-  EXPECT_FALSE(Enabled(alone, kUpGradeButton));
-  UIHub::CloseUI(alone.insID);
-  StepFrames();
-
-  game.Arrange([](server::Player me) { AddSpareStamp(me, 1); });
-  UIHolder& paired = open();
-  ASSERT_TRUE(Enabled(paired, kUpGradeButton));
-  Click(paired, kUpGrade);
+  UIHolder& alone = open(spare);
+  ASSERT_TRUE(Enabled(alone, kUpGradeButton));
+  Click(alone, kUpGrade);
   ASSERT_EQ(AwaitReplies(), 0);
   StepFrames();
-  const Ref<stamp_info> after = DataStorage::Instance().my_stamp_info_arr.Find(&stamp_info::id, raised);
+  const Ref<stamp_info> after = DataStorage::Instance().my_stamp_info_arr.Find(&stamp_info::id, spare);
   ASSERT_TRUE(after);
   EXPECT_EQ(after->tier_level, 2);
   EXPECT_EQ(DataStorage::Instance().my_stamp_info_arr.Count(), 1);
+  UIHub::CloseUI(alone.insID);
+  StepFrames();
+
+  game.Arrange([&](server::Player me) {
+    worn = AddSpareStamp(me, 2);
+    me.Rows<stamp_info>().Find(&stamp_info::id, worn)->slot = 1;
+    me.One<profession_info>().stamp_slot_1 = worn;
+  });
+  UIHolder& lone = open(worn);
+  EXPECT_FALSE(Enabled(lone, kUpGradeButton));
+  UIHub::CloseUI(lone.insID);
+  StepFrames();
+
+  game.Arrange([](server::Player me) { AddSpareStamp(me, 1); });
+  UIHolder& paired = open(worn);
+  EXPECT_TRUE(Enabled(paired, kUpGradeButton));
 }
 
 }  // namespace

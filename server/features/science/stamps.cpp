@@ -81,8 +81,8 @@ void StampLevelUp(Request& request, int stamp_ins_id) {
   ++stamp.level;
 }
 
-/// The next grade takes its price, the stamp level it names and spare copies of the stamp at its grade, which are
-/// used up. The stamp itself is never one of them.
+/// The next grade takes its price, the stamp level it names and spare copies of the stamp at its grade, counted as
+/// the panel counts them: a spare stamp is one of its own copies and is the one raised, the others are used up.
 void StampTierLevelUp(Request& request, int stamp_ins_id) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP);
@@ -98,11 +98,13 @@ void StampTierLevelUp(Request& request, int stamp_ins_id) {
     return other.id != stamp.id && other.slot == 0 && other.stamp_id == stamp.stamp_id &&
            other.tier_level == stamp.tier_level;
   });
-  Require(std::ssize(copies) >= next->cost_self, "You have too few spare copies of this stamp.");
+  const int itself = stamp.slot == 0 ? 1 : 0;
+  const int spent = std::max(next->cost_self - itself, 0);
+  Require(std::ssize(copies) >= spent, "You have too few spare copies of this stamp.");
   // The copies of the lowest levels go first.
   std::ranges::stable_sort(copies, {}, [](const Ref<stamp_info>& copy) { return copy->level; });
   std::set<int> used;
-  for (int n = 0; n < next->cost_self; ++n) used.insert(copies[n]->id);
+  for (int n = 0; n < spent; ++n) used.insert(copies[n]->id);
   me.Pay(next->cost);
   me.Rows<stamp_info>().RemoveIf([&](const stamp_info& other) { return used.contains(other.id); });
   stamp.tier_level = next->tier_level;

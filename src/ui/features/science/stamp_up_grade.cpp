@@ -141,13 +141,11 @@ class UIBinderStampUpGrade final : public ClosableBinder {
   StampLines NextAttrList;
 
  private:
-  /// Unplaced copies of the same stamp at the same grade. The stamp itself is never one: the server spends copies, not
-  /// the stamp being raised, so counting it would offer a grade-up the server refuses.
+  /// Unplaced copies of the same stamp at the same grade, the stamp itself among them when it is in no slot.
   int OwnCopies() const {
     int copies = 0;
     for (const Ref<stamp_info>& other : DataStorage::Instance().my_stamp_info_arr) {
-      if (other->id != stampinfo->id && other->stamp_id == stampinfo->stamp_id &&
-          other->tier_level == stampinfo->tier_level && other->slot == 0) {
+      if (other->stamp_id == stampinfo->stamp_id && other->tier_level == stampinfo->tier_level && other->slot == 0) {
         ++copies;
       }
     }
