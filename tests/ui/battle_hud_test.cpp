@@ -2641,6 +2641,38 @@ TEST_F(BattleScreenTest, ASkillsNamePlacedAgainOffABoxKeepsNearWhereItStood) {
   }
 }
 
+// Left where it was cast as its caster leapt at a foe, "Pounce" stood some 200 px over the fight, over no fighter,
+// while the pet fought below. A name goes where its caster goes: across the screen, towards the camera or away.
+TEST_F(BattleScreenTest, ASkillsNameGoesWhereItsCasterLeaps) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  const Vec2 from = camera.PixelRect().Center();
+  // How far it leaps in a third of a second, on the screen.
+  for (const Vec2& leap : {Vec2(120, 0), Vec2(-100, -80), Vec2(80, 100)}) {
+    SCOPED_TRACE(testing::Message() << "a leap of " << leap.x << ", " << leap.y << " px");
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+    pet_->SetPosition(Under(from, pet_->Position().y));
+    const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+    ASSERT_TRUE(name);
+    StepFrames(6);
+    const auto overCaster = [&] {
+      return LettersOnScreen(*name).Center() - Vec2(camera.WorldToScreenPoint(pet_->Position()));
+    };
+    const Vec2 before = overCaster();
+    const Vec3 start = pet_->Position(), end = Under(from + leap, start.y);
+    for (int frame = 1; frame <= 10; ++frame) {
+      pet_->SetPosition(glm::mix(start, end, frame / 10.0f));
+      StepFrames();
+    }
+    // Over it as before, its letters risen a little farther, and larger or smaller as it came nearer or went away.
+    const Vec2 after = overCaster();
+    EXPECT_LT(std::abs(after.x - before.x), LettersOnScreen(*name).Height()) << before.x << " to " << after.x;
+    EXPECT_GT(after.y, 0) << before.y << " to " << after.y;
+    EXPECT_GT(name->floatText->GetColor().a, 0.5f);
+  }
+}
+
 // Carried by the following camera into the combo counter's word as it faded, "Gore" stood right against it and read
 // "COMBOGore". Within a space of the counter's letters, as a placed name keeps off them, a carried name is hidden.
 TEST_F(BattleScreenTest, ASkillsNameCarriedOntoTheComboCounterKeepsASpaceOffIt) {

@@ -49,6 +49,9 @@ constexpr float kNameMostDrop = 1;
 /// lines more over a loot box that came onto it, "Pounce" stood some 190 px over its caster, which had leapt on, over
 /// no fighter, and read as a stray label; where nothing that near is clear, it stands beside or lower, or fades.
 constexpr float kNameMostLift = 1;
+/// How far a name's caster may move in a frame, in metres, for the name to follow it: a leap at a foe moves it less
+/// than a metre; farther, its pooled body was put up elsewhere.
+constexpr float kMostFollowed = 2;
 constexpr float kWordSpread = 0.5f;
 constexpr float kOwnWordRiseMin = 1;
 constexpr float kOwnWordRiseMax = 2;
@@ -277,6 +280,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   waitingSince_.reset();
   showsSkillName_ = false;
   casterId_ = 0;
+  caster_ = nullptr;
   isWord_ = false;
   placedClear_ = false;
   clip_ = nullptr;
@@ -355,7 +359,24 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   Play();
   showsSkillName_ = true;
   casterId_ = caster.OwnerActor ? caster.OwnerActor->Object().Id() : 0;
+  caster_ = caster.OwnerActor;
+  if (caster_) casterAt_ = caster_->GetTransform().Position();
   clip_ = animator_->FindClip(kNameClip);
+}
+
+void UIFloatNumber::FollowCaster() {
+  if (!showsSkillName_ || !caster_) return;
+  const Vec3 at = caster_->GetTransform().Position();
+  const Vec3 moved = at - casterAt_;
+  // Gone from the fight, or put up elsewhere, it leaves its name where it is.
+  if (!caster_->Object().ActiveInHierarchy() || glm::length(moved) > kMostFollowed) {
+    caster_ = nullptr;
+    return;
+  }
+  // Standing, it stays where it was put.
+  if (glm::length(moved) < kClearance) return;
+  casterAt_ = at;
+  GetTransform().SetPosition(GetTransform().Position() + moved);
 }
 
 void UIFloatNumber::KeepNear() {
@@ -681,6 +702,9 @@ void UIFloatNumber::KeepAcross(const Camera& camera, const std::vector<Moment>& 
 
 void UIFloatNumber::LateUpdate() {
   if (!InSight()) return;
+  // Left where "Pounce" was cast as its caster leapt at a foe, the name stood some 200 px over the fight, over no
+  // fighter: it goes where its caster goes, and its letters keep off what they kept off as the camera's carrying does.
+  FollowCaster();
   BattleHUDManager::Instance().KeepNumbersClear();
   if (glide_ != Vec2(0)) Glide();
   if (!keptAcross_ && !keptRise_) return;
@@ -1277,6 +1301,7 @@ void UIFloatNumber::Recycle() {
   waitingSince_.reset();
   showsSkillName_ = false;
   casterId_ = 0;
+  caster_ = nullptr;
   clip_ = nullptr;
   keptAcross_.reset();
   keptRise_.reset();

@@ -11,6 +11,7 @@
 
 namespace tavu {
 
+class Actor;
 struct AnimationClip;
 class Animator;
 class Camera;
@@ -144,6 +145,8 @@ class UIFloatNumber final : public Component {
   std::optional<Letters> LettersOnScreen(const Camera& camera) const;
   /// Whether a name's letters, shown, stand within a space of the combo counter's, as a placed name keeps off them.
   bool AgainstComboCounter(const Camera& camera) const;
+  /// Moves a name's object as far as its caster has moved since it was last looked at.
+  void FollowCaster();
   /// Carries a number's letters on towards where it was placed again.
   void Glide();
   /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
@@ -212,6 +215,9 @@ class UIFloatNumber final : public Component {
   Handle<Animator> animator_;
   bool showsSkillName_ = false;
   int casterId_ = 0;
+  /// The actor whose skill's name it shows, and where it stood when last looked at: the name goes where it goes.
+  Handle<Actor> caster_;
+  Vec3 casterAt_{0};
   /// A result word, whose object stays where it was put: its letters step aside, within a number's spread.
   bool isWord_ = false;
   /// What the animation plays for a name, a number or a word.
