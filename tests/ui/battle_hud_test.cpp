@@ -2673,6 +2673,48 @@ TEST_F(BattleScreenTest, ASkillsNameGoesWhereItsCasterLeaps) {
   }
 }
 
+// Carried against "Pounce", "Spores" read "PounceSpores" on the tall screen. Of two names that come within a space of
+// each other, the one put up first, which the player has read, is hidden for the rest of its rise.
+TEST_F(BattleScreenTest, OfTwoSkillNamesThatComeTogetherTheEarlierIsHidden) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  const Vec2 hero(camera.WorldToScreenPoint(Hero().Position()));
+  for (const bool petFirst : {true, false}) {
+    SCOPED_TRACE(petFirst ? "the pet's name put up first" : "the hero's name put up first");
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+    // Beside the hero, far enough for the two names to stand apart; then towards it, until the pet's name stands
+    // where the hero's does.
+    const Vec2 beside = hero + Vec2(220, 0);
+    const Vec3 start = Under(beside, pet_->Position().y);
+    pet_->SetPosition(start);
+    StepFrames();
+    const Handle<UIFloatNumber> first = PutUpName(petFirst ? petSkill_ : heroSkill_);
+    ASSERT_TRUE(first);
+    StepFrames(2);
+    const Handle<UIFloatNumber> later = PutUpName(petFirst ? heroSkill_ : petSkill_);
+    ASSERT_TRUE(later && later != first);
+    StepFrames();
+    const UIFloatNumber& pets = petFirst ? *first : *later;
+    const UIFloatNumber& heros = petFirst ? *later : *first;
+    const Vec3 end = Under(beside + LettersOnScreen(heros).Center() - LettersOnScreen(pets).Center(), start.y);
+    int near = 0;
+    for (int frame = 0; frame < 30 && later->InSight(); ++frame) {
+      pet_->SetPosition(glm::mix(start, end, std::min(1.0f, frame / 15.0f)));
+      StepFrames();
+      if (!Posed(*first) || !Posed(*later)) continue;
+      const Rect a = LettersOnScreen(*first), b = LettersOnScreen(*later);
+      // About a space: a quarter of the letters' height.
+      const Vec2 space(std::min(a.Height(), b.Height()) / 4);
+      if (!Meet({a.min - space, a.max + space}, b)) continue;
+      ++near;
+      EXPECT_EQ(first->floatText->GetColor().a, 0) << "frame " << frame;
+      EXPECT_GT(later->floatText->GetColor().a, 0.9f) << "frame " << frame;
+    }
+    EXPECT_GT(near, 0);
+  }
+}
+
 // Carried by the following camera into the combo counter's word as it faded, "Gore" stood right against it and read
 // "COMBOGore". Within a space of the counter's letters, as a placed name keeps off them, a carried name is hidden.
 TEST_F(BattleScreenTest, ASkillsNameCarriedOntoTheComboCounterKeepsASpaceOffIt) {

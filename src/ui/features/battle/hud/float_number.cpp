@@ -756,11 +756,14 @@ void UIFloatNumber::LateUpdate() {
   }
   if (aside != aside_ || lift != lift_) Offset(aside, lift);
   // Carried against the combo counter's word as it faded, "Gore" read as "COMBOGore": within a space of the counter's
-  // letters, as a placed name keeps off them, it is hidden for the rest of its rise.
-  if (showsSkillName_ && !cut_ && AgainstComboCounter(*camera)) {
+  // letters, as a placed name keeps off them, it is hidden for the rest of its rise. Of two names within a space of
+  // each other, so is the one put up first, which the player has read: carried against "Pounce", "Spores" read
+  // "PounceSpores".
+  if (showsSkillName_ && !cut_ && Against(*camera, BattleHUDManager::ComboCounterDrawn())) {
     cut_ = true;
     floatText->SetColor(floatText->GetColor().WithAlpha(0));
   }
+  if (showsSkillName_) PartFromNames(*camera);
   // Carried up against a name, "Pounce821" read as one word.
   if (showsSkillName_) BattleHUDManager::Instance().KeepNumbersOff(*this);
 }
@@ -1037,16 +1040,31 @@ bool UIFloatNumber::AgainstName(const UIFloatNumber& name) const {
          apart.x < mine->half.x + theirs->half.x + kTextGap / 2 * std::min(mine->unit, theirs->unit);
 }
 
-bool UIFloatNumber::AgainstComboCounter(const Camera& camera) const {
-  if (floatText->GetColor().a <= 0) return false;
-  const Rect counter = BattleHUDManager::ComboCounterDrawn();
-  if (counter.IsEmpty()) return false;
+void UIFloatNumber::PartFromNames(const Camera& camera) {
+  for (const Handle<UIFloatNumber>& other : BattleHUDManager::Instance().ShownTexts()) {
+    if (cut_) return;
+    if (!other || other.Get() == this || !other->ShowsSkillName() || other->cut_ ||
+        other->floatText->GetColor().a <= 0) {
+      continue;
+    }
+    const std::optional<Letters> theirs = other->LettersOnScreen(camera);
+    if (!theirs || !Against(camera, {theirs->at - theirs->half, theirs->at + theirs->half})) continue;
+    // Of two put up in one frame, the one on the first object counts as the earlier.
+    const float mine = Played(), age = other->Played();
+    UIFloatNumber& earlier = mine > age || (mine == age && Object().Id() < other->Object().Id()) ? *this : *other;
+    earlier.cut_ = true;
+    earlier.floatText->SetColor(earlier.floatText->GetColor().WithAlpha(0));
+  }
+}
+
+bool UIFloatNumber::Against(const Camera& camera, const Rect& kept) const {
+  if (floatText->GetColor().a <= 0 || kept.IsEmpty()) return false;
   const std::optional<Letters> letters = LettersOnScreen(camera);
   if (!letters) return false;
   // Its letters and the gaps they are placed with: a space beside them, half a line's gap over and under.
   const Vec2 half = letters->half + Vec2(kTextGap, kLineGap / 2) * letters->unit;
-  return letters->at.x + half.x > counter.min.x + kClearance && letters->at.x - half.x < counter.max.x - kClearance &&
-         letters->at.y + half.y > counter.min.y + kClearance && letters->at.y - half.y < counter.max.y - kClearance;
+  return letters->at.x + half.x > kept.min.x + kClearance && letters->at.x - half.x < kept.max.x - kClearance &&
+         letters->at.y + half.y > kept.min.y + kClearance && letters->at.y - half.y < kept.max.y - kClearance;
 }
 
 void UIFloatNumber::StepOffName(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,

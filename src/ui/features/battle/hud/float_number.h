@@ -143,8 +143,12 @@ class UIFloatNumber final : public Component {
     float unit;
   };
   std::optional<Letters> LettersOnScreen(const Camera& camera) const;
-  /// Whether a name's letters, shown, stand within a space of the combo counter's, as a placed name keeps off them.
-  bool AgainstComboCounter(const Camera& camera) const;
+  /// Whether a name's letters, shown, stand within a space of the rectangle (the screen's pixels, y up), as a placed
+  /// name keeps off the combo counter's letters.
+  bool Against(const Camera& camera, const Rect& kept) const;
+  /// Of its name and each other name that shows within a space of it, hides the one put up first for the rest of its
+  /// rise.
+  void PartFromNames(const Camera& camera);
   /// Moves a name's object as far as its caster has moved since it was last looked at.
   void FollowCaster();
   /// Carries a number's letters on towards where it was placed again.
