@@ -2612,32 +2612,62 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomOverItsCasterStandsLowerUnderABox)
   EXPECT_GT(ShownWholeOff(*name, box), 20);
 }
 
-// A loot box that came onto "Pounce" as it rose lifted it two lines more, over the box, some 190 px over its caster,
-// which had leapt on: it stood over no fighter and read as a stray label. Put up, a name may stand so high to clear a
-// box; placed again off one that came after it, it keeps within a line over where it stood, here under the box.
+// A loot box that came onto "Pounce" as it rose lifted it two lines more, over the box, some 190 px over its caster:
+// it stood over no fighter and read as a stray label. Put up under the box, a name may stand so high to clear it;
+// placed again off the box that opens after it, it keeps within a line over where it stood, or isn't shown.
 TEST_F(BattleScreenTest, ASkillsNamePlacedAgainOffABoxKeepsNearWhereItStood) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
-  const Rect screen = Camera::Main()->PixelRect();
-  const Handle<UIFloatNumber> name = PutUpNameInTheMiddle();
+  const auto openBox = [] {
+    UIHub::LoadUI(UIPanelType::AwardEquipLoot);
+    StepFrames(2);
+    const std::vector<Handle<UIHolder>> shown = UIHub::GetHolders(UIPanelType::AwardEquipLoot);
+    return shown.empty() || shown.front()->Object().ChildList().empty()
+               ? Rect{}
+               : OnScreen(*shown.front()->Object().ChildList().front());
+  };
+  const auto closeBox = [] {
+    UIHub::CloseUI(UIPanelType::AwardEquipLoot);
+    StepSeconds(0.5f);
+  };
+  const Rect box = openBox();
+  ASSERT_FALSE(box.IsEmpty());
+  closeBox();
+  // Where its letters stand over the pet once grown; then the pet, so that they stand under the box's top, where
+  // more than a line's lift, and more than a line's drop, clears it.
+  const Vec2 under(box.Center().x, box.min.y - 150);
+  pet_->SetPosition(Under(under, pet_->Position().y));
+  Handle<UIFloatNumber> name = PutUpName(petSkill_);
   ASSERT_TRUE(name);
-  const Rect start = LettersOnScreen(*name);
-  // Across the screen, from just under the letters to some two lines over them.
-  const Rect box{{screen.min.x, start.min.y - 2}, {screen.max.x, start.max.y + 2.5f * start.Height()}};
+  StepFrames(6);
+  const Rect grown = LettersOnScreen(*name);
+  const float wanted = box.max.y - box.Height() * 0.3f;
+  pet_->SetPosition(Under(under + Vec2(0, wanted - grown.Center().y), pet_->Position().y));
   for (const bool again : {false, true}) {
     SCOPED_TRACE(again ? "placed again" : "put up");
-    name->KeepInView({});
-    if (again) name->KeepNear();
-    name->KeepInView({box});
-    StepFrames();
-    const Rect letters = LettersOnScreen(*name);
-    if (!again) {
-      EXPECT_GE(letters.min.y, box.max.y) << "put up, it clears the box over it";
-      continue;
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+    if (!again) openBox();
+    name = PutUpName(petSkill_);
+    ASSERT_TRUE(name);
+    StepFrames(2);
+    if (again) openBox();
+    int over = 0, shown = 0;
+    for (int frame = 0; frame < 30 && name->InSight(); ++frame) {
+      StepFrames();
+      if (!Posed(*name) || name->floatText->GetColor().a <= 0) continue;
+      ++shown;
+      const Rect letters = LettersOnScreen(*name);
+      EXPECT_FALSE(Meet(letters, box)) << "frame " << frame;
+      over += letters.min.y >= box.max.y;
     }
-    EXPECT_LT(letters.min.y, box.max.y) << "placed again, it stands over the box, far from where it stood";
-    // Lower, under the box, over its caster.
-    EXPECT_GT(ShownWholeOff(*name, box), 20);
+    if (again) {
+      // Nearer, off the box, or, with no room so near, not shown.
+      EXPECT_EQ(over, 0) << "placed again, it stood over the box, far from where it stood";
+    } else {
+      EXPECT_GT(over, 20) << "put up, it clears the box over it";
+      EXPECT_EQ(over, shown);
+    }
+    closeBox();
   }
 }
 
