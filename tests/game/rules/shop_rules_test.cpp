@@ -37,6 +37,10 @@ TEST(ShopRules, PricesGoldExchangesPastTheListByItsLastEntry) {
     UsedToday(freeUsed, paidMade);
     EXPECT_EQ(GetCost(kFreeExchanges, kPaidExchanges, count), cost) << freeUsed << " " << paidMade << " " << count;
   }
+  // The multi-exchange's prices are paid ones, its one alone too while free ones are left.
+  UsedToday(0, 2);
+  EXPECT_EQ(PaidCost(kPaidExchanges, 1), 30);
+  EXPECT_EQ(PaidCost(kPaidExchanges, 2), 60);
 }
 
 TEST(ShopRules, AStandingPriceHoldsForEveryLaterExchange) {

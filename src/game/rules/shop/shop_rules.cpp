@@ -30,29 +30,34 @@ Pair GetCost(int dailylimit, int dailybuy, int count) {
   const DataStorage& store = DataStorage::Instance();
   // Only the gold exchange asks, so the free uses counted are always its own.
   const int usedFree = store.my_character_daily_info ? store.my_character_daily_info->daily_gold_exchange : 0;
-  Pair cost{.first = GetLimitTime(dailylimit) - usedFree};
+  const Pair cost{.first = GetLimitTime(dailylimit) - usedFree};
   if (count <= 1 && cost.first >= 1) return cost;
+  return {.first = cost.first, .second = PaidCost(dailybuy, count)};
+}
 
+int PaidCost(int dailybuy, int count) {
+  const DataStorage& store = DataStorage::Instance();
   const int start = store.my_character_daily_buy_info ? store.my_character_daily_buy_info->daily_gold_exchange : 0;
   const std::vector<Ref<dailycost_config>> list = getlist_shop(dailybuy);
   // An empty list prices nothing.
-  if (list.empty()) return cost;
+  if (list.empty()) return 0;
+  int diamonds = 0;
   int held = 0;
   for (int i = 0; i < count; ++i) {
     const int index = start + i - held;
     if (index >= static_cast<int>(list.size())) {
-      cost.second += getint_shop(list.back()->cost);
+      diamonds += getint_shop(list.back()->cost);
       continue;
     }
     const dailycost_config& entry = *list[index];
     if (entry.times >= 1) {
-      cost.second += getint_shop(entry.cost);
+      diamonds += getint_shop(entry.cost);
     } else if (entry.times == kPricedFromHereOn) {
-      cost.second += getint_shop(entry.cost);
+      diamonds += getint_shop(entry.cost);
       ++held;
     }
   }
-  return cost;
+  return diamonds;
 }
 
 int GetLimitTime(int dailylimit) {

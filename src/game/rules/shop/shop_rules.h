@@ -23,6 +23,8 @@ struct Pair {
 /// `first`: free gold exchanges left today, which may be negative after a VIP change; `second`: the diamonds for
 /// `count` paid ones. A single exchange while free ones are left costs nothing.
 Pair GetCost(int dailylimit, int dailybuy, int count);
+/// The diamonds for the next `count` paid exchanges of an `ENUM_DAILY_BUY` module, free ones left or not.
+int PaidCost(int dailybuy, int count);
 /// Today's free uses of an `ENUM_DAILY_LIMIT` module at the player's VIP level.
 int GetLimitTime(int dailylimit);
 /// The prices of an `ENUM_DAILY_BUY` module, entry k for purchase k + 1 of the day.

@@ -267,7 +267,8 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
       onUpdateTxt(Txt_Gold10Times, WithNum(kExchangeTimes, ToText(left)));
       diamond10cost = left;
     }
-    _txt_costDiamond10 = ToText(UIFeatureShop::GetCost(kFreeExchanges, kPaidExchanges, diamond10cost).second);
+    // The multi-exchange is always paid, even when one is all that is left, so it never shows a free one's 0.
+    _txt_costDiamond10 = ToText(UIFeatureShop::PaidCost(kPaidExchanges, diamond10cost));
     onUpdateTxt(Txt_Gold10Price, _txt_costDiamond10);
     const UIFeatureShop::Pair one = UIFeatureShop::GetCost(kFreeExchanges, kPaidExchanges, 1);
     _txt_costDiamond = one.first > 0 ? DataParserHelper::getMessage(Messages::kFree) : ToText(one.second);
