@@ -3,6 +3,8 @@
 DIAMONDS = 2
 VIP_POINTS = [60, 300, 1000, 2000, 5000, 10000, 20000, 30000, 50000, 80000]
 VIP_LEVELS_PER_FREE_USE = 3
+# Where the gold exchanges' price list ends from VIP 1 on (shop.gen.py); without VIP the server stops at 20.
+VIP_PAID_GOLD_EXCHANGES = 30
 
 # The purchase's module, what one gives, and its price in diamonds up to each purchase of the day (-1: any further).
 PURCHASES = [
@@ -25,12 +27,22 @@ PURCHASES = [
 ALLOWANCES = {1001: 3, 1002: 2, 1012: 2, 1016: 5, 1023: 3, 1037: 2, 1038: 3, 1072: 5, 1073: 3, 1074: 1, 1075: 5, 1077: 3, 1078: 1}
 
 
+def more(count, *nouns):
+    """"+1 a, b and c" or "+2 as, bs and cs"."""
+    names = [noun if count == 1 else f"{noun}s" for noun in nouns]
+    return f"+{count} " + (", ".join(names[:-1]) + " and " if len(names) > 1 else "") + names[-1]
+
+
 def vip_row(level, points):
-    perks = [f"+{5 * level}% offline rewards", f"+{2 * level} maze steps", f"+{5 * level}% pet adventure experience"]
-    if level >= VIP_LEVELS_PER_FREE_USE:
-        perks.append(f"+{level // VIP_LEVELS_PER_FREE_USE} daily arena, tower and boss attempts")
+    # Everything the level gives, as the game grants it, the shop's (shop.gen.py) and the pets' hunts among them.
+    extra = level // VIP_LEVELS_PER_FREE_USE
+    perks = [f"+{5 * level}% offline rewards and pet hunt experience", f"+{2 * level} maze steps",
+             f"Up to {VIP_PAID_GOLD_EXCHANGES} paid gold exchanges a day"]
+    if extra:
+        perks += [f"+{extra} daily arena, tower and boss attempts", f"{more(extra, 'pet hunt')} at once",
+                  f"{more(extra, 'free gold exchange', 'diamond draw', 'half-price ten draw')} a day"]
     return {"id": level, "name": f"VIP {level}", "description": "\n".join(perks), "icon": f"Icon_VIP_{level}",
-            "shop_item": 2000 + level, "exp": points, "pet_adventure": level // 3, "tech_free_slot": level // 5,
+            "shop_item": 2000 + level, "exp": points, "pet_adventure": extra, "tech_free_slot": level // 5,
             "tech_diamond_slot": level // 3, "pet_adventure_exp": 5 * level, "offline_award": 5 * level,
             "friend_award": level, "maze_move": 2 * level}
 
