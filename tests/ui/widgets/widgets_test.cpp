@@ -671,6 +671,37 @@ TEST_F(Widgets, AViewGivesUpWhatLiesPastItsWholeLines) {
   for (const auto& [beside, past] : cases) EXPECT_EQ(list.RoomPastWholeLines(beside), past) << beside;
 }
 
+// Cut short by its room, a list of whole lines ends at the last row it holds whole, and its window with it; a taller
+// screen's added room holds more of them.
+constexpr std::string_view kWholeLines =
+    R"(<Column name="Window" anchor="top" w="300" max-h="400+extra" padding="20" gap="10">
+      <Box h="30"/>
+      <Box grow="1"><List name="View" slot="1" item="ItemButton" gap="10" delayed="false" follow-rows="true"
+                          whole-lines="true"/></Box>
+    </Column>)";
+
+TEST_F(Widgets, AListOfWholeLinesShowsNoRowCutByItsFoot) {
+  Open(kWholeLines);
+  const struct {
+    int rows;
+    float window, view;
+  } cases[] = {{2, 190, 110}, {5, 370, 290}, {12, 370, 290}, {0, 80, 0}, {6, 370, 290}, {1, 130, 50}};
+  for (const auto& [rows, window, view] : cases) {
+    Fill(rows);
+    EXPECT_EQ(Find("Window").Height(), window) << rows;
+    EXPECT_EQ(Find("View").Height(), view) << rows;
+    if (rows > 0) EXPECT_EQ(Find("Content").Height(), 60 * rows - 10) << rows;
+  }
+}
+
+TEST_F(Widgets, AListOfWholeLinesTakesAsManyMoreAsATallScreenHolds) {
+  // 1080 x 2400 is 720 x 1600 units: 320 more for the list, which holds ten rows whole and cuts none.
+  OpenOnScreen(1080, 2400, kWholeLines);
+  Fill(12);
+  EXPECT_EQ(Find("View").Height(), 590);
+  EXPECT_EQ(Find("Window").Height(), 670);
+}
+
 // A grid made for the portrait screen fills a wider one with more cells a line at its portrait gap; one that doesn't
 // grow with the screen, or whose count is a map's width, keeps its count, and a portrait screen changes nothing.
 TEST_F(Widgets, AGridThatGrowsWithAWideScreenTakesMoreCellsALine) {

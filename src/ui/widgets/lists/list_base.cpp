@@ -23,6 +23,9 @@ namespace {
 /// Between the cells and a list's scroll bar, so that the bar stands clear of their frames.
 constexpr float kBarGap = 4;
 
+/// A line short of its view's end by no more than this counts as whole, as the scroll bar counts it as fitting.
+constexpr float kUnitSlack = 0.5f;
+
 /// By how much the view is wider than on the screen that its layout is made for: what it gains as its parents stretch
 /// with the canvas, less what a greatest width holds back.
 float WiderThanLaidOut(const gui::RectTransform& view) {
@@ -49,8 +52,8 @@ float WiderThanLaidOut(const gui::RectTransform& view) {
 
 TAVU_REFLECT(ListBase, UIActionBase, scrollView, itemPanelType, itemPanelPrefab, isU, isV, rows, columns, fitColumns,
              keepMiddle, uOffset, vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus,
-             followRows, btnPrev, btnNext, whileEmpty, whileFilled, embedLst, embedOffset, interval4Anim, delay4Anim,
-             group4Anim, isStillShow, isURoll4Static, isVRoll4Static);
+             followRows, wholeLines, btnPrev, btnNext, whileEmpty, whileFilled, embedLst, embedOffset, interval4Anim,
+             delay4Anim, group4Anim, isStillShow, isURoll4Static, isVRoll4Static);
 
 void ListBase::BeginFill() {
   EnsureBound();
@@ -243,6 +246,11 @@ void ListBase::UpdateSize(int count, float growing) {
 }
 
 void ListBase::FollowView() {
+  // Laid out anew, as another box of its window showed or the screen's height came, the room may hold more or fewer
+  // whole lines.
+  if (filled_ && followRows && wholeLines && (isU || isV) && ViewSize()[isV ? 1 : 0] != whole_view_) {
+    return FollowRows();
+  }
   if (!filled_ || followRows || host_ || sizing_ || sized_view_ < 0 || (!isU && !isV)) return;
   const float view = ViewSize()[isV ? 1 : 0];
   if (view == sized_view_) return;
@@ -321,14 +329,30 @@ void ListBase::FollowRows() {
   if (!scrollView || (!isU && !isV)) return;
   const int axis = isV ? 1 : 0;
   const Vec2 size = rt().Size();
-  if (!gui::TemplateLayout::SetContentLength(*scrollView->GetComponent<gui::RectTransform>(), axis,
-                                             std::max(size[axis], 0.0f))) {
+  const gui::RectTransform& view = *scrollView->GetComponent<gui::RectTransform>();
+  const float length = std::max(size[axis], 0.0f);
+  if (!gui::TemplateLayout::SetContentLength(view, axis, length)) {
     return UILogError(
         fmt::format("A list of {} follows its rows, but no template lays out its view", EnumName(itemPanelType)));
+  }
+  if (wholeLines) {
+    // Given all its lines, the view takes what room it has; then it keeps as much of that as whole lines fill.
+    gui::TemplateLayout::SetContentLength(view, axis, WholeLinesWithin(view.Size()[axis], length));
+    whole_view_ = view.Size()[axis];
   }
   // The content stretches across the view, whose length has just changed.
   rt().SetSize(size);
   origin_size_[axis] = ViewSize()[axis];
+}
+
+float ListBase::WholeLinesWithin(float room, float length) const {
+  if (!gui::ScrollView::Overflows(length, room)) return length;
+  const float gap = isV ? vOffset : uOffset, edge = isV ? offsetEdge.y : offsetEdge.x;
+  const float line = isV ? itemHeight : itemWidth;
+  if (line <= 0) return length;
+  const float pitch = line + gap;
+  const int lines = std::max(1, static_cast<int>(std::floor((room - 2 * edge + gap + kUnitSlack) / pitch)));
+  return std::min(length, static_cast<float>(lines) * pitch - gap + 2 * edge);
 }
 
 void ListBase::RefreshByEmbedCon() {

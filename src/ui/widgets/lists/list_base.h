@@ -62,6 +62,9 @@ class ListBase : public UIActionBase {
   /// Its view is as long as its lines, up to the room that its template gives it: what holds the view follows it
   /// where its size comes from what it holds (`max-h`).
   bool followRows = false;
+  /// With `followRows`, a view that its room cuts short of its lines ends at the foot of the last line it holds whole,
+  /// and what holds it follows: no line shows cut by its edge, on any screen's height.
+  bool wholeLines = false;
   Handle<SceneObject> btnPrev, btnNext;
   /// Each filling shows the first while it has no values and the second while it has some, as a word in place of an
   /// empty list, or the strip and bands that only its values need.
@@ -166,6 +169,8 @@ class ListBase : public UIActionBase {
   void FitToContent();
   /// Tells the template's layout how long the lines are, where the view follows them.
   void FollowRows();
+  /// The length of the whole lines that `room` holds of lines `length` long, at least one; `length` where it holds all.
+  float WholeLinesWithin(float room, float length) const;
   /// The strip that the bar would take now: an embedded list's is its host's, as it stands in the host's content.
   float WantedStrip(float growing) const;
   /// As the embedded list grows or shrinks, the lines may come to need the bar, or no longer.
@@ -208,6 +213,8 @@ class ListBase : public UIActionBase {
   float own_length_ = 0;
   /// Its view's length along the lines when they were last sized; negative before.
   float sized_view_ = -1;
+  /// Its view's length when `wholeLines` last cut it to whole lines; negative before.
+  float whole_view_ = -1;
   /// The first item in view, for paging.
   int cur_show_min_idx_ = 0;
 };
