@@ -46,6 +46,8 @@ class UIBinderStampLevelUp final : public ClosableBinder {
   enum Event { Close_StampLevelUp = 1, Stronger_StampLevelUp = 2 };
 
   void OnStart() override {
+    // As tall as the detail it opens over, so that none of that window's rim or buttons shows under its own.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateTxt(Txt_Title, MessageId{10777});
     onUpdateTxt(Txt_CostTitle, Messages::kLevelUpCost);
     onUpdateTxt(Txt_Max, Messages::kAtHighestLevel);
