@@ -360,6 +360,53 @@ TEST(NoticePlaces, ABoardsLineKeepsOffATitlesBandAsOffWhatAPlayerReads) {
   }
 }
 
+// A page's title bar across the top beneath a dialog's dimmed screen, the board's line resting across its gold rim at
+// the foot, a row of the page's gifts below it and its dimmed pictures everywhere else: over the rim the line read as
+// stuck on the frame, and moved just off it, amid the gifts at their height, as one more gift's label. It keeps off
+// the bar and stands clear of the gifts' row, though all of it is dimmed.
+TEST(NoticePlaces, ABoardsLineKeepsOffADimmedPagesTitleBarAndOutOfARowOfItsGifts) {
+  using NoticePlaces::Writing;
+  const Rect area = At(0, 0, 720, 1280), line = At(250, 1166, 220, 36), band = At(0, 1184, 720, 96),
+             bottom = At(0, 0, 720, 100);
+  Writing bar{.ink = band, .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Frame};
+  bar.title = bar.framing = true;
+  Writing tabs{.ink = bottom, .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Bar};
+  tabs.framing = tabs.bottom = true;
+  NoticePlaces::Screen screen{
+      .area = area,
+      .writing = {
+          bar, tabs, {.ink = At(0, 100, 720, 1084), .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Picture}}};
+  std::vector<Rect> gifts;
+  for (const float x : {90.f, 250.f, 405.f, 560.f}) {
+    gifts.push_back(At(x, 1080, 70, 75));
+    screen.writing.push_back({.ink = gifts.back(), .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Picture});
+  }
+  const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {line}, screen);
+  ASSERT_EQ(moves.size(), 1u);
+  const Rect placed = Moved(line, moves[0]);
+  EXPECT_FALSE(Meet(placed, band)) << placed.min.y;
+  EXPECT_FALSE(Meet(placed, bottom)) << placed.min.y;
+  EXPECT_TRUE(placed.max.y <= gifts.front().min.y || placed.min.y >= gifts.front().max.y) << placed.min.y;
+}
+
+// A dialog dims the page, its pictures everywhere, and a short dimmed figure under the foot of where the board's line
+// rests: over its head only, the line left its foot showing, a text beneath another. It covers the figure whole or
+// keeps off it, as it may with no more than a short move.
+TEST(NoticePlaces, ABoardsLineCoversADimmedTextWholeOrKeepsOffIt) {
+  using NoticePlaces::Writing;
+  const Rect line = At(250, 600, 220, 36), figure = At(340, 620, 40, 30);
+  Writing text{.ink = figure, .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Fixed, .words = true};
+  text.letters = true;
+  const NoticePlaces::Screen screen{
+      .area = At(0, 0, 720, 1280),
+      .writing = {{.ink = At(0, 0, 720, 1280), .kind = Writing::Kind::Dimmed, .beneath = Writing::Kind::Picture},
+                  text}};
+  const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {line}, screen);
+  ASSERT_EQ(moves.size(), 1u);
+  const Rect placed = Moved(line, moves[0]);
+  EXPECT_TRUE(!Meet(placed, figure) || Within(placed, figure)) << placed.min.y;
+}
+
 // A dialog's dimmed screen over the whole screen, its words everywhere below the top bar: the gold and the hero's
 // power still show through it, and a line over them hides them as over the town, so the board's lines keep off them
 // before they keep off the dimmed words. Dimmed words alone are all alike, and the line stays where it rests.

@@ -566,7 +566,10 @@ class Reader {
       AddFraming({{band.min.x, band.min.y + rim}, {band.max.x, foot}}, clip, Writing::Kind::Bar, true);
       band.min.y = foot;
     }
+    std::vector<Writing>& writing = parts_[part_].writing;
+    const std::size_t before = writing.size();
     AddFraming(band, clip, Writing::Kind::Bar);
+    if (writing.size() > before) writing.back().bottom = bar->typeID == UIPanelType::CommonBottom;
   }
 
   /// The four sides of a window's frame, as wide as its trim, or a panel's drawn edge.
@@ -1142,10 +1145,12 @@ struct Candidate {
   /// A one-line tip's over a bar that a dialog dims, where it reads as the bar's, over its tabs.
   float tabs = 0;
   /// A one-line tip's over a text or a button that a dialog dims: the page beneath is still there to read once the
-  /// dialog closes, so a tip keeps off it before it stays by the window.
+  /// dialog closes, so a tip keeps off it before it stays by the window. A board's line's over such a text's letters
+  /// in part.
   float dimmedWords = 0;
   /// A one-line tip's, clear of all but beside a text's letters, on their line; and between two of them, one on each
-  /// side, where it reads as a row's value, or its label.
+  /// side, where it reads as a row's value, or its label. A board's line over nothing read but frames and what a
+  /// dialog dims is between too beside a text or a picture at its height.
   bool beside = false, between = false;
   /// How many cards or insets it stands within but doesn't cover whole (`Writing::card`), for a one-line tip or a
   /// board's line: not a cover, but a place clear of them goes first.
@@ -1207,6 +1212,7 @@ struct Candidate {
              .barred = barred,
              .carded = card,
              .edge = edge,
+             .between = between ? 1 : 0,
              .framed = framed > 0 ? 1 : 0,
              .dimmedWords = dimmedWords > 0 ? 1 : 0,
              .tabs = tabs > 0 ? 1 : 0,
@@ -1400,6 +1406,9 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
   if (values && writing.framing && writing.kind != Writing::Kind::Dimmed) place.framing += hidden;
   if (values && writing.framing && writing.kind == Writing::Kind::Dimmed && writing.beneath == Writing::Kind::Bar)
     place.barred += hidden;
+  // A line over a dimmed bar reads as one of its tabs: it stands there only where every other place covers what a
+  // player reads.
+  if (notice == Notice::Line && writing.bottom && writing.kind == Writing::Kind::Dimmed) place.barred += hidden;
   // A one-line tip over a dimmed bar reads as the bar's, over its tabs: it stands there only where every other place
   // covers a frame or what a player reads, but before it stands apart from the window it speaks of.
   if (notice == Notice::Tip && writing.framing && writing.kind == Writing::Kind::Dimmed &&
@@ -1448,8 +1457,17 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
         place.figures += covered;
         break;
       }
+      // The page's title bar still frames it beneath the dialog: a line across its rim reads as stuck on it, so it
+      // keeps off the bar before it covers more of what is dimmed.
+      if (notice == Notice::Line && writing.title) place.framed += kFrameCost * covered;
       place.dimmed += (Wordless(writing.beneath) ? kDimmedCost * kPictureCost : kDimmedCost) * covered;
       if (notice == Notice::Tip && !Wordless(writing.beneath)) place.dimmedWords += covered;
+      // A dimmed text's letters hidden in part read as a text under the line: it covers one whole or keeps off it
+      // where it may, as off the Stamp Temple's count of draws left under a stamp's detail.
+      if (notice == Notice::Line && writing.letters && !Wordless(writing.beneath)) {
+        const float whole = Area(writing.ink) * kWholly;
+        place.dimmedWords += ((hidden > 0.f) & (hidden < whole)) ? Lanes(1.f) : Lanes(0.f);
+      }
       break;
     case Writing::Kind::Yielded:
       place.yielded += kYieldedCost * covered;
@@ -1574,14 +1592,18 @@ struct OnLine {
 
 /// It shares a line with a text's letters where it meets their height and stands nearer them across than it is wide;
 /// a gap narrower than the box itself doesn't part it from them, but a dialog's frame does, for a box beside it.
-OnLine LettersOnLine(const Rect& box, const Screen& screen) {
+OnLine LettersOnLine(const Rect& box, const Screen& screen, bool pictures = false) {
   OnLine line;
   const bool outside = screen.window && screen.window->Intersection(box).IsEmpty();
   const auto lettered = [](Writing::Kind kind) { return kind == Writing::Kind::Fixed || kind == Writing::Kind::Row; };
+  const auto pictured = [](Writing::Kind kind) { return kind == Writing::Kind::Picture; };
   for (const Writing& writing : screen.writing) {
-    if (!writing.letters) continue;
-    const bool lit = lettered(writing.kind);
-    if (!lit && !(writing.kind == Writing::Kind::Dimmed && lettered(writing.beneath))) continue;
+    const bool picture =
+        pictures && !writing.letters &&
+        (pictured(writing.kind) || (writing.kind == Writing::Kind::Dimmed && pictured(writing.beneath)));
+    if (!writing.letters && !picture) continue;
+    const bool lit = lettered(writing.kind) || pictured(writing.kind);
+    if (!lit && !(writing.kind == Writing::Kind::Dimmed && (lettered(writing.beneath) || picture))) continue;
     if (outside && Contains(*screen.window, writing.ink)) continue;
     const Rect& ink = writing.ink;
     const float shared = std::min(box.max.y, ink.max.y) - std::max(box.min.y, ink.min.y);
@@ -1698,7 +1720,16 @@ class Places {
   /// dialog, between two of the dimmed page's prices, which still read as one row with it.
   void MarkBeside(std::size_t each) {
     Candidate& place = candidates_[each];
-    if ((notice_ != Notice::Tip && notice_ != Notice::Line) || place.by == Vec2{0} || !place.Clear()) return;
+    if ((notice_ != Notice::Tip && notice_ != Notice::Line) || place.by == Vec2{0}) return;
+    // Over nothing read but frames and what a dialog dims, a line beside a text or a picture at its height reads as
+    // one more of their row, or as its label: among the dimmed page's gifts.
+    if (!place.Clear()) {
+      if (notice_ == Notice::Line && place.fixed == 0 && place.read == 0) {
+        const OnLine line = LettersOnLine(Box(each), screen_, true);
+        place.between = line.anyLeft || line.anyRight;
+      }
+      return;
+    }
     const OnLine line = LettersOnLine(Box(each), screen_);
     place.beside = notice_ == Notice::Tip && (line.left || line.right);
     place.between = notice_ == Notice::Line ? line.anyLeft && line.anyRight : line.left && line.right;

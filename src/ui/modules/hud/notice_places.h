@@ -109,6 +109,8 @@ struct Writing {
   /// or a board's line standing partly or wholly within it reads as one of its lines, so it stands clear of it where it
   /// may, or covers it whole. Nothing else weighs it, nor does anything beneath a dialog's dimmed screen.
   bool card = false;
+  /// The bottom bar's band: beneath a dialog's dimmed screen too, a board's line over it reads as one of its tabs.
+  bool bottom = false;
   bool operator==(const Writing&) const = default;
 };
 
@@ -259,13 +261,14 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
 /// move for each of the boxes, then for each line. The `tips` boxes after the boxes of values are one-line tips, which
 /// a place clear of all keeps off a text's line where another is clear too, but where they rest; the lines keep so off
 /// a place between two texts' letters on their line (those a dialog dims too), and weigh a title's band as a list's
-/// row. A one-line tip keeps to the column of a page held sideways (`Screen::column`) before anything but fixed texts
-/// and buttons, and over a dialog to its window's side (`Screen::window`), off the dimmed bars' bands where it may, but
-/// first off the texts and buttons of the page beneath the dialog, which it would otherwise hide as if they were gone.
-/// Given `standing`, it counts the lines that show: where the lines would cover what a player reads (words, buttons, a
-/// list's rows, pictures) and the upper alone would not, only the upper stands, where it would alone, and the lower
-/// wait for their turn. To `stay`, the lines stand where they rest if that covers nothing and the boxes keep clear of
-/// them there.
+/// row; beneath a dialog they keep off the dimmed title bar, a place beside dimmed pictures or texts at their height, a
+/// dimmed text's letters in part and the dimmed bottom bar before the rest of what it dims. A one-line tip keeps to the
+/// column of a page held sideways (`Screen::column`) before anything but fixed texts and buttons, and over a dialog to
+/// its window's side (`Screen::window`), off the dimmed bars' bands where it may, but first off the texts and buttons
+/// of the page beneath the dialog, which it would otherwise hide as if they were gone. Given `standing`, it counts the
+/// lines that show: where the lines would cover what a player reads (words, buttons, a list's rows, pictures) and the
+/// upper alone would not, only the upper stands, where it would alone, and the lower wait for their turn. To `stay`,
+/// the lines stand where they rest if that covers nothing and the boxes keep clear of them there.
 std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
                                  std::size_t values = 0, std::size_t tips = 0, std::size_t* standing = nullptr,
                                  bool stay = false);
