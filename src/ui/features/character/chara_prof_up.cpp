@@ -93,6 +93,7 @@ class UIBinderCharaProfUp final : public ClosableBinder {
     Img_NextCareerIcon = 15,
     Con_Card = 16,
     Lst_Professions = 17,
+    Txt_NextCareer = 18,
   };
   static constexpr MessageId kConditions{10607};
   static constexpr MessageId kProfession{10608};
@@ -128,8 +129,10 @@ class UIBinderCharaProfUp final : public ClosableBinder {
       onUpdateTxt(Txt_Career, row->name);
       onUpdateTxt(Txt_Describe, row->description);
     }
+    // Named beside its picture, which alone wouldn't say where the arrow leads.
     if (const Ref<profession_config> next = UIFeatureChara::GetProfessionConfigByProfressionId(me->profession + 1)) {
       onUpdateImg(Img_NextCareerIcon, next->award_icon);
+      onUpdateTxt(Txt_NextCareer, next->name);
     }
     const int unlock = me->profession - me->career * kCareerSteps + kStepUnlocks;
     const Ref<SystemUnlockStatus> gate = SystemUnlockManager::GetUnlock(unlock, -1);
