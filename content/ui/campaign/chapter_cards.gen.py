@@ -6,8 +6,10 @@ import random
 from drawing import gradient, hills, picture, rays, wave
 
 WIDTH, HEIGHT = 640, 300
-# The land and the trail take the map's first 1120 units; the open sea under them reaches a tall phone's band.
-MAP_WIDTH, MAP_HEIGHT, LAND_HEIGHT = 720, 1400, 1120
+# The parchment is stretched to the map's height, with the trail down its whole length, since the cards on it are as
+# many as the chapters reached; the sea is a picture of its own that takes the room under them, at its own shape.
+MAP_WIDTH, MAP_HEIGHT, TRAIL_LEGS = 720, 1400, 9
+SEA_WIDTH, SEA_HEIGHT = 640, 620
 
 # (sky top, sky foot, the light: sun or moon, its colour, ridges from far to near, what grows on the nearest,
 #  the name on the ribbon)
@@ -91,49 +93,55 @@ def card(chapter):
 
 
 def old_map():
-    """Parchment with faded coasts, a compass and the dotted trail down the middle, under the cards."""
+    """Parchment with faded coasts and the dotted trail down the middle, under the cards."""
     rng = random.Random(7)
     drawn = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{MAP_WIDTH}" height="{MAP_HEIGHT}" viewBox="0 0 {MAP_WIDTH} {MAP_HEIGHT}">',
-             f'<radialGradient id="paper" gradientUnits="userSpaceOnUse" cx="{MAP_WIDTH / 2:.0f}" cy="{LAND_HEIGHT * 0.45:.0f}" '
-             f'r="{LAND_HEIGHT * 0.62:.0f}"><stop offset="0" stop-color="#f6e9c6"/>'
+             f'<radialGradient id="paper" gradientUnits="userSpaceOnUse" cx="{MAP_WIDTH / 2:.0f}" cy="{MAP_HEIGHT * 0.48:.0f}" '
+             f'r="{MAP_HEIGHT * 0.58:.0f}"><stop offset="0" stop-color="#f6e9c6"/>'
              '<stop offset="0.8" stop-color="#e3cc9a"/><stop offset="1" stop-color="#b88e52"/></radialGradient>',
              f'<rect width="{MAP_WIDTH}" height="{MAP_HEIGHT}" fill="url(#paper)"/>']
-    for n in range(6):
-        drawn.append(f'<path d="M{wave(70 + n, 60 + n * 190, 60, MAP_WIDTH)}" fill="none" stroke="#a37b3c" stroke-width="2" '
+    for n in range(7):
+        drawn.append(f'<path d="M{wave(70 + n, 60 + n * 200, 60, MAP_WIDTH)}" fill="none" stroke="#a37b3c" stroke-width="2" '
                      'opacity="0.35"/>')
-    drawn.append(f'<path d="M360 0' + "".join(f"Q{360 + (90 if n % 2 else -90)} {n * 160 + 80} 360 {n * 160 + 160}" for n in range(6))
-                 + 'Q440 990 420 1000" fill="none" stroke="#7a5a34" stroke-width="6" stroke-dasharray="2 16" stroke-linecap="round" opacity="0.7"/>')
-    for _ in range(26):
-        x, y = rng.uniform(20, MAP_WIDTH - 20), rng.uniform(20, LAND_HEIGHT - 20)
+    drawn.append(f'<path d="M360 0' + "".join(f"Q{360 + (90 if n % 2 else -90)} {n * 160 + 80} 360 {n * 160 + 160}" for n in range(TRAIL_LEGS))
+                 + '" fill="none" stroke="#7a5a34" stroke-width="6" stroke-dasharray="2 16" stroke-linecap="round" opacity="0.7"/>')
+    for _ in range(30):
+        x, y = rng.uniform(20, MAP_WIDTH - 20), rng.uniform(20, MAP_HEIGHT - 20)
         drawn.append(f'<path d="M{x:.0f} {y - 9:.0f}L{x + 7:.0f} {y + 5:.0f}L{x - 7:.0f} {y + 5:.0f}Z" fill="#8a6a3c" opacity="0.3"/>')
-    # Past the chapters opened so far: open sea, islands yet unvisited, a ship and what swims under it.
-    for _ in range(34):
-        x, y = rng.uniform(30, MAP_WIDTH - 60), rng.uniform(720, 1090)
+    drawn.append(f'<rect x="6" y="6" width="{MAP_WIDTH - 12}" height="{MAP_HEIGHT - 12}" rx="10" fill="none" stroke="#7a5a34" '
+                 'stroke-width="3" opacity="0.6"/></svg>')
+    return "".join(drawn)
+
+
+def island(x, y, size):
+    return (f'<ellipse cx="{x}" cy="{y}" rx="{80 * size:.0f}" ry="{30 * size:.0f}" fill="#d9bc84" stroke="#8a6a3c" stroke-width="2.5"/>'
+            + "".join(f'<path d="M{x + dx * size:.0f} {y - 4:.0f}l{18 * size:.0f} {-34 * size:.0f}l{18 * size:.0f} '
+                      f'{34 * size:.0f}Z" fill="#a8865a" stroke="#7a5a34" stroke-width="2"/>' for dx in (-46, -14, 16))
+            + f'<path d="M{x - 52 * size:.0f} {y + 8 * size:.0f}l8 -18l8 18Z" fill="#5a7a44"/>')
+
+
+def sea():
+    """Past the chapters opened so far, in the map's room under the cards: open sea, islands yet unvisited, a ship and
+    what swims under it, a cross for what lies hidden, and the compass; the middle is left open for the trail."""
+    rng = random.Random(11)
+    drawn = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{SEA_WIDTH}" height="{SEA_HEIGHT}" viewBox="0 0 {SEA_WIDTH} {SEA_HEIGHT}">']
+    for _ in range(46):
+        x, y = rng.uniform(10, SEA_WIDTH - 46), rng.uniform(16, SEA_HEIGHT - 12)
         drawn.append(f'<path d="M{x:.0f} {y:.0f}q9 -9 18 0q9 -9 18 0" fill="none" stroke="#6c8a8c" stroke-width="2.5" '
                      'stroke-linecap="round" opacity="0.6"/>')
-    for x, y, size in ((130, 800, 1.0), (190, 1000, 0.7), (520, 760, 0.8)):
-        drawn.append(f'<ellipse cx="{x}" cy="{y}" rx="{80 * size:.0f}" ry="{30 * size:.0f}" fill="#d9bc84" stroke="#8a6a3c" '
-                     'stroke-width="2.5"/>'
-                     + "".join(f'<path d="M{x + dx * size:.0f} {y - 4:.0f}l{18 * size:.0f} {-34 * size:.0f}l{18 * size:.0f} '
-                               f'{34 * size:.0f}Z" fill="#a8865a" stroke="#7a5a34" stroke-width="2"/>' for dx in (-46, -14, 16))
-                     + f'<path d="M{x - 52 * size:.0f} {y + 8 * size:.0f}l8 -18l8 18Z" fill="#5a7a44"/>')
-    drawn.append('<path d="M440 940h70l-12 18h-46Z" fill="#7a5a34"/><path d="M474 938v-56l30 46Z" fill="#f4ead0" stroke="#7a5a34" '
-                 'stroke-width="2"/><path d="M470 938v-44l-22 38Z" fill="#f4ead0" stroke="#7a5a34" stroke-width="2"/>'
-                 '<path d="M474 882l14 4l-14 4Z" fill="#8c2a20"/>')
-    drawn.append('<path d="M300 880q14 -26 28 0M340 880q14 -26 28 0M380 880q10 -20 22 -4l8 -10" fill="none" stroke="#3c6a5c" '
+    drawn += [island(x, y, size) for x, y, size in ((110, 96, 1.0), (520, 64, 0.8), (130, 430, 0.75), (470, 560, 0.6))]
+    drawn.append('<path d="M50 250q14 -26 28 0M90 250q14 -26 28 0M130 250q10 -20 22 -4l8 -10" fill="none" stroke="#3c6a5c" '
                  'stroke-width="6" stroke-linecap="round"/>')
-    drawn.append('<path d="M408 988l24 24M432 988l-24 24" stroke="#8c2a20" stroke-width="6" stroke-linecap="round"/>')
-    cx, cy = 610, 960
+    drawn.append('<path d="M420 330h70l-12 18h-46Z" fill="#7a5a34"/><path d="M454 328v-56l30 46Z" fill="#f4ead0" stroke="#7a5a34" '
+                 'stroke-width="2"/><path d="M450 328v-44l-22 38Z" fill="#f4ead0" stroke="#7a5a34" stroke-width="2"/>'
+                 '<path d="M454 272l14 4l-14 4Z" fill="#8c2a20"/>')
+    drawn.append('<path d="M563 188l24 24M587 188l-24 24" stroke="#8c2a20" stroke-width="6" stroke-linecap="round"/>')
+    cx, cy = 560, 420
     drawn.append(f'<circle cx="{cx}" cy="{cy}" r="52" fill="none" stroke="#7a5a34" stroke-width="3" opacity="0.7"/>'
                  + "".join(f'<path d="M{cx} {cy}L{cx + 10 * math.cos(a + 1.57):.1f} {cy + 10 * math.sin(a + 1.57):.1f}'
                            f'L{cx + 46 * math.cos(a):.1f} {cy + 46 * math.sin(a):.1f}Z" fill="#{"8c2a20" if i == 3 else "7a5a34"}" '
                            f'opacity="0.8"/>' for i, a in enumerate(k * math.pi / 2 for k in range(4))))
-    for _ in range(22):
-        x, y = rng.uniform(30, MAP_WIDTH - 60), rng.uniform(LAND_HEIGHT + 10, MAP_HEIGHT - 30)
-        drawn.append(f'<path d="M{x:.0f} {y:.0f}q9 -9 18 0q9 -9 18 0" fill="none" stroke="#6c8a8c" stroke-width="2.5" '
-                     'stroke-linecap="round" opacity="0.6"/>')
-    drawn.append(f'<rect x="6" y="6" width="{MAP_WIDTH - 12}" height="{MAP_HEIGHT - 12}" rx="10" fill="none" stroke="#7a5a34" '
-                 'stroke-width="3" opacity="0.6"/></svg>')
+    drawn.append("</svg>")
     return "".join(drawn)
 
 
@@ -145,5 +153,7 @@ def generate():
     for chapter in CHAPTERS:
         yield f"ui/campaign/chapter_cards/{chapter}.svg", card(chapter)
     yield "ui/campaign/chapter_cards/map.svg", old_map()
+    yield "ui/campaign/chapter_cards/sea.svg", sea()
     yield "ui/campaign/chapter_cards.xml", ("<Library>\n  " + "\n  ".join(
-        sprites + ['<Sprite name="Chapter_Map" file="chapter_cards/map.svg"/>'] + titles) + "\n</Library>\n")
+        sprites + ['<Sprite name="Chapter_Map" file="chapter_cards/map.svg"/>',
+                    '<Sprite name="Chapter_Sea" file="chapter_cards/sea.svg"/>'] + titles) + "\n</Library>\n")

@@ -1,6 +1,7 @@
 // PVEBigMain, the overview of the chapters, with its strip ItemPVEMap and each chapter, ItemChapter.
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
+#include "engine/gui/layout.h"
 #include "engine/gui/rect_transform.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/campaign/stage_rules.h"
@@ -9,6 +10,7 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 #include "ui/widgets/small_widgets.h"
 
 namespace tavu {
@@ -69,7 +71,24 @@ class UIBinderItemPVEMap final : public UIBinder {
  public:
   using UIBinder::OnStart;
   void OnStart(const AnyValue& item) override {
-    if (item.Is<Chapters>()) onUpdateLst(Lst_Chapters, item.As<Chapters>());
+    if (!item.Is<Chapters>()) return;
+    onUpdateLst(Lst_Chapters, item.As<Chapters>());
+    const Handle<ListBase> cards = GetComponent<ListBase>(Lst_Chapters);
+    if (!cards) return;
+    if (!cards->onUpdateSize.Contains(this, &UIBinderItemPVEMap::FitCards)) {
+      cards->onUpdateSize.Add(this, &UIBinderItemPVEMap::FitCards);
+    }
+    FitCards();
+  }
+
+ private:
+  /// The cards' box is as long as they are, so that the sea under them takes the room they leave, however many.
+  void FitCards() {
+    const Handle<SceneObject> cards = GetObj(Lst_Chapters);
+    if (!cards || !cards->Parent()) return;
+    if (const auto box = cards->Parent()->GetComponent<gui::RectTransform>()) {
+      gui::TemplateLayout::SetContentLength(*box, 1, HeightOf(cards));
+    }
   }
 };
 
