@@ -5,6 +5,8 @@
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/wire/pet_items.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/item_quality.h"
@@ -18,11 +20,15 @@
 #include "ui/features/pet/adventure/wish_keys.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_holder.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
 
 constexpr int kExchangeGoods = 3;
+/// The foot's band on a phone, as the template gives it.
+constexpr float kFootHeight = 56;
 constexpr MessageId kTokensHeld{9253};
 constexpr MessageId kExchange{10305};
 constexpr MessageId kOwned{208004};
@@ -36,7 +42,15 @@ using WishPanels::Setting;
 
 class UIBinderPetExchange final : public UIBinder {
  public:
-  enum Slot { Lst_Goods = 1, Txt_Title = 2, Img_Token = 3, Txt_TokensHeld = 4, Txt_Tokens = 5, Lst_Exchanges = 6 };
+  enum Slot {
+    Lst_Goods = 1,
+    Txt_Title = 2,
+    Img_Token = 3,
+    Txt_TokensHeld = 4,
+    Txt_Tokens = 5,
+    Lst_Exchanges = 6,
+    Obj_RoomUnderGoods = 7,
+  };
   enum Event { Close_PetExchange = 1 };
 
   void OnStart() override {
@@ -51,6 +65,24 @@ class UIBinderPetExchange final : public UIBinder {
     std::vector<int> exchanges{0};
     for (const Ref<pet_config>& kind : PrototypeStorage::Instance().dict_pet_config) exchanges.push_back(kind->id);
     onUpdateLst(Lst_Exchanges, exchanges);
+  }
+
+  void OnListInited(int slot) override {
+    if (slot == Lst_Goods) EndGoodsOnWholeRows();
+  }
+
+  /// The goods' box is as tall as the whole rows its room holds, and the foot's band takes the rest of the room, so
+  /// that no row stands cut over the band on a taller screen.
+  void EndGoodsOnWholeRows() {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_Goods);
+    const Handle<gui::RectTransform> under = GetRect(Obj_RoomUnderGoods);
+    const Handle<UIHolder> holder = Holder();
+    const Handle<SceneObject> bar = holder ? holder->Object().FindInTree("FootBar") : nullptr;
+    const gui::RectTransform* barRect = bar ? gui::RectTransform::Of(*bar) : nullptr;
+    if (!list || !under || !barRect || list->itemHeight <= 0) return;
+    const float room = list->RoomPastWholeLines(under->Height());
+    gui::TemplateLayout::SetLeastHeight(*under, room);
+    gui::TemplateLayout::SetLeastHeight(*barRect, kFootHeight + room);
   }
 
   void UpdateCostCount() {
