@@ -18,6 +18,8 @@
 #include "data/wire/activity_window.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/events.h"
 #include "game/player/items/currency_manager.h"
@@ -173,6 +175,9 @@ constexpr int kActivities = 1;
 constexpr int kActivityTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_ACTIVITY);
 constexpr int kWelfareTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_WELFAREACTIVITY);
 constexpr int kMazeActivity = 1025;
+/// A line of the lucky cat's log, and the words shown while it has none, as tall as their templates make them.
+constexpr float kCatLogLineHeight = 40;
+constexpr float kNoCatDrawHeight = 80;
 constexpr int kGrowupShop = 24;
 constexpr int kNewbieHelp = 10;
 constexpr int kNewbieHelpProduct = 12;
@@ -259,6 +264,12 @@ class UIBinderActivityMain final : public ClosableBinder {
     }
   }
 
+  /// A list whose rows are built over frames learns their height from the first: the page ends under them before
+  /// that frame is drawn.
+  void OnListInited(int slot) override {
+    if (current_ && fitPending_ && slot == ContentList()) FitPageToContent();
+  }
+
   void OnUpdate() override {
     if (current_ && current_->type_enum == kWebPage) FitPageToWebPage();
     if (current_ && fitPending_) FitPageToContent();
@@ -341,8 +352,8 @@ class UIBinderActivityMain final : public ClosableBinder {
   /// The room that the shown content leaves bare at the foot of its own; none while a list doesn't know the height
   /// of its rows, which it learns from the first one built.
   std::optional<float> SpareUnderContent() const {
-    if (current_->type_enum == kEvening) {
-      const Handle<SceneObject> room = GetObj(Con_Evening);
+    if (const int slot = CardRoom(); slot != 0) {
+      const Handle<SceneObject> room = GetObj(slot);
       const Handle<gui::RectTransform> card =
           room && room->ChildCount() > 0 ? room->Child(0)->GetComponent<gui::RectTransform>() : nullptr;
       return card ? gui::RectTransform::Of(*room)->Height() - card->Height() : 0;
@@ -353,6 +364,20 @@ class UIBinderActivityMain final : public ClosableBinder {
     if (list->itemHeight <= 0) return std::nullopt;
     const bool tasks = current_->type_enum >= kTasks1 && current_->type_enum <= kTasks4;
     return list->RoomBeyondLines(static_cast<int>(tasks ? tasks_.size() : quests_.size()), list->itemHeight);
+  }
+
+  /// The room of a mode whose content stands as one block as tall as what it holds, if the shown one is such; else 0.
+  int CardRoom() const {
+    switch (current_->type_enum) {
+      case kEvening:
+        return Con_Evening;
+      case kLuckyCat:
+        return Con_CatMode;
+      case kLottery:
+        return Con_TaskMode9;
+      default:
+        return 0;
+    }
   }
 
   /// The list that the shown mode's content is, if it is one; else 0, no slot.
@@ -615,7 +640,18 @@ class UIBinderActivityMain final : public ClosableBinder {
     GetCatLogInfo();
   }
 
-  void GetCatLogInfo() { onUpdateLoopRoll(Lst_txt, DataStorage::Instance().my_luckcat_log_info_arr.ToVector()); }
+  /// The log's box is as tall as its lines, or as the words that stand for none, up to its room, past which they roll.
+  void GetCatLogInfo() {
+    const auto lines = DataStorage::Instance().my_luckcat_log_info_arr.ToVector();
+    const Handle<SceneObject> log = GetObj(Lst_txt);
+    const Handle<gui::RectTransform> box =
+        log && log->Parent() ? log->Parent()->GetComponent<gui::RectTransform>() : nullptr;
+    if (box) {
+      const float length = lines.empty() ? kNoCatDrawHeight : static_cast<float>(lines.size()) * kCatLogLineHeight;
+      gui::TemplateLayout::SetContentLength(*box, 1, length);
+    }
+    onUpdateLoopRoll(Lst_txt, lines);
+  }
 
   void ShowLottery() {
     onUpdateTxt(Txt_Own_TaskMode9, kLotteryOwn);
