@@ -5,8 +5,6 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/system_unlock.h"
-#include "engine/gui/layout.h"
-#include "engine/gui/rect_transform.h"
 #include "game/rules/activity/activity_quests.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -76,12 +74,6 @@ void RegisterActivity(UIHandler& handlers) {
   AddJumpRoute(Jump::NewBie, [](int) { return Over(Panel::LeftActivityDetail); });
   AddJump(Jump::GrowupShop, [](int, bool) { OfferGrowthFund(); });
   AddJump(Jump::Activity, [](int id, bool) { JumpToActivity(id); });
-}
-
-float PageGrowth(const SceneObject& inPage) {
-  const Handle<SceneObject> column = inPage.Parent();
-  const Handle<gui::RectTransform> rect = column ? column->GetComponent<gui::RectTransform>() : nullptr;
-  return rect ? gui::TemplateLayout::Growth(*rect).y : 0;
 }
 
 }  // namespace tavu

@@ -2,7 +2,6 @@
 
 namespace tavu {
 
-class SceneObject;
 class UIHandler;
 
 /// The panels of tasks, sign-ins and activities, and the jumps to them.
@@ -19,8 +18,5 @@ void RegisterMissionMain(UIHandler& handlers);
 void RegisterSevenDayActivityMain(UIHandler& handlers);
 void RegisterSevenDaySign(UIHandler& handlers);
 void RegisterSignMain(UIHandler& handlers);
-
-/// What a taller screen adds to the height of the page whose column holds `inPage`, for its list's rows to share.
-float PageGrowth(const SceneObject& inPage);
 
 }  // namespace tavu

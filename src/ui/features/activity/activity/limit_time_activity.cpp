@@ -1,4 +1,5 @@
 // LimitTimeActivity: the flash sale's goods, the bar that their sell-outs fill, and its reward until the next refill.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/wire/market_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/shop.h"
 #include "game/rules/activity/activity_quests.h"
@@ -24,7 +26,7 @@
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
-#include "ui/widgets/lists/list_base.h"
+#include "ui/framework/ui_holder.h"
 
 namespace tavu {
 namespace {
@@ -43,14 +45,14 @@ enum Slot {
   Btn_Receive = 11,
   Txt_ProTitle = 12,
   Txt_Pro = 13,
+  /// The room that the goods and the bar leave under them.
+  Obj_RoomUnder = 14,
 };
 enum Event { Close_LimitTimeActivity = 1, Go_LimitTimeActivity = 2, Receive_LimitTimeActivity = 3 };
 
 constexpr MessageId kProgressTitle{10799};
 constexpr MessageId kNotReached{10800};
 constexpr MessageId kRefillIn{10810};
-/// The sale's six goods stand in rows of three.
-constexpr int kGoodsRows = 2;
 
 class UIBinderLimitTimeActivity final : public ClosableBinder {
  public:
@@ -67,6 +69,10 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   }
 
   void OnUpdate() override { UpdateCoolDownTime(); }
+
+  void OnListInited(int slot) override {
+    if (slot == List_Goods) FitPageToContent();
+  }
 
   void UpdateUI() {
     good_.clear();
@@ -88,8 +94,8 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
       }
       if (offer->sold > 0) ++soldOut;
     }
-    ShareAddedHeight();
     onUpdateLst(List_Goods, good_);
+    FitPageToContent();
     const int total = PrototypeStorage::Instance().s_shop_setting->flash_sale_total_progress;
     const int progress = soldOut * PrototypeStorage::Instance().s_shop_setting->flash_sale_single_progress;
     onUpdateProgress(Proc_Complete, progress, total);
@@ -134,14 +140,15 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   }
 
  private:
-  /// The goods' rows share what a taller screen adds to the page, once it stands on the screen, so their cards grow
-  /// rather than leave it bare under them; their box follows them.
-  void ShareAddedHeight() {
-    const Handle<ListBase> list = GetComponent<ListBase>(List_Goods);
-    const Handle<SceneObject> caption = GetObj(Txt_Des);
-    if (!list || !caption) return;
-    if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
-    if (*phoneRowHeight_ > 0) list->ShareAddedHeight(*phoneRowHeight_, PageGrowth(*caption), kGoodsRows);
+  /// The page ends under the goods and the sale's bar, its top kept, rather than over a bare band under them.
+  void FitPageToContent() const {
+    const Handle<UIHolder> holder = Holder();
+    const Handle<gui::RectTransform> page = holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
+    const Handle<gui::RectTransform> room = GetRect(Obj_RoomUnder);
+    if (!page || !room) return;
+    page->SetOffsets(Vec2(page->OffsetMin().x, 0), page->OffsetMax());
+    const float spare = std::floor(room->Height());
+    if (spare >= 1) page->SetOffsets(page->OffsetMin() + Vec2(0, spare), page->OffsetMax());
   }
 
   static Ref<activity_quest_config> RewardQuest() {
@@ -173,7 +180,6 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   std::vector<Ref<Goods>> good_;
   DateTime end_;
   std::optional<DateTime> askedFor_;
-  std::optional<float> phoneRowHeight_;
   bool canCoolDown_ = false;
 };
 
