@@ -71,7 +71,7 @@ TEST(ConfigPack, ASnapshotRestoresTheStore) {
 
 TEST(OperationTable, HoldsEveryOperationWithItsBlockAndRetry) {
   const auto table = ProtocolHelper::Operations();
-  EXPECT_EQ(table.size(), 271U);
+  EXPECT_EQ(table.size(), 272U);
   EXPECT_EQ(std::ranges::count(table, BlockType::Counted, &Operation::Block), 16);
   EXPECT_EQ(std::ranges::count(table, 0, &Operation::RetryType), 11);
   EXPECT_EQ(ProtocolHelper::getRetryTypeFromProtocol("NoSuchThing"), 0);

@@ -571,6 +571,25 @@ void GMGuildActivityAdd(Request& request, int num) {
   SendMyGuild(request);
 }
 
+/// Computer characters join every guild of the requester's server up to its room, so that a journey can look for a
+/// guild where none has room.
+void GMGuildsFill(Request& request) {
+  const int server_id = request.Me().Info().server_id;
+  EnsureComputerGuilds(request, server_id);
+  int next_member = 0;
+  for (const Ref<guild_info>& guild : GuildsOf(request, server_id)) {
+    while (guild->member_num < guild->member_max) {
+      const char* stem = kComputerMembers[next_member++ % std::size(kComputerMembers)];
+      const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), kComputerCareer);
+      who.SetLevel(20 + next_member % 30);
+      who.Info().battle_power = ComputerPower(who.Info().level);
+      who.Info().avatar = "Icon_Avatar_" + ToText(kComputerCareer) + "_" + ToText(1 + next_member % kComputerPortraits);
+      who.Info().last_online = request.now.ToString();
+      AddMember(request, *guild, who.Id(), kMember);
+    }
+  }
+}
+
 /// The leader raises the requester one step, so that a journey can play an elite and a co-leader.
 void GMAskGuildPromoteMe(Request& request) {
   guild_info& guild = RequireMyGuild(request);
@@ -624,6 +643,7 @@ void RegisterGuilds(Features& features) {
   features.On("GMAskGuildLeaderSleep", GMAskGuildLeaderSleep);
   features.On("GMAskGuildPromoteMe", GMAskGuildPromoteMe);
   features.On("GMGuildActivityAdd", GMGuildActivityAdd);
+  features.On("GMGuildsFill", GMGuildsFill);
   features.before_operation.push_back(KeepCountsOfTheGuildsDay);
   features.after_operation.push_back(KeepCountsOfTheGuildsDay);
   features.on_enter.push_back([](Request& request, Player me) {

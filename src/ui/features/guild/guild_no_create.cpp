@@ -134,6 +134,8 @@ class UIBinderGuildNo_Recommend final : public ClosableBinder {
   void Refresh() {
     // Only when the no-guild panel is there to take the mark off again.
     if (UIHub::IsOpen(UIPanelType::GuildNo_Main)) TD::val.Set(kRecommendAskingKey, true);
+    // A reply without a guild names no row, so the last list's would stand in its place.
+    DataStorage::Instance().dict_guild_result_info_arr.Remove(static_cast<int>(UIEnum_GuildListType::Recommend));
     Protocol_guild::GuildGetList(static_cast<int>(UIEnum_GuildListType::Recommend));
     DataStorage::Instance().my_guild_application_info_arr.Clear();
   }
