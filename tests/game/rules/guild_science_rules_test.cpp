@@ -17,6 +17,7 @@ using State = Guild_Tech_State;
 
 constexpr MessageId kNeedsGuildLevel{4877};
 constexpr MessageId kNext{4879};
+constexpr MessageId kNotLearnt{4880};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -69,11 +70,11 @@ TEST_F(GuildScienceRules, EachTechTakesTheStateItsLevelsAndTheGuildsLevelGiveIt)
     std::string effect, next;
   };
   const Expected expected[] = {
-      {90, State::CANT_UNLOCK, 1, -1, 0, "far 1", Replace(Message(kNeedsGuildLevel), "%num%", "5")},
+      {90, State::CANT_UNLOCK, 1, -1, 0, Message(kNext) + "far 1", Replace(Message(kNeedsGuildLevel), "%num%", "5")},
       {91, State::MAX, 2, -1, 0, "done 2", ""},
       {92, State::MAX, 3, -1, 0, "", ""},  // No row of its level.
       {93, State::CANT_UPGRADE, 1, 30, 6, "wait 1", Message(kNext) + "wait 2"},
-      {94, State::CAN_UNLOCK, 1, 40, 0, "new 1", Message(kNext) + "new 1"},
+      {94, State::CAN_UNLOCK, 1, 40, 0, Message(kNotLearnt), Message(kNext) + "new 1"},
       {95, State::CAN_UPGRADE, 1, 60, 0, "up 1", Message(kNext) + "up 2"},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -12,6 +12,7 @@ namespace tavu::UIFeatureGuild {
 namespace {
 
 constexpr MessageId kNeedsGuildLevel{4877};
+constexpr MessageId kNotLearnt{4880};
 
 std::string Next(const guild_tech_config& row) {
   return DataParserHelper::getMessage(Messages::kNext) + row.decription;
@@ -50,14 +51,16 @@ std::vector<MyGduildScienceSKill> GetMyGuildScience() {
         row.state = Guild_Tech_State::MAX;
       }
     } else {
+      // The first level's row names the tech and its keys, but nothing is learnt yet: its effect is the next one.
       row.skill_level = first->skill_level;
-      row.text_effect = first->decription;
       const int needed = ParseInt(first->condition);
       if (guildLevel < needed) {
         row.state = Guild_Tech_State::CANT_UNLOCK;
+        row.text_effect = Next(*first);
         row.text_next_condition = Replace(DataParserHelper::getMessage(kNeedsGuildLevel), "%num%", ToText(needed));
       } else {
         row.state = Guild_Tech_State::CAN_UNLOCK;
+        row.text_effect = DataParserHelper::getMessage(kNotLearnt);
         row.text_next_condition = Next(*first);
         row.skill_cost = ParseInt(first->cost, -1);
       }

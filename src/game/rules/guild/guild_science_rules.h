@@ -14,7 +14,7 @@ enum class Guild_Tech_State { CAN_UNLOCK = 0, CAN_UPGRADE = 1, CANT_UPGRADE = 2,
 
 struct MyGduildScienceSKill {
   int skill_id = -1;
-  /// The guild's level of the tech, or 1 while it isn't unlocked.
+  /// The guild's level of the tech, or 1 while it isn't unlocked (which the cell shows as level 0).
   int skill_level = -1;
   /// Funds for the next step; -1 when there is none to take.
   int skill_cost = -1;

@@ -97,7 +97,8 @@ class UIBinderItemGuildScienceDetail final : public ItemBinder<MyGduildScienceSK
     onUpdateTxt(Txt_Limit_Upgrade, Messages::kUpgrade);
     MyGduildScienceSKill& tech = data;
     onUpdateImg(Image_science_icon, tech.skill_icon_name);
-    onUpdateTxt(Text_science_level, DataParserHelper::getMessage(kLevel) + ToText(tech.skill_level));
+    const bool learnt = tech.state != Guild_Tech_State::CAN_UNLOCK && tech.state != Guild_Tech_State::CANT_UNLOCK;
+    onUpdateTxt(Text_science_level, DataParserHelper::getMessage(kLevel) + ToText(learnt ? tech.skill_level : 0));
     onUpdateTxt(Text_science_name, tech.skill_name);
     onUpdateTxt(Text_science_award, tech.text_effect);
     onUpdateTxt(Text_science_next, tech.text_next_condition);
