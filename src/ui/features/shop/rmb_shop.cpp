@@ -262,7 +262,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
       onUpdateTxt(Txt_Gold10Times, WithNum(kExchangeTimes, "10"));
     } else if (left < 1) {
       onUpdateTxt(Txt_Gold10Times, WithNum(kExchangeTimes, "10"));
-      for (const int slot : {Con_GoldSoldOut, Con_Gold10SoldOut}) onUpdateState(slot, UIStateType::Show);
+      onUpdateState(Con_Gold10SoldOut, UIStateType::Show);
     } else {
       onUpdateTxt(Txt_Gold10Times, WithNum(kExchangeTimes, ToText(left)));
       diamond10cost = left;
@@ -273,6 +273,9 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     const UIFeatureShop::Pair one = UIFeatureShop::GetCost(kFreeExchanges, kPaidExchanges, 1);
     _txt_costDiamond = one.first > 0 ? DataParserHelper::getMessage(Messages::kFree) : ToText(one.second);
     onUpdateTxt(Txt_GoldPrice, _txt_costDiamond);
+    // The server gives the day's free exchanges whatever is left of the paid ones, so the single offer is sold out
+    // only once neither is left.
+    onUpdateState_ShowOrHide(Con_GoldSoldOut, !unlimited && left < 1 && one.first <= 0);
   }
 
   /// The daily records renewed at the day's turn: the free exchanges and draws and the day's prices start again.
@@ -368,8 +371,9 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
   }
 
   void BuyGold() {
-    if (isVip == 0 && num >= kNoVipExchanges) return Refuse(kNoVipCap);
     const bool free = _txt_costDiamond == DataParserHelper::getMessage(Messages::kFree);
+    // The cap counts paid exchanges only; the server gives a free one past it.
+    if (!free && isVip == 0 && num >= kNoVipExchanges) return Refuse(kNoVipCap);
     const int price = ParseInt(_txt_costDiamond);
     if (!free && Diamonds() < price) return RefuseDiamonds(price);
     change_gold_num = free ? 0 : 1;
