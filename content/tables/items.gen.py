@@ -61,7 +61,9 @@ PORTRAITS = {1: [("Veteran", "🧔"), ("Shieldmaiden", "👸"), ("Squire", "👱
              2: [("Sage", "🧙"), ("Elf", "🧝"), ("Hedge Witch", "👵"), ("Djinn", "🧞")],
              3: [("Shadow", "🥷"), ("Spy", "🕵"), ("Nomad", "🧕"), ("Nightborn", "🧛")]}
 RENAME_CARD = 800001
-WINGS = [("Dawn Wings", "🕊", 3), ("Dusk Wings", "🦇", 4), ("Sunfire Wings", "🦅", 5)]
+WINGS = [("Dawn Wings", "🕊", 3, "Pale feathered wings that catch the first light."),
+         ("Dusk Wings", "🦇", 4, "Dark leathery wings for those who hunt at nightfall."),
+         ("Sunfire Wings", "🦅", 5, "Blazing wings that trail embers with every beat.")]
 WING_SLOT, PORTRAIT_PART, ATTACHMENT, FREE = 8, 101, 1, 1
 
 
@@ -96,9 +98,9 @@ def generate():
             items.append(item(id, name, icon(f"Avatar_{career}_{number}", glyph), gear.AVATAR, 1, "A portrait."))
             dresses.append({"id": id, "dress_part": PORTRAIT_PART, "career": career, "effect": "", "mode": FREE})
 
-    for number, (name, glyph, rare) in enumerate(WINGS, 1):
+    for number, (name, glyph, rare, description) in enumerate(WINGS, 1):
         id = 800100 + number
-        items.append(item(id, name, icon(f"Item_{id}", glyph), gear.AVATAR, rare, "A costume, worn on the back."))
+        items.append(item(id, name, icon(f"Item_{id}", glyph), gear.AVATAR, rare, description))
         dresses.append({"id": id, "dress_part": WING_SLOT, "effect": f"Wings_{number}", "mode": ATTACHMENT,
                         "bind_point": "Bip001 Spine"})
 
