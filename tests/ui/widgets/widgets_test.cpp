@@ -658,7 +658,7 @@ TEST_F(Widgets, AListThatFollowsItsRowsSizesWhatHoldsIt) {
 }
 
 // A view ends on a whole line by giving up what lies past its last whole line, counting the room beside it that it may
-// take, and always keeps one line.
+// take, and always keeps one line; a line a hair short of the room counts whole, as it does for a view of whole lines.
 TEST_F(Widgets, AViewGivesUpWhatLiesPastItsWholeLines) {
   Open(R"(<List slot="1" item="ItemButton" gap="10" edge="5" delayed="false" size="100 250"/>)");
   const ListBase& list = Find<ListBase>("Content");
@@ -667,7 +667,7 @@ TEST_F(Widgets, AViewGivesUpWhatLiesPastItsWholeLines) {
   // Lines of 50 and gaps of 10 within margins of 5: four lines take 240 of 250.
   const struct {
     float beside, past;
-  } cases[] = {{0, 10}, {30, 40}, {50, 0}, {-200, 0}};
+  } cases[] = {{0, 10}, {30, 40}, {50, 0}, {49.6f, 0}, {-200, 0}};
   for (const auto& [beside, past] : cases) EXPECT_EQ(list.RoomPastWholeLines(beside), past) << beside;
 }
 

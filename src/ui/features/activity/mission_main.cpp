@@ -119,8 +119,7 @@ class UIBinderMissionMain final : public ClosableBinder {
     const Handle<ListBase> list = GetComponent<ListBase>(slot);
     const Handle<gui::RectTransform> under = GetRect(Obj_RoomUnderRows);
     if (!list || !under || list->itemHeight <= 0) return;
-    // The room is the list's view and what stands under it now.
-    gui::TemplateLayout::SetLeastHeight(*under, list->RoomPastWholeLines(under->Height()));
+    list->EndOnWholeLines(*under);
   }
 
   void OnUpdate() override {

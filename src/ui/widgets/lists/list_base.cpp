@@ -347,12 +347,17 @@ void ListBase::FollowRows() {
 
 float ListBase::WholeLinesWithin(float room, float length) const {
   if (!gui::ScrollView::Overflows(length, room)) return length;
+  const int axis = isV ? 1 : 0;
   const float gap = isV ? vOffset : uOffset, edge = isV ? offsetEdge.y : offsetEdge.x;
-  const float line = isV ? itemHeight : itemWidth;
-  if (line <= 0) return length;
-  const float pitch = line + gap;
-  const int lines = std::max(1, static_cast<int>(std::floor((room - 2 * edge + gap + kUnitSlack) / pitch)));
-  return std::min(length, static_cast<float>(lines) * pitch - gap + 2 * edge);
+  if ((isV ? itemHeight : itemWidth) <= 0) return length;
+  return std::min(length,
+                  static_cast<float>(WholeLinesIn(room - 2 * edge + gap, axis)) * LinePitch(axis) - gap + 2 * edge);
+}
+
+float ListBase::LinePitch(int axis) const { return axis == 1 ? itemHeight + vOffset : itemWidth + uOffset; }
+
+int ListBase::WholeLinesIn(float room, int axis) const {
+  return std::max(1, static_cast<int>(std::floor((room + kUnitSlack) / LinePitch(axis))));
 }
 
 void ListBase::RefreshByEmbedCon() {
@@ -376,11 +381,16 @@ void ListBase::ShareAddedHeight(float phone, float added, int lines) {
 }
 
 float ListBase::RoomPastWholeLines(float beside) const {
-  const float line = itemHeight + vOffset;
-  if (itemHeight <= 0 || line <= 0) return 0;
+  if (itemHeight <= 0 || LinePitch(1) <= 0) return 0;
   // Each line with the gap after it, the last one's gap taken back.
   const float room = RoomBeyondLines(0, itemHeight) + beside;
-  return std::max(room - std::max(std::floor(room / line), 1.0f) * line, 0.0f);
+  return std::max(room - static_cast<float>(WholeLinesIn(room, 1)) * LinePitch(1), 0.0f);
+}
+
+float ListBase::EndOnWholeLines(gui::RectTransform& under) const {
+  const float room = RoomPastWholeLines(under.Height());
+  gui::TemplateLayout::SetLeastHeight(under, room);
+  return room;
 }
 
 float ListBase::RoomBeyondLines(int lines, float height) const {

@@ -87,6 +87,9 @@ class ListBase : public UIActionBase {
   /// What the view, with `beside` more units along it, holds past the whole lines of its items (one at least): the
   /// room it gives up to end on a whole line. 0 before its items have a height.
   float RoomPastWholeLines(float beside = 0) const;
+  /// Makes `under`, which stands under the view and takes what the view gives up, as tall as what lies past the whole
+  /// lines of the view and it together, so that no line stands cut at the view's foot; returns that room.
+  float EndOnWholeLines(gui::RectTransform& under) const;
 
  protected:
   void OnCreated() override { EnsureBound(); }
@@ -171,6 +174,10 @@ class ListBase : public UIActionBase {
   void FollowRows();
   /// The length of the whole lines that `room` holds of lines `length` long, at least one; `length` where it holds all.
   float WholeLinesWithin(float room, float length) const;
+  /// A line and the gap after it, along `axis`.
+  float LinePitch(int axis) const;
+  /// How many whole lines, each with the gap after it, `room` holds along `axis`: one at least.
+  int WholeLinesIn(float room, int axis) const;
   /// The strip that the bar would take now: an embedded list's is its host's, as it stands in the host's content.
   float WantedStrip(float growing) const;
   /// As the embedded list grows or shrinks, the lines may come to need the bar, or no longer.

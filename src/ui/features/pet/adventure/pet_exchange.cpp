@@ -80,8 +80,7 @@ class UIBinderPetExchange final : public UIBinder {
     const Handle<SceneObject> bar = holder ? holder->Object().FindInTree("FootBar") : nullptr;
     const gui::RectTransform* barRect = bar ? gui::RectTransform::Of(*bar) : nullptr;
     if (!list || !under || !barRect || list->itemHeight <= 0) return;
-    const float room = list->RoomPastWholeLines(under->Height());
-    gui::TemplateLayout::SetLeastHeight(*under, room);
+    const float room = list->EndOnWholeLines(*under);
     gui::TemplateLayout::SetLeastHeight(*barRect, kFootHeight + room);
   }
 
