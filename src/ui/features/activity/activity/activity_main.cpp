@@ -42,6 +42,7 @@
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/page_fit.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -337,11 +338,7 @@ class UIBinderActivityMain final : public ClosableBinder {
   /// its top stays, so the tabs and the card stand still as the tabs change. Pictures and draws fill the page.
   void FitPageToContent() {
     const Handle<gui::RectTransform> page = PageRect();
-    if (!page) return;
-    page->SetOffsets(Vec2(page->OffsetMin().x, 0), page->OffsetMax());
-    const std::optional<float> spare = SpareUnderContent();
-    fitPending_ = !spare;
-    if (spare && *spare >= 1) page->SetOffsets(page->OffsetMin() + Vec2(0, std::floor(*spare)), page->OffsetMax());
+    if (page) fitPending_ = !EndPageOverSpare(*page, [this] { return SpareUnderContent(); });
   }
 
   Handle<gui::RectTransform> PageRect() const {

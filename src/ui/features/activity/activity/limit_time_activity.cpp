@@ -1,5 +1,4 @@
 // LimitTimeActivity: the flash sale's goods, the bar that their sell-outs fill, and its reward until the next refill.
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "ui/events.h"
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/page_fit.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_holder.h"
 
@@ -145,10 +145,7 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
     const Handle<UIHolder> holder = Holder();
     const Handle<gui::RectTransform> page = holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
     const Handle<gui::RectTransform> room = GetRect(Obj_RoomUnder);
-    if (!page || !room) return;
-    page->SetOffsets(Vec2(page->OffsetMin().x, 0), page->OffsetMax());
-    const float spare = std::floor(room->Height());
-    if (spare >= 1) page->SetOffsets(page->OffsetMin() + Vec2(0, spare), page->OffsetMax());
+    if (page && room) EndPageOverSpare(*page, [&] { return std::optional<float>(room->Height()); });
   }
 
   static Ref<activity_quest_config> RewardQuest() {
