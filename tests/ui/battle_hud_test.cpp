@@ -2862,6 +2862,55 @@ TEST_F(BattleScreenTest, ASkillsNameLiftedOverANumberStaysOffWhatItKeptOff) {
   }
 }
 
+// Put up through a critical "1250" with other numbers rising beside and over it, a pet's "Pounce" was lifted over
+// them all, some two lines over its caster, and stood over the hero as a stray label. Numbers lift a name less than
+// that; past it, it shows where it would alone, over them for a moment, as where a lift takes it onto the interface.
+TEST_F(BattleScreenTest, NumbersLiftASkillsNameLessThanTwoLines) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  // How many numbers, the critical one first, and how far above its letters, on the screen, the name is to rise.
+  struct Case {
+    int numbers;
+    float above;
+  };
+  for (const Case& c : {Case{2, -40}, Case{2, 0}, Case{4, -40}, Case{4, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.numbers << " numbers, " << c.above << " px above");
+    // Where the name's letters stand alone, and their height there.
+    std::optional<float> alone, line;
+    for (const bool withNumbers : {false, true}) {
+      ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+      monster_->SetPosition(Hero().Position());
+      Random::Seed(1);
+      const Handle<UIFloatNumber> critical = PutUpNumber(monster_, 1250, true);
+      ASSERT_TRUE(critical);
+      std::vector<Handle<UIFloatNumber>> others;
+      for (int n = 1; n < c.numbers; ++n) {
+        StepFrames();
+        others.push_back(PutUpNumber(monster_, 247));
+        ASSERT_TRUE(others.back());
+      }
+      StepSeconds(0.1f);
+      if (!withNumbers) {
+        for (const Handle<UIFloatNumber>& other : others) other->Recycle();
+      }
+      const Handle<UIFloatNumber> name = CastThrough(*pet_, petSkill_, *critical, c.above, withNumbers);
+      ASSERT_TRUE(name);
+      StepFrames(12);
+      ASSERT_TRUE(name->InSight() && Posed(*name));
+      EXPECT_GT(name->floatText->GetColor().a, 0) << "the name is hidden";
+      const Rect letters = LettersOnScreen(*name);
+      if (!withNumbers) {
+        alone = letters.min.y;
+        line = letters.Height();
+        continue;
+      }
+      ASSERT_TRUE(alone && line);
+      // A line with its gap is some one and a third of the letters' height as they rise: unchecked, they were lifted
+      // over three of those heights.
+      EXPECT_LE(letters.min.y - *alone, 2.5f * *line) << "lifted " << (letters.min.y - *alone) / *line << " heights";
+    }
+  }
+}
+
 // Two monsters side by side that mended at once put up their names together; with no lift over the first that kept
 // off what stood above, the second took its first clear place, on the first, for their whole rise. It stands beside
 // it, off what it kept off.

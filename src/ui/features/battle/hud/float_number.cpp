@@ -49,6 +49,11 @@ constexpr float kNameMostDrop = 1;
 /// lines more over a loot box that came onto it, "Pounce" stood some 190 px over its caster, which had leapt on, over
 /// no fighter, and read as a stray label; where nothing that near is clear, it stands beside or lower, or fades.
 constexpr float kNameMostLift = 1;
+/// In the same lines: how far the names and numbers in its way may lift a name just put up over where it would stand.
+/// Passing over a number whose letters stand up to a line over its own takes some one and two thirds; lifted about two
+/// over a critical "1250" and the numbers beside it, "Pounce" stood some 120 px over the hero, over no fighter. Farther
+/// than this it shows where it would alone, over them for a moment, as where a lift takes it onto the interface.
+constexpr float kNameMostTextLift = 1.75f;
 /// How far a name's caster may move in a frame, in metres, for the name to follow it: a leap at a foe moves it less
 /// than a metre; farther, its pooled body was put up elsewhere.
 constexpr float kMostFollowed = 2;
@@ -527,6 +532,8 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   heights.clear();
   heights.push_back(0);
   const float most = mostLift_.value_or(std::numeric_limits<float>::infinity()) + kClearance;
+  const float textLift = kNameMostTextLift * line + kClearance;
+  bool liftedPast = false;
   for (int level = 1; level <= kLiftLevels; ++level) {
     const float up = kMostLift * line * level / kLiftLevels;
     if (up <= most && onScreen(up)) heights.push_back(up);
@@ -561,7 +568,10 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
       Offset(*clear, lift);
       StandClearOf(texts);
       keptAcross_ = across;
-      if (lift_ <= most && (lift_ == lift || !RunsInto(drawn))) return true;
+      // Once the texts in the way would lift it farther than that, a greater height would lift it so in all but name.
+      const bool near = lift_ <= textLift;
+      if (lift_ <= most && (near || !liftedPast) && (lift_ == lift || (near && !RunsInto(drawn)))) return true;
+      liftedPast = liftedPast || (lift_ != lift && !near);
       // Judged again from over its caster: the moments are those of where it stands.
       Offset(start, 0);
       MomentsOnScreen(*camera, 1);
@@ -607,7 +617,7 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   keptAcross_ = Across(moments, start, from, to);
   Offset(least->place, least->lift);
   StandClearOf(texts);
-  if (lift_ > most) Offset(least->place, least->lift);
+  if (lift_ > most || (lift_ != least->lift && lift_ > textLift)) Offset(least->place, least->lift);
   // Cut by the interface, it would misread: it isn't shown.
   cut_ = least->covered > kMostHidden * Width(Metres());
   if (cut_) floatText->SetColor(floatText->GetColor().WithAlpha(0));
