@@ -176,9 +176,8 @@ constexpr int kActivities = 1;
 constexpr int kActivityTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_ACTIVITY);
 constexpr int kWelfareTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_WELFAREACTIVITY);
 constexpr int kMazeActivity = 1025;
-/// A line of the lucky cat's log, and the words shown while it has none, as tall as their templates make them.
+/// A line of the lucky cat's log, as tall as its template makes it.
 constexpr float kCatLogLineHeight = 40;
-constexpr float kNoCatDrawHeight = 80;
 constexpr int kGrowupShop = 24;
 constexpr int kNewbieHelp = 10;
 constexpr int kNewbieHelpProduct = 12;
@@ -644,7 +643,10 @@ class UIBinderActivityMain final : public ClosableBinder {
     const Handle<gui::RectTransform> box =
         log && log->Parent() ? log->Parent()->GetComponent<gui::RectTransform>() : nullptr;
     if (box) {
-      const float length = lines.empty() ? kNoCatDrawHeight : static_cast<float>(lines.size()) * kCatLogLineHeight;
+      // Without lines the box holds the words that stand for none, as tall as the template makes them.
+      const Handle<SceneObject> none = lines.empty() ? box->Object().FindInTree("NoCatDraw") : nullptr;
+      const gui::RectTransform* words = none ? gui::RectTransform::Of(*none) : nullptr;
+      const float length = words ? words->Height() : static_cast<float>(lines.size()) * kCatLogLineHeight;
       gui::TemplateLayout::SetContentLength(*box, 1, length);
     }
     onUpdateLoopRoll(Lst_txt, lines);
