@@ -1,6 +1,7 @@
 """Interface icons drawn as SVG pictures, in the item icons' look (content/lib/item_icons.py), where no emoji shows the
 thing itself: the warrior's emblem, whose crossed swords are the power's, and the prayer bar's chests, whose opened
-glyph is a filing drawer."""
+glyph is a filing drawer; or where the glyph's pale colours fade on the gold ring it sits on, as the town's Power and
+Sale buttons' arm and tag."""
 from item_icons import GOLD, GOLD_DARK, GOLD_LIT, _picture, _sparkle, sword_body
 
 SHIELD_LIT, SHIELD, SHIELD_DARK = "#e0483a", "#b8281f", "#7e1712"
@@ -104,9 +105,47 @@ def chest_opened():
     return _picture(lid + hollow + _body(72) + _lock(76))
 
 
+SKIN_LIT, SKIN, SKIN_DARK = "#f29043", "#c9561b", "#7f3010"
+
+
+def power():
+    """A flexed arm, the power's sign, in a warm tan deep enough to stand off the gold ring it sits on: the upper arm
+    laid along the foot with its muscle bulging, the forearm raised to the fist, a red band at the wrist."""
+    upper = (f'<rect x="6" y="80" width="100" height="36" rx="18" fill="{SKIN}"/>'
+             f'<ellipse cx="52" cy="78" rx="32" ry="24" fill="{SKIN}"/>'
+             f'<ellipse cx="48" cy="74" rx="24" ry="16" fill="{SKIN_LIT}"/>')
+    fore = (f'<polygon points="80,108 112,100 108,42 78,46" fill="{SKIN}"/>'
+            f'<polygon points="80,108 94,104 92,44 78,46" fill="{SKIN_LIT}"/>')
+    fist = (f'<rect x="68" y="8" width="46" height="38" rx="14" fill="{SKIN}"/>'
+            f'<rect x="68" y="8" width="26" height="38" rx="14" fill="{SKIN_LIT}"/>'
+            + "".join(f'<rect x="{x}" y="10" width="3" height="16" rx="1.5" fill="{SKIN_DARK}"/>' for x in (80, 92, 104)))
+    band = (f'<polygon points="76,40 110,36 111,50 77,54" fill="{SHIELD}"/>'
+            f'<polygon points="76,40 92,38 93,52 77,54" fill="{SHIELD_LIT}"/>')
+    return _picture(upper + fore + fist + band + _sparkle(40, 70, 9, "#fff3c4"))
+
+
+TAG_LIT, TAG, TAG_DARK = "#ff5a4c", "#d8261c", "#8e130d"
+
+
+def sale():
+    """A price tag, a sale's sign: a red tag hung slantwise on a dark cord, its hole ringed in gold and a white
+    percent sign on its face, bright against the gold ring it sits on."""
+    tag = (f'<g transform="rotate(-40 64 64)">'
+           f'<path d="M20 44 L34 30 L112 30 L112 98 L34 98 L20 84 Z" fill="{TAG}"/>'
+           f'<path d="M20 44 L34 30 L112 30 L112 64 L20 64 Z" fill="{TAG_LIT}"/>'
+           f'<circle cx="36" cy="64" r="8" fill="{GOLD}"/><circle cx="36" cy="64" r="4" fill="{TAG_DARK}"/>'
+           f'<circle cx="66" cy="50" r="7" fill="none" stroke="#ffffff" stroke-width="5"/>'
+           f'<circle cx="94" cy="78" r="7" fill="none" stroke="#ffffff" stroke-width="5"/>'
+           f'<polygon points="92,42 98,46 68,86 62,82" fill="#ffffff"/></g>')
+    cord = '<path d="M10 10 Q14 40 38 52" fill="none" stroke="#2b3350" stroke-width="4"/>'
+    return _picture(cord + tag + _sparkle(102, 22, 8, "#fff3c4"))
+
+
 DRAWN = {
     "Icon_Profession_101": warrior,
     "Pray_Chest_Closed": chest_closed,
     "Pray_Chest_Ready": chest_ready,
     "Pray_Chest_Opened": chest_opened,
+    "UI_Button_Icon_Zhanli": power,
+    "UI_Button_Icon_Xianshi": sale,
 }
