@@ -1,5 +1,6 @@
 // PetExchange, ItemPet_InPetExchange and ItemPetInfo_InPetExchange: the goods that wish petals buy, and a full wish
 // bar traded for a pet's shards or a bundle of wild shards.
+#include <optional>
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
@@ -27,8 +28,6 @@ namespace tavu {
 namespace {
 
 constexpr int kExchangeGoods = 3;
-/// The foot's band on a phone, as the template gives it.
-constexpr float kFootHeight = 56;
 constexpr MessageId kTokensHeld{9253};
 constexpr MessageId kExchange{10305};
 constexpr MessageId kOwned{208004};
@@ -80,8 +79,10 @@ class UIBinderPetExchange final : public UIBinder {
     const Handle<SceneObject> bar = holder ? holder->Object().FindInTree("FootBar") : nullptr;
     const gui::RectTransform* barRect = bar ? gui::RectTransform::Of(*bar) : nullptr;
     if (!list || !under || !barRect || list->itemHeight <= 0) return;
+    // The band's own height, read before it first takes the room.
+    if (!footHeight_) footHeight_ = barRect->Height();
     const float room = list->EndOnWholeLines(*under);
-    gui::TemplateLayout::SetLeastHeight(*barRect, kFootHeight + room);
+    gui::TemplateLayout::SetLeastHeight(*barRect, *footHeight_ + room);
   }
 
   void UpdateCostCount() {
@@ -95,6 +96,7 @@ class UIBinderPetExchange final : public UIBinder {
 
   std::vector<Ref<shop_config>> lst;
   int CostId = 0;
+  std::optional<float> footHeight_;
 };
 
 class UIBinderItemPet_InPetExchange final : public ItemBinder<int> {
