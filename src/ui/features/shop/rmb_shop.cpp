@@ -120,6 +120,7 @@ constexpr MessageId kGoodsTab{10488}, kGoldTab{4485}, kChestTab{4486}, kCostumeT
 constexpr MessageId kOnce{4499}, kTenTimes{4500};
 constexpr MessageId kLeftToday{4492};
 constexpr MessageId kExchangeTimes{4493};
+constexpr MessageId kTimes{4494};
 constexpr MessageId kRate{4495}, kRateLongRun{4496};
 constexpr MessageId kGoldIntro{4497};
 constexpr MessageId kNoVipCap{4404};
@@ -192,7 +193,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     onUpdateTxt(Txt_CostumeTab, names[3]);
     onUpdateName(Btn_Close, Messages::kBack);
     for (const int slot : {Btn_Gold, Btn_FriendOnce, Btn_DiamondOnce}) onUpdateName(slot, kOnce);
-    for (const int slot : {Btn_Gold10, Btn_FriendTen, Btn_DiamondTen}) onUpdateName(slot, kTenTimes);
+    for (const int slot : {Btn_FriendTen, Btn_DiamondTen}) onUpdateName(slot, kTenTimes);
     InitUI_Prop();
     InitCostumes();
     day_ = DayRenewed();
@@ -266,6 +267,14 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     } else {
       onUpdateTxt(Txt_Gold10Times, WithNum(kExchangeTimes, ToText(left)));
       diamond10cost = left;
+    }
+    // The button names what it makes, fewer than ten once fewer are left.
+    if (diamond10cost == kTenDraws) {
+      onUpdateName(Btn_Gold10, kTenTimes);
+    } else if (diamond10cost == 1) {
+      onUpdateName(Btn_Gold10, kOnce);
+    } else {
+      onUpdateName(Btn_Gold10, WithNum(kTimes, ToText(diamond10cost)));
     }
     // The multi-exchange is always paid, even when one is all that is left, so it never shows a free one's 0.
     _txt_costDiamond10 = ToText(UIFeatureShop::PaidCost(kPaidExchanges, diamond10cost));
