@@ -1,6 +1,5 @@
 // The shops where feature currencies are exchanged for goods, a tab each; the goods' cells are their features' own.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/page_fit.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
@@ -301,15 +301,16 @@ class UIBinderExChangeShop final : public ClosableBinder {
     const Handle<UIHolder> holder = Holder();
     const Handle<gui::RectTransform> page = holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
     if (!page) return;
-    page->SetOffsets(Vec2(page->OffsetMin().x, 0), page->OffsetMax());
-    const int slot = ShownList();
-    const Handle<ListBase> list = slot != 0 ? GetComponent<ListBase>(slot) : nullptr;
-    if (!list || list->itemHeight <= 0 || list->ShownCount() == 0) return;
-    const int columns = std::max(list->columns, 1);
-    const int lines = (list->ShownCount() + columns - 1) / columns;
-    const float spare = std::floor(list->RoomBeyondLines(lines, list->itemHeight));
-    // A foot raised by less would end across the town's bottom bar, which the whole page covers.
-    if (spare >= kBottomBarHeight) page->SetOffsets(page->OffsetMin() + Vec2(0, spare), page->OffsetMax());
+    EndPageOverSpare(*page, [this]() -> std::optional<float> {
+      const int slot = ShownList();
+      const Handle<ListBase> list = slot != 0 ? GetComponent<ListBase>(slot) : nullptr;
+      if (!list || list->itemHeight <= 0 || list->ShownCount() == 0) return 0.0f;
+      const int columns = std::max(list->columns, 1);
+      const int lines = (list->ShownCount() + columns - 1) / columns;
+      const float spare = list->RoomBeyondLines(lines, list->itemHeight);
+      // A foot raised by less would end across the town's bottom bar, which the whole page covers.
+      return spare >= kBottomBarHeight ? spare : 0.0f;
+    });
   }
 };
 
