@@ -106,6 +106,27 @@ TEST_F(MissionMainPanel, TheRowsAfterAClaimedMissionRiseIntoItsPlace) {
   EXPECT_NEAR(after[2], before[1], slack);
 }
 
+// The copy left at a claimed mission's place reads the figure that was claimed while it collapses, not a fresh
+// quest's nought.
+TEST_F(MissionMainPanel, TheCollapsingCopyOfAClaimedMissionKeepsItsProgress) {
+  constexpr int kProgress = 10;
+  Protocol_activity::SignIn(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  OpenPanel(UIPanelType::MissionMain);
+  StepFrames(3);
+  const auto top = [](const UIHolder& row) { return gui::RectTransform::Of(*row.GetObj(24))->WorldCorners()[1].y; };
+  const auto first = [&]() -> UIHolder& {
+    const auto rows = UIHub::GetHolders(UIPanelType::ItemMission);
+    return **std::ranges::max_element(rows, {}, [&](const auto& row) { return top(*row); });
+  };
+  const std::string claimed = TextOf(first(), kProgress);
+  ASSERT_NE(claimed.substr(0, 2), "0/");
+  Click(first(), 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepFrames(2);
+  EXPECT_EQ(TextOf(first(), kProgress), claimed);
+}
+
 /// The chests' buttons, the Claim button and every word of the page that the box covers, each as the player sees it:
 /// a row's words only as far as the list shows them.
 std::string CoveredBy(const Rect& box, const UIHolder& page) {

@@ -11,6 +11,7 @@
 #include "game/events.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
+#include "game/player/quests/objective.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/quest_manager.h"
 #include "game/rules/common/amount_text.h"
@@ -275,6 +276,7 @@ class UIBinderMissionMain final : public ClosableBinder {
         if (const Ref<task_config> row = PrototypeStorage::Instance().dict_task_config.Get(quest->Id)) {
           auto copy = MakeRef<Quest>(quest->Type);
           copy->InitByPrototype(*row);
+          ShowProgressOf(*quest, *copy);
           copy->HideAnim = true;
           dailyMission_.push_back(copy);
         }
@@ -312,6 +314,18 @@ class UIBinderMissionMain final : public ClosableBinder {
       if (quest->Completed() || !quest->BeginCondition().Completed()) continue;
       if (quest->PreShowTask != 0 && !rewarded(quest->PreShowTask)) continue;
       Add(achievementMission_, quest, passed);
+    }
+  }
+
+  // The copy reads the figure that was claimed while it collapses, not a fresh quest's 0. Marked complete first, its
+  // goals take the progress silently: the copy shares the quest's id, and an update would reach the quest's own row.
+  static void ShowProgressOf(Quest& claimed, Quest& copy) {
+    for (int i = 0; i < copy.Objectives().Count(); ++i) {
+      const Ref<CommonObjective> from = claimed.Objectives().GetObjective(i);
+      const Ref<CommonObjective> goal = copy.Objectives().GetObjective(i);
+      if (!from) continue;
+      goal->SetCompleted(true);
+      goal->SetProgress(from->Progress());
     }
   }
 
