@@ -46,8 +46,8 @@ class UIBinderStampLevelUp final : public ClosableBinder {
   enum Event { Close_StampLevelUp = 1, Stronger_StampLevelUp = 2 };
 
   void OnStart() override {
-    // As tall as the detail it opens over, so that none of that window's rim or buttons shows under its own.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    // The detail it opens over is taller: hidden while this shows, none of its rim or buttons peeks out under it.
+    UIHub::HidePanel(UIPanelType::StampDetail);
     onUpdateTxt(Txt_Title, MessageId{10777});
     onUpdateTxt(Txt_CostTitle, Messages::kLevelUpCost);
     onUpdateTxt(Txt_Max, Messages::kAtHighestLevel);
@@ -63,6 +63,7 @@ class UIBinderStampLevelUp final : public ClosableBinder {
   void OnEnd() override {
     for (const Ref<Item>& item : costItems_) item->Recycle();
     costItems_.clear();
+    UIHub::ShowPanel(UIPanelType::StampDetail);
   }
 
   void UpdateStampInfo() {
