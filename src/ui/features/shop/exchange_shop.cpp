@@ -1,5 +1,4 @@
 // The shops where feature currencies are exchanged for goods, a tab each; the goods' cells are their features' own.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,6 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
-#include "engine/gui/rect_transform.h"
 #include "game/rules/arena/arena_shop_rules.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/guild/guild_rules.h"
@@ -19,15 +17,12 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
-#include "ui/features/common/helpers/page_fit.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
-#include "ui/framework/ui_holder.h"
-#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -88,8 +83,6 @@ constexpr int kDiamondGoods = 1, kPetGoods = 3;
 constexpr MessageId kArenaTabLabels[] = {Messages::kRunes, Messages::kSuits};
 constexpr MessageId kMazeTabLabels[] = {Messages::kWaresTab, Messages::kKeysTab, Messages::kPotionsTab};
 constexpr int kMazeShopTypes[] = {1, 2, 4};
-/// The height of the town's bottom bar, over which a page ends either wholly or not at all.
-constexpr float kBottomBarHeight = 128;
 
 /// A tab's lock.
 struct TabLock {
@@ -164,11 +157,6 @@ class UIBinderExChangeShop final : public ClosableBinder {
       InitGuildShop();
     }
     UpdatCostCount();
-    FitPageToGoods();
-  }
-
-  void OnListInited(int slot) override {
-    if (slot == ShownList()) FitPageToGoods();
   }
 
   void CheckArenaMenu(int index) {
@@ -185,7 +173,6 @@ class UIBinderExChangeShop final : public ClosableBinder {
       CostId = ENUM_CONDITION_ARENA_MONEY;
     }
     UpdatCostCount();
-    FitPageToGoods();
   }
 
   void CheckMazeMenu(int index) {
@@ -200,7 +187,6 @@ class UIBinderExChangeShop final : public ClosableBinder {
       }
     }
     UpdatCostCount();
-    FitPageToGoods();
   }
 
   void InitGuildShop() {
@@ -274,43 +260,6 @@ class UIBinderExChangeShop final : public ClosableBinder {
       if (good->guild_level > level) guildShopList.push_back(good);
     }
     onUpdateLst(Lst_Guild, guildShopList);
-    FitPageToGoods();
-  }
-
-  /// The list of the tab shown, or 0.
-  int ShownList() const {
-    switch (MainTabIndex) {
-      case kDiamondTab:
-        return Lst_Diamond;
-      case kPetTab:
-        return Lst_Pet;
-      case kArenaTab:
-        return ArenaTabIndex == 0 ? Lst_Runes : ArenaTabIndex == 1 ? Lst_Suits : 0;
-      case kMazeTab:
-        return Lst_Maze;
-      case kGuildTab:
-        return Lst_Guild;
-      default:
-        return 0;
-    }
-  }
-
-  /// A tab of few goods ends the page under their rows, the currency and Back right under them over the dimmed
-  /// screen, its top kept so the tabs stand still; a full tab, or an empty one whose words need the room, keeps it.
-  void FitPageToGoods() {
-    const Handle<UIHolder> holder = Holder();
-    const Handle<gui::RectTransform> page = holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
-    if (!page) return;
-    EndPageOverSpare(*page, [this]() -> std::optional<float> {
-      const int slot = ShownList();
-      const Handle<ListBase> list = slot != 0 ? GetComponent<ListBase>(slot) : nullptr;
-      if (!list || list->itemHeight <= 0 || list->ShownCount() == 0) return 0.0f;
-      const int columns = std::max(list->columns, 1);
-      const int lines = (list->ShownCount() + columns - 1) / columns;
-      const float spare = list->RoomBeyondLines(lines, list->itemHeight);
-      // A foot raised by less would end across the town's bottom bar, which the whole page covers.
-      return spare >= kBottomBarHeight ? spare : 0.0f;
-    });
   }
 };
 

@@ -1,7 +1,6 @@
 // ActivityMain: one catalog's activities as tabs ItemActivity, the selected one shown by its display mode.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,12 +41,10 @@
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
-#include "ui/features/common/helpers/page_fit.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
-#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -264,15 +261,7 @@ class UIBinderActivityMain final : public ClosableBinder {
     }
   }
 
-  /// A list whose rows are built over frames learns their height from the first: the page ends under them before
-  /// that frame is drawn.
-  void OnListInited(int slot) override {
-    if (current_ && fitPending_ && slot == ContentList()) FitPageToContent();
-  }
-
   void OnUpdate() override {
-    if (current_ && current_->type_enum == kWebPage) FitPageToWebPage();
-    if (current_ && fitPending_) FitPageToContent();
     if (!current_ || haveExpired_) return;
     DateTime target;
     if (current_->use_count_down == kFixedWithCountdown) {
@@ -330,86 +319,6 @@ class UIBinderActivityMain final : public ClosableBinder {
     std::set<int> shown = *std::exchange(shownBlocks_, std::nullopt);
     if (!shown.contains(Con_Img)) shown.insert(Con_Pages);
     for (const int slot : kContent) onUpdateState_ShowOrHide(slot, shown.contains(slot));
-    FitPageToContent();
-  }
-
-  /// A page whose content leaves room under it ends there, Back's band right under the rows over the dimmed screen:
-  /// its top stays, so the tabs and the card stand still as the tabs change. Pictures and draws fill the page.
-  void FitPageToContent() {
-    const Handle<gui::RectTransform> page = PageRect();
-    if (page) fitPending_ = !EndPageOverSpare(*page, [this] { return SpareUnderContent(); });
-  }
-
-  Handle<gui::RectTransform> PageRect() const {
-    const Handle<UIHolder> holder = Holder();
-    return holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
-  }
-
-  /// The room that the shown content leaves bare at the foot of its own; none while a list doesn't know the height
-  /// of its rows, which it learns from the first one built.
-  std::optional<float> SpareUnderContent() const {
-    if (const int slot = CardRoom(); slot != 0) {
-      const Handle<SceneObject> room = GetObj(slot);
-      const Handle<gui::RectTransform> card =
-          room && room->ChildCount() > 0 ? room->Child(0)->GetComponent<gui::RectTransform>() : nullptr;
-      return card ? gui::RectTransform::Of(*room)->Height() - card->Height() : 0;
-    }
-    const int slot = ContentList();
-    const Handle<ListBase> list = slot != 0 ? GetComponent<ListBase>(slot) : nullptr;
-    if (!list) return 0;
-    if (list->itemHeight <= 0) return std::nullopt;
-    const bool tasks = current_->type_enum >= kTasks1 && current_->type_enum <= kTasks4;
-    return list->RoomBeyondLines(static_cast<int>(tasks ? tasks_.size() : quests_.size()), list->itemHeight);
-  }
-
-  /// The room of a mode whose content stands as one block as tall as what it holds, if the shown one is such; else 0.
-  int CardRoom() const {
-    switch (current_->type_enum) {
-      case kEvening:
-        return Con_Evening;
-      case kLuckyCat:
-        return Con_CatMode;
-      case kLottery:
-        return Con_TaskMode9;
-      default:
-        return 0;
-    }
-  }
-
-  /// The list that the shown mode's content is, if it is one; else 0, no slot.
-  int ContentList() const {
-    switch (current_->type_enum) {
-      case kTasks1:
-        return Lst_Task1;
-      case kTasks2:
-        return Lst_Task2;
-      case kTasks3:
-        return Lst_Task3;
-      case kTasks4:
-        return Lst_Task4;
-      case kQuests5:
-        return Lst_Task5;
-      case kQuests6:
-      case kSubCharacter:
-        return Lst_Task6;
-      case kQuests7:
-        return Lst_Task7;
-      case kQuests8:
-        return Lst_Task8;
-      default:
-        return 0;
-    }
-  }
-
-  /// A page of text is as long as its words once they have come, which its room follows: the page ends under them.
-  void FitPageToWebPage() const {
-    const Handle<gui::RectTransform> page = PageRect();
-    const Handle<gui::RectTransform> room = GetRect(Con_Pages);
-    const Handle<gui::RectTransform> words = GetRect(Con_WebView);
-    if (!page || !room || !words || words->Height() <= 0) return;
-    // What the room, as tall as the whole page gives it, leaves under the words.
-    const float spare = std::max(std::floor(room->Height() + page->OffsetMin().y - words->Height()), 0.0f);
-    if (spare != page->OffsetMin().y) page->SetOffsets(Vec2(page->OffsetMin().x, spare), page->OffsetMax());
   }
 
   void ShowMode() {
@@ -862,8 +771,6 @@ class UIBinderActivityMain final : public ClosableBinder {
   std::vector<id_and_num> awards_;
   int catalog_ = kActivities;
   Handle<SceneObject> webView_;
-  /// Whether the page waits for the shown list's first row to end under its rows.
-  bool fitPending_ = false;
   /// The blocks of the mode being drawn, while it is.
   mutable std::optional<std::set<int>> shownBlocks_;
 };

@@ -12,7 +12,6 @@
 #include "data/wire/market_type.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
-#include "engine/gui/rect_transform.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/shop.h"
 #include "game/rules/activity/activity_quests.h"
@@ -24,9 +23,7 @@
 #include "ui/events.h"
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
-#include "ui/features/common/helpers/page_fit.h"
 #include "ui/framework/panel.h"
-#include "ui/framework/ui_holder.h"
 
 namespace tavu {
 namespace {
@@ -45,8 +42,6 @@ enum Slot {
   Btn_Receive = 11,
   Txt_ProTitle = 12,
   Txt_Pro = 13,
-  /// The room that the goods and the bar leave under them.
-  Obj_RoomUnder = 14,
 };
 enum Event { Close_LimitTimeActivity = 1, Go_LimitTimeActivity = 2, Receive_LimitTimeActivity = 3 };
 
@@ -70,10 +65,6 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
 
   void OnUpdate() override { UpdateCoolDownTime(); }
 
-  void OnListInited(int slot) override {
-    if (slot == List_Goods) FitPageToContent();
-  }
-
   void UpdateUI() {
     good_.clear();
     int soldOut = 0;
@@ -95,7 +86,6 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
       if (offer->sold > 0) ++soldOut;
     }
     onUpdateLst(List_Goods, good_);
-    FitPageToContent();
     const int total = PrototypeStorage::Instance().s_shop_setting->flash_sale_total_progress;
     const int progress = soldOut * PrototypeStorage::Instance().s_shop_setting->flash_sale_single_progress;
     onUpdateProgress(Proc_Complete, progress, total);
@@ -140,14 +130,6 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   }
 
  private:
-  /// The page ends under the goods and the sale's bar, its top kept, rather than over a bare band under them.
-  void FitPageToContent() const {
-    const Handle<UIHolder> holder = Holder();
-    const Handle<gui::RectTransform> page = holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
-    const Handle<gui::RectTransform> room = GetRect(Obj_RoomUnder);
-    if (page && room) EndPageOverSpare(*page, [&] { return std::optional<float>(room->Height()); });
-  }
-
   static Ref<activity_quest_config> RewardQuest() {
     return UIFeatureActivity::GetActivityQuestConfigByQuestId(
         DataStorage::Instance().my_character_daily_info->flash_sale_activity_quest_id);
