@@ -881,21 +881,28 @@ TEST_F(BattleScreenTest, NumbersPutUpTogetherOverOneFighterKeepTheirHeightAndCov
       };
       for (std::size_t i = 0; i < numbers.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "number " << i);
-        // Of the names, and of the numbers put up before it, with it moved so far along the spread.
-        const auto covered = [&](float moved) {
+        // A number keeps a space from a name, 10 of the label's units, as wide as it grows.
+        float tallest = 0;
+        for (const std::optional<Rect>& letters : numberTracks[i])
+          tallest = std::max(tallest, letters ? letters->Height() : 0);
+        const float space = 10 * tallest / numbers[i]->floatText->PreferredHeight();
+        // Of the names, within that, and of the numbers put up before it, with it moved so far along the spread.
+        const auto covered = [&](float moved, float kept) {
           float names = 0, others = 0;
-          for (const Track& name : nameTracks) names += std::max(0.0f, Overlap(numberTracks[i], name, moved * pixels));
+          for (const Track& name : nameTracks) {
+            names += std::max(0.0f, Overlap(numberTracks[i], name, moved * pixels) + kept);
+          }
           for (std::size_t j = 0; j < i; ++j)
             others += std::max(0.0f, Overlap(numberTracks[i], numberTracks[j], moved * pixels));
           return std::pair{names, others};
         };
-        const auto [names, others] = covered(0);
+        const auto [names, others] = covered(0, 0);
         EXPECT_EQ(names, 0) << "it covers a name";
         // Where else in the spread it could have stood clear of the names, and covered fewer numbers.
         const float spread = numbers[i]->GetTransform().Position().x - at.x;
         float least = others, leastAt = spread;
         for (float place = -1.5f; place <= 1.5f; place += 0.02f) {
-          const auto [namesThere, othersThere] = covered(place - spread);
+          const auto [namesThere, othersThere] = covered(place - spread, space);
           if (namesThere == 0 && othersThere < least) std::tie(least, leastAt) = std::tie(othersThere, place);
         }
         const float tolerance = widest(numberTracks[i]) / 10;
@@ -2907,6 +2914,65 @@ TEST_F(BattleScreenTest, NumbersLiftASkillsNameLessThanTwoLines) {
       // A line with its gap is some one and a third of the letters' height as they rise: unchecked, they were lifted
       // over three of those heights.
       EXPECT_LE(letters.min.y - *alone, 2.5f * *line) << "lifted " << (letters.min.y - *alone) / *line << " heights";
+    }
+  }
+}
+
+// Put up level with a number and right beside it, within half a space, a pet's "Pounce" read "402Pounce", and "Gore"
+// between two red "11"s read as one line. A name keeps a space from a number's letters that stand level with it.
+TEST_F(BattleScreenTest, ASkillsNameKeepsASpaceFromANumberBesideIt) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  // Which side of the number the name's letters would stand, and how far from its letters, on the screen.
+  struct Case {
+    float side, apart;
+  };
+  const Rect screen = Camera::Main()->PixelRect();
+  for (const Case& c : {Case{1, 2}, Case{1, 6}, Case{-1, 2}, Case{-1, 6}}) {
+    SCOPED_TRACE(testing::Message() << (c.side > 0 ? "right" : "left") << ", " << c.apart << " px apart");
+    // Alone, the name is measured where it stands from the point it was asked to rise through.
+    std::optional<Vec2> from;
+    std::optional<float> width;
+    for (const bool withNumber : {false, true}) {
+      ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+      monster_->SetPosition(Under(screen.Center(), monster_->Position().y));
+      Random::Seed(1);
+      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 402);
+      ASSERT_TRUE(number);
+      StepSeconds(0.1f);
+      StepFrames();
+      const Rect digits = LettersOnScreen(*number);
+      // Then its letters stand right beside the number's, their middles as high.
+      Vec2 point = digits.Center();
+      if (from && width) {
+        point.x += c.side * ((digits.Width() + *width) / 2 + c.apart);
+        point -= *from;
+      }
+      pet_->SetPosition(Under(point, pet_->Position().y));
+      if (!withNumber) number->Recycle();
+      NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+      Handle<UIFloatNumber> name;
+      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+        if (text->ShowsSkillName()) name = text;
+      }
+      ASSERT_TRUE(name);
+      if (!withNumber) {
+        StepFrames();
+        from = LettersOnScreen(*name).Center() - point;
+        // As wide as they grow.
+        StepFrames(12);
+        width = LettersOnScreen(*name).Width();
+        continue;
+      }
+      // A space of the label's 10 units is some 8 px here.
+      for (int frame = 0; frame < 40; ++frame) {
+        StepFrames();
+        if (!name->InSight() || !Posed(*name) || name->floatText->GetColor().a <= 0) continue;
+        if (!number->InSight() || !Posed(*number) || number->floatText->GetColor().a <= 0) continue;
+        const Rect letters = LettersOnScreen(*name), other = LettersOnScreen(*number);
+        if (letters.max.y <= other.min.y || other.max.y <= letters.min.y) continue;
+        const float gap = std::max(letters.min.x - other.max.x, other.min.x - letters.max.x);
+        EXPECT_GE(gap, 7) << "frame " << frame << ": the name stands " << gap << " px from the number";
+      }
     }
   }
 }

@@ -418,11 +418,14 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
       // fighter at another depth stands nearer or farther, and smaller or larger, there than in the world.
       bool meet = false;
       float lift = 0;
-      FollowOnScreen(*camera, *other, [&](float beside, float halfWidth, float above, float line, float metre) {
-        if (beside >= halfWidth) return;
-        meet = meet || std::abs(above) < line - kClearance;
-        lift = std::max(lift, (line - above) / metre);
-      });
+      // Level with a number and closer beside it than a space, "Gore" between two red "11"s read as one line.
+      const bool spaced = !other->showsSkillName_;
+      FollowOnScreen(*camera, *other,
+                     [&](float beside, float halfWidth, float above, float line, float metre, float space) {
+                       if (beside >= halfWidth + (spaced ? space : 0)) return;
+                       meet = meet || std::abs(above) < line - kClearance;
+                       lift = std::max(lift, (line - above) / metre);
+                     });
       if (!meet) continue;
       Offset(aside_, lift_ + lift);
       lifted = true;
@@ -444,7 +447,7 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector
 
 void UIFloatNumber::RoomBeside(const Camera& camera, const UIFloatNumber& other, float& below, float& above) const {
   if (&other == this || !other.InSight()) return;
-  FollowOnScreen(camera, other, [&](float beside, float halfWidth, float over, float line, float metre) {
+  FollowOnScreen(camera, other, [&](float beside, float halfWidth, float over, float line, float metre, float) {
     if (beside >= halfWidth) return;
     if (over >= line) below = std::min(below, (over - line) / metre);
     if (over <= -line) above = std::min(above, (-line - over) / metre);
@@ -831,9 +834,9 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     if (!other || other.Get() == this || !other->InSight()) continue;
     const float otherMetres = other->Metres();
     const float otherWidth = other->Width(otherMetres), otherLine = other->Line(otherMetres);
-    // Two numbers right against each other read as one; a name differs from a number in size and colour, but right
-    // against it still read as "Gore251".
-    const float gap = (other->showsSkillName_ ? kTextGap / 2 : kTextGap) * metres;
+    // Two numbers right against each other read as one; so does a name and a number, though they differ in size: in
+    // the same red, "11 Gore 11" read as one line, and half a space from it "Pounce" still read "402Pounce".
+    const float gap = kTextGap * metres;
     // Most texts are over other fighters, beyond where any spread could bring the number, as both rise straight up:
     // from where it was drawn it may move to the spread's far end.
     const auto [otherStart, otherPixels] = onScreen(other->Placed(right, up));
@@ -1047,7 +1050,7 @@ bool UIFloatNumber::AgainstName(const UIFloatNumber& name) const {
   if (!mine || !theirs) return false;
   const Vec2 apart = glm::abs(mine->at - theirs->at);
   return apart.y < mine->half.y + theirs->half.y &&
-         apart.x < mine->half.x + theirs->half.x + kTextGap / 2 * std::min(mine->unit, theirs->unit);
+         apart.x < mine->half.x + theirs->half.x + kTextGap * std::min(mine->unit, theirs->unit);
 }
 
 void UIFloatNumber::PartFromNames(const Camera& camera) {
@@ -1250,7 +1253,8 @@ void UIFloatNumber::FollowOnScreen(const Camera& camera, const UIFloatNumber& ot
     if (at.z <= 0 || otherAt.z <= 0 || pixels < kClearance) continue;
     const float size = Size(mine + t), otherSize = other.Size(age + t);
     step(std::abs(otherAt.x - at.x), (width * size * pixels + otherWidth * otherSize * otherPixels) / 2,
-         at.y - otherAt.y, (line * size * pixels + otherLine * otherSize * otherPixels) / 2, pixels);
+         at.y - otherAt.y, (line * size * pixels + otherLine * otherSize * otherPixels) / 2, pixels,
+         kTextGap * std::min(metres * size * pixels, otherMetres * otherSize * otherPixels));
   }
 }
 

@@ -179,10 +179,10 @@ class UIFloatNumber final : public Component {
   float LargestSize() const;
   /// A canvas unit in metres, at the full size of the label's canvas; `Size` gives what the animation makes of it.
   float Metres() const;
-  /// For a text just put up: calls `step(beside, halfWidth, above, line, metre)` at each moment that both are in sight
-  /// from now on, as the screen shows them, in pixels: how far apart their middles stand across, half their widths
-  /// side by side, how far this one stands above the other, half their heights one over the other, and a metre along
-  /// the screen where this one stands.
+  /// For a text just put up: calls `step(beside, halfWidth, above, line, metre, space)` at each moment that both are in
+  /// sight from now on, as the screen shows them, in pixels: how far apart their middles stand across, half their
+  /// widths side by side, how far this one stands above the other, half their heights one over the other, a metre along
+  /// the screen where this one stands, and a space at the smaller one's size.
   template <class Step>
   void FollowOnScreen(const Camera& camera, const UIFloatNumber& other, Step step) const;
   /// Where a text stands on the screen as it rises from now on, in pixels: the middle of its letters, half their
