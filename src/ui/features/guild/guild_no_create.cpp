@@ -126,6 +126,7 @@ void ReCreate() {
 class UIBinderGuildNo_Recommend final : public ClosableBinder {
  public:
   void OnStart() override {
+    CoverGuildWindow();
     onUpdateTxt(Txt_panelTitle, kRecommendTitle);
     onUpdateName(Btn_Refresh, Messages::kRefresh);
     Refresh();
@@ -144,6 +145,13 @@ class UIBinderGuildNo_Recommend final : public ClosableBinder {
     const auto guilds = UIFeatureGuild::GetGuildRecommendList(UIEnum_GuildListType::Recommend);
     TD::obj.Set(kGuildOrderKey, UIFeatureGuild::GetRecommendGuildOrder(guilds));
     onUpdateLst(Lst_Guild, guilds);
+    CoverGuildWindow();
+  }
+
+ private:
+  // Few cards, or none, would leave the no-guild window's own showing round it; that one may have filled since.
+  void CoverGuildWindow() const {
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
   }
 };
 
