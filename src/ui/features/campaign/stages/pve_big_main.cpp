@@ -19,9 +19,9 @@ namespace {
 namespace Battle = UIFeatureBattle;
 using Chapters = std::vector<int>;
 
-enum PVEBigMainSlot { Lst_Map = 1, Scroll_Map = 2, Btn_Close = 3, Txt_Title = 4 };
+enum PVEBigMainSlot { Lst_Map = 1, Scroll_Map = 2, Btn_Close = 3, Txt_Title = 4, Img_Band = 5 };
 enum PVEBigMainEvent { Close_PVEBigMain = 1 };
-enum ItemPVEMapSlot { Lst_Chapters = 1 };
+enum ItemPVEMapSlot { Lst_Chapters = 1, Img_Sea = 2 };
 enum ItemChapterSlot {
   Img_ChapterIcon = 1,
   Txt_Progress = 2,
@@ -34,6 +34,10 @@ enum ItemChapterEvent { LookChapter_ItemChapter = 1 };
 constexpr MessageId kTitle{13165};
 constexpr MessageId kNotReached{4458};
 constexpr int kChapterLockBase = 300;
+/// The map's margins and the gap over the sea, as its template sets them.
+constexpr float kMapMargins = 2 * 36, kSeaGap = 44;
+/// Less room than this would show the sea as a speck, so a map that its view holds leaves it out.
+constexpr float kLeastSea = 200;
 
 /// Every chapter opened so far and the next one, still closed.
 class UIBinderPVEBigMain final : public UIBinder {
@@ -72,13 +76,18 @@ class UIBinderItemPVEMap final : public UIBinder {
   using UIBinder::OnStart;
   void OnStart(const AnyValue& item) override {
     if (!item.Is<Chapters>()) return;
-    onUpdateLst(Lst_Chapters, item.As<Chapters>());
+    chapters_ = item.As<Chapters>();
+    onUpdateLst(Lst_Chapters, chapters_);
     const Handle<ListBase> cards = GetComponent<ListBase>(Lst_Chapters);
     if (!cards) return;
     if (!cards->onUpdateSize.Contains(this, &UIBinderItemPVEMap::FitCards)) {
       cards->onUpdateSize.Add(this, &UIBinderItemPVEMap::FitCards);
     }
     FitCards();
+  }
+
+  void OnListInited(int slot) override {
+    if (slot == Lst_Chapters) FitView();
   }
 
  private:
@@ -90,6 +99,32 @@ class UIBinderItemPVEMap final : public UIBinder {
       gui::TemplateLayout::SetContentLength(*box, 1, HeightOf(cards));
     }
   }
+
+  /// Once the cards are built, the map is as tall as its view wherever they fit in it, so that nothing scrolls and the
+  /// sea, scaled to the room they leave, ends above the band; where they don't, it is as long as the cards and the
+  /// sea's least room.
+  void FitView() {
+    const Handle<UIHolder> self = Holder();
+    const Handle<SceneObject> cards = GetObj(Lst_Chapters);
+    if (!self || !cards || !self->Object().Parent()) return;
+    const Handle<ListBase> maps = self->Object().Parent()->GetComponent<ListBase>();
+    const Handle<gui::RectTransform> rect = self->Object().GetComponent<gui::RectTransform>();
+    const float view = maps ? maps->RoomBeyondLines(1, 0) : 0;
+    if (!rect || view <= 0) return;
+    const float least = kMapMargins + HeightOf(cards);
+    const bool sea = view < least || view - least - kSeaGap >= kLeastSea;
+    onUpdateState_ShowOrHide(Img_Sea, sea);
+    const float height = std::max(view, least + (sea ? kSeaGap + kLeastSea : 0));
+    if (std::abs(height - maps->itemHeight) < 0.5f) return;
+    maps->itemHeight = height;
+    rect->SetHeight(height);
+    // Filled again, so that the list's length, and with it the scroll bar, follows the map's.
+    if (const Handle<UIHolder> page = UIHub::GetHolder(self->parentHolderInsID)) {
+      page->SetLstCon(self->hostLstObjid, ToAnyList(std::vector<Chapters>{chapters_}));
+    }
+  }
+
+  Chapters chapters_;
 };
 
 /// One chapter: its picture, how far the player is through it, and whether it is open.
