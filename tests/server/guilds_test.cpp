@@ -421,6 +421,43 @@ TEST_F(Guilds, ACoLeaderManagesTheMembersButNeverTheLeadersActs) {
   EXPECT_EQ(Place(leader), 1);
 }
 
+/// The guild's level gives it so many elite seats (four at level 1): no promotion past them, nor a co-leader lowered
+/// into a full row of elites.
+TEST_F(Guilds, ElitesStayWithinTheGuildsSeats) {
+  const auto [a, b] = FoundWithTwo();
+  Protocol_gm::GMAskGuildApplication(4);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildApplicationAccept(AllApplications());
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_info->epic_member_max, 4);
+  std::vector<int> members;
+  for (const Ref<guild_member_info>& row : Mine().my_guild_member_info_arr) {
+    if (row->character_id != Me() && row->character_id != a) members.push_back(row->character_id);
+  }
+  ASSERT_EQ(members.size(), 5u);
+  for (int step = 0; step < 2; ++step) {
+    Protocol_guild::GuildMemberPromote(a);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  for (int seat = 0; seat < 4; ++seat) {
+    Protocol_guild::GuildMemberPromote(members[seat]);
+    ASSERT_EQ(Outcome(), ErrorCode{}) << seat;
+  }
+  Protocol_guild::GuildMemberPromote(members[4]);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildMemberDemotion(a);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Place(a), 5);
+  EXPECT_EQ(Place(members[4]), 1);
+
+  // A seat freed takes the co-leader lowered.
+  Protocol_guild::GuildMemberDemotion(members[0]);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildMemberDemotion(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(a), 3);
+}
+
 TEST_F(Guilds, ALeaderWhoPlaysOnKeepsTheChairWhateverTheListLastShowed) {
   const auto day = [](int days) {
     Time::StepDateFrom(DateTime(2030, 1, 1, 12, 0).AddDays(days).UnixSeconds() * 1000, Time::UtcOffsetSeconds());

@@ -374,6 +374,9 @@ void GuildMemberDemotion(Request& request, int character_id) {
   guild_info& guild = RequireMyGuild(request);
   guild_member_info& target = ManagedMember(request, guild, character_id);
   Require(target.place != kMember, "They are a plain member already.");
+  // A co-leader lowered takes an elite's seat, of which the guild's level gives so many.
+  Require(target.place != kCoLeader || CountPlace(request, guild.id, kElite) < guild.epic_member_max,
+          "The guild has all the elites it may.");
   target.place = target.place == kCoLeader ? kElite : kMember;
   SendMyGuild(request);
 }
