@@ -165,7 +165,7 @@ class UIBinderTowerMain final : public ClosableBinder {
       const float y = ImgBgStartPosy + (LstStartPos - content->AnchoredPosition().y) * kBackgroundParallax;
       background->SetAnchoredPosition({background->AnchoredPosition().x, y});
     }
-    ShowSpireWhereWhole();
+    ShowSpire();
   }
 
   void SelectFloor(int floor) {
@@ -192,7 +192,7 @@ class UIBinderTowerMain final : public ClosableBinder {
   float ImgBgStartPosy = 0;
 
  private:
-  void ShowSpireWhereWhole() const;
+  void ShowSpire() const;
 
   Ref<UIBinder> FirstAllFloorCell() const {
     const auto cells = UIHub::GetBinders<UIBinder>(UIPanelType::ItemTowerAllFloor);
@@ -214,32 +214,48 @@ class UIBinderItemTowerAllFloor final : public ItemBinder<int> {
     Module_Guide::Instance()->GoNext();
   }
 
-  /// The spire crowns the column while the view holds it whole: at rest on the lowest floor a view a little shorter
-  /// than the column would show only its foot and shadow under the title, which read as a leftover.
+  /// The spire crowns the column while the view holds it whole, and scrolls in with it once the player moves the column
+  /// off its foot, so that the scroll bar beside them moves something into sight: at rest on the lowest floor a view a
+  /// little shorter than the column would show only the spire's foot and shadow under the title, a leftover.
   void ShowSpireWithin(const gui::RectTransform& view) {
     const auto spire = GetRect(Img_Spire);
-    if (!spire) return;
-    const bool whole = VerticallyWithin(*spire, view);
-    if (spireShown_ && whole == *spireShown_) return;
-    spireShown_ = whole;
-    onUpdateState_ShowOrHide(Img_Spire, whole);
+    const Handle<UIHolder> self = Holder();
+    const auto column = self ? self->Object().GetComponent<gui::RectTransform>() : nullptr;
+    if (!spire || !column) return;
+    const bool shown = VerticallyWithin(*spire, view) || !RestsOnFoot(*column, view);
+    if (spireShown_ && shown == *spireShown_) return;
+    spireShown_ = shown;
+    onUpdateState_ShowOrHide(Img_Spire, shown);
   }
 
  private:
-  static bool VerticallyWithin(const gui::RectTransform& inner, const gui::RectTransform& outer) {
-    const auto span = [](const gui::RectTransform& rect) {
-      const std::array<Vec3, 4> corners = rect.WorldCorners();
+  /// The rectangle's lowest and highest edges in the view's own units, up from the view's foot.
+  static std::pair<float, float> SpanIn(const gui::RectTransform& rect, const gui::RectTransform& view) {
+    const auto span = [](const gui::RectTransform& of) {
+      const std::array<Vec3, 4> corners = of.WorldCorners();
       return std::pair{std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y)};
     };
-    const auto [inner_low, inner_high] = span(inner);
-    const auto [outer_low, outer_high] = span(outer);
-    return inner_low >= outer_low - kSpireSlack && inner_high <= outer_high + kSpireSlack;
+    const auto [low, high] = span(rect);
+    const auto [view_low, view_high] = span(view);
+    if (view_high <= view_low) return {low - view_low, high - view_low};
+    const float scale = view.Height() / (view_high - view_low);
+    return {(low - view_low) * scale, (high - view_low) * scale};
+  }
+
+  static bool VerticallyWithin(const gui::RectTransform& inner, const gui::RectTransform& view) {
+    const auto [low, high] = SpanIn(inner, view);
+    return low >= -kSpireSlack && high <= view.Height() + kSpireSlack;
+  }
+
+  /// Whether the column's foot stands no lower than the view's: at rest there, or pulled up past it.
+  static bool RestsOnFoot(const gui::RectTransform& column, const gui::RectTransform& view) {
+    return SpanIn(column, view).first >= -kSpireSlack;
   }
 
   std::optional<bool> spireShown_;
 };
 
-void UIBinderTowerMain::ShowSpireWhereWhole() const {
+void UIBinderTowerMain::ShowSpire() const {
   const auto view = GetRect(Con_Tower);
   if (!view) return;
   for (const Ref<UIBinderItemTowerAllFloor>& column :
