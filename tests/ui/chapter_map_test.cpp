@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/records/records.h"
 #include "data/temp_data.h"
 #include "engine/core/handle.h"
@@ -16,6 +18,7 @@
 #include "ui/features/campaign/stages/pve_main.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -126,6 +129,33 @@ TEST_F(ChapterMapInPlay, AStageEntryAndItsBossDetailsGiveBackTheBossTheyRead) {
   PoolManager::DebugObjectPool = false;
   UIHub::CloseUI(details);
   UIHub::CloseUI(entry);
+}
+
+/// Stands in for a chapter's card on the overview and counts the chapters it is handed.
+class CountedChapter final : public UIBinder {
+ public:
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& chapter) override { ++handed[chapter.As<int>()]; }
+  static inline std::map<int, int> handed;
+};
+
+// The overview fitted its map to its view by filling its list again, which handed the map and every card their
+// values a second time, the cards building anew.
+TEST_F(ChapterMapInPlay, TheOverviewFitsItsMapToItsViewHandingEachCardItsChapterOnce) {
+  StandInPanels stands;
+  stands.Put<CountedChapter>(UIPanelType::ItemChapter);
+  CountedChapter::handed.clear();
+  OpenPanel(UIPanelType::PVEBigMain);
+  StepFrames(10);
+  ASSERT_GE(CountedChapter::handed.size(), 2U) << "the chapters opened and the next";
+  for (const auto& [chapter, times] : CountedChapter::handed) EXPECT_EQ(times, 1) << "chapter " << chapter;
+  // As tall as its view, the map leaves the list nothing to scroll.
+  const auto maps = UIHub::GetHolders(UIPanelType::ItemPVEMap);
+  ASSERT_EQ(maps.size(), 1U);
+  const Handle<ListBase> list = maps.front()->Object().Parent()->GetComponent<ListBase>();
+  ASSERT_TRUE(list);
+  EXPECT_NEAR(gui::RectTransform::Of(maps.front()->Object())->Height(), list->RoomBeyondLines(1, 0), 0.5f);
+  EXPECT_NEAR(list->rt().Height(), list->RoomBeyondLines(1, 0), 0.5f);
 }
 
 /// A player in the second chapter, whose first stage is 51, on the map of it.

@@ -585,6 +585,13 @@ bool TemplateLayout::SetLeastHeight(const RectTransform& rect, float height) {
   return true;
 }
 
+std::optional<std::pair<Edges, Vec2>> TemplateLayout::Spacing(const RectTransform& rect) {
+  const auto [layout, index] = Holding(rect);
+  if (!layout) return std::nullopt;
+  const LayoutBox& box = (*layout->built_)[index];
+  return std::pair{box.padding, box.gap};
+}
+
 Vec2 TemplateLayout::Growth(const RectTransform& rect) {
   const auto [layout, index] = Holding(rect);
   return layout ? rect.Size() - layout->nominal_[index] : Vec2{0, 0};

@@ -126,6 +126,9 @@ class TemplateLayout final : public Component {
   /// lays the template out again if that changes it; the template's own `min-h` still holds where it is greater. False
   /// if no template's layout holds the element.
   static bool SetLeastHeight(const RectTransform& rect, float height);
+  /// The padding and the gap between children that the template gives an element: what code that sizes the element
+  /// to what it holds counts as the layout does. None where no template's layout holds the element.
+  static std::optional<std::pair<Edges, Vec2>> Spacing(const RectTransform& rect);
   /// How much larger the layout makes an element now than on the reference screen: what a taller or wider screen has
   /// given it. Nothing where no template's layout holds the element.
   static Vec2 Growth(const RectTransform& rect);

@@ -321,6 +321,23 @@ TEST_F(Templates, ABoxFollowsTheLengthThatCodeGivesItsContentUpToItsGreatestHeig
   EXPECT_FALSE(TemplateLayout::SetContentLength(*loose->AddComponent<RectTransform>(), 1, 10));
 }
 
+TEST_F(Templates, TellCodeThePaddingAndGapsThatTheyGiveAnElement) {
+  // Code that sizes a column to what it holds counts them as the layout does, rather than copying them.
+  const Handle<SceneObject> built = BuildTemplate(R"(<Box>
+    <Column name="Map" anchor="top-left" w="300" h="900" padding="36 40" gap="44"><Box name="Cards" h="100"/></Column>
+  </Box>)");
+  Instantiate(built, &canvas_->Object());
+  const auto map = TemplateLayout::Spacing(*Find("Map"));
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->first, (Edges{36, 40, 36, 40}));
+  EXPECT_EQ(map->second.y, 44);
+  const auto cards = TemplateLayout::Spacing(*Find("Cards"));
+  ASSERT_TRUE(cards);
+  EXPECT_EQ(cards->first, Edges{});
+  const Handle<SceneObject> loose = SceneObject::Create("Loose", &canvas_->Object());
+  EXPECT_FALSE(TemplateLayout::Spacing(*loose->AddComponent<RectTransform>()));
+}
+
 TEST_F(Templates, ListsThatFollowTheirRowsInOneColumnEachKeepTheirRows) {
   // Two grids of bonuses straight in a capped column: neither takes an even share of the other's rows.
   const Handle<SceneObject> built = BuildTemplate(R"(<Box>

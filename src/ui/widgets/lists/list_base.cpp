@@ -376,6 +376,14 @@ void ListBase::RefreshByEmbedCon() {
   }
 }
 
+void ListBase::SetItemHeight(float height) {
+  itemHeight = height;
+  for (int i = 0; i < CacheSize(); ++i) {
+    if (const auto item = ItemPart(i)) item->SetHeight(height);
+  }
+  Relayout();
+}
+
 void ListBase::ShareAddedHeight(float phone, float added, int lines) {
   itemHeight = phone + (lines > 0 ? std::max(added, 0.0f) / static_cast<float>(lines) : 0);
 }

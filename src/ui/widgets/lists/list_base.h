@@ -79,6 +79,9 @@ class ListBase : public UIActionBase {
   bool isStillShow = false, isURoll4Static = false, isVRoll4Static = false;
   Signal<> onUpdateSize;
 
+  /// Makes its items that tall, as one that code fits to its view once it is built, and sizes and places its lines
+  /// again: the content's length, and with it the scroll bar, follows, and no item is handed its value again.
+  void SetItemHeight(float height);
   /// Gives each of `lines` lines, `phone` tall on a phone, an equal share of `added`, what a taller screen gives the
   /// page beyond a phone's, so that a list a phone shows whole reaches as far down it; none for less, or no lines.
   void ShareAddedHeight(float phone, float added, int lines);

@@ -34,8 +34,6 @@ enum ItemChapterEvent { LookChapter_ItemChapter = 1 };
 constexpr MessageId kTitle{13165};
 constexpr MessageId kNotReached{4458};
 constexpr int kChapterLockBase = 300;
-/// The map's margins and the gap over the sea, as its template sets them.
-constexpr float kMapMargins = 2 * 36, kSeaGap = 44;
 /// Less room than this would show the sea as a speck, so a map that its view holds leaves it out.
 constexpr float kLeastSea = 200;
 
@@ -76,8 +74,7 @@ class UIBinderItemPVEMap final : public UIBinder {
   using UIBinder::OnStart;
   void OnStart(const AnyValue& item) override {
     if (!item.Is<Chapters>()) return;
-    chapters_ = item.As<Chapters>();
-    onUpdateLst(Lst_Chapters, chapters_);
+    onUpdateLst(Lst_Chapters, item.As<Chapters>());
     const Handle<ListBase> cards = GetComponent<ListBase>(Lst_Chapters);
     if (!cards) return;
     if (!cards->onUpdateSize.Contains(this, &UIBinderItemPVEMap::FitCards)) {
@@ -102,7 +99,7 @@ class UIBinderItemPVEMap final : public UIBinder {
 
   /// Once the cards are built, the map is as tall as its view wherever they fit in it, so that nothing scrolls and the
   /// sea, scaled to the room they leave, ends above the band; where they don't, it is as long as the cards and the
-  /// sea's least room.
+  /// sea's least room, with the margins and the gap over the sea that its template sets.
   void FitView() {
     const Handle<UIHolder> self = Holder();
     const Handle<SceneObject> cards = GetObj(Lst_Chapters);
@@ -110,21 +107,16 @@ class UIBinderItemPVEMap final : public UIBinder {
     const Handle<ListBase> maps = self->Object().Parent()->GetComponent<ListBase>();
     const Handle<gui::RectTransform> rect = self->Object().GetComponent<gui::RectTransform>();
     const float view = maps ? maps->RoomBeyondLines(1, 0) : 0;
-    if (!rect || view <= 0) return;
-    const float least = kMapMargins + HeightOf(cards);
-    const bool sea = view < least || view - least - kSeaGap >= kLeastSea;
+    const auto spacing = rect ? gui::TemplateLayout::Spacing(*rect) : std::nullopt;
+    if (!spacing || view <= 0) return;
+    const auto& [margins, gaps] = *spacing;
+    const float least = margins.top + margins.bottom + HeightOf(cards);
+    const bool sea = view < least || view - least - gaps.y >= kLeastSea;
     onUpdateState_ShowOrHide(Img_Sea, sea);
-    const float height = std::max(view, least + (sea ? kSeaGap + kLeastSea : 0));
-    if (std::abs(height - maps->itemHeight) < 0.5f) return;
-    maps->itemHeight = height;
-    rect->SetHeight(height);
-    // Filled again, so that the list's length, and with it the scroll bar, follows the map's.
-    if (const Handle<UIHolder> page = UIHub::GetHolder(self->parentHolderInsID)) {
-      page->SetLstCon(self->hostLstObjid, ToAnyList(std::vector<Chapters>{chapters_}));
-    }
+    const float height = std::max(view, least + (sea ? gaps.y + kLeastSea : 0));
+    // The list places the map again and its length follows, so that the scroll bar shows only where it scrolls.
+    if (std::abs(height - maps->itemHeight) >= 0.5f) maps->SetItemHeight(height);
   }
-
-  Chapters chapters_;
 };
 
 /// One chapter: its picture, how far the player is through it, and whether it is open.
