@@ -92,14 +92,29 @@ bool ListBase::LoadItems(int count) {
   return true;
 }
 
-Handle<SceneObject> ListBase::LoadItem() {
+Handle<SceneObject> ListBase::ItemTemplate() {
   if (!itemTemplate_ || itemTemplateFrame_ != Time::FrameCount()) {
     itemTemplateName_ = UILinker::ChildTemplateName(itemPanelType, itemPanelPrefab);
     itemTemplate_ = itemTemplateName_.empty() ? nullptr : Module_Asset::GetTemplateRef(itemTemplateName_);
     itemTemplateFrame_ = Time::FrameCount();
   }
+  return itemTemplate_;
+}
+
+Handle<SceneObject> ListBase::LoadItem() {
+  const Handle<SceneObject> original = ItemTemplate();
   if (itemTemplateName_.empty()) return {};
-  return Module_Asset::LoadTemplate(itemTemplate_, itemTemplateName_, UIAsset::Instance()->root_UI);
+  return Module_Asset::LoadTemplate(original, itemTemplateName_, UIAsset::Instance()->root_UI);
+}
+
+float ListBase::LinesLength(int lines) {
+  if (lines <= 0) return 0;
+  float height = itemHeight;
+  if (height <= 0) {
+    const Handle<SceneObject> original = ItemTemplate();
+    height = original ? gui::RectTransform::Of(*original)->Height() : 0;
+  }
+  return static_cast<float>(lines) * (height + vOffset) - vOffset;
 }
 
 void ListBase::InitNewItem(gui::RectTransform& item) {

@@ -85,6 +85,9 @@ class ListBase : public UIActionBase {
   /// Gives each of `lines` lines, `phone` tall on a phone, an equal share of `added`, what a taller screen gives the
   /// page beyond a phone's, so that a list a phone shows whole reaches as far down it; none for less, or no lines.
   void ShareAddedHeight(float phone, float added, int lines);
+  /// How long `lines` lines of its items are with the gaps between them, at the height that its item's template gives
+  /// an item until one is built: a box that holds the list follows its lines before they come.
+  float LinesLength(int lines);
   /// How much taller the view is than `lines` lines of `height`, with their gaps and margins; 0 without a view.
   float RoomBeyondLines(int lines, float height) const;
   /// What the view, with `beside` more units along it, holds past the whole lines of its items (one at least): the
@@ -100,6 +103,8 @@ class ListBase : public UIActionBase {
   virtual bool IsStatic() const { return false; }
   /// Whether opening an item gives its animator the list's clip group.
   virtual bool GroupsItemClips() const { return true; }
+  /// The template that its items are copies of; empty if it has none.
+  Handle<SceneObject> ItemTemplate();
   /// Sizes a new item, which is already a child.
   virtual void InitNewItem(gui::RectTransform& item);
 

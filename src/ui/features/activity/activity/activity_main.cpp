@@ -45,6 +45,7 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/lists/ui_list.h"
 
 namespace tavu {
 namespace {
@@ -173,8 +174,6 @@ constexpr int kActivities = 1;
 constexpr int kActivityTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_ACTIVITY);
 constexpr int kWelfareTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_WELFAREACTIVITY);
 constexpr int kMazeActivity = 1025;
-/// A line of the lucky cat's log, as tall as its template makes it.
-constexpr float kCatLogLineHeight = 40;
 constexpr int kGrowupShop = 24;
 constexpr int kNewbieHelp = 10;
 constexpr int kNewbieHelpProduct = 12;
@@ -555,7 +554,10 @@ class UIBinderActivityMain final : public ClosableBinder {
       // Without lines the box holds the words that stand for none, as tall as the template makes them.
       const Handle<SceneObject> none = lines.empty() ? box->Object().FindInTree("NoCatDraw") : nullptr;
       const gui::RectTransform* words = none ? gui::RectTransform::Of(*none) : nullptr;
-      const float length = words ? words->Height() : static_cast<float>(lines.size()) * kCatLogLineHeight;
+      const Handle<UILoopRoll> roll = log->GetComponent<UILoopRoll>();
+      const float length = words                ? words->Height()
+                           : roll && roll->lst1 ? roll->lst1->LinesLength(static_cast<int>(lines.size()))
+                                                : 0;
       gui::TemplateLayout::SetContentLength(*box, 1, length);
     }
     onUpdateLoopRoll(Lst_txt, lines);
