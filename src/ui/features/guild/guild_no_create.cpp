@@ -148,6 +148,16 @@ class UIBinderGuildNo_Recommend final : public ClosableBinder {
     CoverGuildWindow();
   }
 
+  // The no-guild window kept its list while this one stood over it, and its guilds may have filled since.
+  void OnBtnClose() override {
+    if (UIHub::IsOpen(UIPanelType::GuildNo_Main)) {
+      // A mark left for a reply still to come, or lost, would have that window pass over its fresh list.
+      TD::val.Remove(kRecommendAskingKey);
+      Protocol_guild::GuildGetList(static_cast<int>(UIEnum_GuildListType::Top));
+    }
+    Close();
+  }
+
  private:
   // Few cards, or none, would leave the no-guild window's own showing round it; that one may have filled since.
   void CoverGuildWindow() const {
