@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/sprite.h"
@@ -280,13 +281,23 @@ void ExpectWhole(Driver& driver, const Step& step) {
       });
 }
 
-/// Across from the first cell's right side to the second's left where they share a row, and otherwise down from the
-/// first's foot to the second's head.
+/// The cell's rectangle, or with a sixth word that of the part of the cell it names, a slot of the cell or `SLOT/NAME`
+/// an object beneath one, while it shows: a lock's plate, which only a locked cell shows.
+std::optional<Rect> CellPart(const UIHolder& cell, const Step& step) {
+  if (step.ArgumentCount() < 6) return RectInUnits(cell.Object());
+  for (const Handle<SceneObject>& part : ShownSlots(EnumName(cell.typeID), step.Word(5), cell.curIdxInList)) {
+    if (part->IsChildOf(cell.Object())) return RectInUnits(*part);
+  }
+  return std::nullopt;
+}
+
+/// Across from the first cell's (or its part's) right side to the second's left where they share a row, and otherwise
+/// down from the first's foot to the second's head.
 std::optional<float> CellGap(const Step& step) {
   const std::vector<Handle<UIHolder>> cells = CellsOf(step);
   const auto at = [&](int index) -> std::optional<Rect> {
     const auto found = std::ranges::find(cells, index, [](const Handle<UIHolder>& cell) { return cell->curIdxInList; });
-    return found == cells.end() ? std::nullopt : std::optional(RectInUnits((*found)->Object()));
+    return found == cells.end() ? std::nullopt : CellPart(**found, step);
   };
   const std::optional<Rect> first = at(step.Int(2)), second = at(step.Int(3));
   if (!first || !second) return std::nullopt;
@@ -299,8 +310,8 @@ void ExpectCellGap(Driver& driver, const Step& step) {
       driver, [&] { return CellGap(step) && std::abs(*CellGap(step) - step.Number(4)) < kUnitSlack; },
       [&] {
         if (CellGap(step)) return fmt::format("the gap is {:.1f}", *CellGap(step));
-        return std::string(ShownSlots(step.Word(0), step.Word(1)).empty() ? "the slot is not shown"
-                                                                          : "the list shows not both cells");
+        if (ShownSlots(step.Word(0), step.Word(1)).empty()) return std::string("the slot is not shown");
+        return std::string(step.ArgumentCount() < 6 ? "the list shows not both cells" : "not both cells show the part");
       });
 }
 
@@ -357,7 +368,7 @@ void AddDrawingCommands(CommandTable& commands) {
   commands.Add("expect-world-colour OBJECT COLOUR [X Y Z]", ExpectWorldColour);
   commands.Add("expect-seen PANEL SLOT", ExpectSeen);
   commands.Add("expect-whole PANEL SLOT COUNT", ExpectWhole);
-  commands.Add("expect-cell-gap PANEL SLOT ITEM ITEM UNITS", ExpectCellGap);
+  commands.Add("expect-cell-gap PANEL SLOT ITEM ITEM UNITS [PART]", ExpectCellGap);
   commands.Add("expect-cells-apart PANEL SLOT", ExpectCellsApart);
 }
 
