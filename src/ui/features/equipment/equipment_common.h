@@ -38,6 +38,8 @@ inline constexpr std::string_view kSlotTypeKey = "EquipmentDetail_slotType";
 inline constexpr MessageId kSetJewel{4552};
 /// "Free this time": the price of what a lesson's step gives, on the level-up and the star-up.
 inline constexpr MessageId kFreeThisTime{13216};
+/// The emblem of the worn pieces' suits together, first in the list of suits.
+inline constexpr std::string_view kAllSuitsIcon = "UI_Icon_Equip_Suit_L";
 
 /// The local player's slot of the type in `kSlotTypeKey`; empty without one.
 Ref<EquipmentSlot> ChosenSlot();

@@ -14,7 +14,6 @@ namespace {
 
 using namespace EquipmentScreens;
 
-constexpr std::string_view kAllSuitsIcon = "UI_Icon_Equip_Suit_L";
 constexpr MessageId kAllSuits{206003};
 
 /// Whether the shared selection under `key` is `id`; a missing key selects nothing.

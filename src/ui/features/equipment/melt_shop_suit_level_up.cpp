@@ -55,6 +55,8 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
     Img_SuitStar1fx = 26,
     Txt_NoWornSuit = 35,
     Txt_NoWornSuitNext = 36,
+    Img_SuitMark = 37,
+    Img_SuitMarkNext = 38,
   };
   enum Event { Btn_LevelUpEvt = 1, Btn_Rule = 2 };
 
@@ -114,6 +116,7 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
     }
 
     for (const int slot : {Txt_NoWornSuit, Txt_NoWornSuitNext}) onUpdateState_ShowOrHide(slot, false);
+    ShowSuitMark();
     if (selectedSuitId != kAllSuits) return ShowSuit(level, belowMax);
     onUpdateState_ShowOrHide(Con_Left, false);
     onUpdateState_ShowOrHide(Txt_UnLockedTxt, false);
@@ -160,6 +163,16 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
 
   void HideStarEffects() {
     for (int each = 0; each < kStars; ++each) onUpdateState_ShowOrHide(Img_SuitStar1fx + each, false);
+  }
+
+  /// The faint emblem at the bonuses' boxes' foot: the suit looked at, or the worn pieces' together.
+  void ShowSuitMark() {
+    std::string mark(kAllSuitsIcon);
+    if (selectedSuitId != kAllSuits) {
+      const Ref<suit_config> first = UIFeatureSuit::GetSuitConfig(selectedSuitId, 1);
+      if (first) mark = first->icon;
+    }
+    for (const int slot : {Img_SuitMark, Img_SuitMarkNext}) onUpdateImg(slot, mark);
   }
 
   void ShowSuit(int level, bool belowMax) {
