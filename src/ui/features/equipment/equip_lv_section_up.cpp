@@ -26,6 +26,7 @@
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -206,6 +207,8 @@ class UIBinderEquipStarUp final : public UIBinder {
   static inline Ref<EquipmentSlot> slot;
 
   void OnStart() override {
+    // As tall as the slot's detail it opens over, which stays beneath: none of that window's rim or ribbon shows.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateTxt(Txt_Title, kStarTitle);
     onUpdateName(Btn_UpStar, Messages::kStarUp);
     slot = TD::obj.Get<EquipmentSlot>(kToStarUpKey);
