@@ -2710,6 +2710,48 @@ TEST_F(BattleScreenTest, ASkillsNameGoesWhereItsCasterLeaps) {
   }
 }
 
+// A name goes where its caster goes, so a pet that leapt and cast again put its new "Pounce" up against the one still
+// rising over it, and the new one stood beside it, some 125 px beside and above the pet held sideways. A caster's new
+// name takes the place of the one it still shows, over it.
+TEST_F(BattleScreenTest, ACastersNewNameTakesThePlaceOfTheOneItStillShows) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  const Vec2 from = camera.PixelRect().Center();
+  const auto overCaster = [&](const UIFloatNumber& name) {
+    return LettersOnScreen(name).Center() - Vec2(camera.WorldToScreenPoint(pet_->Position()));
+  };
+  for (const int leapt : {0, 10}) {
+    SCOPED_TRACE(testing::Message() << "cast again after a leap of " << leapt << " frames");
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+    pet_->SetPosition(Under(from, pet_->Position().y));
+    const Handle<UIFloatNumber> first = PutUpName(petSkill_);
+    ASSERT_TRUE(first);
+    StepFrames();
+    // Where a name put up over the pet alone stands.
+    const Vec2 alone = overCaster(*first);
+    const Vec3 start = pet_->Position(), end = Under(from + Vec2(100, 60), start.y);
+    for (int frame = 1; frame <= leapt; ++frame) {
+      pet_->SetPosition(glm::mix(start, end, static_cast<float>(frame) / static_cast<float>(leapt)));
+      StepFrames();
+    }
+    StepFrames(4);
+    ASSERT_TRUE(first->ShowsSkillName());
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    Handle<UIFloatNumber> later;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text != first && text->ShowsSkillName()) later = text;
+    }
+    ASSERT_TRUE(later);
+    StepFrames();
+    EXPECT_FALSE(first->ShowsSkillName() && first->floatText->GetColor().a > 0) << "the first name still shows";
+    const Vec2 over = overCaster(*later);
+    EXPECT_LT(glm::length(over - alone), LettersOnScreen(*later).Height())
+        << "over the pet at " << alone.x << ", " << alone.y << " alone, at " << over.x << ", " << over.y;
+    EXPECT_GT(later->floatText->GetColor().a, 0.9f);
+  }
+}
+
 // Carried against "Pounce", "Spores" read "PounceSpores" on the tall screen. Of two names that come within a space of
 // each other, the one put up first, which the player has read, is hidden for the rest of its rise.
 TEST_F(BattleScreenTest, OfTwoSkillNamesThatComeTogetherTheEarlierIsHidden) {

@@ -571,10 +571,21 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
       Offset(*clear, lift);
       StandClearOf(texts);
       keptAcross_ = across;
-      // Once the texts in the way would lift it farther than that, a greater height would lift it so in all but name.
-      const bool near = lift_ <= textLift;
-      if (lift_ <= most && (near || !liftedPast) && (lift_ == lift || (near && !RunsInto(drawn)))) return true;
-      liftedPast = liftedPast || (lift_ != lift && !near);
+      const auto taken = [&] {
+        // Once the texts in the way would lift it farther than that, a greater height would lift it so in all but
+        // name.
+        const bool near = lift_ <= textLift;
+        if (lift_ <= most && (near || !liftedPast) && (lift_ == lift || (near && !RunsInto(drawn)))) return true;
+        liftedPast = liftedPast || (lift_ != lift && !near);
+        return false;
+      };
+      if (taken()) return true;
+      // Its caster's own earlier name goes where its caster goes: lifted over it onto what it keeps off, or too far, a
+      // leaping pet's new "Pounce" stood some 125 px beside and above it, as another fighter's. That name gives way.
+      if (lift_ != lift && GiveWayOwnNames(texts, *clear, lift)) {
+        StandClearOf(texts);
+        if (taken()) return true;
+      }
       // Judged again from over its caster: the moments are those of where it stands.
       Offset(start, 0);
       MomentsOnScreen(*camera, 1);
@@ -624,6 +635,27 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   // Cut by the interface, it would misread: it isn't shown.
   cut_ = least->covered > kMostHidden * Width(Metres());
   if (cut_) floatText->SetColor(floatText->GetColor().WithAlpha(0));
+}
+
+bool UIFloatNumber::GiveWayOwnNames(const std::vector<Handle<UIFloatNumber>>& texts, float aside, float lift) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || casterId_ == 0) return false;
+  Offset(aside, lift);
+  bool gone = false;
+  for (const Handle<UIFloatNumber>& other : texts) {
+    if (!other || other.Get() == this || !other->ShowsSkillName() || other->casterId_ != casterId_ ||
+        other->Played() <= Played()) {
+      continue;
+    }
+    bool meet = false;
+    FollowOnScreen(*camera, *other, [&](float beside, float halfWidth, float above, float line, float, float) {
+      meet = meet || (beside < halfWidth && std::abs(above) < line - kClearance);
+    });
+    if (!meet) continue;
+    other->Recycle();
+    gone = true;
+  }
+  return gone;
 }
 
 void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,

@@ -123,6 +123,9 @@ class UIFloatNumber final : public Component {
   /// none is off the names either, it stays.
   void StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
                         std::span<const float> heights, float low, float high, float start);
+  /// Puts a name's letters so far beside and above its object, and takes away the names of `texts` that its caster put
+  /// up before it that they would meet as they rise; whether any was.
+  bool GiveWayOwnNames(const std::vector<Handle<UIFloatNumber>>& texts, float aside, float lift);
   /// As `KeepInView` places a name, without keeping it off `drawn` while the camera carries it.
   void StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts);
   /// Keeps how far, from where it now stands, the camera may carry a name's letters down or up the screen before they
