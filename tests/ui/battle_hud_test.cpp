@@ -2960,61 +2960,95 @@ TEST_F(BattleScreenTest, NumbersLiftASkillsNameLessThanTwoLines) {
   }
 }
 
-// Put up level with a number and right beside it, within half a space, a pet's "Pounce" read "402Pounce", and "Gore"
-// between two red "11"s read as one line. A name keeps a space from a number's letters that stand level with it.
-TEST_F(BattleScreenTest, ASkillsNameKeepsASpaceFromANumberBesideIt) {
+// Put up level with a number and right beside it, within half a space, a pet's "Pounce" read "402Pounce"; a space or
+// two apart, "Gore" between two red "11"s read as one line. A number put up after a name keeps twice as far from it
+// as their letters are tall while they stand level, stepping aside or up, and a name put up after a number passes over
+// it within half that.
+TEST_F(BattleScreenTest, ASkillsNameAndANumberLevelWithItKeepApart) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
-  // Which side of the number the name's letters would stand, and how far from its letters, on the screen.
+  // Which is put up first, which side of the number the name's letters would stand, and how far from its letters, on
+  // the screen.
   struct Case {
+    bool nameFirst;
     float side, apart;
   };
   const Rect screen = Camera::Main()->PixelRect();
-  for (const Case& c : {Case{1, 2}, Case{1, 6}, Case{-1, 2}, Case{-1, 6}}) {
-    SCOPED_TRACE(testing::Message() << (c.side > 0 ? "right" : "left") << ", " << c.apart << " px apart");
-    // Alone, the name is measured where it stands from the point it was asked to rise through.
-    std::optional<Vec2> from;
+  for (const Case& c : {Case{false, 1, 2}, Case{false, 1, 16}, Case{false, -1, 6}, Case{false, -1, 36},
+                        Case{true, 1, 2}, Case{true, 1, 16}, Case{true, -1, 6}, Case{true, -1, 36}}) {
+    SCOPED_TRACE(testing::Message() << (c.nameFirst ? "the name first, " : "the number first, ")
+                                    << (c.side > 0 ? "right" : "left") << ", " << c.apart << " px apart");
+    // Alone, each is measured where it stands from the point it was asked to rise through, and the name as wide as
+    // its letters grow.
+    std::optional<Vec2> digitsFrom, letterFrom;
     std::optional<float> width;
-    for (const bool withNumber : {false, true}) {
+    for (const bool together : {false, true}) {
       ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
-      monster_->SetPosition(Under(screen.Center(), monster_->Position().y));
-      Random::Seed(1);
-      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 402);
-      ASSERT_TRUE(number);
-      StepSeconds(0.1f);
-      StepFrames();
-      const Rect digits = LettersOnScreen(*number);
-      // Then its letters stand right beside the number's, their middles as high.
-      Vec2 point = digits.Center();
-      if (from && width) {
-        point.x += c.side * ((digits.Width() + *width) / 2 + c.apart);
-        point -= *from;
-      }
-      pet_->SetPosition(Under(point, pet_->Position().y));
-      if (!withNumber) number->Recycle();
-      NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
-      Handle<UIFloatNumber> name;
-      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-        if (text->ShowsSkillName()) name = text;
-      }
-      ASSERT_TRUE(name);
-      if (!withNumber) {
+      Handle<UIFloatNumber> number, name;
+      const auto putUpNumber = [&](Vec2 point) {
+        monster_->SetPosition(Under(point, monster_->Position().y));
+        Random::Seed(1);
+        number = PutUpNumber(monster_, c.nameFirst ? 11 : 402);
+      };
+      const auto putUpName = [&](Vec2 point) {
+        pet_->SetPosition(Under(point, pet_->Position().y));
+        NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+        for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+          if (text->ShowsSkillName()) name = text;
+        }
+      };
+      const Vec2 middle = screen.Center();
+      if (!together) {
+        putUpNumber(middle);
+        ASSERT_TRUE(number);
+        StepSeconds(0.1f);
         StepFrames();
-        from = LettersOnScreen(*name).Center() - point;
-        // As wide as they grow.
+        digitsFrom = LettersOnScreen(*number).Center() - middle;
+        number->Recycle();
+        putUpName(middle);
+        ASSERT_TRUE(name);
+        StepFrames();
+        letterFrom = LettersOnScreen(*name).Center() - middle;
         StepFrames(12);
         width = LettersOnScreen(*name).Width();
         continue;
       }
-      // A space of the label's 10 units is some 8 px here.
+      ASSERT_TRUE(digitsFrom && letterFrom && width);
+      if (c.nameFirst) {
+        // The number's letters then start right beside the name's, their middles as high.
+        putUpName(middle);
+        ASSERT_TRUE(name);
+        StepFrames();
+        const Rect letters = LettersOnScreen(*name);
+        Vec2 point = letters.Center() - *digitsFrom;
+        point.x -= c.side * (letters.Width() / 2 + c.apart + 12);
+        putUpNumber(point);
+        ASSERT_TRUE(number);
+      } else {
+        putUpNumber(middle);
+        ASSERT_TRUE(number);
+        StepSeconds(0.1f);
+        StepFrames();
+        const Rect digits = LettersOnScreen(*number);
+        Vec2 point = digits.Center() - *letterFrom;
+        point.x += c.side * ((digits.Width() + *width) / 2 + c.apart);
+        putUpName(point);
+        ASSERT_TRUE(name);
+      }
+      // A number put up after the name keeps twice as far from it as the letters are tall, some 64 px here, and a
+      // name put up after the number half as far; a space of the label's 10 units is some 8 px.
+      int level = 0;
       for (int frame = 0; frame < 40; ++frame) {
         StepFrames();
         if (!name->InSight() || !Posed(*name) || name->floatText->GetColor().a <= 0) continue;
         if (!number->InSight() || !Posed(*number) || number->floatText->GetColor().a <= 0) continue;
         const Rect letters = LettersOnScreen(*name), other = LettersOnScreen(*number);
         if (letters.max.y <= other.min.y || other.max.y <= letters.min.y) continue;
+        ++level;
         const float gap = std::max(letters.min.x - other.max.x, other.min.x - letters.max.x);
-        EXPECT_GE(gap, 7) << "frame " << frame << ": the name stands " << gap << " px from the number";
+        EXPECT_GE(gap, c.nameFirst ? 56 : 28)
+            << "frame " << frame << ": the name stands " << gap << " px from the number";
       }
+      if (c.nameFirst) EXPECT_GT(level, 0) << "the number never rose level with the name";
     }
   }
 }

@@ -75,6 +75,14 @@ constexpr float kClearance = 1e-3f;
 /// In the label's units, about a space: a number right against another number or a word of the interface would read
 /// as one with it.
 constexpr float kTextGap = 10;
+/// In the label's units, twice as far as a name's letters are tall and about a short name's width: how far apart side
+/// by side a number keeps from a skill name's letters while they stand level, or else it steps up over them. In the
+/// same red, "11 Gore 11" read as one line a space or two apart, and as a line of three words four spaces apart.
+constexpr float kNameGap = 80;
+/// In the same units: how far apart side by side a name just put up passes over a number level with it, half as far.
+/// Lifted over numbers as far off as the numbers keep, names found no room near their casters and stood beside them,
+/// "Pounce" some 100 px from its pet on both sides; the numbers that come after a name keep the rest of the gap.
+constexpr float kNameLiftGap = kNameGap / 2;
 /// In the label's units: lines of letters right over one another still read apart, but only just.
 constexpr float kLineGap = 20;
 /// In the letters' height at their resting size: how high a number's letters may stand over the object where the
@@ -418,11 +426,11 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
       // fighter at another depth stands nearer or farther, and smaller or larger, there than in the world.
       bool meet = false;
       float lift = 0;
-      // Level with a number and closer beside it than a space, "Gore" between two red "11"s read as one line.
-      const bool spaced = !other->showsSkillName_;
+      // Level with a number and a space or two beside it, "Gore" between two red "11"s read as one line.
+      const float gap = other->showsSkillName_ ? 0 : kNameLiftGap / kTextGap;
       FollowOnScreen(*camera, *other,
                      [&](float beside, float halfWidth, float above, float line, float metre, float space) {
-                       if (beside >= halfWidth + (spaced ? space : 0)) return;
+                       if (beside >= halfWidth + gap * space) return;
                        meet = meet || std::abs(above) < line - kClearance;
                        lift = std::max(lift, (line - above) / metre);
                      });
@@ -866,9 +874,10 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     if (!other || other.Get() == this || !other->InSight()) continue;
     const float otherMetres = other->Metres();
     const float otherWidth = other->Width(otherMetres), otherLine = other->Line(otherMetres);
-    // Two numbers right against each other read as one; so does a name and a number, though they differ in size: in
-    // the same red, "11 Gore 11" read as one line, and half a space from it "Pounce" still read "402Pounce".
-    const float gap = kTextGap * metres;
+    // Two numbers right against each other read as one; so do a name and a number, though they differ in size, until
+    // they stand twice as far apart as they are tall: in the same red, "11 Gore 11" read as one line a space or two
+    // apart, and half a space from it "Pounce" read "402Pounce".
+    const float gap = (other->showsSkillName_ ? kNameGap : kTextGap) * metres;
     // Most texts are over other fighters, beyond where any spread could bring the number, as both rise straight up:
     // from where it was drawn it may move to the spread's far end.
     const auto [otherStart, otherPixels] = onScreen(other->Placed(right, up));
