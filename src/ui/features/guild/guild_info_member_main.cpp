@@ -134,6 +134,7 @@ class UIBinderGuildInfo_MemberMain final : public ClosableBinder {
       onUpdateState(slot, UIStateType::Disable);
     }
     onUpdateState_ShowOrHide(Btn_Jump_MemberApply, UIFeatureGuild::MyPlace() >= COLEADER);
+    CoverGuildWindow();
     Protocol_guild::GuildMemberGetList();
   }
 
@@ -150,6 +151,7 @@ class UIBinderGuildInfo_MemberMain final : public ClosableBinder {
       onUpdateTxt(Txt_MemberNum_Info, ToText(guild->member_num) + "/" + ToText(guild->member_max));
     }
     onUpdateState_ShowOrHide(Btn_Jump_MemberApply, UIFeatureGuild::MyPlace() >= COLEADER);
+    CoverGuildWindow();
   }
 
   void OrderLevel(bool up) { SortBy(Order::Level, up); }
@@ -177,6 +179,11 @@ class UIBinderGuildInfo_MemberMain final : public ClosableBinder {
     for (const int slot : {Tog_OrderReborn, Tog_OrderFight, Tog_OrderActive, Tog_OrderTime}) {
       onUpdateState(slot, slot == chosen ? UIStateType::Enable : UIStateType::Disable);
     }
+  }
+
+  // A few members would leave the Guild window's services and buttons showing under its own.
+  void CoverGuildWindow() const {
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
   }
 
   void SortBy(Order order, bool up) {

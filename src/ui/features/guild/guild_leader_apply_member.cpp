@@ -102,6 +102,7 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
     Highlight(-1);
     // A choice made on an earlier visit is not shown, so it is not sent either.
     Unselect();
+    CoverMembersWindow();
     Protocol_guild::GuildApplicationGet(0, kApplicationsAsked);
   }
 
@@ -113,6 +114,7 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
     // With nobody waiting there is nothing to answer.
     for (const int slot : {Btn_Refuse, Btn_Agree}) onUpdateState_ShowOrHide(slot, !rows_.empty());
     OrderByPower(false);
+    CoverMembersWindow();
   }
 
   void OrderByLv(bool up) {
@@ -163,6 +165,11 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
     // The cells start unticked, so the choice starts again with them.
     Unselect();
     onUpdateLst(Lst_ApplyMember, rows_);
+  }
+
+  // Few applicants, or none, would leave the members' cards and buttons showing under its own.
+  void CoverMembersWindow() const {
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
   }
 
   void Highlight(int chosen) const {
