@@ -26,6 +26,7 @@
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_browsing.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
@@ -62,6 +63,13 @@ class UIBinderEquipLvUpMat final : public ClosableBinder {
   enum Event { clickCloseEquipLevelupMeterial = 1 };
 
   void OnStart() override {
+    // Over a slot's level-up, section-up or star-up, which are as wide, it is as tall too, so that none of that
+    // window's rim or ribbon shows; another feature's window may be taller than the screen leaves it.
+    const bool overSlotWindow = UIHub::IsOpen(UIPanelType::EquipLvUp) || UIHub::IsOpen(UIPanelType::EquipLvSectionUp) ||
+                                UIHub::IsOpen(UIPanelType::EquipStarUp);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID); holder && overSlotWindow) {
+      UIHub::CoverWindowUnder(*holder);
+    }
     onUpdateTxt(Txt_Title, kMaterialTitle);
     onUpdateTxt(Txt_SubTitle, kSourcesTitle);
     // A key that holds no item shows the titles alone.
