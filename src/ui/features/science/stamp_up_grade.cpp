@@ -54,6 +54,8 @@ class UIBinderStampUpGrade final : public ClosableBinder {
   enum Event { Close_StampUpGrade = 1, UpGrade_StampUpGrade = 2 };
 
   void OnStart() override {
+    // The detail it opens over is taller: hidden while this shows, none of its rim or buttons peeks out under it.
+    UIHub::HidePanel(UIPanelType::StampDetail);
     onUpdateTxt(Txt_Title, MessageId{10778});
     onUpdateTxt(Txt_CurrentGradeLevelTitle, MessageId{10780});
     onUpdateTxt(Txt_CurrentSuitAttrTitle, MessageId{10781});
@@ -67,7 +69,10 @@ class UIBinderStampUpGrade final : public ClosableBinder {
     UpdateStampInfo();
   }
 
-  void OnEnd() override { RecycleCosts(); }
+  void OnEnd() override {
+    RecycleCosts();
+    UIHub::ShowPanel(UIPanelType::StampDetail);
+  }
 
   void UpdateStampInfo() {
     stampinfo = DataStorage::Instance().my_stamp_info_arr.Find(&stamp_info::id, InstanceId);
