@@ -2,6 +2,7 @@
 inside a dark outline, so that a portrait is the creature that the player meets in a fight."""
 import math
 
+import motions
 from shapes import normal, rgb, rotate
 
 OUTLINE = "1a1424"
@@ -34,8 +35,14 @@ def _faces(figure, yaw, pitch, distance):
     return faces
 
 
-def portrait(figure, side=128, yaw=-28, pitch=12, margin=0.06):
-    """The SVG text of the figure, fitted to a square picture of `side` pixels, standing on a soft shadow."""
+def yaw_for(figure):
+    """How far a figure turns aside in its picture. A beast is long: seen nearly head on, its face stays large. A round
+    body's eyes sit close together, and both show only from nearly in front."""
+    return -16 if figure.plan is motions.beast else -14 if figure.plan is motions.blob else -28
+
+
+def figure_parts(figure, side=128, yaw=-28, pitch=12, margin=0.06):
+    """The SVG elements of the figure, fitted to a square of `side` pixels, standing on a soft shadow."""
     distance = 4 * figure.height
     faces = _faces(figure, yaw, pitch, distance)
     xs = [x for _, corners, _ in faces for x, _ in corners]
@@ -50,12 +57,16 @@ def portrait(figure, side=128, yaw=-28, pitch=12, margin=0.06):
 
     feet = top + scale * max(ys)
     width = scale * (max(xs) - min(xs))
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" viewBox="0 0 {side} {side}">',
-             f'<ellipse cx="{side / 2:.1f}" cy="{feet - side * 0.025:.1f}" rx="{width * 0.42:.1f}" ry="{side * 0.05:.1f}" '
+    parts = [f'<ellipse cx="{side / 2:.1f}" cy="{feet - side * 0.025:.1f}" rx="{width * 0.42:.1f}" ry="{side * 0.05:.1f}" '
              f'fill="#000" opacity="0.28"/>',
              f'<path d="{"".join(path(corners) for _, corners, _ in faces)}" fill="#{OUTLINE}" stroke="#{OUTLINE}" '
              f'stroke-width="{side / 40:.1f}" stroke-linejoin="round"/>']
     parts += [f'<path d="{path(corners)}" fill="#{colour}" stroke="#{colour}" stroke-width="0.6" stroke-linejoin="round"/>'
               for _, corners, colour in faces]
-    parts.append("</svg>")
-    return "\n".join(parts)
+    return parts
+
+
+def portrait(figure, side=128, yaw=-28, pitch=12, margin=0.06):
+    """The SVG text of the figure, fitted to a square picture of `side` pixels, standing on a soft shadow."""
+    return "\n".join([f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" viewBox="0 0 {side} {side}">',
+                      *figure_parts(figure, side, yaw, pitch, margin), "</svg>"])

@@ -1,7 +1,10 @@
 """The wave dungeons: guild raids and the melting vaults (docs/modes.md). Each wave is one column of monster ids, with
 its spawner in `monster_spawn`; the entry after the last wave's is the boss's."""
+import drawing
 import gear
-from challenges import boss, stage
+from bestiary import figures
+from challenges import CREATURES, boss, stage
+from portrait import figure_parts, yaw_for
 
 GUILD_RAID, MELTING = 6, 11
 
@@ -24,6 +27,10 @@ VAULTS = [
     ("Bone Vault", "Desert", 2, ["106,106,109", "109,106,106,109"], 204, 12, 150, "(107>=20)"),
     ("Ember Vault", "Volcano", 2, ["110,109,110", "108,110,110,109"], 206, 18, 180, "(110>=3)"),
 ]
+
+# A vault's doorway is of its land's stone, and its land's light glows inside: (stone, its shade, glow).
+VAULT_STONE = {"Meadow": ("8a9a7a", "55634a", "8fe07a"), "Desert": ("c2a474", "7c6440", "ffd070"),
+               "Volcano": ("7a5048", "4a2c28", "ff6a30")}
 
 
 def stage_id(kind, number):
@@ -51,10 +58,50 @@ def raid_rows():
                "img_bg": raid_picture(number), **waves(rows)}
 
 
+def vault_picture(number):
+    return f"Vault_{number}"
+
+
+VAULT_SIDE = 128
+# The vault's arch and its keystone, drawn in its picture and, darkened, over the picture of a locked vault.
+VAULT_ARCH = f"M10 {VAULT_SIDE - 4}V66A54 54 0 0 1 118 66V{VAULT_SIDE - 4}Z"
+VAULT_KEYSTONE = "M56 10L72 10L68 24L60 24Z"
+
+
+def svg_open(side=VAULT_SIDE):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" viewBox="0 0 {side} {side}">'
+
+
+def vault_shade():
+    """What dims a locked vault's picture: the shape of its arch in a dark veil, over the boss that stands in it."""
+    return "\n".join([svg_open(), f'<path d="{VAULT_ARCH}{VAULT_KEYSTONE}" fill="#0a0f22" stroke="#0a0f22" stroke-width="5" '
+                                   f'stroke-linejoin="round" opacity="0.62"/>', "</svg>"])
+
+
+def vault_art(land, body, side=VAULT_SIDE):
+    """The vault's boss standing in the arched doorway of its vault, as the page above the strip shows it."""
+    stone, shade, glow = VAULT_STONE[land]
+    outline = "1a1424"
+    door = f"M26 {side - 6}V68A38 38 0 0 1 102 68V{side - 6}Z"
+    return "\n".join([
+        svg_open(side),
+        drawing.gradient("light", ((0, "#0c0a14"), (0.55, "#1c1826"), (1, f"#{glow}")), 30, side - 6),
+        f'<path d="{VAULT_ARCH}" fill="#{stone}" stroke="#{outline}" stroke-width="3" stroke-linejoin="round"/>',
+        # The stones of the arch, as lines from the doorway out to its rim.
+        *(f'<path d="M{64 + 38 * dx:.1f} {68 - 38 * dy:.1f}L{64 + 54 * dx:.1f} {66 - 54 * dy:.1f}" stroke="#{shade}" '
+          f'stroke-width="2.5"/>' for dx, dy in ((-1, 0), (-0.71, 0.71), (0, 1), (0.71, 0.71), (1, 0))),
+        f'<path d="M10 {side - 30}H26M102 {side - 30}H118" stroke="#{shade}" stroke-width="2.5"/>',
+        f'<path d="{door}" fill="url(#light)" stroke="#{outline}" stroke-width="2.5"/>',
+        f'<path d="{VAULT_KEYSTONE}" fill="#{shade}" stroke="#{outline}" stroke-width="2" '
+        f'stroke-linejoin="round"/>',
+        *figure_parts(body, side, yaw_for(body), margin=0.1),
+        "</svg>"])
+
+
 def vault_rows():
     for number, (_, _, _, rows, boss_id, level, seconds, condition) in enumerate(VAULTS, 1):
         id = stage_id(MELTING, number)
-        yield {"id": id, "difficult": ("Easy", "Hard", "Dire")[number - 1], "icon": f"Vault_{number}",
+        yield {"id": id, "difficult": ("Easy", "Hard", "Dire")[number - 1], "icon": vault_picture(number),
                "model": boss(id, boss_id, level)["monster_id"], "condition": condition,
                "power": 450 + 130 * level, "loot": gear.pairs((gear.WHETSTONE, 3 * number), (gear.STARSTONE, number)), "player_start": 2,
                "monster_spawn": spawners(rows), "limit_time": seconds, **waves(rows)}
@@ -75,3 +122,10 @@ def generate():
     yield "tables/melting_stage_config/dungeons.json", list(vault_rows())
     yield "ui/icons/guild_raid_stages.xml", gear.icon_library(
         {raid_picture(number): picture for number, (*_, picture) in enumerate(RAIDS, 1)})
+    bodies = figures()
+    sprites = ['<Sprite name="Vault_Shade" file="vaults/shade.svg"/>']
+    yield "ui/icons/vaults/shade.svg", vault_shade()
+    for number, (_, land, _, _, boss_id, *_) in enumerate(VAULTS, 1):
+        yield f"ui/icons/vaults/{number}.svg", vault_art(land, bodies[CREATURES[boss_id].model])
+        sprites.append(f'<Sprite name="{vault_picture(number)}" file="vaults/{number}.svg"/>')
+    yield "ui/icons/vaults.xml", "<Library>\n  " + "\n  ".join(sprites) + "\n</Library>\n"
