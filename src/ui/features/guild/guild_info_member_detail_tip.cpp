@@ -99,6 +99,8 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
     if (member_) onUpdateSonItem(SonItem_MemberInfo, member_);
     setManagerMode(false);
     ViceLeaderPower();
+    // Its few entries would leave the members' list showing under it, this member's card a second time among them.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
   }
 
   void setManagerMode(bool on) {
