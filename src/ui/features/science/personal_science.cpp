@@ -1,8 +1,12 @@
 // PersonalScience, ItemScienceInPersonalScience and ScienceDetail: the techs, learnt and not, unlocked and raised.
+#include <optional>
+
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/common/lookups.h"
@@ -16,6 +20,7 @@
 #include "ui/features/science/science_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -24,6 +29,9 @@ using namespace UIFeaturePersonalScience;
 
 constexpr std::string_view kTechKey = "TechId_InPersonalScience";
 constexpr const char* kResearchKey = "1048";
+// The techs' grid, and the rows of it that a phone's page shows whole.
+constexpr std::size_t kColumns = 3;
+constexpr int kRowsOnPhone = 4;
 
 std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevelWord) + ToText(level); }
 std::string TipKey(const tech_level_config& row) { return "83_" + ToText(row.id); }
@@ -67,10 +75,28 @@ class UIBinderPersonalScience final : public ClosableBinder {
     const std::vector<int> locked = GetLockedTechConfigId();
     // The locked techs' heading and list leave the first list the room of both.
     const bool twoLists = !learnt.empty() && !locked.empty();
-    onUpdateLst(Lst_Learnt, GetSortedTechConfigId(learnt.empty() ? locked : learnt));
+    const std::vector<int> first = GetSortedTechConfigId(learnt.empty() ? locked : learnt);
+    ShareAddedHeight(twoLists ? 0 : static_cast<int>((first.size() + kColumns - 1) / kColumns));
+    onUpdateLst(Lst_Learnt, first);
     onUpdateState_ShowOrHide(Lst_Locked, twoLists);
     onUpdateState_ShowOrHide(Con_Locked, twoLists);
     if (twoLists) onUpdateLst(Lst_Locked, GetSortedTechConfigId(locked));
+  }
+
+  /// A single list's rows share what a taller screen adds to the page while a phone shows them whole, so their cards
+  /// grow rather than leave it bare under them.
+  void ShareAddedHeight(int rows) {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_Learnt);
+    // The column that holds both lists: the first one's own height depends on whether the second shows.
+    const Handle<UIHolder> holder = UIHub::GetHolder(insID);
+    const Handle<SceneObject> column = holder ? holder->Object().FindInTree("Techs") : Handle<SceneObject>();
+    const Handle<gui::RectTransform> rect = column ? column->GetComponent<gui::RectTransform>() : nullptr;
+    if (!list || !rect) return;
+    if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
+    if (*phoneRowHeight_ <= 0) return;
+    list->ShareAddedHeight(*phoneRowHeight_, gui::TemplateLayout::Growth(*rect).y, rows <= kRowsOnPhone ? rows : 0);
+    // The cells already built keep the height they were given, as when the first tech learnt splits the list.
+    list->SetItemHeight(list->itemHeight);
   }
 
   void ShowDetail(int techid) {
@@ -94,6 +120,7 @@ class UIBinderPersonalScience final : public ClosableBinder {
   }
 
   const std::string GraduateNew = kResearchKey;
+  std::optional<float> phoneRowHeight_;
 };
 
 class UIBinderItemScienceInPersonalScience final : public ItemBinder<int> {
