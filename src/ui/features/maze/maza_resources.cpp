@@ -102,6 +102,10 @@ class UIBinderMazaResources final : public UIBinder {
     Btn_Award100_1 = 39,
     // Said in the gains' box while it is empty.
     Txt_NoneGathered = 40,
+    // The rooms each chest takes, under it.
+    Txt_MazePro50Rooms = 41,
+    Txt_MazePro75Rooms = 42,
+    Txt_MazePro100Rooms = 43,
   };
   enum Event {
     Close_MazaResources = 1,
@@ -228,9 +232,12 @@ class UIBinderMazaResources final : public UIBinder {
       onUpdateState_ShowOrHide(Img_MazePro50NotReach + chest, false);
       onUpdateState_ShowOrHide(Btn_Award50 + chest, false);
       onUpdateState_ShowOrHide(Btn_Award50_1 + chest, false);
+      onUpdateState_ShowOrHide(Txt_MazePro50Rooms + chest, false);
     }
     for (int chest = 0; chest < std::ssize(MazeProTask); ++chest) {
       const Quest& quest = *MazeProTask[chest];
+      onUpdateState_ShowOrHide(Txt_MazePro50Rooms + chest, true);
+      onUpdateTxt(Txt_MazePro50Rooms + chest, ToText(quest.CompleteValue()));
       if (quest.Rewarded()) {
         onUpdateState_ShowOrHide(Img_MazePro50Received + chest, true);
         onUpdateState_ShowOrHide(Btn_Award50_1 + chest, true);
