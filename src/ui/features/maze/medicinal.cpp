@@ -16,6 +16,7 @@
 #include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_notify_mgr.h"
 
 namespace tavu {
@@ -87,6 +88,8 @@ class UIBinderMedicinal final : public ClosableBinder {
     onUpdateLst(Lst_Medicials, potions);
     if (potions.empty()) onUpdateState_ShowOrHide(Mode == kTrapMode ? Txt_No_Trap : Txt_No_Medcinal, true);
     UpdateSelectedItem();
+    // A few potions would leave the taller window under it showing round it, emptied by the dimmed screen.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
   }
 
   void OnEnd() override {
