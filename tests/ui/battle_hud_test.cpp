@@ -2710,6 +2710,45 @@ TEST_F(BattleScreenTest, ASkillsNameGoesWhereItsCasterLeaps) {
   }
 }
 
+// Put up beside another fighter's bar, "Pounce" kept within the few pixels the bar left it, as though the bar stood
+// still on the screen: as the boar leapt on, its letters stayed where they were, some 200 px beside and over it by the
+// side column. What moves with the fight doesn't hold the letters back; what stands still still does.
+TEST_F(BattleScreenTest, ASkillsNameBesideAFightersBarGoesWhereItsCasterLeaps) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  const Vec2 from = camera.PixelRect().Center();
+  for (const bool moves : {true, false}) {
+    SCOPED_TRACE(moves ? "a fighter's bar" : "a still box");
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+    pet_->SetPosition(Under(from, pet_->Position().y));
+    const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+    ASSERT_TRUE(name);
+    StepFrames();
+    // Just beside its letters on the side it leaps to, as high as they rise.
+    const Rect letters = LettersOnScreen(*name);
+    const Rect beside{{letters.max.x + 30, letters.min.y - 40}, {letters.max.x + 120, letters.max.y + 300}};
+    name->KeepInView({beside}, {}, moves ? 1 : 0);
+    StepFrames();
+    const auto overCaster = [&] {
+      return LettersOnScreen(*name).Center() - Vec2(camera.WorldToScreenPoint(pet_->Position()));
+    };
+    const Vec2 before = overCaster();
+    const Vec3 start = pet_->Position(), end = Under(from + Vec2(150, 0), start.y);
+    for (int frame = 1; frame <= 10; ++frame) {
+      pet_->SetPosition(glm::mix(start, end, frame / 10.0f));
+      StepFrames();
+    }
+    const Vec2 after = overCaster();
+    if (moves) {
+      EXPECT_LT(std::abs(after.x - before.x), LettersOnScreen(*name).Height()) << before.x << " to " << after.x;
+    } else {
+      EXPECT_LT(after.x - before.x, -100) << "it came onto the box";
+      EXPECT_FALSE(Meet(LettersOnScreen(*name), beside));
+    }
+  }
+}
+
 // A name goes where its caster goes, so a pet that leapt and cast again put its new "Pounce" up against the one still
 // rising over it, and the new one stood beside it, some 125 px beside and above the pet held sideways. A caster's new
 // name takes the place of the one it still shows, over it.

@@ -446,7 +446,7 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector
                                std::size_t moving) {
   keptRise_.reset();
   pushedDown_ = pushedUp_ = 0;
-  StandInView(drawn, texts);
+  StandInView(drawn, texts, std::min(moving, drawn.size()));
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || !showsSkillName_) return;
   const std::size_t papers = std::min(moving, drawn.size());
@@ -520,7 +520,8 @@ void UIFloatNumber::KeepRise(const Camera& camera, std::span<const Rect> moving,
       Carried{down, up, camera.WorldToScreenPoint(GetTransform().Position()).y, lift_, lift_ - below, lift_ + above};
 }
 
-void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts) {
+void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
+                                std::size_t moving) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || !showsSkillName_) return;
   if (std::exchange(cut_, false)) floatText->SetColor(floatText->GetColor().WithAlpha(1));
@@ -565,6 +566,17 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   std::optional<Clear> first;
   // Placing moves the letters, and the moments with them.
   const float start = aside_;
+  // What moves with the fight, as the fighters' bars and the bubbles do, is carried with the letters: the stretch they
+  // keep within as the camera carries them is the one that what stands still leaves clear. Bounded by the bars beside
+  // them too, it was a few pixels wide, and "Pounce" was held there some 200 px from the boar that had leapt on.
+  const std::span<const Rect> still = std::span<const Rect>(drawn).subspan(moving);
+  static std::vector<Span> stillBlocked;
+  const auto stillAround = [&](float lift, float place, bool covered) {
+    stillBlocked.clear();
+    BlockOnScreen(moments, still, start, lift, kNameReach,
+                  [&](float from, float to, float share) { stillBlocked.push_back({from, to, Kind::Drawn, share}); });
+    return covered ? NoDeeperAround(stillBlocked, low, high, place) : ClearAround(stillBlocked, low, high, place);
+  };
   // Whether it has been placed at a clear place of that height; where `weigh`, it keeps that height's least covered
   // place.
   const auto placeAt = [&](float lift, bool weigh) {
@@ -572,7 +584,7 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
     BlockOnScreen(moments, drawn, start, lift, kNameReach,
                   [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
     if (const std::optional<float> clear = NearestClear(blocked, low, high, start)) {
-      const auto [from, to] = ClearAround(blocked, low, high, *clear);
+      const auto [from, to] = stillAround(lift, *clear, false);
       const std::optional<std::pair<float, float>> across = Across(moments, start, from, to);
       if (!first) first = Clear{*clear, lift, across};
       if (texts.empty()) return false;
@@ -627,15 +639,12 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   if (first) {
     keptAcross_ = first->across;
     Offset(first->place, first->lift);
-    StandBesideNames(drawn, texts, heights, low, high, start);
+    StandBesideNames(drawn, texts, heights, low, high, start, moving);
     return;
   }
   // Put at the edge of a level's box of values, "Pounce" was carried by the camera onto "Rising Stars" beside it: it
   // keeps within the stretch where it meets nothing more, as a name placed clear does.
-  blocked.clear();
-  BlockOnScreen(moments, drawn, start, least->lift, kNameReach,
-                [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
-  const auto [from, to] = NoDeeperAround(blocked, low, high, least->place);
+  const auto [from, to] = stillAround(least->lift, least->place, true);
   keptAcross_ = Across(moments, start, from, to);
   Offset(least->place, least->lift);
   StandClearOf(texts);
@@ -667,7 +676,8 @@ bool UIFloatNumber::GiveWayOwnNames(const std::vector<Handle<UIFloatNumber>>& te
 }
 
 void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
-                                     std::span<const float> heights, float low, float high, float start) {
+                                     std::span<const float> heights, float low, float high, float start,
+                                     std::size_t moving) {
   const Handle<Camera> camera = Camera::Main();
   static std::vector<Rect> names;
   names.clear();
@@ -690,13 +700,21 @@ void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::
   names.insert(names.end(), drawn.begin(), drawn.end());
   Offset(start, 0);
   const std::vector<Moment>& moments = MomentsOnScreen(*camera, 1);
-  static std::vector<Span> blocked;
+  static std::vector<Span> blocked, stillBlocked;
+  // As where it is put first: the names and what moves with the fight are carried with it.
+  const std::span<const Rect> still = std::span<const Rect>(names).subspan(named + std::min(moving, drawn.size()));
+  const auto stillAround = [&](float lift, float place, bool covered) {
+    stillBlocked.clear();
+    BlockOnScreen(moments, still, start, lift, kNameReach,
+                  [&](float from, float to, float share) { stillBlocked.push_back({from, to, Kind::Drawn, share}); });
+    return covered ? NoDeeperAround(stillBlocked, low, high, place) : ClearAround(stillBlocked, low, high, place);
+  };
   for (const float lift : heights) {
     blocked.clear();
     BlockOnScreen(moments, names, start, lift, kNameReach,
                   [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
     if (const std::optional<float> clear = NearestClear(blocked, low, high, start)) {
-      const auto [from, to] = ClearAround(blocked, low, high, *clear);
+      const auto [from, to] = stillAround(lift, *clear, false);
       keptAcross_ = Across(moments, start, from, to);
       Offset(*clear, lift);
       return;
@@ -722,10 +740,7 @@ void UIFloatNumber::StandBesideNames(const std::vector<Rect>& drawn, const std::
     if (!least || std::get<3>(cover) < least->covered - kCoverTolerance) least = Least{std::get<3>(cover), place, lift};
   }
   if (least) {
-    blocked.clear();
-    BlockOnScreen(moments, others, start, least->lift, kNameReach,
-                  [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Name, share}); });
-    const auto [from, to] = ClearAround(blocked, low, high, least->place);
+    const auto [from, to] = stillAround(least->lift, least->place, true);
     keptAcross_ = Across(moments, start, from, to);
     Offset(least->place, least->lift);
     return;

@@ -41,8 +41,9 @@ class UIFloatNumber final : public Component {
   /// that they stay on the screen and off the rectangles of `drawn` (the screen's pixels, y up) while they rise, where
   /// they can; where that has no room at the height they start at, a little higher or lower, the nearest height that
   /// has; where none has, at the height and place that `drawn` covers least. The object stays where it was put; while
-  /// the camera moves, the letters keep within the clear stretch of the screen they were put in, or at the least
-  /// covered place within the stretch where they meet nothing more of `drawn` and lie no deeper in it. Then, as
+  /// the camera moves, the letters keep within the stretch of the screen they were put in that what stands still
+  /// leaves clear, or at the least covered place within the stretch where they meet nothing more of what stands still
+  /// and lie no deeper in it. Then, as
   /// `StandClearOf`, over the texts of `texts` it would run into, where that keeps them off `drawn` too; where no clear
   /// place's lift does, at the first clear place, unlifted, or beside the names there, or, where only their place is
   /// off `drawn`, off the names still where `drawn` covers it least. While the camera carries it up or down the
@@ -120,14 +121,14 @@ class UIFloatNumber final : public Component {
   /// For a name that `KeepInView` put at its first clear place, unlifted, where it would stand on another name of
   /// `texts` as they rise: the nearest place beside the names, within its reach and at the nearest of `heights`, that
   /// keeps off `drawn` too; where none does, the nearest that keeps off the names and that `drawn` covers least; where
-  /// none is off the names either, it stays.
+  /// none is off the names either, it stays. The first `moving` of `drawn` move with the fight, as `KeepInView` says.
   void StandBesideNames(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts,
-                        std::span<const float> heights, float low, float high, float start);
+                        std::span<const float> heights, float low, float high, float start, std::size_t moving);
   /// Puts a name's letters so far beside and above its object, and takes away the names of `texts` that its caster put
   /// up before it that they would meet as they rise; whether any was.
   bool GiveWayOwnNames(const std::vector<Handle<UIFloatNumber>>& texts, float aside, float lift);
   /// As `KeepInView` places a name, without keeping it off `drawn` while the camera carries it.
-  void StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts);
+  void StandInView(const std::vector<Rect>& drawn, const std::vector<Handle<UIFloatNumber>>& texts, std::size_t moving);
   /// Keeps how far, from where it now stands, the camera may carry a name's letters down or up the screen before they
   /// meet one of `still`, across the stretch they keep within; and how far they may stand lower or higher meanwhile
   /// before they meet one of `moving` or a number of `texts`, which the camera carries with them.
