@@ -31,6 +31,7 @@
 #include "ui/features/maze/maze_keys.h"
 #include "ui/features/maze/select_maze.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -262,6 +263,8 @@ class UIBinderMazeLootDetail final : public ClosableBinder {
     const int level = TD::val.Take(kLootDetailFloorKey);
     if (const Ref<maze_map_config> floor = UIFeaturePlunder::GetMazeMapConfigByFloor(level))
       onUpdateLst(Lst_Awards, UIFeaturePlunder::GetItemsByIds(floor->loot_display));
+    // The floors' window under it is taller: its ribbon and Reset would show dimmed round it.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
   }
 };
 
