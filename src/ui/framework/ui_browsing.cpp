@@ -3,9 +3,25 @@
 #include <algorithm>
 
 #include "ui/framework/ui_hub.h"
+#include "ui/framework/ui_linker.h"
 #include "ui/framework/ui_scene.h"
 
 namespace tavu {
+namespace {
+
+/// The award and item tips opened over a panel, newest first. They stay out of the history, yet belong to the window
+/// they stand over.
+std::vector<Handle<UIHolder>> TipsOver(int insID) {
+  std::vector<Handle<UIHolder>> tips;
+  for (const auto& [id, holder] : UILinker::uiHolderDict()) {
+    if (id <= insID || !holder || holder->isEmbed() || holder->IsInThePool()) continue;
+    if (UICatalogue::GetPrefabClass(holder->typeID) == UIPanelClass::Award) tips.push_back(holder);
+  }
+  std::ranges::reverse(tips);
+  return tips;
+}
+
+}  // namespace
 
 void UIBrowsing::Backup4BrowseUI(const UIHolder& holder, bool isLoad) {
   if (!isLoad) return Remove(holder.insID);
@@ -42,7 +58,11 @@ bool UIBrowsing::Popup() {
   if (pages_.empty()) return false;
   const Handle<UIHolder> newest = UIHub::GetHolder(pages_.back().panels.back());
   if (!newest || (UIScene::current && UIScene::current->IsMainMenuDefaultPanel(newest->typeID))) return false;
-  if (const Ref<UIBinder> binder = newest->GetBinder()) binder->OnBtnClose();
+  // Its tips go first, as a tap beside one would close it, so that none is left standing over the page shown again.
+  for (const Handle<UIHolder>& tip : TipsOver(newest->insID)) {
+    if (const Ref<UIBinder> binder = tip ? tip->GetBinder() : nullptr) binder->OnBtnClose();
+  }
+  if (const Ref<UIBinder> binder = newest ? newest->GetBinder() : nullptr) binder->OnBtnClose();
   return true;
 }
 

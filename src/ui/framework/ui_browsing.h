@@ -16,7 +16,8 @@ class UIBrowsing {
  public:
   /// Records a panel that the hub has opened or removed.
   void Backup4BrowseUI(const UIHolder& holder, bool isLoad);
-  /// The back key: asks the newest panel to close. False if there is none, or it belongs to the main menu.
+  /// The back key: asks the newest panel to close, and the award and item tips opened over it before it. False if there
+  /// is none, or it belongs to the main menu.
   bool Popup();
   /// Closes every recorded panel, newest first.
   void RollbackAll();

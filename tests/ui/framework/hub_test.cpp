@@ -187,6 +187,20 @@ TEST_F(Hub, OnlyDialogAwardAndNoticeClassesLeaveThePageBelowShown) {
   }
 }
 
+// An item tip stays out of the history, so the back key passes it to close the window under it; the tip goes with that
+// window, rather than stand over the page shown again, and one opened before the window stays.
+TEST_F(Hub, TheBackKeyClosesTheTipsOverTheWindowItClosesWithIt) {
+  const auto page = Open(StampDetail), before = Open(AwardNormal);
+  const auto window = Open(StampLevelUp), tip = Open(ShowItemDetail);
+  UIHub::CommonBack();
+  StepFrames();
+  EXPECT_FALSE(tip || window);
+  EXPECT_TRUE(Shown(page) && Shown(before));
+  UIHub::CommonBack();
+  StepFrames();
+  EXPECT_FALSE(page || before);
+}
+
 // A window that stands over pages joins the one it opens over, whatever its class: that page stays drawn under it, the
 // back key closes the window first, and a page opened from it hides both until it closes.
 TEST_F(Hub, AWindowThatStandsOverPagesJoinsThePageUnderIt) {
