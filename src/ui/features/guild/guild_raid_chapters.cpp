@@ -68,6 +68,8 @@ class UIBinderGuildInfo_CopyChapter final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_ListTitle, kListTitle);
+    // A few rows would leave the raid's window under it showing below them, its buttons dimmed.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     Init();
   }
 

@@ -55,6 +55,8 @@ class UIBinderGuildDailyStageTask final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
+    // Its tiers would leave the raid's window under it showing round it, its ribbon and buttons dimmed.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     can_complete_task_id = UIFeatureGuild::DailyCompletedStageTaskID();
     const bool claimable = can_complete_task_id >= 1;
     onUpdateState_ShowOrHide(con_had_award, claimable);
