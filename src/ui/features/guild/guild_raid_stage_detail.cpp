@@ -97,6 +97,8 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
+    // A little shorter and narrower, it left the raid's window's ribbon and frame showing round it.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateTxt(Txt_FightAwardTiTle, kFightAwards);
     onUpdateTxt(Txt_AllAwardTitle, kClearAwards);
     onUpdateName(Btn_Challenge, Messages::kChallenge);
