@@ -64,7 +64,7 @@ constexpr std::string_view kGuideButton = "Btn_Challenge";
 constexpr int ENUM_DAILY_LIMIT_MELTING_STAGE_COUNT = ENUM_CONDITION_MELTING_STAGE_COUNT;
 /// The strip moves by a cell at a time inside a window of this width.
 constexpr float kViewportWidth = 580;
-constexpr float kStep = 130;
+constexpr float kStep = 142;
 
 std::string LastChallengeKey() {
   const auto& info = DataStorage::Instance().my_character_info;
@@ -100,7 +100,7 @@ class UIBinderMelthingCopy final : public ClosableBinder {
     for (const Ref<melting_stage_config>& row : PrototypeStorage::Instance().dict_melting_stage_config) {
       mel_stage_cfs.push_back(row);
     }
-    onUpdateLst(Lst_Stages, mel_stage_cfs);
+    // The vault shown is chosen before the strip is filled, so that its cell is marked from the first frame.
     if (!mel_stage_cfs.empty()) {
       const std::string key = LastChallengeKey();
       if (LD::Has(key)) {
@@ -110,6 +110,7 @@ class UIBinderMelthingCopy final : public ClosableBinder {
         TD::val.Set(kSelectedKey, mel_stage_cfs.front()->id);
       }
     }
+    onUpdateLst(Lst_Stages, mel_stage_cfs);
     UpdateStageInfo();
     UpdateLeftChallengeTimes();
   }
