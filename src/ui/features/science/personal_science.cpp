@@ -1,4 +1,5 @@
 // PersonalScience, ItemScienceInPersonalScience and ScienceDetail: the techs, learnt and not, unlocked and raised.
+#include <cstddef>
 #include <optional>
 
 #include "data/conditions/data_get_helper.h"
@@ -29,9 +30,6 @@ using namespace UIFeaturePersonalScience;
 
 constexpr std::string_view kTechKey = "TechId_InPersonalScience";
 constexpr const char* kResearchKey = "1048";
-// The techs' grid, and the rows of it that a phone's page shows whole.
-constexpr std::size_t kColumns = 3;
-constexpr int kRowsOnPhone = 4;
 
 std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevelWord) + ToText(level); }
 std::string TipKey(const tech_level_config& row) { return "83_" + ToText(row.id); }
@@ -76,7 +74,7 @@ class UIBinderPersonalScience final : public ClosableBinder {
     // The locked techs' heading and list leave the first list the room of both.
     const bool twoLists = !learnt.empty() && !locked.empty();
     const std::vector<int> first = GetSortedTechConfigId(learnt.empty() ? locked : learnt);
-    ShareAddedHeight(twoLists ? 0 : static_cast<int>((first.size() + kColumns - 1) / kColumns));
+    ShareAddedHeight(twoLists ? 0 : first.size());
     onUpdateLst(Lst_Learnt, first);
     onUpdateState_ShowOrHide(Lst_Locked, twoLists);
     onUpdateState_ShowOrHide(Con_Locked, twoLists);
@@ -85,7 +83,7 @@ class UIBinderPersonalScience final : public ClosableBinder {
 
   /// A single list's rows share what a taller screen adds to the page while a phone shows them whole, so their cards
   /// grow rather than leave it bare under them.
-  void ShareAddedHeight(int rows) {
+  void ShareAddedHeight(std::size_t techs) {
     const Handle<ListBase> list = GetComponent<ListBase>(Lst_Learnt);
     // The column that holds both lists: the first one's own height depends on whether the second shows.
     const Handle<UIHolder> holder = UIHub::GetHolder(insID);
@@ -93,8 +91,19 @@ class UIBinderPersonalScience final : public ClosableBinder {
     const Handle<gui::RectTransform> rect = column ? column->GetComponent<gui::RectTransform>() : nullptr;
     if (!list || !rect) return;
     if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
-    if (*phoneRowHeight_ <= 0) return;
-    list->ShareAddedHeight(*phoneRowHeight_, gui::TemplateLayout::Growth(*rect).y, rows <= kRowsOnPhone ? rows : 0);
+    const int columns = list->LineColumns();
+    if (*phoneRowHeight_ <= 0 || columns <= 0) return;
+    const auto perLine = static_cast<std::size_t>(columns);
+    const int rows = static_cast<int>((techs + perLine - 1) / perLine);
+    const float added = gui::TemplateLayout::Growth(*rect).y;
+    // Only rows that a phone's view holds whole grow; more scroll there, and so they do here. Alone, the list's view
+    // is the column's height, though the second list may still take its share until the next layout.
+    const Handle<gui::RectTransform> view =
+        list->scrollView ? list->scrollView->GetComponent<gui::RectTransform>() : nullptr;
+    if (!view) return;
+    const float phoneRoom = list->RoomBeyondLines(rows, *phoneRowHeight_) + rect->Height() - view->Height() - added;
+    const bool wholeOnPhone = phoneRoom >= 0;
+    list->ShareAddedHeight(*phoneRowHeight_, added, wholeOnPhone ? rows : 0);
     // The cells already built keep the height they were given, as when the first tech learnt splits the list.
     list->SetItemHeight(list->itemHeight);
   }

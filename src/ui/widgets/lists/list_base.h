@@ -85,6 +85,8 @@ class ListBase : public UIActionBase {
   /// Gives each of `lines` lines, `phone` tall on a phone, an equal share of `added`, what a taller screen gives the
   /// page beyond a phone's, so that a list a phone shows whole reaches as far down it; none for less, or no lines.
   void ShareAddedHeight(float phone, float added, int lines);
+  /// The cells of one line of a vertical list, as the last sizing set them.
+  int LineColumns() const { return line_columns_ > 0 ? line_columns_ : columns; }
   /// How long `lines` lines of its items are with the gaps between them, at the height that its item's template gives
   /// an item until one is built: a box that holds the list follows its lines before they come.
   float LinesLength(int lines);
@@ -131,8 +133,6 @@ class ListBase : public UIActionBase {
   std::vector<int> EndFill(int count);
 
   // Equal cells.
-  /// The cells of one line of a vertical list, as the last sizing set them.
-  int LineColumns() const { return line_columns_ > 0 ? line_columns_ : columns; }
   Vec2 CellPosition(int index, bool vertical) const;
   /// The width that the cells of a vertical list share: the view's, less the strip at its right that its scroll bar
   /// takes while the lines are longer than the view, and as much at its left where they keep the middle.
