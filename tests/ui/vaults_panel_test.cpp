@@ -65,9 +65,9 @@ TEST_F(VaultsPanelTest, TheStripStepsACellAtATimeWithinItsWindow) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {1100, -450, ToRight, -520},  // No further than the last cell at the right edge.
-           {1100, -100, ToRight, -242},
+           {1100, -100, ToRight, -230},
            {1100, -100, ToLeft, 0},  // No further than the first at the left.
-           {1100, -300, ToLeft, -158},
+           {1100, -300, ToLeft, -170},
            {500, 0, ToRight, 0},  // A strip that fits stays.
        }) {
     strip->SetWidth(c.width);

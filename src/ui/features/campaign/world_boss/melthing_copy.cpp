@@ -62,9 +62,9 @@ constexpr std::string_view kStageAsset = "CharacterStageMelthingCopy";
 constexpr std::string_view kGuidePanel = "MelthingCopy";
 constexpr std::string_view kGuideButton = "Btn_Challenge";
 constexpr int ENUM_DAILY_LIMIT_MELTING_STAGE_COUNT = ENUM_CONDITION_MELTING_STAGE_COUNT;
-/// The strip moves by a cell at a time inside a window of this width.
+/// The strip moves a fixed step at a time inside a window of this width.
 constexpr float kViewportWidth = 580;
-constexpr float kStep = 142;
+constexpr float kStep = 130;
 
 std::string LastChallengeKey() {
   const auto& info = DataStorage::Instance().my_character_info;
