@@ -94,7 +94,11 @@ def vault_art(land, body, side=VAULT_SIDE):
         f'<path d="{door}" fill="url(#light)" stroke="#{outline}" stroke-width="2.5"/>',
         f'<path d="{VAULT_KEYSTONE}" fill="#{shade}" stroke="#{outline}" stroke-width="2" '
         f'stroke-linejoin="round"/>',
+        # The boss stands a little smaller than the picture, on the doorway's sill, so that a crown or horns stay under
+        # the arch's top.
+        f'<g transform="translate({side * 0.1:.1f} {side * 0.17:.1f}) scale(0.8)">',
         *figure_parts(body, side, yaw_for(body), margin=0.1),
+        "</g>",
         "</svg>"])
 
 
