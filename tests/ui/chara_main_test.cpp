@@ -17,6 +17,9 @@ enum PageSlot { Btn_CareerUp = 6, Btn_StarArr = 19 };
 constexpr int kSuitsOpen = 25;
 // The side columns keep the 708 units a phone's page gives them, and stand 4 in from that.
 constexpr float kInsideTheStats = (720 - 708) / 2 + 4;
+// The figure's stage, and how far below the middle of its room it stands to leave the title room under the top bar.
+constexpr float kStageHeight = 346;
+constexpr float kStageLow = 33;
 
 // The stats keep a phone's width on a wide screen; the page's two columns of buttons stand just within them, as on a
 // phone, not at the screen's edges however wide it is, nor past the stats' box.
@@ -29,7 +32,7 @@ void ExpectSideColumnsByTheStats(int width, int height) {
   StepFrames(2);
   UIHolder& page = *UIHub::GetHolders(UIPanelType::CharaMain).front();
   UIHolder& card = *UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain).front();
-  const float pixels_per_unit = OnScreen(*card.GetObj(Figure)).Size().y / 408;
+  const float pixels_per_unit = OnScreen(*card.GetObj(Figure)).Size().y / kStageHeight;
   const Rect stats = OnScreen(*card.GetObj(Attributes)->Parent());
   EXPECT_NEAR(stats.Size().x, 720 * pixels_per_unit, 0.5f);
   const float inside = kInsideTheStats * pixels_per_unit;
@@ -56,10 +59,11 @@ TEST(CharaMainPage, OnATallPhoneTheSuitsTabsMoveNothingAboveThemAndASecondLayout
   ASSERT_FALSE(card.GetObj(Tabs)->ActiveSelf());
 
   const Rect figure = place(Figure), attributes = place(Attributes), whole = OnScreen(card.Object());
-  EXPECT_FLOAT_EQ(figure.Size().y, 408 * kPixelsPerUnit);
+  EXPECT_FLOAT_EQ(figure.Size().y, kStageHeight * kPixelsPerUnit);
   EXPECT_FLOAT_EQ(whole.Size().y, (1600 - 112 - 130) * kPixelsPerUnit);
-  // Centred in the room above the stats, whose heading stands 12 units below their top.
-  EXPECT_NEAR(whole.max.y - figure.max.y, figure.min.y - (attributes.max.y + 12 * kPixelsPerUnit), 0.01f);
+  // In the room above the stats, whose heading stands 12 units below their top, a little below its middle.
+  EXPECT_NEAR(whole.max.y - figure.max.y - 2 * kStageLow * kPixelsPerUnit,
+              figure.min.y - (attributes.max.y + 12 * kPixelsPerUnit), 0.01f);
   // The slots keep the room under them that they have on the reference screen.
   EXPECT_NEAR(place(Slots).min.y - whole.min.y, 70 * kPixelsPerUnit, 0.01f);
 
