@@ -2,8 +2,10 @@
 // awards; its challenger cells, ItemCharaInfo_InMapArena; the arena card of one character, ItemCharaInfoInArenaMain;
 // DialogMode, the reminder that the week is ending; and the award cells, ItemDailyAward and ItemArenaAward.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,7 @@
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -55,6 +58,7 @@ namespace {
 namespace Arena = UIFeatureArena;
 
 constexpr int kTabs = 5;
+constexpr int kRivalRows = 4;
 constexpr int kDailyArena = ENUM_CONDITION_DAILY_ARENA;
 constexpr int kArenaTickets = ENUM_CONDITION_ARENA_TICKET_COUNT;
 constexpr int kArenaShopUnlock = 35;
@@ -206,6 +210,7 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
 
   void OnUpdate() override {
     if (TabIndex != 0) return;
+    ShareRoomWithRivals();
     if (currentStaus == 1) {
       isCoolDown = Arena::CheckIsCoolDown();
       if (isCoolDown) SelectTab(0);
@@ -425,6 +430,20 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
   int currentStaus = 0;
 
  private:
+  /// A phone's view of the rivals holds three and scrolls to the fourth; a taller one that holds all four gives their
+  /// rows what it has beyond them, so the cards reach down to the challenges left rather than leave a bare stretch in
+  /// the box. Fewer rivals keep four rows' heights. Their cells take the height once they are built.
+  void ShareRoomWithRivals() {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_OppentInfo);
+    if (!list || list->itemWidth <= 0 || list->itemHeight <= 0) return;
+    if (!phoneRowHeight_) phoneRowHeight_ = list->itemHeight;
+    const float before = list->itemHeight;
+    list->ShareAddedHeight(*phoneRowHeight_, list->RoomBeyondLines(kRivalRows, *phoneRowHeight_), kRivalRows);
+    if (std::abs(list->itemHeight - before) >= 0.5f) list->SetItemHeight(list->itemHeight);
+  }
+
+  std::optional<float> phoneRowHeight_;
+
   void ShowNextStartTime() {
     onUpdateTxt(Txt_NextStartTimeTitle, kStartsIn);
     onUpdateTxt(Txt_NextStartTime, Arena::GetCoolDownTimeString());
