@@ -18,6 +18,7 @@
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu {
 namespace {
@@ -158,6 +159,8 @@ class UIBinderJewelSelect_Chara final : public ClosableBinder {
   static inline Ref<JewelSlot> jewelSlot;
 
   void OnStart() override {
+    // As tall as the Jewels window it opens over, so that none of that window shows round it.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateTxt(Txt_Title, kChoiceTitle);
     jewelSlot = TD::obj.Get<JewelSlot>(kSocketKey);
     UpdateJewelSlotList();
