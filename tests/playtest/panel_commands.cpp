@@ -19,6 +19,8 @@
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/slider.h"
 #include "engine/gui/sprite_source.h"
+#include "engine/gui/text.h"
+#include "engine/gui/text_layout.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "game/modes/game_root.h"
@@ -921,6 +923,33 @@ void ExpectLines(Driver& driver, const Step& step) {
       });
 }
 
+/// The lines of what stands outside any panel, as the web page's sheet: the first text at or under the object, as it
+/// lays them out to be drawn.
+std::optional<std::string> LinesUnder(const std::string& name) {
+  const Handle<SceneObject> object = World::Find(name);
+  const Handle<gui::Text> text = object ? object->GetComponentInChildren<gui::Text>() : Handle<gui::Text>();
+  if (!text) return std::nullopt;
+  const gui::TextLayout layout = text->FittedLayout();
+  std::string lines;
+  for (const gui::TextLine& line : layout.lines) {
+    std::string each;
+    for (std::size_t i = line.begin; i < line.end; ++i) AppendCodePoint(each, layout.letters[i].character);
+    if (&line != &layout.lines.front()) lines += '|';
+    lines += Trim(each, " ");
+  }
+  return lines;
+}
+
+void ExpectObjectLines(Driver& driver, const Step& step) {
+  const std::string wanted = step.Rest(1);
+  Await(
+      driver, [&] { return LinesUnder(step.Word(0)) == wanted; },
+      [&] {
+        const auto drawn = LinesUnder(step.Word(0));
+        return drawn ? fmt::format("it is drawn as \"{}\"", *drawn) : std::string("it is not drawn");
+      });
+}
+
 void ExpectCount(Driver& driver, const Step& step) {
   const auto count = [&] { return std::ssize(ShownViews(PanelTypeNamed(step.Word(0)))); };
   Await(driver, [&] { return count() == step.Int(1); }, [&] { return fmt::format("{} are shown", count()); });
@@ -1323,6 +1352,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-letter-size PANEL SLOT UNITS [ITEM]", ExpectLetterSize);
   commands.Add("expect-side-room PANEL SLOT UNITS [ITEM]", ExpectSideRoom);
   commands.Add("expect-lines PANEL SLOT ITEM TEXT", ExpectLines);
+  commands.Add("expect-object-lines NAME TEXT", ExpectObjectLines);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
   commands.Add("monkey COUNT", Monkey);

@@ -75,7 +75,7 @@ float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
 }  // namespace
 
 TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, typeface_, alignment_, rich_text_, wrap_, balanced_,
-             lines_, fit_, line_spacing_, outline_, outline_width_, shadow_, shadow_offset_, sized_to_content_,
+             prose_, lines_, fit_, line_spacing_, outline_, outline_width_, shadow_, shadow_offset_, sized_to_content_,
              player_written_);
 
 std::string Text::PlainText() const {
@@ -119,14 +119,15 @@ Rect Text::LinesRect() const {
 Vec2 Text::Measure(float width) const {
   Sizes& sizes = sizes_;
   if (sizes.text != text_ || sizes.font_size != font_size_ || sizes.bold != bold_ || sizes.italic != italic_ ||
-      sizes.rich_text != rich_text_ || sizes.balanced != balanced_ || sizes.typeface != typeface_ ||
-      sizes.line_spacing != line_spacing_ || sizes.library != Library::Edition()) {
+      sizes.rich_text != rich_text_ || sizes.balanced != balanced_ || sizes.prose != prose_ ||
+      sizes.typeface != typeface_ || sizes.line_spacing != line_spacing_ || sizes.library != Library::Edition()) {
     sizes.text = text_;
     sizes.font_size = font_size_;
     sizes.bold = bold_;
     sizes.italic = italic_;
     sizes.rich_text = rich_text_;
     sizes.balanced = balanced_;
+    sizes.prose = prose_;
     sizes.typeface = typeface_;
     sizes.line_spacing = line_spacing_;
     sizes.unwrapped.reset();
@@ -193,7 +194,7 @@ void Text::BuildMesh(GraphicMesh& mesh) {
 }
 
 TextLayout Text::LayOut(float width, float scale) const {
-  return LayOut(width, scale, balanced_ ? LineFill::Balanced : LineFill::Greedy);
+  return LayOut(width, scale, balanced_ ? LineFill::Balanced : prose_ ? LineFill::Prose : LineFill::Greedy);
 }
 
 TextLayout Text::LayOut(float width, float scale, LineFill fill) const {

@@ -45,6 +45,9 @@ class Text : public Graphic {
   /// Whether wrapped lines are filled evenly rather than each as full as it goes (`LineFill`).
   bool Balanced() const { return balanced_; }
   void SetBalanced(bool balanced) { Measured(balanced_, balanced); }
+  /// Whether it is prose, whose paragraphs end on no lone word (`LineFill::Prose`), where it isn't balanced.
+  bool Prose() const { return prose_; }
+  void SetProse(bool prose) { Measured(prose_, prose); }
   /// The lines that its template gives it room for; 0 where it gives it no count.
   int Lines() const { return lines_; }
   void SetLines(int lines) { lines_ = lines; }
@@ -115,6 +118,7 @@ class Text : public Graphic {
   bool rich_text_ = true;
   bool wrap_ = false;
   bool balanced_ = false;
+  bool prose_ = false;
   int lines_ = 0;
   bool fit_ = false;
   float line_spacing_ = 1;
@@ -130,7 +134,7 @@ class Text : public Graphic {
   struct Sizes {
     std::string text;
     int font_size = 0;
-    bool bold = false, italic = false, rich_text = false, balanced = false;
+    bool bold = false, italic = false, rich_text = false, balanced = false, prose = false;
     Typeface typeface = Typeface::Latin;
     float line_spacing = 0;
     /// Tags name the library's colours and sprites.

@@ -183,24 +183,28 @@ float BalancedWidth(const std::vector<Letter>& letters, float wrap_width) {
   return std::max(enough, WidestWord(letters, wrap_width));
 }
 
-/// A last line of one word, after a wrapped line of several, takes the word before it along where both fit: "opens at
-/// level" over a lone "10." reads worse than "opens at" over "level 10.". `ends` are where each line ends.
-void KeepLastWordCompany(const std::vector<Letter>& letters, std::vector<std::size_t>& ends, float wrap_width) {
-  const std::size_t count = ends.size();
-  if (count < 2 || ends.back() != letters.size()) return;
-  std::size_t& before = ends[count - 2];
-  if (before >= letters.size() || letters[before].character == U'\n') return;
-  const std::size_t last = before;
-  for (std::size_t i = last + 1; i < letters.size(); ++i) {
-    if (BreaksBefore(letters, i)) return;
+/// A paragraph's last line of one word, after a wrapped line of several, takes the word before it along where both
+/// fit: "opens at level" over a lone "10." reads worse than "opens at" over "level 10.". `ends` are where each line
+/// ends; `from` is the first line that may end a paragraph so.
+void KeepLastWordCompany(const std::vector<Letter>& letters, std::vector<std::size_t>& ends, float wrap_width,
+                         std::size_t from = 1) {
+  const auto endsParagraph = [&](std::size_t end) { return end >= letters.size() || letters[end].character == U'\n'; };
+  for (std::size_t line = std::max<std::size_t>(from, 1); line < ends.size(); ++line) {
+    const std::size_t stop = ends[line];
+    std::size_t& before = ends[line - 1];
+    if (!endsParagraph(stop) || endsParagraph(before) || before >= stop) continue;
+    const std::size_t last = before;
+    const std::size_t begin = line > 1 ? NextLineBegin(letters, ends[line - 2]) : 0;
+    bool oneWord = last > begin;
+    for (std::size_t i = last + 1; i < stop && oneWord; ++i) oneWord = !BreaksBefore(letters, i);
+    if (!oneWord) continue;
+    std::size_t taken = last - 1;
+    while (taken > begin && !BreaksBefore(letters, taken)) --taken;
+    if (taken <= begin) continue;
+    float width = 0;
+    for (std::size_t i = taken; i < stop; ++i) width += letters[i].advance;
+    if (width <= wrap_width + kWrapTolerance) before = taken;
   }
-  const std::size_t begin = count > 2 ? NextLineBegin(letters, ends[count - 3]) : 0;
-  std::size_t taken = last - 1;
-  while (taken > begin && !BreaksBefore(letters, taken)) --taken;
-  if (taken <= begin) return;
-  float width = 0;
-  for (std::size_t i = taken; i < letters.size(); ++i) width += letters[i].advance;
-  if (width <= wrap_width + kWrapTolerance) before = taken;
 }
 
 }  // namespace
@@ -227,7 +231,9 @@ TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float e
   for (std::size_t begin = 0; begin <= letters.size(); begin = NextLineBegin(letters, ends.back())) {
     ends.push_back(FindLineEnd(letters, begin, wrap_width));
   }
-  if (balanced) KeepLastWordCompany(letters, ends, wrap_width);
+  // Balanced lines mind only the text's own last line, as they always did.
+  if (balanced && ends.back() == letters.size()) KeepLastWordCompany(letters, ends, wrap_width, ends.size() - 1);
+  if (fill == LineFill::Prose && wrap_width > 0) KeepLastWordCompany(letters, ends, wrap_width);
   TextLayout layout;
   float top = 0;
   std::size_t begin = 0;

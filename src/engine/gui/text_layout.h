@@ -52,6 +52,9 @@ enum class LineFill {
   /// As many lines as `Greedy` gives, as evenly filled as they can be: a word that runs onto a second line is split in
   /// halves, not after the last letter that fit.
   Balanced,
+  /// As `Greedy`, but a paragraph that wraps ends on no lone word: the word before it comes along where both fit, as a
+  /// page's text is set.
+  Prose,
 };
 
 /// Wraps at spaces, after hyphens and between CJK characters, and inside a word that is too long for a line, which

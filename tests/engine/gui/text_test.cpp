@@ -103,6 +103,25 @@ TEST_F(TextTest, BalancedLinesAreAsEvenAsTheirBreaksAllow) {
   }
 }
 
+// A page's paragraphs end on no lone word under a full line; a word split across lines, a lone word after one
+// other or a last line of two stay as they are.
+TEST_F(TextTest, ProseEndsNoParagraphOnALoneWord) {
+  struct Case {
+    const char* text;
+    const char* ruler;
+    const char* prose;
+  };
+  const Case cases[] = {
+      {"A prize waits in it.\nGifts come daily.", "A prize waits in", "A prize waits |in it.|Gifts |come daily."},
+      {"Gifts come daily.\nA prize waits in it.", "A prize waits in", "Gifts |come daily.|A prize waits |in it."},
+      {"one two three", "one two three", "one two three"},
+      {"Wait WWWWWW", "WWWWWW", "Wait |WWWWWW"},
+      {"one two WWWWWW", "one two W", "one two |WWWW|WW"},
+      {"one two three four five", "one two three", "one two three |four five"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(Wrapped(each.text, each.ruler, LineFill::Prose), each.prose) << each.text;
+}
+
 // Even lines are worth no smaller letters: where they overflow a box that plain ones fit at some size, the plain ones
 // are drawn at that size; where they fit as large as the plain ones, they are drawn.
 TEST_F(TextTest, BalancedLinesShrinkNoSmallerThanPlainOnes) {
