@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -135,6 +137,39 @@ TEST_F(GuildBattleTemple, AnEmptyTempleAsksForOpponentsOnceAndARefusedRefreshCha
   EXPECT_EQ(Sent("GuildBattleRefresh"), 2);
   EXPECT_EQ(shown(), 1u);
   EXPECT_EQ(TextOf(view, 1), "Temple of the Twins");
+}
+
+// The log covers the battle's window: the room under one fight says that no other came, in the room's middle; eight
+// fill the window, and the word gives way to them rather than stand over their rows.
+TEST_F(GuildBattleTemple, TheLogSaysNoOtherFightCameOnlyWhereItsRowsLeaveRoom) {
+  constexpr int Con_Room = 4, Con_Note = 5, Txt_NoMore = 6;
+  OpenPanel(UIPanelType::GuildFn_GvgMain);
+  AwaitReplies();
+  AwaitReplies();
+  for (const int fights : {1, 8}) {
+    std::string rows;
+    for (int id = 1; id <= fights; ++id) {
+      rows += fmt::format(R"({}{{"id": {}, "astro": 3, "result": 0, "attack_character_name": "Aria",
+          "log_time": "2025-06-04 12:01:00"}})",
+                          id > 1 ? "," : "", id);
+    }
+    server_.Answer({{"guild_battle_log_info", "[" + rows + "]"}});
+    UIHolder& log = OpenPanel(UIPanelType::zhanbao);
+    AwaitReplies();
+    StepFrames(2);
+    ASSERT_EQ(DataStorage::Instance().my_guild_battle_log_info_arr.size(), static_cast<std::size_t>(fights));
+    const Handle<SceneObject> note = log.GetObj(Con_Note), more = log.GetObj(Txt_NoMore);
+    ASSERT_TRUE(note && more);
+    EXPECT_EQ(note->ActiveInHierarchy(), fights == 1) << fights << " fights";
+    EXPECT_TRUE(more->ActiveSelf()) << "a word for a log with fights, not the empty log's";
+    if (fights == 1) {
+      const Rect room = OnScreen(*log.GetObj(Con_Room)), shown = OnScreen(*note);
+      EXPECT_NEAR(room.At({0.5f, 0.5f}).y, shown.At({0.5f, 0.5f}).y, 1) << "in the room's middle";
+      EXPECT_GE(room.Height(), 2 * shown.Height()) << "over the battle's window, as tall";
+    }
+    UIHub::CloseUI(log.insID);
+    StepFrames(10);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -74,7 +75,7 @@ class UIBinderGuildBattleShop final : public ClosableBinder {
 
 class UIBinderzhanbao final : public ClosableBinder {
  public:
-  enum Slot { Txt_Title = 1, Lst_log = 2 };
+  enum Slot { Txt_Title = 1, Lst_log = 2, Con_Room = 4, Con_Note = 5, Txt_NoMore = 6 };
   enum Event { Btn_Close = 1 };
 
   void OnStart() override {
@@ -86,7 +87,24 @@ class UIBinderzhanbao final : public ClosableBinder {
     ProtocolManager::SetHttpCallback(this, &UIBinderzhanbao::GuildBattleGetLogCallBack);
   }
 
-  void GuildBattleGetLogCallBack() { onUpdateLst(Lst_log, DataStorage::Instance().my_guild_battle_log_info_arr); }
+  void GuildBattleGetLogCallBack() {
+    const auto& log = DataStorage::Instance().my_guild_battle_log_info_arr;
+    onUpdateLst(Lst_log, log);
+    onUpdateState_ShowOrHide(Txt_NoMore, !log.empty());
+  }
+
+  /// The window covers the battle's, so a few fights leave a bare room under them, where a word says that no other
+  /// came. It gives way where the rows leave it too little, which they take over the frames the list builds them in.
+  void OnUpdate() override {
+    const Handle<gui::RectTransform> room = GetRect(Con_Room), note = GetRect(Con_Note);
+    const bool fits = room && note && room->Height() >= note->Height();
+    if (fits == note_shown_) return;
+    note_shown_ = fits;
+    onUpdateState_ShowOrHide(Con_Note, fits);
+  }
+
+ private:
+  bool note_shown_ = true;  // as the template has it
 };
 
 class UIBinderItemzhandoujilu final : public ItemBinder<Ref<guild_battle_log_info>> {
