@@ -1,5 +1,12 @@
 """The maze's one room, which every room of a floor re-dresses: a walled hall with a door on each side, numbered places
-for the room's objects, a centre dais and a set of props per style, and the boss room's extras."""
+for the room's objects, a centre dais and a set of props per style, and the boss room's extras; round it the cavern
+it stands in, with a paved passage out of each door."""
+
+import math
+
+from gltf import static_model
+from scenery import crystals, ground, paving, pebble, rock, scatter
+from shapes import darker, join
 
 HALF_X, HALF_Z = 6, 8
 WALL = "#5b5670"
@@ -20,6 +27,12 @@ DOORS = {"S": (0, -HALF_Z, 0), "N": (0, HALF_Z, 0), "W": (-HALF_X, 0, 90), "E": 
 DIRECTION = {"S": "South", "N": "North", "W": "West", "E": "East"}
 ENTRIES = {0: (0, -HALF_Z + 2.2), 1: (0, HALF_Z - 2.2), 2: (-HALF_X + 2.2, 0), 3: (HALF_X - 2.2, 0), 4: (0, -2.5)}
 GLOW = 'material.texture="fx_ring" material.blend="additive" material.lit="false"'
+# The cavern's rock, lit near the room and fading into the dark of the plane past it.
+CAVE, FAR = "46405c", "211c32"
+# The passages are paved as the room's floor is, a shade darker and warmer against the cavern's cold light.
+PASSAGE = "857460"
+# How far from the room's edge the cavern has faded out.
+FADE = 24
 
 FIRE = """<Object position="0 1.3 0"><Light type="point" color="#ff9a40" intensity="1.2" range="6"/>
       <ParticleSystem loop="true" prewarm="true" rate="22" shape="cone" radius="0.2" angle="10" speed="1 1.8"
@@ -83,6 +96,33 @@ def dais(index, colour):
             "</Object>")
 
 
+def surrounds():
+    """What a taller or wider screen sees past the walls: rough rock, a paved passage leading out of each door, and
+    scattered stones and crystals, none of them tall just south of the room, where the camera looks over them."""
+    edge_x, edge_z = HALF_X + 1, HALF_Z + 1
+
+    def outside(x, z):
+        return max(abs(x) - edge_x, abs(z) - edge_z)
+
+    def in_passage(x, z, margin=0):
+        return abs(x) < 1.7 + margin or abs(z) < 1.7 + margin
+
+    def colour_at(x, z, rng):
+        fade = min(1.0, max(0.0, outside(x, z)) / FADE)
+        patch = 0.04 * (1 + math.sin(x / 2.3) * math.cos(z / 2.9))
+        return darker(CAVE, round(0.75 * fade * fade + patch + rng.uniform(0, 0.04), 2))
+
+    reach = FADE + HALF_Z + 4
+    passage = paving(1.6, reach / 2, PASSAGE, tile=1.6)
+    passages = [passage.at(z=(edge_z + reach) / 2), passage.at(z=-(edge_z + reach) / 2),
+                passage.turn(yaw=90).at(x=(edge_x + reach) / 2), passage.turn(yaw=90).at(x=-(edge_x + reach) / 2)]
+    stones = [rock("3e3850"), rock("463f58").scale(0.6), pebble("524b66"), pebble("3a3448")]
+    return (ground(reach + 6, colour_at, seed=7) + join(passages)
+            + scatter(stones, 70, reach - 4, lambda x, z: 0.6 < outside(x, z) and not in_passage(x, z, 0.6), seed=7)
+            + scatter([crystals("6fb0d8").scale(0.7), crystals("8a7fe0").scale(0.5)], 16, reach - 6,
+                      lambda x, z: 3 < outside(x, z) and not in_passage(x, z, 1) and z > -edge_z, seed=8))
+
+
 def scene():
     names = lambda prefix, count: ";".join(f"{prefix}{i}" for i in range(count))
     config = ('<MazeRoomConfig CameraTarget="CameraTarget" ClickEffect="TapMarker" BossRoomGroup="BossRoom" '
@@ -98,8 +138,10 @@ def scene():
         f'<Object scale="{2 * HALF_X + 2} 1 {2 * HALF_Z + 2}"><MeshRenderer mesh="plane" material.color="{STONE}"/></Object>'
         f'<Object position="0 0.02 0" scale="{2 * HALF_X - 2} 1 {2 * HALF_Z - 2}"><MeshRenderer mesh="plane" material.color="#a59c8a"/></Object>'
         "</Object>",
-        # Wide enough that a landscape screen's far corner sees no sky past it.
-        '<Object name="Outside" position="0 -0.05 0" scale="200 1 200"><MeshRenderer mesh="plane" material.color="#2a2638"/></Object>',
+        # The cavern round the room, just under its floor, so a tall screen sees ground above and below the room.
+        '<Object name="Cavern" prefab="Maze_Cavern" position="0 -0.04 0"/>',
+        # Wide enough that a landscape screen's far corner sees no sky past it; the cavern fades into it.
+        f'<Object name="Outside" position="0 -0.3 0" scale="200 1 200"><MeshRenderer mesh="plane" material.color="#{FAR}"/></Object>',
         *walls(),
         *(door(side) for side in "NSWE"),
         '<Object name="CameraTarget" position="0 0 0.5"/>',
@@ -126,3 +168,4 @@ def scene():
 
 def generate():
     yield "scenes/maps/Map_Maze.xml", scene()
+    yield static_model("Maze_Cavern", surrounds())
