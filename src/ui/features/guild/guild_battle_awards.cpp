@@ -36,7 +36,7 @@ std::vector<Ref<Item>> RewardItems(const std::string& list) {
 
 class UIBinderpaimingjiangli final : public ClosableBinder {
  public:
-  enum Slot { Txt_Title = 1, List_RankAward = 2, Txt_Awards = 3 };
+  enum Slot { Txt_Title = 1, List_RankAward = 2, Txt_Awards = 3, Con_Room = 4, Con_Note = 5 };
   enum Event { Close_paimingjiangli = 1 };
 
   void OnStart() override {
@@ -51,8 +51,14 @@ class UIBinderpaimingjiangli final : public ClosableBinder {
     onUpdateLst(List_RankAward, RankAwards);
   }
 
+  /// The four places leave a room under them in the window as tall as the temple's, which says how they are paid.
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
+
   int guild_battle_reward_config_id = 0;
   std::vector<std::pair<int, int>> RankAwards;
+
+ private:
+  bool note_shown_ = true;
 };
 
 /// A place (1 to 4, the fourth the lucky one) and its temple.
@@ -85,7 +91,7 @@ class UIBinderItempaimingjiangli final : public ItemBinder<std::pair<int, int>> 
 
 class UIBinderjiangli final : public ClosableBinder {
  public:
-  enum Slot { Txt_Title = 1, Lst_Tasks = 2 };
+  enum Slot { Txt_Title = 1, Lst_Tasks = 2, Con_Room = 3, Con_Note = 4 };
   enum Event { Close_jiangli = 1 };
 
   void OnStart() override {
@@ -94,6 +100,12 @@ class UIBinderjiangli final : public ClosableBinder {
     if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateLst(Lst_Tasks, UIFeatureActivity::GetTaskByTaskType(ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK));
   }
+
+  /// The few tasks leave a room under them in the window as tall as the battle's, which says how they come.
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
+
+ private:
+  bool note_shown_ = true;
 };
 
 }  // namespace

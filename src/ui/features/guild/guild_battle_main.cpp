@@ -9,6 +9,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/date_time.h"
+#include "engine/gui/rect_transform.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/common/colors.h"
@@ -38,6 +39,14 @@ void ShowTempleHeadline(const UIUpdater& panel, const guild_battle_reward_config
   panel.onUpdateState_ShowOrHide(overlay, overlaid);
   panel.onUpdateImg(frame, UIFeatureCommon::GetQualityImg(item->Quality.QualityType()));
   item->Recycle();
+}
+
+void FollowRoomUnderRows(const UIUpdater& panel, int room, int note, bool& shown) {
+  const Handle<gui::RectTransform> space = panel.GetRect(room), words = panel.GetRect(note);
+  const bool fits = space && words && space->Height() >= words->Height();
+  if (fits == shown) return;
+  shown = fits;
+  panel.onUpdateState_ShowOrHide(note, fits);
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
-#include "engine/gui/rect_transform.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -93,18 +92,11 @@ class UIBinderzhanbao final : public ClosableBinder {
     onUpdateState_ShowOrHide(Txt_NoMore, !log.empty());
   }
 
-  /// The window covers the battle's, so a few fights leave a bare room under them, where a word says that no other
-  /// came. It gives way where the rows leave it too little, which they take over the frames the list builds them in.
-  void OnUpdate() override {
-    const Handle<gui::RectTransform> room = GetRect(Con_Room), note = GetRect(Con_Note);
-    const bool fits = room && note && room->Height() >= note->Height();
-    if (fits == note_shown_) return;
-    note_shown_ = fits;
-    onUpdateState_ShowOrHide(Con_Note, fits);
-  }
+  /// A few fights leave a room under them in the window as tall as the battle's, where a word says no other came.
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
 
  private:
-  bool note_shown_ = true;  // as the template has it
+  bool note_shown_ = true;
 };
 
 class UIBinderItemzhandoujilu final : public ItemBinder<Ref<guild_battle_log_info>> {
