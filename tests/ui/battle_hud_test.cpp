@@ -2619,6 +2619,31 @@ TEST_F(BattleScreenTest, ASkillsNameWithNoRoomOverItsCasterStandsLowerUnderABox)
   EXPECT_GT(ShownWholeOff(*name, box), 20);
 }
 
+// Beside a bubble across the fight's middle at its own height, "Gore" went to the first clear place there, some 200 px
+// aside by the side column, where a line higher stood clear over its boar. A name looks near its caster at each of its
+// heights before its whole reach; where nothing near is clear, it stays near, under what covers it least.
+TEST_F(BattleScreenTest, ASkillsNameStaysNearItsCasterWhereItsOwnHeightHasNoRoomThere) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Handle<UIFloatNumber> name = PutUpNameInTheMiddle();
+  ASSERT_TRUE(name);
+  const Rect start = LettersOnScreen(*name);
+  const float middle = start.Center().x, line = start.Height();
+  // Across its start and everything under it; a line higher, nothing.
+  const Rect bubble{{middle - 120, start.min.y - 300}, {middle + 120, start.min.y + line / 2}};
+  name->KeepInView({bubble});
+  StepFrames();
+  Rect letters = LettersOnScreen(*name);
+  EXPECT_LT(std::abs(letters.Center().x - middle), start.Width() / 2) << "it stood aside, at " << letters.Center().x;
+  EXPECT_FALSE(Meet(letters, bubble));
+  // With no room a line higher either, and room only past the box's ends, it stays over its caster, hidden.
+  const Rect higher{{middle - 120, start.min.y - 300}, {middle + 120, start.max.y + line * 4}};
+  name->KeepInView({higher});
+  StepFrames();
+  letters = LettersOnScreen(*name);
+  EXPECT_LT(std::abs(letters.Center().x - middle), start.Width() / 2) << "it stood aside, at " << letters.Center().x;
+}
+
 // A loot box that came onto "Pounce" as it rose lifted it two lines more, over the box, some 190 px over its caster:
 // it stood over no fighter and read as a stray label. Put up under the box, a name may stand so high to clear it;
 // placed again off the box that opens after it, it keeps within a line over where it stood, or isn't shown.
@@ -2702,9 +2727,10 @@ TEST_F(BattleScreenTest, ASkillsNameGoesWhereItsCasterLeaps) {
       pet_->SetPosition(glm::mix(start, end, frame / 10.0f));
       StepFrames();
     }
-    // Over it as before, its letters risen a little farther, and larger or smaller as it came nearer or went away.
+    // Over it as before, its letters risen a little farther, and larger or smaller as it came nearer or went away:
+    // carried farther than they are wide, they are placed again over it, a little aside where something stands there.
     const Vec2 after = overCaster();
-    EXPECT_LT(std::abs(after.x - before.x), LettersOnScreen(*name).Height()) << before.x << " to " << after.x;
+    EXPECT_LT(std::abs(after.x - before.x), LettersOnScreen(*name).Width()) << before.x << " to " << after.x;
     EXPECT_GT(after.y, 0) << before.y << " to " << after.y;
     EXPECT_GT(name->floatText->GetColor().a, 0.5f);
   }
@@ -2712,14 +2738,22 @@ TEST_F(BattleScreenTest, ASkillsNameGoesWhereItsCasterLeaps) {
 
 // Put up beside another fighter's bar, "Pounce" kept within the few pixels the bar left it, as though the bar stood
 // still on the screen: as the boar leapt on, its letters stayed where they were, some 200 px beside and over it by the
-// side column. What moves with the fight doesn't hold the letters back; what stands still still does.
+// side column. What moves with the fight doesn't hold the letters back; what stands still still does, until its caster
+// has carried it farther than it is wide: held short of a still box as its boar charged on past it, "Gore" stood some
+// 230 px from it. Then it is placed again from over its caster, off what it kept off.
 TEST_F(BattleScreenTest, ASkillsNameBesideAFightersBarGoesWhereItsCasterLeaps) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Camera& camera = *Camera::Main();
   const Vec2 from = camera.PixelRect().Center();
-  for (const bool moves : {true, false}) {
-    SCOPED_TRACE(moves ? "a fighter's bar" : "a still box");
+  struct Case {
+    std::string_view what;
+    bool moves;
+    float wide, leap;
+  };
+  for (const Case& leap : {Case{"a fighter's bar", true, 90, 150}, Case{"a still box", false, 90, 150},
+                           Case{"a still box charged past", false, 50, 200}}) {
+    SCOPED_TRACE(leap.what);
     ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
     pet_->SetPosition(Under(from, pet_->Position().y));
     const Handle<UIFloatNumber> name = PutUpName(petSkill_);
@@ -2727,24 +2761,27 @@ TEST_F(BattleScreenTest, ASkillsNameBesideAFightersBarGoesWhereItsCasterLeaps) {
     StepFrames();
     // Just beside its letters on the side it leaps to, as high as they rise.
     const Rect letters = LettersOnScreen(*name);
-    const Rect beside{{letters.max.x + 30, letters.min.y - 40}, {letters.max.x + 120, letters.max.y + 300}};
-    name->KeepInView({beside}, {}, moves ? 1 : 0);
+    const Rect beside{{letters.max.x + 30, letters.min.y - 40}, {letters.max.x + 30 + leap.wide, letters.max.y + 300}};
+    name->KeepInView({beside}, {}, leap.moves ? 1 : 0);
     StepFrames();
     const auto overCaster = [&] {
       return LettersOnScreen(*name).Center() - Vec2(camera.WorldToScreenPoint(pet_->Position()));
     };
     const Vec2 before = overCaster();
-    const Vec3 start = pet_->Position(), end = Under(from + Vec2(150, 0), start.y);
+    const Vec3 start = pet_->Position(), end = Under(from + Vec2(leap.leap, 0), start.y);
     for (int frame = 1; frame <= 10; ++frame) {
       pet_->SetPosition(glm::mix(start, end, frame / 10.0f));
       StepFrames();
+      if (!leap.moves) ASSERT_FALSE(Meet(LettersOnScreen(*name), beside)) << "frame " << frame;
     }
     const Vec2 after = overCaster();
-    if (moves) {
+    if (leap.moves) {
       EXPECT_LT(std::abs(after.x - before.x), LettersOnScreen(*name).Height()) << before.x << " to " << after.x;
-    } else {
+    } else if (leap.wide > 60) {
       EXPECT_LT(after.x - before.x, -100) << "it came onto the box";
-      EXPECT_FALSE(Meet(LettersOnScreen(*name), beside));
+    } else {
+      EXPECT_LT(std::abs(after.x), letters.Width()) << "held back, far from it";
+      EXPECT_GT(name->floatText->GetColor().a, 0.5f);
     }
   }
 }
@@ -3239,6 +3276,40 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumnsWhileTheCameraPans) 
       // The world moves towards the column on the screen.
       EXPECT_GT(ShownClearWhilePanning(*name, 60, kept, view.Right() * (left ? metres : -metres)).shown, 20);
     }
+  }
+}
+
+// A space from the side column, level with its Quick, "Gore" read as "QuickGore". A name put up by a fighter beside a
+// side column keeps some three of a caption's spaces from its shortcuts across, wherever it rises level with them.
+TEST_F(BattleScreenTest, ASkillsNameKeepsWellClearOfTheSideColumnsShortcuts) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  for (const std::string_view shortcut : {"Quick", "Maze", "Rising Stars"}) {
+    SCOPED_TRACE(shortcut);
+    const std::optional<Rect> shown = ShortcutAndPictureOnScreen(shortcut);
+    ASSERT_TRUE(shown);
+    const Rect kept = *shown;
+    const bool left = kept.Center().x < camera.PixelRect().Center().x;
+    ActorManager::Instance().StopAllAI();
+    ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+    // Its caster right beside the column, so that its name would start a space from it.
+    pet_->SetPosition(Under({left ? kept.max.x + 30 : kept.min.x - 30, kept.Center().y}, pet_->Position().y));
+    const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+    ASSERT_TRUE(name);
+    int level = 0;
+    for (int frame = 0; frame < 40 && name->InSight(); ++frame) {
+      StepFrames();
+      if (!Posed(*name) || name->floatText->GetColor().a <= 0) continue;
+      const Rect letters = LettersOnScreen(*name);
+      for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
+        if (column.max.y <= letters.min.y || column.min.y >= letters.max.y) continue;
+        if (left ? column.min.x > kept.max.x : column.max.x < kept.min.x) continue;
+        ++level;
+        EXPECT_GE(left ? letters.min.x - column.max.x : column.min.x - letters.max.x, 24) << "frame " << frame;
+      }
+    }
+    EXPECT_GT(level, 5);
   }
 }
 

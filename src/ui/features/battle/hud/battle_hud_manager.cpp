@@ -293,6 +293,9 @@ void AddComboComingUp(std::vector<Rect>& drawn) {
 /// The share of the screen's width, on either side, within which the interface's pictures and words make up the side
 /// columns of shortcuts.
 constexpr float kSideColumnsShare = 0.2f;
+/// In the canvas's units, about two spaces of a caption: how much farther than a space a skill's name keeps from what
+/// the side columns show, across.
+constexpr float kSideColumnRoom = 20;
 
 /// What the interface shows in the screen's side columns, in the screen's pixels, y up.
 const std::vector<Rect>& SideColumns() {
@@ -673,7 +676,7 @@ Rect BattleHUDManager::ComboCounterDrawn() {
   return drawn.empty() ? Rect{} : drawn.front();
 }
 
-void BattleHUDManager::PlaceName(UIFloatNumber& name) {
+void BattleHUDManager::PlaceName(UIFloatNumber& name, std::span<const Rect> stillBefore) {
   // Aside or a little higher or lower, off the interface, the notices, the bubbles and the other fighters' bars where
   // its reach leaves room, then over the texts it would meet, while that keeps it off them too. Its own caster's bars
   // it passes over: they stand under its rise.
@@ -685,10 +688,28 @@ void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   const std::size_t moving = drawn.size();
   const std::vector<Rect>& interface = InterfaceDrawn();
   drawn.insert(drawn.end(), interface.begin(), interface.end());
+  // A space from the side column's buttons, level with a caption, "Gore" read as "QuickGore": a name keeps farther
+  // from what the side columns show.
+  const float width = screen::Size().x;
+  const float room = readArea.IsEmpty() ? 0 : kSideColumnRoom * width / readArea.Size().x;
+  for (std::size_t i = moving; i < drawn.size(); ++i) {
+    Rect& rect = drawn[i];
+    if (rect.max.x <= width * kSideColumnsShare) rect.max.x += room;
+    if (rect.min.x >= width * (1 - kSideColumnsShare)) rect.min.x -= room;
+  }
   AddComboCounter(drawn);
   const std::vector<Rect>& notices = NoticesStanding();
   drawn.insert(drawn.end(), notices.begin(), notices.end());
   AddBannersInPixels(drawn);
+  // What it was kept off before, once: placed again and again, it would gather them.
+  const std::size_t now = drawn.size();
+  for (const Rect& before : stillBefore) {
+    const auto same = [&](const Rect& rect) { return rect.min == before.min && rect.max == before.max; };
+    if (std::none_of(drawn.begin() + static_cast<std::ptrdiff_t>(moving),
+                     drawn.begin() + static_cast<std::ptrdiff_t>(now), same)) {
+      drawn.push_back(before);
+    }
+  }
   Remember(&name);
   name.KeepInView(drawn, shownTexts_, moving);
 }
@@ -712,6 +733,18 @@ void BattleHUDManager::KeepNumbersClear() {
   // One that waits for a place off the other numbers looks again as they rise on.
   for (const Handle<UIFloatNumber>& text : shownTexts_) {
     if (text->Waiting()) PlaceNumber(*text, shownTexts_);
+  }
+  // Held where it was kept as its boar charged on, "Gore" stood some 230 px from it, beside the side column: a name
+  // that its caster has carried farther than it is wide is placed again from over its caster.
+  static std::vector<Handle<UIFloatNumber>> left;
+  left.clear();
+  for (const Handle<UIFloatNumber>& text : shownTexts_) {
+    if (text->LeftByCaster()) left.push_back(text);
+  }
+  for (const Handle<UIFloatNumber>& name : left) {
+    static std::vector<Rect> still;
+    still = name->PlaceFromCaster();
+    PlaceName(*name, still);
   }
   // A notice or a bubble that comes after a number is up is placed by its own rules, and may stand over it: then the
   // number is placed again, for the rest of its rise. A notice that only moves a little as it settles is the same one.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,8 @@ class BattleHUDManager : public Tracked {
 
   /// Keeps `text` among those a new skill name stands clear of.
   void Remember(const Handle<UIFloatNumber>& text);
-  void PlaceName(UIFloatNumber& name);
+  /// Places a skill's name off what is drawn over the fight, and off `stillBefore` too.
+  void PlaceName(UIFloatNumber& name, std::span<const Rect> stillBefore = {});
   /// Keeps `text` to be placed once a camera shows the fight, if none does now.
   void KeepIfUnplaced(const Handle<UIFloatNumber>& text);
 

@@ -41,6 +41,9 @@ constexpr float kOwnNumberRise = 1.5f;
 /// How far a skill's name may stand beside its caster, either way, in metres, to stay between the screen's side
 /// columns: about a column's width and half a name's.
 constexpr float kNameReach = 3;
+/// How far beside its caster, either way, in metres, a skill's name is first looked for a place at each of its heights,
+/// before its whole reach: farther, some 150 px, it reads as another fighter's.
+constexpr float kNameNear = 1.5f;
 /// In the lines of a name's letters: how far under where they start they may stand where no height has room beside
 /// what they would meet, about over its caster's head; lower, they would read as another's or hide the caster, so they
 /// stand lower, up to as many lines as a number stacks, only where no height within this has a clear place.
@@ -360,6 +363,7 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   keptAcross_.reset();
   keptRise_.reset();
   mostLift_.reset();
+  placedAt_.reset();
   glide_ = Vec2(0);
   Offset(0, 0);
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
@@ -390,6 +394,23 @@ void UIFloatNumber::FollowCaster() {
   if (glm::length(moved) < kClearance) return;
   casterAt_ = at;
   GetTransform().SetPosition(GetTransform().Position() + moved);
+}
+
+bool UIFloatNumber::LeftByCaster() const {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || !showsSkillName_ || !caster_ || !placedAt_ || !InSight()) return false;
+  const std::optional<Letters> letters = LettersOnScreen(*camera);
+  const Vec3 now = camera->WorldToScreenPoint(caster_->GetTransform().Position());
+  const Vec3 then = camera->WorldToScreenPoint(*placedAt_);
+  if (!letters || now.z <= 0 || then.z <= 0) return false;
+  return glm::distance(Vec2(now), Vec2(then)) > 2 * letters->half.x;
+}
+
+const std::vector<Rect>& UIFloatNumber::PlaceFromCaster() {
+  KeepNear();
+  keptAcross_.reset();
+  Offset(0, lift_);
+  return placedStill_;
 }
 
 void UIFloatNumber::KeepNear() {
@@ -446,6 +467,8 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn, const std::vector
                                std::size_t moving) {
   keptRise_.reset();
   pushedDown_ = pushedUp_ = 0;
+  if (caster_) placedAt_ = caster_->GetTransform().Position();
+  placedStill_.assign(drawn.begin() + static_cast<std::ptrdiff_t>(std::min(moving, drawn.size())), drawn.end());
   StandInView(drawn, texts, std::min(moving, drawn.size()));
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || !showsSkillName_) return;
@@ -557,7 +580,10 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   struct Least {
     float covered, place, lift;
   };
-  std::optional<Least> least;
+  std::optional<Least> least, leastNear;
+  // Near its caster at any of its heights first: beside a bubble across the fight's middle, "Gore" went to the first
+  // clear place at its own height, some 200 px aside by the side column, where a line higher stood clear over its boar.
+  const float nearest = std::max(low, -kNameNear), farthest = std::min(high, kNameNear);
   // The first clear place, should each one's lift over the texts take it onto what it keeps off.
   struct Clear {
     float place, lift;
@@ -579,11 +605,11 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
   };
   // Whether it has been placed at a clear place of that height; where `weigh`, it keeps that height's least covered
   // place.
-  const auto placeAt = [&](float lift, bool weigh) {
+  const auto placeAt = [&](float lift, bool weigh, float clearFrom, float clearTo) {
     blocked.clear();
     BlockOnScreen(moments, drawn, start, lift, kNameReach,
                   [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
-    if (const std::optional<float> clear = NearestClear(blocked, low, high, start)) {
+    if (const std::optional<float> clear = NearestClear(blocked, clearFrom, clearTo, start)) {
       const auto [from, to] = stillAround(lift, *clear, false);
       const std::optional<std::pair<float, float>> across = Across(moments, start, from, to);
       if (!first) first = Clear{*clear, lift, across};
@@ -612,13 +638,20 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
     }
     // Where it is covered anyway, it keeps on the screen, at the height and place covered least, the nearest of those.
     if (!weigh) return false;
-    const auto [cover, place] = LeastCovered(blocked, low, high, start);
-    const float covered = std::get<3>(cover);
-    if (!least || covered < least->covered - kCoverTolerance) least = Least{covered, place, lift};
+    const auto weighWithin = [&](std::optional<Least>& kept, float from, float to) {
+      const auto [cover, place] = LeastCovered(blocked, from, to, start);
+      const float covered = std::get<3>(cover);
+      if (!kept || covered < kept->covered - kCoverTolerance) kept = Least{covered, place, lift};
+    };
+    weighWithin(least, low, high);
+    if (nearest <= farthest) weighWithin(leastNear, nearest, farthest);
     return false;
   };
+  for (std::size_t i = 0; i < heights.size() && nearest <= farthest && !first; ++i) {
+    if (placeAt(heights[i], false, nearest, farthest)) return;
+  }
   for (const float lift : heights) {
-    if (placeAt(lift, true)) return;
+    if (placeAt(lift, true, low, high)) return;
     if (first && texts.empty()) break;
   }
   // Under a box over the fight's middle, a name with no clear place over its caster was put at the box's edge and
@@ -631,7 +664,7 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
       if (-down > kNameMostDrop * line + kClearance && onScreen(down)) heights.push_back(down);
     }
     for (std::size_t deeper = usual; deeper < heights.size() && !first; ++deeper) {
-      if (placeAt(heights[deeper], false)) return;
+      if (placeAt(heights[deeper], false, low, high)) return;
     }
   }
   // Clear of what it keeps off, though it may pass over a text: that lasts a moment, and under the interface it would
@@ -642,6 +675,10 @@ void UIFloatNumber::StandInView(const std::vector<Rect>& drawn, const std::vecto
     StandBesideNames(drawn, texts, heights, low, high, start, moving);
     return;
   }
+  // Where no place is clear, the least covered near its caster, hidden if that covers too much: at the least covered
+  // place of its whole reach, "Gore" stood 190 px from its boar, a space from the side column's Quick, and read
+  // "QuickGore".
+  if (leastNear) least = leastNear;
   // Put at the edge of a level's box of values, "Pounce" was carried by the camera onto "Rising Stars" beside it: it
   // keeps within the stretch where it meets nothing more, as a name placed clear does.
   const auto [from, to] = stillAround(least->lift, least->place, true);

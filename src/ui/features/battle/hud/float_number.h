@@ -39,8 +39,9 @@ class UIFloatNumber final : public Component {
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Moves the letters of a skill's name that has just been put up sideways, by no more than a side column's width, so
   /// that they stay on the screen and off the rectangles of `drawn` (the screen's pixels, y up) while they rise, where
-  /// they can; where that has no room at the height they start at, a little higher or lower, the nearest height that
-  /// has; where none has, at the height and place that `drawn` covers least. The object stays where it was put; while
+  /// they can, near its caster at any of its heights before farther; where that has no room at the height they start
+  /// at, a little higher or lower, the nearest height that has; where none has, at the height and place near its
+  /// caster that `drawn` covers least. The object stays where it was put; while
   /// the camera moves, the letters keep within the stretch of the screen they were put in that what stands still
   /// leaves clear, or at the least covered place within the stretch where they meet nothing more of what stands still
   /// and lie no deeper in it. Then, as
@@ -92,6 +93,12 @@ class UIFloatNumber final : public Component {
   /// For a skill's name already up that is to be placed again: for the rest of its rise it keeps within a line over
   /// where it stood when something first came onto it, or over its caster's head where it stood lower.
   void KeepNear();
+  /// Whether a name's caster has carried it, since it was last placed, farther along the screen than its letters are
+  /// wide, as a charge does: where it was kept then, it would stand far from its caster.
+  bool LeftByCaster() const;
+  /// For a name that its caster has left: to be placed again from over its caster, as first, within a line of its
+  /// height, off what stood still where it was placed last (the screen's pixels, y up) as well as what stands now.
+  const std::vector<Rect>& PlaceFromCaster();
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
   /// The object of the actor whose skill's name it shows; 0 for a number or a word.
@@ -226,6 +233,10 @@ class UIFloatNumber final : public Component {
   /// The actor whose skill's name it shows, and where it stood when last looked at: the name goes where it goes.
   Handle<Actor> caster_;
   Vec3 casterAt_{0};
+  /// Where its caster stood when the name was last placed.
+  std::optional<Vec3> placedAt_;
+  /// What stood still on the screen, which it was kept off, when it was last placed.
+  std::vector<Rect> placedStill_;
   /// A result word, whose object stays where it was put: its letters step aside, within a number's spread.
   bool isWord_ = false;
   /// What the animation plays for a name, a number or a word.
