@@ -1,6 +1,7 @@
 // MissionMain: the daily missions and achievements in two tabs, and the day's activity points with their chests.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/lists/list_base.h"
 
@@ -51,6 +53,8 @@ enum Slot {
   Txt_Title = 38,
   /// The room under the list that its whole rows leave.
   Obj_RoomUnderRows = 40,
+  /// What the room over Back says while no notice stands there.
+  Txt_RoomNote = 41,
 };
 enum Event {
   Close_MissionMain = 1,
@@ -68,6 +72,10 @@ constexpr MessageId kPointsToday{4187};
 constexpr MessageId kAllChestsClaimed{4188};
 constexpr MessageId kNoChestReached{4189};
 constexpr MessageId kMissionsTitle{13119};
+constexpr MessageId kDailyNote{215002};
+constexpr MessageId kAchievementNote{215003};
+/// The notices that stand in the room over Back, where its note would stand under them.
+constexpr UIPanelType kRoomNotices[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange};
 constexpr int kDailyTabIndex = 0, kAchievementTabIndex = 1;
 constexpr int kChests = 4, kMaxPoints = 100;
 constexpr int kCompleteTask = 0;
@@ -124,9 +132,19 @@ class UIBinderMissionMain final : public ClosableBinder {
   }
 
   void OnUpdate() override {
+    ShowNoteUnlessNoticed();
     if (!needUpdateList_) return;
     needUpdateList_ = false;
     UpdateMission();
+  }
+
+  /// The room over Back says how the tab's missions come back until a claim's gains or a tip stand there in its place.
+  void ShowNoteUnlessNoticed() {
+    const bool noticed =
+        std::ranges::any_of(kRoomNotices, [](UIPanelType type) { return !UIHub::GetHolders(type).empty(); });
+    if (noteShown_ == !noticed) return;
+    noteShown_ = !noticed;
+    onUpdateState_ShowOrHide(Txt_RoomNote, !noticed);
   }
 
   void OnTab(int index) {
@@ -138,6 +156,7 @@ class UIBinderMissionMain final : public ClosableBinder {
     InitActivityMission();
     if (index == tabIndex_) return;
     tabIndex_ = index;
+    onUpdateTxt(Txt_RoomNote, index == kAchievementTabIndex ? kAchievementNote : kDailyNote);
     if (index == kAchievementTabIndex) {
       InitAchievementMission();
       onUpdateState_ShowOrHide(Con_DailyMission, false);
@@ -343,6 +362,7 @@ class UIBinderMissionMain final : public ClosableBinder {
   int lastComplete_ = -1;
   int lastProgressIndex_ = -1;
   bool needUpdateList_ = false;
+  std::optional<bool> noteShown_;
 };
 
 }  // namespace
