@@ -141,12 +141,22 @@ TEST_F(WornSuits, EachSuitListsTheTiersItsWornPiecesReachHighestSuitFirst) {
                        Line{"2\u00A0pcs:\u00A0", "Attack<color=#4babdd>+20</color>"}}));
   EXPECT_EQ(UIFeatureSuit::GetEquipedSuitEffect(1, true, "AF64E8FF", "").front().first,
             "<color=#AF64E8FF>(Tide)</color>");
+  // A line's first text is its suit's name where names were asked for, coloured or not, and its tier's otherwise.
+  for (const std::string colour : {"", "AF64E8FF"}) {
+    for (const Line& line : UIFeatureSuit::GetEquipedSuitEffect(1, true, colour, "")) {
+      EXPECT_TRUE(UIFeatureSuit::IsSuitLabel(line.first)) << line.first;
+    }
+    for (const Line& line : UIFeatureSuit::GetEquipedSuitEffect(1, false, colour, "")) {
+      EXPECT_FALSE(UIFeatureSuit::IsSuitLabel(line.first)) << line.first;
+    }
+  }
   EXPECT_TRUE(UIFeatureSuit::GetEquipedSuitEffect(2, true, "", "").empty()) << "neither suit has a second level here";
 
   const TextLines ash = UIFeatureSuit::GetSuitsEffectsBySuitIdAndLevel(3, 1);
   ASSERT_EQ(ash.size(), 3u);
   EXPECT_EQ(ash[1], (Line{"<color=#ee7427ff>2\u00A0pcs:\u00A0</color>", "<color=#ee7427ff>Attack+20</color>"}));
   EXPECT_EQ(ash[2], (Line{"3\u00A0pcs:\u00A0", "Attack+30"}));
+  EXPECT_FALSE(UIFeatureSuit::IsSuitLabel(ash[1].first)) << "a tier in a colour";
   EXPECT_EQ(UIFeatureSuit::GetOwnedSuitsId(), (std::vector<int>{3, 5}));
   EXPECT_EQ(UIFeatureSuit::GetSuitPartItemIdsInBagSuitMenu(), std::vector<int>{9502});
   EXPECT_EQ(UIFeatureSuit::GetOwnedSuitsStatusBySuitId(3),

@@ -242,6 +242,12 @@ TextLines GetEquipedSuitEffect(int level, bool needname, const std::string& colo
   return lines;
 }
 
+bool IsSuitLabel(std::string_view text) {
+  constexpr std::string_view kColour = "<color=";
+  if (text.starts_with(kColour)) text.remove_prefix(std::min(text.find('>') + 1, text.size()));
+  return text.starts_with('(');
+}
+
 bool CheckHaveOwnedThisSuit(const enchant_config& piece) {
   return static_cast<bool>(DataStorage::Instance().my_item_info_arr.Find([&](const item_info& item) {
     return item.bag == ENUM_ITEM_TYPE_ENCHANT && item.amount > 0 && item.item_id == piece.enchant;

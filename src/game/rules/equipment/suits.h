@@ -53,6 +53,9 @@ TextLines GetNextLevelSuitsEffects(const Ref<suit_config>& suitcf);
 /// The tiers that the worn pieces reach, suit by suit, the highest suit id first. Colours are codes without "#",
 /// empty for none.
 TextLines GetEquipedSuitEffect(int level, bool needname, const std::string& color1, const std::string& color2);
+/// Whether a bonus line's first text is its suit's name in brackets, as `GetEquipedSuitEffect` writes it with names
+/// (in a colour or not), rather than the label of a tier.
+bool IsSuitLabel(std::string_view text);
 
 /// Worn or not.
 bool CheckHaveOwnedThisSuit(const enchant_config& piece);

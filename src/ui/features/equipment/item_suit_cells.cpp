@@ -1,5 +1,6 @@
 // ItemSuitEffect, ItemSuitPart, ItemCurrentSuits, ItemSuitPaper and ItemFinishedSuit: the cells of the suit lists.
 // The recipe and suit cells keep one selection for all cells of their kind.
+#include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -19,13 +20,36 @@ constexpr MessageId kAllSuits{206003};
 /// Whether the shared selection under `key` is `id`; a missing key selects nothing.
 bool Selected(std::string_view key, int id) { return TD::val.Contains(key) && TD::val.Get<int>(key) == id; }
 
+/// A tier's label ends in the space that parts it from what follows in one text (" pcs: "); beside the next text the
+/// row's gap parts them, and the space would stand as a second one. Messages' spaces are non-breaking.
+std::string WithoutEndSpace(std::string text) {
+  constexpr std::string_view kColourEnd = "</color>";
+  const bool coloured = text.ends_with(kColourEnd);
+  if (coloured) text.resize(text.size() - kColourEnd.size());
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view space : {std::string_view(" "), DataParserHelper::no_breaking_space}) {
+      if (!text.ends_with(space)) continue;
+      text.resize(text.size() - space.size());
+      trimmed = true;
+    }
+  }
+  return coloured ? text + std::string(kColourEnd) : text;
+}
+
 class UIBinderItemSuitEffect final : public ItemBinder<std::pair<std::string, std::string>> {
  public:
-  enum Slot { Txt_Effect1 = 1, Txt_Effect2 = 2 };
+  enum Slot { Txt_Effect1 = 1, Txt_Effect2 = 2, Txt_SuitName = 3 };
 
   void Refresh() override {
-    onUpdateTxt(Txt_Effect1, data.first);
+    onUpdateTxt(Txt_Effect1, WithoutEndSpace(data.first));
     onUpdateTxt(Txt_Effect2, data.second);
+    // A line that carries its suit's name shows it at its end, so that its tier stands first, where a line without
+    // one has its own: the bonuses of this level and the next, side by side, line up.
+    const bool named = UIFeatureSuit::IsSuitLabel(data.first);
+    onUpdateState_ShowOrHide(Txt_Effect1, !named);
+    onUpdateState_ShowOrHide(Txt_SuitName, named);
+    if (named) onUpdateTxt(Txt_SuitName, data.first);
   }
 };
 
