@@ -5,6 +5,8 @@
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_browsing.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
@@ -57,6 +59,13 @@ void RemoveEquipedSameJewels(const Ref<Jewel>& j) {
 }  // namespace UIFeatureChara_Equip
 
 void RegisterEquipment(UIHandler& handlers) {
+  // A slot's windows stand over the page they are opened from (the Hero page, the star array), which stays in view
+  // under their dimmed screen as it does under Jewels and Level Up; on a page of their own they hid it and stood over
+  // the bare town.
+  for (const UIPanelType type : {UIPanelType::DetailEquip_Chara_S, UIPanelType::DetailEquip_Chara_S_White,
+                                 UIPanelType::EquipSelect_Chara, UIPanelType::EquipStarUp}) {
+    UIHub::Browsing().StandOverPages(type);
+  }
   RegisterEquipmentJumps();
   RegisterItemEquipSlot(handlers);
   RegisterEquipSelect_Chara(handlers);
