@@ -64,12 +64,25 @@ void UIMainTown::SetMenuType(UIEnum_MainMenu state) {
   camCon->SetActive(isShow_);
   view->SetActive(isShow_);
   if (isShow_) camController->SetEnable(isMainMenu);
-  UIHudText::Instance()->root_MainTownTitle->SetActive(isMainMenu);
+  isMainMenu_ = isMainMenu;
+  ShowLabels();
   UpdatePosition();
 }
 
 void UIMainTown::SetControllerEnable() {
   if (isShow_) camController->SetEnable(UIHub::GetHolderToppestIgnoreTipStrsChange() == UIPanelType::MajorMain);
+  ShowLabels();
+}
+
+void UIMainTown::ShowLabels() {
+  const bool dimmed = UIHub::AnyHolder(UIPanelType::DialogBG, [](const UIHolder& dim) {
+    return dim.Object().ActiveInHierarchy() && dim.TemplateName() != "UI_DialogBG_A_0";
+  });
+  const Handle<SceneObject>& labels = UIHudText::Instance()->root_MainTownTitle;
+  const bool shown = isMainMenu_ && !dimmed;
+  if (labels->ActiveSelf() == shown) return;
+  labels->SetActive(shown);
+  if (shown) UpdatePosition();
 }
 
 void UIMainTown::SetUIGo(UIEnum_MajorMenu typ, int uigoinsid) {
