@@ -53,6 +53,22 @@ TEST(ShopRules, AStandingPriceHoldsForEveryLaterExchange) {
   EXPECT_EQ(GetCost(kFreeExchanges, kPaidExchanges, 3).second, 60);
 }
 
+TEST(ShopRules, ListsTheDaysPricesInRunsOfOnePrice) {
+  // Rows price the purchases up to their count; the list that the rules read has one entry a purchase.
+  GiveExchangePrices(R"([{"id": 1, "module": 1235, "times": 2, "cost": "2*10"},
+      {"id": 2, "module": 1235, "times": 3, "cost": "2*20"}, {"id": 3, "module": 1235, "times": 5, "cost": "2*40"},
+      {"id": 4, "module": 1235, "times": 6, "cost": "2*40"}, {"id": 5, "module": 1235, "times": -1, "cost": "2*80"},
+      {"id": 6, "module": 1231, "times": -1, "cost": "5*10"}])");
+  UsedToday(0, 0);
+  EXPECT_EQ(PriceSteps(kPaidExchanges),
+            (std::vector<PriceStep>{{1, 2, 10}, {3, 3, 20}, {4, 6, 40}, {7, kPricedFromHereOn, 80}}));
+  // What the ladder says the day's purchases cost is what they are charged.
+  EXPECT_EQ(PaidCost(kPaidExchanges, 9), 10 * 2 + 20 + 40 * 3 + 80 * 3);
+  // A price that stands from the first purchase is one run with no end; a module without prices has none.
+  EXPECT_EQ(PriceSteps(1231), (std::vector<PriceStep>{{1, kPricedFromHereOn, 10}}));
+  EXPECT_EQ(PriceSteps(1232), std::vector<PriceStep>{});
+}
+
 TEST(ShopRules, AnEmptyPriceListAddsNothing) {
   GiveExchangePrices("[]");
   UsedToday(2, 0);

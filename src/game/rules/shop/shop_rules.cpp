@@ -60,6 +60,25 @@ int PaidCost(int dailybuy, int count) {
   return diamonds;
 }
 
+std::vector<PriceStep> PriceSteps(int dailybuy) {
+  std::vector<PriceStep> steps;
+  int purchase = 0;
+  for (const Ref<dailycost_config>& entry : getlist_shop(dailybuy)) {
+    ++purchase;
+    // An entry of any other count prices nothing, as `PaidCost` reads it.
+    const int amount = entry->times >= 1 || entry->times == kPricedFromHereOn ? getint_shop(entry->cost) : 0;
+    const bool standing = entry->times == kPricedFromHereOn;
+    const int to = standing ? kPricedFromHereOn : purchase;
+    if (!steps.empty() && steps.back().amount == amount) {
+      steps.back().to = to;
+    } else {
+      steps.push_back({.from = purchase, .to = to, .amount = amount});
+    }
+    if (standing) break;
+  }
+  return steps;
+}
+
 int GetLimitTime(int dailylimit) {
   for (const Ref<dailyrefresh_config>& row : UIFeatureCommon::GetMyRefreshListByVipLv(dailylimit)) {
     if (row->module == dailylimit) return row->num;

@@ -25,6 +25,16 @@ struct Pair {
 Pair GetCost(int dailylimit, int dailybuy, int count);
 /// The diamonds for the next `count` paid exchanges of an `ENUM_DAILY_BUY` module, free ones left or not.
 int PaidCost(int dailybuy, int count);
+/// Purchases `from` to `to` of the day (counted from 1) at one `amount`; `to` is kPricedFromHereOn for a price that
+/// holds from `from` on.
+struct PriceStep {
+  int from = 0;
+  int to = 0;
+  int amount = 0;
+  bool operator==(const PriceStep&) const = default;
+};
+/// The day's paid purchases of an `ENUM_DAILY_BUY` module in runs of one price, in order, as `PaidCost` charges them.
+std::vector<PriceStep> PriceSteps(int dailybuy);
 /// Today's free uses of an `ENUM_DAILY_LIMIT` module at the player's VIP level.
 int GetLimitTime(int dailylimit);
 /// The prices of an `ENUM_DAILY_BUY` module, entry k for purchase k + 1 of the day.

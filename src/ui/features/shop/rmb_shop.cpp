@@ -98,7 +98,14 @@ enum Slot {
   Txt_HeartsBar = 71,
   // The chests' tab's name over its lock, which reads as the tab's own.
   Txt_ChestLockName = 72,
+  Txt_PricesTitle = 74,
 };
+/// A row of the day's prices; the first is the free exchanges', the others a run of paid ones each.
+struct PriceRow {
+  int row, label, next, price;
+};
+constexpr PriceRow kPriceRows[] = {{75, 76, 77, 78}, {79, 80, 81, 82}, {83, 84, 85, 86},
+                                   {87, 88, 89, 90}, {91, 92, 93, 94}, {95, 96, 97, 98}};
 enum Event {
   SelectTab_RMBShop = 1,
   Close_RMBShop = 2,
@@ -129,6 +136,8 @@ constexpr MessageId kFriendChest{9360}, kDiamondChest{9361};
 constexpr MessageId kMayHold{9002}, kHeartsHeld{9003};
 constexpr MessageId kToSpecial{3144}, kNextSpecial{3145}, kSpecialRule{3146};
 constexpr MessageId kDiscountsLeft{3150};
+constexpr MessageId kPricesTitle{209002}, kFreeFirst{209003}, kPaidOne{209004}, kPaidRun{209005}, kPaidFromOn{209006},
+    kNextPrice{209007};
 
 constexpr int kGoodsType = 1;
 constexpr int kTabs = 4;
@@ -285,6 +294,39 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     // The server gives the day's free exchanges whatever is left of the paid ones, so the single offer is sold out
     // only once neither is left.
     onUpdateState_ShowOrHide(Con_GoldSoldOut, !unlimited && left < 1 && one.first <= 0);
+    ShowPrices(one.first > 0);
+  }
+
+  /// The day's prices, "Next" by the row that the next single exchange is priced by: the free ones' while any is
+  /// left, none once the day's paid ones are all made.
+  void ShowPrices(bool freeLeft) {
+    onUpdateTxt(Txt_PricesTitle, kPricesTitle);
+    const PriceRow& free = kPriceRows[0];
+    const int allowance = UIFeatureShop::GetLimitTime(kFreeExchanges);
+    onUpdateState_ShowOrHide(free.row, allowance > 0);
+    onUpdateTxt(free.label, WithNum(kFreeFirst, ToText(allowance)));
+    onUpdateTxt(free.price, Messages::kFree);
+    onUpdateTxt(free.next, kNextPrice);
+    onUpdateState_ShowOrHide(free.next, freeLeft);
+    // The sample's days have at most five runs of one price, a VIP's included.
+    const std::vector<UIFeatureShop::PriceStep> steps = UIFeatureShop::PriceSteps(kPaidExchanges);
+    const int next = num + 1;
+    for (size_t i = 1; i < std::size(kPriceRows); ++i) {
+      const PriceRow& row = kPriceRows[i];
+      const bool shown = i <= steps.size();
+      onUpdateState_ShowOrHide(row.row, shown);
+      if (!shown) continue;
+      const UIFeatureShop::PriceStep& step = steps[i - 1];
+      const bool standing = step.to == kPricedFromHereOn;
+      const std::string label = standing ? WithNum(kPaidFromOn, ToText(step.from))
+                                : step.from == step.to
+                                    ? WithNum(kPaidOne, ToText(step.from))
+                                    : Replace(WithNum(kPaidRun, ToText(step.from)), "%to%", ToText(step.to));
+      onUpdateTxt(row.label, label);
+      onUpdateTxt(row.price, ToText(step.amount));
+      onUpdateTxt(row.next, kNextPrice);
+      onUpdateState_ShowOrHide(row.next, !freeLeft && next >= step.from && (standing || next <= step.to));
+    }
   }
 
   /// The daily records renewed at the day's turn: the free exchanges and draws and the day's prices start again.
