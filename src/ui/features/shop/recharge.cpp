@@ -57,7 +57,7 @@ constexpr MessageId kTitle{10564}, kPacksTab{4484}, kVipTab{10489}, kSubscriptio
 constexpr MessageId kPerMonth{4498}, kTopVip{10502};
 constexpr MessageId kVipCard{9001}, kSvipCard{9201}, kFirstVipGift{9004}, kSvipDays{9204}, kVipDays{4489};
 constexpr MessageId kToNext{10497}, kNextLevel{10498}, kCurrentLevel{10499}, kPrivileges{10500}, kGift{10501};
-constexpr MessageId kNoVipYet{209001};
+constexpr MessageId kNoVipYet{209001}, kVipLadder{209008};
 constexpr MessageId kVipBoughtTitle{10019}, kVipBought{10020}, kSvipBought{3601};
 enum DialogMode { kDiamondLayout, kVipLayout, kSvipLayout };
 // Where the diamonds start: the cell's centre from canvas units to screen points, in front of the UI.
@@ -256,7 +256,22 @@ enum Slot {
   Btn_BuyVip = 44,
   Con_SvipCardBox = 45,
   Con_Rest = 46,
+  Txt_VipLadder = 48,
 };
+/// A level's cell in the VIP ladder, the levels from 1 in order.
+struct VipStep {
+  int cell, label, need, mark;
+};
+constexpr std::array<VipStep, 10> kVipSteps = {{{49, 50, 51, 52},
+                                                {53, 54, 55, 56},
+                                                {57, 58, 59, 60},
+                                                {61, 62, 63, 64},
+                                                {65, 66, 67, 68},
+                                                {69, 70, 71, 72},
+                                                {73, 74, 75, 76},
+                                                {77, 78, 79, 80},
+                                                {81, 82, 83, 84},
+                                                {85, 86, 87, 88}}};
 enum Event {
   Close_RMBShop2 = 1,
   SelectTab_RMBShop2 = 2,
@@ -265,6 +280,8 @@ enum Event {
   ToLeft_RMBShop2 = 5,
   ToRight_RMBShop2 = 6,
   BuyVipGift_RMBShop2 = 7,
+  // The ladder's levels, one event each from this one on.
+  ShowVipLevel_RMBShop2 = 8,
 };
 
 /// The rows of packs that a phone's page shows; a taller screen's added height is shared among them.
@@ -335,6 +352,11 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     ++VipPrivilegeIndex;
     InitVIPPrivilege();
   }
+  void ShowVipLevel(int level) {
+    if (level < 1 || level > MaxVipLevel || level == VipPrivilegeIndex) return;
+    VipPrivilegeIndex = level;
+    InitVIPPrivilege();
+  }
 
   void BuyVipPrivilegeGift() {
     if (!shcf) return;
@@ -383,6 +405,7 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
   void InitVIPPrivilege() {
     ShowArrows();
     ShowProgress();
+    ShowLadder();
     const Ref<vip_config> page = PrototypeStorage::Instance().dict_vip_config.Get(VipPrivilegeIndex);
     if (!page) return;
     onUpdateTxt(Txt_Privileges, WithNum(kPrivileges, VipName(VipPrivilegeIndex)));
@@ -489,6 +512,20 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     onUpdateState_ShowOrHide(Btn_Right, VipPrivilegeIndex < 2 || VipPrivilegeIndex < MaxVipLevel);
   }
 
+  /// Each level by the diamonds recharged that reach it, a point each; the page shown is marked.
+  void ShowLadder() {
+    onUpdateTxt(Txt_VipLadder, kVipLadder);
+    for (int level = 1; level <= std::ssize(kVipSteps); ++level) {
+      const VipStep& step = kVipSteps[level - 1];
+      const Ref<vip_config> config = PrototypeStorage::Instance().dict_vip_config.Get(level);
+      onUpdateState_ShowOrHide(step.cell, config != nullptr);
+      if (!config) continue;
+      onUpdateTxt(step.label, VipName(level));
+      onUpdateTxt(step.need, UIFeatureCommon::GetAmountStyle(config->exp));
+      onUpdateState_ShowOrHide(step.mark, level == VipPrivilegeIndex);
+    }
+  }
+
   void ShowProgress() {
     const auto& levels = PrototypeStorage::Instance().dict_vip_config;
     const character_info& me = Info();
@@ -532,8 +569,11 @@ void CompleteBuyDiamond_ByPlatForm(UIBinderItemGoodsDiamond& cell, int product) 
 
 void RegisterRecharge(UIHandler& handlers) {
   using Panel = UIBinderRMBShop2;
-  handlers.Panel<Panel>(UIPanelType::RMBShop2)
-      .OnClose(Close_RMBShop2)
+  auto panel = handlers.Panel<Panel>(UIPanelType::RMBShop2);
+  for (int level = 1; level <= std::ssize(kVipSteps); ++level) {
+    panel.On(ShowVipLevel_RMBShop2 + level - 1, &Panel::ShowVipLevel, level);
+  }
+  panel.OnClose(Close_RMBShop2)
       .On(SelectTab_RMBShop2, &Panel::SetTabIndex)
       .On(Buy_vip_RMBShop2, &Panel::Buy_vip, false)
       .On(BuySVip_RMBShop2, &Panel::Buy_vip, true)
