@@ -21,6 +21,7 @@ constexpr MessageId kThanks{10094};
 class UIBinderFeedBack final : public ClosableBinder {
  public:
   void OnStart() override {
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
     onUpdateName(Btn_Submmit, kSend);
     onUpdateTxt(Txt_PlaceHolder, kHint);
   }
