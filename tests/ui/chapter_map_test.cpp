@@ -57,6 +57,26 @@ TEST(ChapterMap, ScrollsToTheStartTheSwordOrTheEnd) {
   }
 }
 
+TEST(ChapterMap, FitsThePictureToThePointsItShows) {
+  using ChapterMap::PictureFit;
+  struct Case {
+    int shown;
+    float view;
+    PictureFit fit;
+  };
+  // All eleven keep the drawn picture; five spread up a phone's or a tall screen's view; eleven's worth of room, or
+  // a view too short, keep the drawn rise.
+  for (const Case& c : {Case{11, 1000, {1920, 160}}, Case{5, 1000, {1000, 182.5f}}, Case{5, 1290, {1290, 255}},
+                        Case{5, 400, {910, 160}}, Case{10, 1000, {1710, 160}}}) {
+    EXPECT_EQ(ChapterMap::FitPicture(c.shown, 11, c.view), c.fit) << c.shown << " in " << c.view;
+  }
+  // The first point keeps its room over the foot, and the last shown its room under the top.
+  const PictureFit phone = ChapterMap::FitPicture(5, 11, 1000);
+  EXPECT_EQ(phone.PointY(0), 120 - 1000);
+  EXPECT_EQ(phone.PointY(4), -150);
+  EXPECT_EQ(ChapterMap::FitPicture(11, 11, 1000).PointY(10), -200);
+}
+
 TEST(ChapterMap, AStageCellAddsItsTechBonusCutToAWholeNumber) {
   for (const auto& [figure, percent, text] : {std::tuple(42, std::optional(10.0f), "42(+4)"),
                                               {100, std::optional(29.0f), "100(+29)"},  // Not 28.999...

@@ -28,7 +28,7 @@ def point(index):
 def scenery(index):
     x = LEFT - SCENERY_OUT if index % 2 == 0 else RIGHT + SCENERY_OUT
     size = 96 if SCENERY[index] == "Map_Mountain" else 72
-    return (f'<Icon sprite="{SCENERY[index]}" anchor="top-left" pivot="0.5 0.5" x="{x}" y="{BOTTOM + RISE * index}" size="{size}" '
+    return (f'<Icon name="Scenery{index}" sprite="{SCENERY[index]}" anchor="top-left" pivot="0.5 0.5" x="{x}" y="{BOTTOM + RISE * index}" size="{size}" '
             f'alpha="0.85"/>')
 
 
@@ -40,7 +40,7 @@ def generate():
   <Piece name="ChapterScenery">
     <Box anchor="top" size="{WIDTH} fill" hit="false">
       {pictures}
-      <Icon sprite="Map_Castle" anchor="top-left" pivot="0.5 0.5" x="{LEFT}" y="{BOTTOM + RISE * POINTS - 40}" size="120"/>
+      <Icon name="Map_Castle" sprite="Map_Castle" anchor="top-left" pivot="0.5 0.5" x="{LEFT}" y="{BOTTOM + RISE * POINTS - 40}" size="120"/>
     </Box>
   </Piece>
 

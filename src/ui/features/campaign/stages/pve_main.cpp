@@ -16,6 +16,7 @@
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 #include "ui/widgets/small_widgets.h"
 
 namespace tavu {
@@ -122,6 +123,59 @@ class UIBinderItemPVECharpter final : public UIBinder {
 
   Vec3 GetCurrentStagePos() const { return Pos; }
 
+  /// Fits the picture to the points it shows in a view that tall, moving their steps and scenery with them, and puts
+  /// the sword back on its point.
+  void FitTo(float view) {
+    const int points = std::ssize(PosObjects);
+    int shown = 0;
+    for (const Handle<SceneObject>& point : PosObjects) shown += point && point->ActiveSelf() ? 1 : 0;
+    const ChapterMap::PictureFit fit = ChapterMap::FitPicture(shown, points, view);
+    const Handle<UIHolder> self = Holder();
+    if (!self) return;
+    const auto parts = self->Object().GetComponentsInChildren<gui::RectTransform>(Inactive::Include);
+    const auto part = [&](const std::string& name) -> Handle<gui::RectTransform> {
+      for (const Handle<gui::RectTransform>& rect : parts) {
+        if (rect->Object().Name() == name) return rect;
+      }
+      return nullptr;
+    };
+    const auto setY = [](gui::RectTransform& rect, float y) {
+      rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+    };
+    // The stage cards were put on their points as the list was filled.
+    const Handle<SceneObject> cardList = GetObj(ChapterId);
+    const Handle<ListBase> cards = cardList ? cardList->GetComponent<ListBase>() : nullptr;
+    for (int i = 0; i < points; ++i) {
+      if (cards && i < std::ssize(cards->gameObjList) && cards->gameObjList[i]) {
+        setY(*cards->gameObjList[i]->GetComponent<gui::RectTransform>(), fit.PointY(i));
+      }
+      if (const Handle<SceneObject> point = FindPoint(i)) {
+        setY(*point->GetComponent<gui::RectTransform>(), fit.PointY(i));
+        // Its steps part the rise below it evenly, as drawn.
+        std::vector<Handle<gui::RectTransform>> steps;
+        for (int step = 1; const Handle<SceneObject> image = FindImage(*point, "Img_stagepoint" + ToText(step));
+             ++step) {
+          steps.push_back(image->GetComponent<gui::RectTransform>());
+        }
+        const float count = static_cast<float>(steps.size());
+        for (int step = 1; step <= std::ssize(steps); ++step) {
+          setY(*steps[step - 1], -fit.rise * (count + 1 - static_cast<float>(step)) / (count + 1));
+        }
+      }
+      if (const auto scenery = part("Scenery" + ToText(i))) {
+        scenery->Object().SetActive(i < shown);
+        setY(*scenery, fit.PointY(i));
+      }
+    }
+    if (const auto castle = part("Map_Castle")) castle->Object().SetActive(shown >= points);
+    if (const Handle<ListBase> list =
+            self->Object().Parent() ? self->Object().Parent()->GetComponent<ListBase>() : nullptr;
+        list && std::abs(list->itemHeight - fit.height) >= 0.5f) {
+      list->SetItemHeight(fit.height);
+    }
+    if (newObject && newObject->ActiveSelf()) ListInited();
+  }
+
   StageRows stageList;
   int ChapterId = 1;
   int ChapterFirstStageDisPlayLevel = 0;
@@ -208,17 +262,18 @@ class UIBinderPVEMain final : public UIBinder {
   }
 
   void InitPos() {
+    const Handle<SceneObject> scroll = GetObj(Scroll_Chapter);
+    if (!scroll) return;
     const auto pictures = UIHub::GetHolders(UIPanelType::ItemPVECharpter);
     Vec3 marker{0};
     float pictureHeight = 0;
     if (!pictures.empty()) {
       if (const auto picture = pictures.front()->GetBinder<UIBinderItemPVECharpter>()) {
+        picture->FitTo(HeightOf(scroll));
         marker = picture->GetCurrentStagePos();
       }
       pictureHeight = HeightOf(Handle<SceneObject>(&pictures.front()->Object()));
     }
-    const Handle<SceneObject> scroll = GetObj(Scroll_Chapter);
-    if (!scroll) return;
     const float y = ChapterMap::ScrollFor(CurrentProgress(), Battle::GetChapterStartProgressNumByChapterId(ChapterId),
                                           Battle::GetOneChapterAllStageCountByChapterId(ChapterId), pictureHeight,
                                           HeightOf(scroll), marker.y);
@@ -248,6 +303,26 @@ MarkerPlace PlaceMarker(int current, int first) {
   if (current < first + 4) return {1, k, false};
   if (current % 5 != 0) return {(k + 1) / 5 + 1, (k + 1) % 5, false};
   return {(k + 1) / 5, 0, true};
+}
+
+namespace {
+// As chapter_points.gen.py draws the picture: its height, its first point's height over the foot and the rise
+// between points; and the room over the last point that its sword, its card and the scenery beside it take.
+constexpr float kPictureHeight = 1920;
+constexpr float kFirstPointOverFoot = 120;
+constexpr float kPointRise = 160;
+constexpr float kRoomOverLastPoint = 150;
+}  // namespace
+
+float PictureFit::PointY(int index) const { return kFirstPointOverFoot - height + rise * static_cast<float>(index); }
+
+PictureFit FitPicture(int shown, int points, float viewHeight) {
+  if (shown >= points || shown <= 0) return {kPictureHeight, kPointRise};
+  const float least = kFirstPointOverFoot + kPointRise * static_cast<float>(shown - 1) + kRoomOverLastPoint;
+  const float height = std::max(least, viewHeight);
+  const float rise =
+      shown > 1 ? (height - kFirstPointOverFoot - kRoomOverLastPoint) / static_cast<float>(shown - 1) : kPointRise;
+  return {height, rise};
 }
 
 float ScrollFor(int progress, int start, int count, float pictureHeight, float viewHeight, float markerY) {

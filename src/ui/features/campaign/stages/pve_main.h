@@ -33,4 +33,19 @@ MarkerPlace PlaceMarker(int current, int first);
 /// the middle. `markerY` is the sword's position on the picture, which is `pictureHeight` tall.
 float ScrollFor(int progress, int start, int count, float pictureHeight, float viewHeight, float markerY);
 
+/// The chapter picture fitted to the points it shows: its height, and how far each point stands above the one
+/// before it, the first a fixed room above the picture's foot.
+struct PictureFit {
+  float height = 0;
+  float rise = 0;
+  /// The point's place, from the picture's top (so at or below 0), as its template anchors it.
+  float PointY(int index) const;
+  bool operator==(const PictureFit&) const = default;
+};
+
+/// For `shown` of the picture's `points` (the rest past the viewable limit): all of them keep the drawn picture;
+/// fewer make it as tall as they need, or as the view where they need less, spread up to its top, so that it ends at
+/// its last shown point rather than on the scenery of those hidden.
+PictureFit FitPicture(int shown, int points, float viewHeight);
+
 }  // namespace tavu::ChapterMap
