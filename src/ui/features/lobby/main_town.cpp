@@ -65,23 +65,25 @@ void UIMainTown::SetMenuType(UIEnum_MainMenu state) {
   view->SetActive(isShow_);
   if (isShow_) camController->SetEnable(isMainMenu);
   isMainMenu_ = isMainMenu;
-  ShowLabels();
+  ShowSigns();
   UpdatePosition();
 }
 
 void UIMainTown::SetControllerEnable() {
-  if (isShow_) camController->SetEnable(UIHub::GetHolderToppestIgnoreTipStrsChange() == UIPanelType::MajorMain);
-  ShowLabels();
+  if (!isShow_) return;
+  camController->SetEnable(IsClear());
+  ShowSigns();
 }
 
-void UIMainTown::ShowLabels() {
-  const bool dimmed = UIHub::AnyHolder(UIPanelType::DialogBG, [](const UIHolder& dim) {
-    return dim.Object().ActiveInHierarchy() && dim.TemplateName() != "UI_DialogBG_A_0";
-  });
-  const Handle<SceneObject>& labels = UIHudText::Instance()->root_MainTownTitle;
-  const bool shown = isMainMenu_ && !dimmed;
-  if (labels->ActiveSelf() == shown) return;
-  labels->SetActive(shown);
+bool UIMainTown::IsClear() { return UIHub::GetHolderToppestIgnoreTipStrsChange() == UIPanelType::MajorMain; }
+
+// A window's rim, or a notice dialog's that dims nothing, would cut the signs under it in half, and the halves read
+// through a dimmed screen too, so the signs stand only while nothing but passing notices lies over the town's menu.
+void UIMainTown::ShowSigns() {
+  const Handle<SceneObject>& signs = UIHudText::Instance()->root_MainTownTitle;
+  const bool shown = isMainMenu_ && IsClear();
+  if (signs->ActiveSelf() == shown) return;
+  signs->SetActive(shown);
   if (shown) UpdatePosition();
 }
 

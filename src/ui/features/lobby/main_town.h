@@ -43,7 +43,7 @@ class UIMainTown : public Component {
   Vec2 GetPopTxtPos(Vec3 goPos) const;
 
   void SetMenuType(UIEnum_MainMenu state);
-  /// The town pans only while nothing lies over the main menu, and shows its labels only while no dialog dims it.
+  /// The town pans, and shows its signs, only while nothing lies over the main menu.
   void SetControllerEnable();
   /// Takes over the first label of each type.
   void SetUIGo(UIEnum_MajorMenu typ, int uigoinsid);
@@ -66,9 +66,9 @@ class UIMainTown : public Component {
   void OnStarted() override;
   void OnDestroyed() override;
   static Vec2 KeepOnScreen(float width, float labelWidth, Vec2 position);
-  /// A dialog's window ends or stands beside the labels wherever they are, and a label cut by its rim still reads
-  /// through the dimmed screen; they go while the dimmed screen lies over the town.
-  void ShowLabels();
+  /// Nothing but passing notices lies over the town's menu.
+  static bool IsClear();
+  void ShowSigns();
 
   std::vector<Handle<MoveWithCamera>> moveWithCameraList_;
   std::set<UIEnum_MajorMenu> labelled_;
