@@ -54,8 +54,8 @@ SYSTEMS = {
     20: {52: "Maze", 13: "Plunder", 86: "Maze Defence", 87: "Maze Sweep", 32: "Wings", 51: "Wings", 91: "Potions"},
     25: {23: "Suits", 48: "Stars", 49: "Research", 85: "World Boss", 84: "World Boss Sweeps", 88: "Slot Stars",
          92: "Time-Rush Vaults"},
-    30: {43: "Guild Battle", 89: "Pet Rebirth", 93: "Prestige Arena", 401: "Emblem", 402: "Adventurer Quests",
-         95: "Prestige Arena Speed-up", 104: "Adventurer Quest Speed-up", 108: "Guild Battle Speed-up"},
+    30: {43: "Guild Battle", 89: "Pet Rebirth", 93: "Ranking Arena", 401: "Emblem", 402: "Adventurer Quests",
+         95: "Ranking Arena Speed-up", 104: "Adventurer Quest Speed-up", 108: "Guild Battle Speed-up"},
     40: {25: "Pet Awakening", 403: "Stamps", 404: "Stamp Temple"},
     60: {33: "Rebirth"},
 }
