@@ -428,5 +428,41 @@ TEST(PaidRequests, TheDaysPurchasesOfWhatPlayersShareAreTheServersDays) {
   }
 }
 
+/// The general purchase of daily uses sells only what the buy-count dialog offers. A count that its own feature buys,
+/// and pays out, is refused here and nothing is taken for it.
+TEST(PaidRequests, ADailyCountThatItsOwnFeatureBuysIsNotSoldOnItsOwn) {
+  struct Purchase {
+    const char* what;
+    int module;
+  };
+  const Purchase purchases[] = {
+      {"a paid gold exchange", ENUM_CONDITION_DAILY_BUY_GOLD_EXCHANGE},
+      {"a diamond chest draw", ENUM_CONDITION_DAILY_BUY_DIAMOND_CHEST_ONE},
+      {"a market refresh", ENUM_CONDITION_DAILY_BUY_MARKET},
+      {"a stamp draw", ENUM_CONDITION_DAILY_BUY_STAMP_DIAMOND},
+  };
+  LiveServer server;
+  const int id = server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.Give("(1,50000),(2,5000)"); });
+  const auto held = [&] {
+    std::vector<int> amounts;
+    server->Edit([&](server::Request& request) {
+      const Player me = request.Character(id);
+      amounts = {Gold(me), Diamonds(me)};
+      for (const Purchase& purchase : purchases) amounts.push_back(me.Amount(purchase.module));
+    });
+    return amounts;
+  };
+  const std::vector<int> before = held();
+  for (const Purchase& purchase : purchases) {
+    SCOPED_TRACE(purchase.what);
+    Protocol_character::BuyDailyLimit(purchase.module, 1);
+    EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed));
+  }
+  EXPECT_EQ(held(), before) << "nothing paid and no purchase counted";
+  Protocol_character::BuyDailyLimit(ENUM_CONDITION_DAILY_BUY_ARENA, 1);
+  EXPECT_EQ(AwaitReplies(), 0) << "what the dialog sells still sells";
+}
+
 }  // namespace
 }  // namespace tavu

@@ -1,6 +1,8 @@
 #include "server/features/common/daily_limits.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <variant>
 
@@ -14,6 +16,15 @@ namespace tavu::server {
 namespace {
 
 constexpr int kMostAtOnce = 999;
+
+/// The counts that the buy-count dialog sells. The others are bought by their own feature's request, which gives what
+/// they pay for; bought here they would take the price and give nothing.
+constexpr ENUM_DAILY_BUY kSoldByTheDialog[] = {
+    ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM,  ENUM_DAILY_BUY_DAILY_BUY_GUILD_STAGE,
+    ENUM_DAILY_BUY_DAILY_BUY_ARENA,          ENUM_DAILY_BUY_DAILY_BUY_FARM_BOSS,
+    ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE,      ENUM_DAILY_BUY_DAILY_BUY_PET_WISH,
+    ENUM_DAILY_BUY_DAILY_BUY_PRESTIGE_COUNT, ENUM_DAILY_BUY_DAILY_BUY_GUILD_BATTLE_COUNT,
+};
 
 /// A count of the player's day that spends on what players share: what it was on the server's game day, and the
 /// player's own day that it was counted in.
@@ -33,6 +44,7 @@ int& FieldOf(Player player, int Owner::* field) {
 
 void BuyDailyLimit(Request& request, int module, int num) {
   Require(num >= 1 && num <= kMostAtOnce, "That is no amount.", ErrorCode::BadRequest);
+  Require(std::ranges::find(kSoldByTheDialog, module) != std::end(kSoldByTheDialog), "That is not for sale.");
   const Player me = request.Me();
   for (int bought = 0; bought < num; ++bought) me.Give(PayDailyPurchase(request, me, module)->award);
   // A ranking-arena challenge bought gives back one of the day's uses, which the client counts.
