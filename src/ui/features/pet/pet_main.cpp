@@ -1,10 +1,12 @@
 // PetMain, ItemPetSlot and ItemFightAttr: the pet page, its carry and fight slots and the stats that they lend.
+#include <algorithm>
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/system_unlock.h"
+#include "engine/gui/rect_transform.h"
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
@@ -27,6 +29,9 @@ constexpr std::string_view kHuntKey = "1017";
 constexpr int kHuntTip = 64;
 constexpr MessageId kNoneLent{208018};
 constexpr MessageId kNoSpecial{208019};
+// The fighter's card as a phone shows it, and the most a taller screen scales it by: past that its picture blurs.
+constexpr float kFightCardHeight = 260;
+constexpr float kFightCardMostScale = 1.7F;
 
 class UIBinderPetMain final : public UIBinder {
  public:
@@ -54,6 +59,7 @@ class UIBinderPetMain final : public UIBinder {
     // Shown by the two lists while no pet is in a slot.
     Txt_NoneLent = 21,
     Txt_NoSpecial = 22,
+    Obj_FightRoom = 23,
   };
   enum Event { ToWarehouse_PetMain = 1, Seek_PetMain = 2, PetReborn_PetMain = 3 };
 
@@ -73,7 +79,17 @@ class UIBinderPetMain final : public UIBinder {
                                    UnLock_PetRebornDes);
     UIFeatureNew::Instance().Add(std::string(kStorageKey), insID, Img_WareHouseNew, false);
     UIFeatureNew::Instance().Add(std::string(kHuntKey), insID, Img_SeekNew, false);
+    FitFightCard();
     UpdatePetMain();
+  }
+
+  /// A taller screen gives the fighter's card more room than a phone's; the card fills it, as far as its picture
+  /// stays sharp, rather than leave a band bare around it.
+  void FitFightCard() {
+    const Handle<gui::RectTransform> room = GetRect(Obj_FightRoom);
+    if (!room) return;
+    const float scale = std::clamp(room->Height() / kFightCardHeight, 1.0F, kFightCardMostScale);
+    onUpdateScale(Con_FightSlot, Vec3{scale, scale, 1});
   }
 
   void UpdatePetMain() {
