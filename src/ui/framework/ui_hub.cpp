@@ -1,8 +1,12 @@
 #include "ui/framework/ui_hub.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/gui/image.h"
 #include "engine/gui/layout.h"
 #include "engine/gui/rect_transform.h"
 #include "game/events.h"
@@ -64,6 +68,29 @@ std::vector<int> DrawPlace(const SceneObject& object) {
   for (const SceneObject* each = &object; each; each = each->Parent().Get()) place.push_back(each->SiblingIndex());
   std::ranges::reverse(place);
   return place;
+}
+
+/// Whether `outer` lies over all of `inner` on the screen, within a unit of the layout.
+bool Encloses(const gui::RectTransform& outer, const gui::RectTransform& inner) {
+  const std::array<Vec3, 4> a = outer.WorldCorners(), b = inner.WorldCorners();
+  const float slack = outer.Width() > 0 ? std::abs(a[2].x - a[0].x) / outer.Width() : 0;
+  const auto [ax0, ax1] = std::minmax({a[0].x, a[2].x});
+  const auto [ay0, ay1] = std::minmax({a[0].y, a[2].y});
+  const auto [bx0, bx1] = std::minmax({b[0].x, b[2].x});
+  const auto [by0, by1] = std::minmax({b[0].y, b[2].y});
+  return ax0 <= bx0 + slack && ay0 <= by0 + slack && ax1 >= bx1 - slack && ay1 >= by1 - slack;
+}
+
+/// Whether the screen under a dialog is dimmed already, by another dialog's background that darkens.
+bool DimmedUnder(const UIHolder& dialog) {
+  const std::vector<int> place = DrawPlace(dialog.Object());
+  for (const auto& [insID, holder] : UILinker::uiHolderDict()) {
+    if (!IsLiveTopLevel(holder) || holder->typeID != Type::DialogBG || insID == dialog.dialogBg) continue;
+    if (!holder->Object().ActiveInHierarchy() || DrawPlace(holder->Object()) >= place) continue;
+    const auto image = holder->Object().GetComponent<gui::Image>();
+    if (image && image->GetColor().a > 0) return true;
+  }
+  return false;
 }
 
 /// A window drawn under a dialog's dimmed screen keeps its close and help hidden, which would otherwise stand beside
@@ -210,7 +237,11 @@ std::vector<int> GetHolderInsIDs(Type type) {
 
 bool IsOpen(Type type) { return !GetHolders(type).empty(); }
 
-bool CoverWindowUnder(const UIHolder& dialog) {
+namespace {
+
+/// The window of the nearest panel drawn under a dialog, if both have one: the dialog's first.
+std::optional<std::pair<Handle<gui::RectTransform>, Handle<gui::RectTransform>>> WindowAndWindowUnder(
+    const UIHolder& dialog) {
   constexpr std::string_view kWindow = "Window";
   const Handle<SceneObject> window = dialog.Object().FindInTree(kWindow);
   const std::vector<int> place = DrawPlace(dialog.Object());
@@ -227,7 +258,32 @@ bool CoverWindowUnder(const UIHolder& dialog) {
   }
   const auto rect = window ? window->GetComponent<gui::RectTransform>() : nullptr;
   const auto beneath = under ? under->GetComponent<gui::RectTransform>() : nullptr;
-  return rect && beneath && gui::TemplateLayout::SetLeastHeight(*rect, beneath->Height());
+  if (!rect || !beneath) return std::nullopt;
+  return std::pair{rect, beneath};
+}
+
+void DimOnce(const UIHolder& dialog, const gui::RectTransform& window, const gui::RectTransform& under) {
+  if (const auto background = GetBinder<UIBinderDialogBG>(dialog.dialogBg)) {
+    background->SetClear(Encloses(window, under) && DimmedUnder(dialog));
+  }
+}
+
+}  // namespace
+
+bool CoverWindowUnder(const UIHolder& dialog, DimUnder dim) {
+  const auto windows = WindowAndWindowUnder(dialog);
+  if (!windows || !gui::TemplateLayout::SetLeastHeight(*windows->first, windows->second->Height())) return false;
+  if (dim == DimUnder::Once) DimOnceOverWindowUnder(dialog);
+  return true;
+}
+
+void DimOnceOverWindowUnder(const UIHolder& dialog) {
+  if (const auto background = GetBinder<UIBinderDialogBG>(dialog.dialogBg)) background->dimsOnceFor = dialog.insID;
+  if (const auto windows = WindowAndWindowUnder(dialog)) DimOnce(dialog, *windows->first, *windows->second);
+}
+
+void DimOnceOverWindowUnder(int dialogInsID) {
+  if (const Handle<UIHolder> dialog = GetHolder(dialogInsID)) DimOnceOverWindowUnder(*dialog);
 }
 
 Type GetHolderToppest() { return Toppest({Type::DialogBG}); }

@@ -47,9 +47,17 @@ std::vector<Handle<UIHolder>> GetHolders(UIPanelType type);
 bool AnyHolder(UIPanelType type, const std::function<bool(const UIHolder&)>& test);
 std::vector<int> GetHolderInsIDs(UIPanelType type);
 bool IsOpen(UIPanelType type);
+/// How a dialog that covers the window under it treats that one's dimmed screen.
+enum class DimUnder { Again, Once };
 /// Makes a dialog's window at least as tall as the window of the nearest panel drawn under it, so that none of that
 /// one shows round it where their templates give them one top. False, changing nothing, if either has no window.
-bool CoverWindowUnder(const UIHolder& dialog);
+/// With `DimUnder::Once`, a dialog whose window then covers that one whole, where another dialog's screen dims what
+/// lies under them already, leaves its own dimmed screen clear: the screen round the windows is dimmed once, not twice.
+bool CoverWindowUnder(const UIHolder& dialog, DimUnder dim = DimUnder::Again);
+/// What `DimUnder::Once` asks for, for a dialog whose window keeps its own size: its dimmed screen clear while its
+/// window covers a dimmed window under it whole, weighed again at each frame.
+void DimOnceOverWindowUnder(const UIHolder& dialog);
+void DimOnceOverWindowUnder(int dialogInsID);
 
 template <class T = UIBinder>
 Ref<T> GetBinder(int insID) {

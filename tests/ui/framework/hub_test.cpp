@@ -121,6 +121,37 @@ TEST_F(Hub, AWindowUnderADialogHidesItsCornersUntilTheLastDialogOverItGoes) {
   EXPECT_EQ(corners(lower), std::pair(false, true));
 }
 
+// A dialog that covers a dimmed window whole leaves its own dimmed screen clear, as two darken the screen round the
+// windows nearly to black; one narrower than that window dims it again, and a clear one still closes its dialog.
+TEST_F(Hub, ADialogThatCoversADimmedWindowWholeDimsNoFurther) {
+  const auto alpha = [](const Handle<UIHolder>& dialog) {
+    return UIHub::GetHolder(dialog->dialogBg)->Object().GetComponent<gui::Image>()->GetColor().a;
+  };
+  const auto lower = Open(MailMain, R"(<Dialog panel="{}" width="600"><Box h="300"/></Dialog>)");
+  StepFrames();
+  const float dimmed = alpha(lower);
+  ASSERT_GT(dimmed, 0);
+
+  const auto narrow = Open(Rule, R"(<Dialog panel="{}" width="400"><Box h="100"/></Dialog>)");
+  StepFrames();
+  EXPECT_TRUE(UIHub::CoverWindowUnder(*narrow, UIHub::DimUnder::Once));
+  EXPECT_EQ(alpha(narrow), dimmed) << "the window under it shows beside it";
+  UIHub::CloseUI(narrow->insID);
+  StepSeconds(1);
+
+  const auto wide = Open(ShowItemDetail, R"(<Dialog panel="{}" width="600"><Box h="100"/></Dialog>)");
+  StepFrames();
+  EXPECT_TRUE(UIHub::CoverWindowUnder(*wide));
+  EXPECT_EQ(alpha(wide), dimmed) << "unless asked, it dims again";
+  EXPECT_TRUE(UIHub::CoverWindowUnder(*wide, UIHub::DimUnder::Once));
+  EXPECT_EQ(alpha(wide), 0);
+  EXPECT_EQ(alpha(lower), dimmed);
+  Click(*UIHub::GetHolder(wide->dialogBg), UIBinderDialogBG::kOnCloseDialog);
+  StepSeconds(1);
+  EXPECT_FALSE(wide);
+  EXPECT_TRUE(Shown(lower));
+}
+
 TEST_F(Hub, ADialogThatFailsToLoadLeavesNoBackground) {
   standIns_.Put<Probe>(MailMain);
   const ExpectedError missing("there is no template 'Absent'");

@@ -43,7 +43,8 @@ class UIBinderpaimingjiangli final : public ClosableBinder {
     onUpdateTxt(Txt_Title, Messages::kRankingRewards);
     onUpdateTxt(Txt_Awards, kRewardsText);
     // A few rows would leave the taller window under it showing below them, half hidden.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     if (TD::val.Contains(kRewardTempleKey)) guild_battle_reward_config_id = TD::val.Take<int>(kRewardTempleKey);
     if (!PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(guild_battle_reward_config_id)) return;
     RankAwards.clear();
@@ -97,7 +98,8 @@ class UIBinderjiangli final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTasksTitle);
     // A few rows would leave the taller window under it showing below them, half hidden.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     onUpdateLst(Lst_Tasks, UIFeatureActivity::GetTaskByTaskType(ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK));
   }
 

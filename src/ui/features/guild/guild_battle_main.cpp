@@ -70,6 +70,7 @@ class UIBinderGuildFn_GvgMain final : public ClosableBinder {
   enum Event { Evt_Rank = 1, Evt_Shop = 2, Evt_Log = 3, Evt_Award = 4, Evt_Rule = 5, Evt_Close = 6 };
 
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_ResultCoolDownTitle, kEndsIn);

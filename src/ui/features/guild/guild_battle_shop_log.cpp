@@ -36,7 +36,8 @@ class UIBinderGuildBattleShop final : public ClosableBinder {
     SetCostIcon(UIFeatureCommon::GetItemIcon(kPrestige));
     SetCostNum(DataGetHelper::GetConditionValue(kPrestige));
     // A few rows would leave the taller window under it showing below them, half hidden.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     lst.clear();
     for (const Ref<shop_config>& row : PrototypeStorage::Instance().dict_shop_config) {
       if (row->type == kBattleShop) lst.push_back(row);
@@ -81,7 +82,8 @@ class UIBinderzhanbao final : public ClosableBinder {
     if (UIFeatureTips::getTipsValue(ToText(kLogTip)) > 0) Protocol_character::TipsRead(kLogTip, "");
     onUpdateTxt(Txt_Title, Messages::kBattleLog);
     // A few rows would leave the taller window under it showing below them, half hidden.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     Protocol_guild::GuildBattleGetLog();
     ProtocolManager::SetHttpCallback(this, &UIBinderzhanbao::GuildBattleGetLogCallBack);
   }

@@ -133,7 +133,8 @@ class UIBinderGvgBattleMain final : public ClosableBinder {
     onUpdateTxt(Txt_Special, Messages::kFirstPrize);
     onUpdateTxt(Txt_Des, kDescription);
     // Before its opponents come, or with none, it would leave the battle's window showing below it, its Back too.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     const DataStorage& store = DataStorage::Instance();
     const int me = store.my_character_info ? store.my_character_info->id : 0;
     const Ref<guild_member_info> mine = store.my_guild_member_info_arr.Find(&guild_member_info::character_id, me);

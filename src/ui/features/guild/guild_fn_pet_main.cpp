@@ -308,6 +308,7 @@ constexpr MessageId kTitle{13059};
 class UIBinderGuildFn_PetMain final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateName(Btn_LaunchDonation, kLaunch);
@@ -363,6 +364,7 @@ constexpr MessageId kSelectTitle{13060};
 class UIBinderGuildPetInfo_ApplySelect final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     // A piece chosen on an earlier visit is not shown as chosen, so it is not asked for either.
     TD::val.Remove(kChosenPieceKey);
     onUpdateTxt(Txt_SelectTitle, kSelectTitle);
@@ -471,6 +473,7 @@ constexpr MessageId kDetailTitle{13061};
 class UIBinderGuildPetInfo_DonationDetail final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Detail_Receieve, kReceived);
     onUpdateTxt(Txt_Detail_Donation, kDonors);
     onUpdateTxt(Txt_Detail_Title, kDetailTitle);

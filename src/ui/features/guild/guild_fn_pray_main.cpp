@@ -75,7 +75,10 @@ class UIBinderItemGuildPray_Type;
 
 class UIBinderGuildFn_PrayMain final : public ClosableBinder {
  public:
-  void OnStart() override { Fill(); }
+  void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
+    Fill();
+  }
 
   /// The whole panel from the stores, as it opens and after each prayer or chest.
   void Fill() {
@@ -256,6 +259,7 @@ constexpr MessageId kHelpTitle{13063};
 class UIBinderGuildPray_Help final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Detail, kHelpDetail);
     for (int k = 0; k < kChests; ++k) onUpdateTxt(Txt_Box1 + k, Message(MessageId{kHelpChests + k}));
     onUpdateTxt(Txt_AwardTitle, kHelpAwardTitle);
@@ -270,6 +274,7 @@ constexpr MessageId kLogTitle{13064};
 class UIBinderGuildPray_Log final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_LogTitle, kLogTitle);
     onUpdateName(Btn_Back, Messages::kBack);
     Protocol_guild::GuildPrayLog();

@@ -36,6 +36,7 @@ constexpr MessageId kTitle{13065};
 class UIBinderGuildFn_ScienceMain final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_moneyTitle, Messages::kFunds);
     onUpdateName(Btn_Close, Messages::kBack);

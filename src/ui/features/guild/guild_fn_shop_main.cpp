@@ -46,6 +46,7 @@ constexpr MessageId kTitle{13066};
 class UIBinderGuildFn_ShopMain final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateName(Btn_Refresh, Messages::kRefresh);

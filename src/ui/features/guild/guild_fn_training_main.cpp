@@ -43,6 +43,7 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 class UIBinderGuildFn_TrainingMain final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, Messages::kTrainingGround);
     onUpdateName(Btn_Close, Messages::kBack);
     UIFeatureNew::Instance().Add(std::string(kTrainingAwardTip), insID, Img_New, false);

@@ -100,7 +100,8 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
     setManagerMode(false);
     ViceLeaderPower();
     // Its few entries would leave the members' list showing under it, this member's card a second time among them.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
   }
 
   void setManagerMode(bool on) {

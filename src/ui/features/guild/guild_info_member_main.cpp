@@ -183,7 +183,8 @@ class UIBinderGuildInfo_MemberMain final : public ClosableBinder {
 
   // A few members would leave the Guild window's services and buttons showing under its own.
   void CoverGuildWindow() const {
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
   }
 
   void SortBy(Order order, bool up) {

@@ -22,6 +22,7 @@ constexpr MessageId kSubTitle{4948};
 class UIBinderGuildInfo_RankMain final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_PanelTitle, kTitle);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_SubTitle, kSubTitle);

@@ -68,7 +68,10 @@ std::string WithNumber(MessageId id, const std::string& num) { return Replace(Me
 
 class UIBinderGuildInfo_Training final : public UIBinder {
  public:
-  void OnStart() override { Fill(); }
+  void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
+    Fill();
+  }
 
   void Fill() {
     onUpdateTxt(Txt_Title, Messages::kTrainingGround);

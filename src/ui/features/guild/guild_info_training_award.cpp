@@ -63,6 +63,7 @@ class UIBinderGuildInfo_ItemTrainingAward;
 class UIBinderGuildInfo_TrainingAward final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateState_ShowOrHide(Con_TicketTip, false);
     onUpdateTxt(Txt_TicketTip, kTicketTip);

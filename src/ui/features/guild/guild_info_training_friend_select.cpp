@@ -38,6 +38,7 @@ constexpr MessageId kChooseFirst{4385};
 class UIBinderGuildInfo_TrainingFriendSelect final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Cancel, Messages::kBack);
     onUpdateName(Btn_Confirm, kConfirm);

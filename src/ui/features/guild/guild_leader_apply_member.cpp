@@ -169,7 +169,8 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
 
   // Few applicants, or none, would leave the members' cards and buttons showing under its own.
   void CoverMembersWindow() const {
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
   }
 
   void Highlight(int chosen) const {

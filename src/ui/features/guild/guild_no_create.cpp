@@ -161,7 +161,8 @@ class UIBinderGuildNo_Recommend final : public ClosableBinder {
  private:
   // Few cards, or none, would leave the no-guild window's own showing round it; that one may have filled since.
   void CoverGuildWindow() const {
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
   }
 };
 

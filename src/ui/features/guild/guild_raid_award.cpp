@@ -85,6 +85,7 @@ std::string WithNumber(MessageId id, const std::string& num) { return Replace(Me
 class UIBinderGuildInfo_CopyAward final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_Title2, Messages::kRewardItems);
     onUpdateTxt(Txt_GetAward, kReceived);

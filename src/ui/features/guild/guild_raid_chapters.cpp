@@ -69,7 +69,8 @@ class UIBinderGuildInfo_CopyChapter final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_ListTitle, kListTitle);
     // A few rows would leave the raid's window under it showing below them, its buttons dimmed.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     Init();
   }
 

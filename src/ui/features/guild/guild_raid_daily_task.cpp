@@ -56,7 +56,8 @@ class UIBinderGuildDailyStageTask final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
     // Its tiers would leave the raid's window under it showing round it, its ribbon and buttons dimmed.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     can_complete_task_id = UIFeatureGuild::DailyCompletedStageTaskID();
     const bool claimable = can_complete_task_id >= 1;
     onUpdateState_ShowOrHide(con_had_award, claimable);

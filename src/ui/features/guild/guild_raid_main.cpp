@@ -72,6 +72,7 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 class UIBinderGuildFn_CopyMain final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     wish_str = Message(Messages::kWishingSlipUse);
     for (const auto& [key, slot] : RedDots()) UIFeatureNew::Instance().Add(key, insID, slot, false);
     onUpdateName(Btn_Back, kBack);

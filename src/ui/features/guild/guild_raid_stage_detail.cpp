@@ -98,7 +98,8 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
     // A little shorter and narrower, it left the raid's window's ribbon and frame showing round it.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     onUpdateTxt(Txt_FightAwardTiTle, kFightAwards);
     onUpdateTxt(Txt_AllAwardTitle, kClearAwards);
     onUpdateName(Btn_Challenge, Messages::kChallenge);

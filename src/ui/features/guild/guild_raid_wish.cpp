@@ -59,6 +59,7 @@ int Ticket() {
 class UIBinderGuildStageWish final : public ClosableBinder {
  public:
   void OnStart() override {
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kTitle);
     const Ref<guild_setting>& settings = PrototypeStorage::Instance().s_guild_setting;
     effect = settings ? TruncateToInt(settings->guild_stage_wish_effect) : 0;
