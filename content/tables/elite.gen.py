@@ -31,7 +31,7 @@ GUIDE = [
      "hollow_size": "240x240", "content_confirm": 0, "hand_positon": 2, "complete": 0, "content_position": "0;465",
      "content_style": "1",
      "content": "Each band is a line of champions. Beat one, and its land becomes a site where your pets gather loot."},
-    {"id": 1282, "group": GUIDE_GROUP, "index": 4, "content_confirm": 1, "complete": 1, "content_position": "0;-390",
+    {"id": 1282, "group": GUIDE_GROUP, "index": 4, "content_confirm": 1, "complete": 1, "content_position": "0;400",
      "content_style": "1", "content": "Place up to three pets beside you, then fight the band!"},
 ]
 

@@ -21,6 +21,7 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -46,6 +47,8 @@ enum Slot {
   Txt_StageName = 20,
 };
 enum Event { Close_EliteChallengeBoss = 1, FightStart_EliteChallengeBoss = 2 };
+// As many pets as a line of the roster holds, as its template lays it out.
+constexpr int kRosterColumns = 5;
 
 constexpr MessageId kTitle{13048};
 constexpr MessageId kEasy{3109};
@@ -203,7 +206,32 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
     UIHub::CloseUI(UIPanelType::EliteChallengeBoss);
   }
 
-  void my_pet(const std::vector<Ref<pet_info>>& pets) { onUpdateLst(Lst_Pet, pets); }
+  /// A roster of fewer pets than a line holds spreads them over the line, and a roster shorter than its box stands
+  /// in its middle, where one pet stood in the top corner of a box as tall as the room down to the band.
+  void my_pet(const std::vector<Ref<pet_info>>& pets) {
+    if (const Handle<ListBase> roster = Roster()) {
+      roster->columns = std::clamp(static_cast<int>(pets.size()), 1, kRosterColumns);
+      roster->offsetEdge.y = 0;
+    }
+    petLines = (static_cast<int>(pets.size()) + kRosterColumns - 1) / kRosterColumns;
+    onUpdateLst(Lst_Pet, pets);
+  }
+
+  void OnListInited(int slot) override {
+    const Handle<ListBase> roster = slot == Lst_Pet ? Roster() : nullptr;
+    if (!roster || roster->itemHeight <= 0 || petLines <= 0) return;
+    roster->offsetEdge.y = 0;
+    roster->offsetEdge.y = std::max(0.0f, roster->RoomBeyondLines(petLines, roster->itemHeight) / 2);
+    // Sizes and places its lines again at the new margin.
+    roster->SetItemHeight(roster->itemHeight);
+  }
+
+  Handle<ListBase> Roster() {
+    const Handle<SceneObject> list = GetObj(Lst_Pet);
+    return list ? list->GetComponent<ListBase>() : nullptr;
+  }
+
+  int petLines = 0;
 
   Ref<stage_config> stage;
   Ref<elite_stage_config> elite_stage;
