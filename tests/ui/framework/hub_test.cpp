@@ -205,8 +205,8 @@ TEST_F(Hub, OnlyDialogAwardAndNoticeClassesLeaveThePageBelowShown) {
   const struct {
     UIPanelType panel;
     bool pageShown;
-  } cases[] = {{Rule, true},      {AwardNormal, true}, {EquipLvUp, true},         {DetailProp_Bag, true},
-               {PropSell, false}, {SelectPet, false},  {EquipSelect_Chara, false}};
+  } cases[] = {{Rule, true},      {AwardNormal, true}, {EquipLvUp, true},        {DetailProp_Bag, true},
+               {PropSell, false}, {SelectPet, false},  {EquipSelect_Melt, false}};
   const auto page = Open(BagMain);
   for (const auto& [panel, pageShown] : cases) {
     const auto above = Open(panel);
