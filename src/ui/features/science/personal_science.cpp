@@ -1,4 +1,5 @@
 // PersonalScience, ItemScienceInPersonalScience and ScienceDetail: the techs, learnt and not, unlocked and raised.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -152,12 +153,34 @@ class UIBinderItemScienceInPersonalScience final : public ItemBinder<int> {
 
   void Refresh() override {
     tech_id = data;
+    FitPicture();
     onUpdateTxt(Txt_Unlock, Messages::kUnlock);
     onUpdateTxt(Txt_LevelUp, Messages::kLevelUp);
     UpdateUI();
   }
 
   void OnEnd() override { Unbind(); }
+
+  /// The picture takes what a taller cell adds to its row, kept square and within the card's width, so a grown card
+  /// holds no small picture in bare room.
+  void FitPicture() {
+    const Handle<UIHolder> holder = UIHub::GetHolder(insID);
+    if (!holder) return;
+    const Handle<gui::RectTransform> cell = holder->Object().GetComponent<gui::RectTransform>();
+    const Handle<SceneObject> picture = holder->Object().FindInTree("Picture");
+    const Handle<gui::RectTransform> rect = picture ? picture->GetComponent<gui::RectTransform>() : nullptr;
+    if (!cell || !rect) return;
+    const float added = std::max(cell->Height() - kPhoneCellHeight, 0.0f);
+    const float side = std::min(kPhonePicture + added, kPhoneCellWidth - kCardPaddingX);
+    gui::TemplateLayout::SetContentLength(*rect, 0, side);
+    gui::TemplateLayout::SetContentLength(*rect, 1, side);
+  }
+
+  // The cell's size and its picture's side on a phone, as the template sets them.
+  static constexpr float kPhoneCellWidth = 220;
+  static constexpr float kPhoneCellHeight = 244;
+  static constexpr float kPhonePicture = 110;
+  static constexpr float kCardPaddingX = 8;
 
   void UpdateUI() {
     const Ref<tech_config> tech = GetTechConfigById(tech_id);
