@@ -15,6 +15,7 @@
 #include "game/player/quests/quest.h"
 #include "game/rules/activity/task_rules.h"
 #include "ui/features/guild/guild_battle_panels.h"
+#include "ui/features/guild/guild_panels.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

@@ -41,14 +41,6 @@ void ShowTempleHeadline(const UIUpdater& panel, const guild_battle_reward_config
   item->Recycle();
 }
 
-void FollowRoomUnderRows(const UIUpdater& panel, int room, int note, bool& shown) {
-  const Handle<gui::RectTransform> space = panel.GetRect(room), words = panel.GetRect(note);
-  const bool fits = space && words && space->Height() >= words->Height();
-  if (fits == shown) return;
-  shown = fits;
-  panel.onUpdateState_ShowOrHide(note, fits);
-}
-
 namespace {
 
 constexpr MessageId kTitle{9318}, kDescription{9319}, kEndsIn{9320}, kCounting{9340}, kAwarding{9341};

@@ -25,11 +25,6 @@ inline constexpr std::string_view kRewardTempleKey = "GvgBattleMain_guild_battle
 void ShowTempleHeadline(const UIUpdater& panel, const guild_battle_reward_config& temple, int frame, int icon,
                         int overlay, int name);
 
-/// A window over the battle's or a temple's, as tall, leaves a room under a few rows, where a faint picture and a word
-/// stand: shows the note while the room holds it whole, which the rows take over the frames a list builds them in.
-/// `shown` is what the panel made of it last, true as the template has it; call it each frame.
-void FollowRoomUnderRows(const UIUpdater& panel, int room, int note, bool& shown);
-
 void RegisterGuildBattleMain(UIHandler& handlers);
 void RegisterGuildBattleShopAndLog(UIHandler& handlers);
 void RegisterGuildBattleTemple(UIHandler& handlers);

@@ -14,6 +14,7 @@
 #include "ui/events.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/guild/guild_battle_panels.h"
+#include "ui/features/guild/guild_panels.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

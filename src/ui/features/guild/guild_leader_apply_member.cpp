@@ -19,6 +19,7 @@
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/guild/guild_keys.h"
+#include "ui/features/guild/guild_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -43,6 +44,8 @@ enum Slot {
   Txt_Level = 16,
   Txt_Name = 17,
   Txt_ZL = 18,
+  Con_Room = 19,
+  Con_Note = 20,
 };
 enum Event {
   Close_GuildMemberApply = 1,
@@ -107,6 +110,9 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
   }
 
   void OnEnd() override { Protocol_character::TipsRead(kApplicationTip, ""); }
+
+  /// A few applicants leave a room under them in the window as tall as the members', which says what the list holds.
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
 
   void InitAppication() {
     rows_ = DataStorage::Instance().my_guild_received_application_info_arr.ToVector();
@@ -183,6 +189,7 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
 
   std::vector<Ref<guild_received_application_info>> rows_;
   bool isAll_ = false;
+  bool note_shown_ = true;
 };
 
 /// One applicant, ticked for the batch answer.

@@ -15,6 +15,18 @@
 #include "ui/features/guild/guild_raid.h"
 #include "ui/framework/panel.h"
 
+namespace tavu {
+
+void FollowRoomUnderRows(const UIUpdater& panel, int room, int note, bool& shown) {
+  const Handle<gui::RectTransform> space = panel.GetRect(room), words = panel.GetRect(note);
+  const bool fits = space && words && space->Height() >= words->Height();
+  if (fits == shown) return;
+  shown = fits;
+  panel.onUpdateState_ShowOrHide(note, fits);
+}
+
+}  // namespace tavu
+
 namespace tavu::UIFeatureCommon {
 namespace {
 
