@@ -20,6 +20,7 @@
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/guild/guild_keys.h"
+#include "ui/features/guild/guild_panels.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -47,6 +48,8 @@ enum Slot {
   Txt_Title2 = 17,
   // The chat entry's name over its lock, which reads as the entry's own.
   Txt_ChatLockName = 18,
+  Con_Room = 19,
+  Con_Note = 20,
 };
 enum Event {
   Close_ItemGuildLeaguerDetailShow = 1,
@@ -86,6 +89,10 @@ void Ask(MessageId question, std::function<void()> onConfirm) {
 
 class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
  public:
+  /// The two entries of a member's details leave a room under them in the window as tall as the members', which says
+  /// what the window is; a manager's entries take it.
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
+
   void OnStart() override {
     onUpdateTxt(Txt_Title1, kTitle);
     onUpdateTxt(Txt_Title2, kTitle);
@@ -207,6 +214,7 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
   Ref<guild_member_info> member_;
   bool manageMode_ = false;
   int selectnum_ = -1;
+  bool note_shown_ = true;
 };
 
 void RefreshAfterAct(int code) {
