@@ -64,6 +64,9 @@ enum Slot {
   Unlock_Stamp_Desc = 32,
   Img_StampNew = 33,
   Btn_Close = 34,
+  Con_JuNeng = 35,
+  Con_Emblem = 36,
+  Con_Stamp = 37,
 };
 enum Event {
   Props4CharaMain = 1,
@@ -109,13 +112,14 @@ constexpr std::array kDots{Dot{"1010", Img_SkillNew},     Dot{"33", Img_JobUpNew
                            Dot{"1051", Img_StarArrayNew}, Dot{"117", Img_JuNengNew}, Dot{"1058", Img_EmblemNew},
                            Dot{"1060", Img_StampNew}};
 
+// Each is hidden by the box that holds it with its lock, so that a locked one goes whole, padlock and plate too.
 struct FeatureButton {
-  Slot button;
+  Slot holder;
   int unlock;
 };
-constexpr std::array kFeatureButtons{FeatureButton{Btn_Emblem, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EMBLEM},
-                                     FeatureButton{Btn_JuNeng, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_POTION},
-                                     FeatureButton{Btn_Stamp, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP}};
+constexpr std::array kFeatureButtons{FeatureButton{Con_Emblem, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EMBLEM},
+                                     FeatureButton{Con_JuNeng, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_POTION},
+                                     FeatureButton{Con_Stamp, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP}};
 
 void ReadTip(int id) {
   if (UIFeatureTips::getTipsValue(ToText(id)) > 0) Protocol_character::TipsRead(id, "");
@@ -192,7 +196,7 @@ class UIBinderCharaMain final : public UIBinder {
   void UpdateJuNengBtn(bool show) {
     for (const FeatureButton& button : kFeatureButtons) {
       const Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(button.unlock, -1);
-      onUpdateState_ShowOrHide(button.button, (!status || status->show) && show);
+      onUpdateState_ShowOrHide(button.holder, (!status || status->show) && show);
     }
   }
 };
