@@ -47,8 +47,24 @@ class UIBinderMedicinal final : public ClosableBinder {
     Txt_Title2 = 7,
     Txt_No_Trap = 8,
     Txt_No_Medcinal = 9,
+    Con_Room = 10,
+    Con_Note = 11,
+    Txt_TrapNote = 12,
+    Txt_FightNote = 13,
   };
   enum Event { Close_Medicinal = 1, Use_Medicinal = 2 };
+
+  /// The room under a few rows says what the window does, while it holds the note whole; more rows take it. The
+  /// rows' length is the cells' and the list's gap, as UI_Medicinal lays them.
+  void OnUpdate() override {
+    constexpr float kCell = 100, kGap = 8, kPadding = 10;
+    const Handle<gui::RectTransform> box = GetRect(Con_Room), note = GetRect(Con_Note);
+    const float rows = Potions * (kCell + kGap);
+    const bool fits = Potions > 0 && box && note && box->Height() - 2 * kPadding - rows >= note->Height();
+    if (fits == NoteShown) return;
+    NoteShown = fits;
+    onUpdateState_ShowOrHide(Con_Note, fits);
+  }
 
   void OnStart() override {
     onUpdateTxt(Txt_Title1, kFightTitle);
@@ -63,6 +79,7 @@ class UIBinderMedicinal final : public ClosableBinder {
       onUpdateTxt(Txt_MedicinalDes, kTrapWords);
       onUpdateTxt(Txt_SelectMedicinal, kPickTrap);
       onUpdateState_ShowOrHide(Txt_Title2, true);
+      onUpdateState_ShowOrHide(Txt_FightNote, false);
       potions = UIFeatureBag::GetBagPotion(MyId(), 0);
       if (TD::val.Contains(kTrapKey)) {
         const int trap = TD::val.Get<int>(kTrapKey);
@@ -72,6 +89,7 @@ class UIBinderMedicinal final : public ClosableBinder {
       }
     } else if (Mode == kFightMode) {
       onUpdateState_ShowOrHide(Txt_Title1, true);
+      onUpdateState_ShowOrHide(Txt_TrapNote, false);
       onUpdateTxt(Txt_MedicinalDes, kFightWords);
       onUpdateTxt(Txt_SelectMedicinal, kPickFight);
       potions = UIFeatureBag::GetBagPotion(MyId(), 1);
@@ -86,6 +104,7 @@ class UIBinderMedicinal final : public ClosableBinder {
       return key(*a) < key(*b);
     });
     onUpdateLst(Lst_Medicials, potions);
+    Potions = static_cast<int>(potions.size());
     if (potions.empty()) onUpdateState_ShowOrHide(Mode == kTrapMode ? Txt_No_Trap : Txt_No_Medcinal, true);
     UpdateSelectedItem();
     // A few potions would leave the taller window under it showing round it, emptied by the dimmed screen.
@@ -118,6 +137,8 @@ class UIBinderMedicinal final : public ClosableBinder {
   }
 
   int Mode = kFightMode;
+  int Potions = 0;
+  bool NoteShown = true;  // as the template has it
 };
 
 class UIBinderItemMedicinal final : public ItemBinder<Ref<Item>> {
