@@ -37,6 +37,28 @@ std::vector<Ref<Jewel>> BagJewels() {
   return me ? me->InventoryMgr().jewelBag().GetItems<Jewel>() : std::vector<Ref<Jewel>>();
 }
 
+/// A jewel's line in the choice and the gap after it, and the inset's padding above and below the lines.
+constexpr float kJewelLine = 128 + 8, kInsetPadding = 14;
+
+/// The room that a box's few lines leave under them shows a faint socket and a word in its middle, while it holds them
+/// whole; a box that the lines fill, or none, hides them. `shown` and `at` are what was made of it last.
+void PlaceNoteUnderLines(const UIUpdater& panel, int box, int note, std::size_t lines, bool& shown, float& at) {
+  const Handle<gui::RectTransform> space = panel.GetRect(box), words = panel.GetRect(note);
+  if (!space || !words) return;
+  const float rows = kJewelLine * static_cast<float>(lines);
+  const float room = space->Height() - 2 * kInsetPadding - rows;
+  const bool fits = lines > 0 && room >= words->Height();
+  if (fits != shown) {
+    shown = fits;
+    panel.onUpdateState_ShowOrHide(note, fits);
+  }
+  const float y = -(rows + (room - words->Height()) / 2);
+  if (fits && y != at) {
+    at = y;
+    panel.onUpdatePos(note, {0, y});
+  }
+}
+
 std::string FirstAttribute(Jewel& jewel) {
   const auto lines = jewel.Stats().StatsStringList();
   return lines.empty() ? std::string() : lines.begin()->second;
@@ -151,7 +173,9 @@ class UIBinderJewelSelect_Chara final : public ClosableBinder {
     Lst_jewelShort = 3,
     Obj_jewelLst = 4,
     Obj_jewelShortLst = 5,
-    Txt_Title = 6
+    Txt_Title = 6,
+    Con_Note = 7,
+    Con_NoteShort = 9
   };
   enum Event { onCloseReplaceJewel = 1 };
 
@@ -166,6 +190,14 @@ class UIBinderJewelSelect_Chara final : public ClosableBinder {
     UpdateJewelSlotList();
   }
 
+  // The boxes take their height from the window under them, which may settle after the lines are given.
+  void OnUpdate() override {
+    const bool filled = static_cast<bool>(equipedItem_);
+    PlaceNoteUnderLines(*this, Obj_jewelLst, Con_Note, filled ? 0 : lines_, note_shown_, note_at_);
+    PlaceNoteUnderLines(*this, Obj_jewelShortLst, Con_NoteShort, filled ? lines_ : 0, short_note_shown_,
+                        short_note_at_);
+  }
+
   void UpdateJewelSlotList() {
     std::vector<Ref<Jewel>> candidates = BagJewels();
     equipedItem_ = jewelSlot ? jewelSlot->jewel() : nullptr;
@@ -177,6 +209,7 @@ class UIBinderJewelSelect_Chara final : public ClosableBinder {
     candidates = filled ? GetEnbledJewelsForEquipedSlot(candidates) : GetEnbledJewelsForSlot(candidates);
     std::ranges::stable_sort(candidates, std::greater{}, &Jewel::JewelLevel);
     onUpdateLst(filled ? Lst_jewelShort : Lst_jewel, candidates);
+    lines_ = candidates.size();
   }
 
  private:
@@ -204,6 +237,9 @@ class UIBinderJewelSelect_Chara final : public ClosableBinder {
   }
 
   Ref<Jewel> equipedItem_;
+  std::size_t lines_ = 0;
+  bool note_shown_ = false, short_note_shown_ = false;
+  float note_at_ = 0, short_note_at_ = 0;
 };
 
 class UIBinderItemJewel final : public ItemBinder<Ref<Jewel>> {
