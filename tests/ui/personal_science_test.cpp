@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/prototype_storage.h"
+#include "engine/core/math.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
@@ -34,6 +36,57 @@ TEST(PersonalScience, ALearntTechNoLongerInTheTreeShowsNoCell) {
         << "a cell reads '" << name << "'";
   }
   EXPECT_GT(cells, 0);
+}
+
+// The research slots, in whatever state, stand their picture, plus or padlock in one column and their words in
+// another: a free slot's missing price doesn't move its plus, and a running research's picture and name stand where
+// an empty slot's plus and words do.
+TEST(ScienceGraduateSchool, SlotsLineTheirPicturesAndWordsUp) {
+  StartUi();
+  EnteredPlayer game;
+  constexpr int kRunning = 1, kName = 3, kAdd = 17, kAddText = 18, kPrice = 19, kLocked = 21, kLockedText = 22;
+  struct Look {
+    const char* picture;
+    int state, words;
+  };
+  constexpr Look kLooks[] = {{"Picture", kRunning, kName}, {"Plus", kAdd, kAddText}, {"Padlock", kLocked, kLockedText}};
+  // Where each shown slot's picture has its middle and its words start, and which looks they wear.
+  const auto columns = [&](std::vector<float>& pictures, std::vector<float>& words, std::vector<std::string>& worn) {
+    UIHolder& school = OpenPanel(UIPanelType::ScienceGraduateSchool);
+    StepFrames(10);
+    for (const Handle<UIHolder>& cell : UIHub::GetHolders(UIPanelType::ItemScienceGraduate)) {
+      if (!cell->Object().ActiveInHierarchy()) continue;
+      for (const Look& look : kLooks) {
+        if (!cell->GetObj(look.state)->ActiveInHierarchy()) continue;
+        const Handle<SceneObject> picture = cell->Object().FindInTree(look.picture);
+        ASSERT_TRUE(picture) << look.picture;
+        pictures.push_back(OnScreen(*picture).Center().x);
+        words.push_back(OnScreen(*cell->GetObj(look.words)).min.x);
+        const bool priced = look.state == kAdd && cell->GetObj(kPrice)->ActiveInHierarchy();
+        worn.push_back(std::string(look.picture) + (priced ? " with a price" : ""));
+      }
+    }
+    UIHub::CloseUI(school.insID);
+    StepFrames(10);
+  };
+  std::vector<float> pictures, words;
+  std::vector<std::string> worn;
+  columns(pictures, words, worn);
+  EXPECT_EQ(worn, (std::vector<std::string>{"Plus", "Plus with a price", "Padlock", "Padlock"}));
+  constexpr int kGoldForAnHour = 11;
+  game.Arrange([](server::Player me) {
+    research_info& running = me.FindOrAdd(&research_info::slot, 1);
+    running.research_id = kGoldForAnHour;
+    running.start_time = "2025-06-04 12:00:00";
+    running.end_time = "2025-06-04 13:00:00";
+  });
+  columns(pictures, words, worn);
+  EXPECT_EQ(worn.size(), 8u);
+  EXPECT_EQ(worn[4], "Picture");
+  for (size_t i = 1; i < pictures.size(); ++i) {
+    EXPECT_NEAR(pictures[i], pictures[0], 0.5f) << worn[i] << " of slot " << i % 4 + 1;
+    EXPECT_NEAR(words[i], words[0], 0.5f) << "the words by the " << worn[i] << " of slot " << i % 4 + 1;
+  }
 }
 
 }  // namespace
