@@ -932,6 +932,9 @@ void ShowBattleScreen() {
   StepSeconds(1);
 }
 
+/// The stage card's words of the first stage's goal, over the fight at the screen's top left.
+constexpr std::string_view kStageGoal = "Defeat Elder Slime to travel on.";
+
 Handle<gui::Text> ShownLabel(std::string_view text) {
   for (const Handle<gui::Text>& label : World::FindComponents<gui::Text>()) {
     if (label->Object().ActiveInHierarchy() && label->PlainText() == text) return label;
@@ -1420,7 +1423,7 @@ TEST_F(BattleScreenTest, ASkillsNameIsPlacedAgainOffABubbleThatComesAfterIt) {
 
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
 // hid a number rising under it; under the day's gift, two numbers rose with their tops under the stage card's words,
-// which the gift dims but which still lie over the fight, and the shortcuts' words with them. Where the spread has
+// which the gift dims but which still lie over the fight (the side columns stand down under it). Where the spread has
 // room, a number keeps clear of them, and within the screen.
 TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
@@ -1429,6 +1432,8 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Handle<gui::Text> map = ShownLabel("Map");
   ASSERT_TRUE(map);
+  const Handle<gui::Text> card = ShownLabel(kStageGoal);
+  ASSERT_TRUE(card);
   const Camera& camera = *Camera::Main();
 
   struct Case {
@@ -1436,12 +1441,12 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
     bool bubble;
     /// The bubble starts to speak only after the number is up.
     bool later = false;
-    /// The word is dimmed under a dialog's screen, but still lies over the fight.
+    /// The stage card's words, dimmed under a dialog's screen, but still over the fight.
     bool dimmed = false;
   };
   for (const Case& c : {Case{"the Map shortcut's word", false}, Case{"a bubble over the hero", true},
                         Case{"a bubble over the hero, which speaks a moment later", true, true},
-                        Case{"the Map shortcut's word under a dimmed screen", false, false, true}}) {
+                        Case{"the stage card's words under a dimmed screen", false, false, true}}) {
     SCOPED_TRACE(c.beside);
     if (c.dimmed) {
       // A dialog's dimmed screen, as the gifts open over the fight.
@@ -1471,7 +1476,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
           Module_Bubble::Instance()->TurnSpeak(2, &Hero().OwnerActor->Object());
         }
       } else {
-        kept = LettersOnScreen(*map);
+        kept = LettersOnScreen(c.dimmed ? *card : *map);
         monster_->SetPosition(Under(kept.Center(), Hero().Position().y));
       }
       Random::Seed(seed);
@@ -1504,9 +1509,10 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
 TEST_F(BattleScreenTest, NumbersKeepClearOfWhatAWindowDimsOnceItTakesAnothersPlace) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
-  const Handle<gui::Text> map = ShownLabel("Map");
-  ASSERT_TRUE(map);
-  const Rect kept = LettersOnScreen(*map);
+  // The stage card's words, which stay up under a dimmed screen.
+  const Handle<gui::Text> card = ShownLabel(kStageGoal);
+  ASSERT_TRUE(card);
+  const Rect kept = LettersOnScreen(*card);
   const Vec3 away = monster_->Position();
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -2224,7 +2230,7 @@ TEST_F(BattleScreenTest, NumbersUnderABubbleWiderThanTheSpreadShowForMostOfTheir
     Rect card;
     if (!c.apart) {
       ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
-      const Handle<gui::Text> words = ShownLabel("Defeat Elder Slime to travel on.");
+      const Handle<gui::Text> words = ShownLabel(kStageGoal);
       ASSERT_TRUE(words);
       card = LettersOnScreen(*words);
     }
@@ -3384,7 +3390,7 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfTheStageCardWhileTheCameraCarriesT
   Character& pet = *pet_;
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   Transform& view = Camera::Main()->GetTransform();
-  const Handle<gui::Text> label = ShownLabel("Defeat Elder Slime to travel on.");
+  const Handle<gui::Text> label = ShownLabel(kStageGoal);
   ASSERT_TRUE(label);
   const Rect kept = LettersOnScreen(*label);
   for (const float metres : {1.0f, 2.0f}) {

@@ -101,6 +101,7 @@ void UIBinderBattleMain::OnUpdate() {
   UpdateMelthingCopyStageInfo();
   if (showMazeMenu_) UpdatemazeMoveCoolDown();
   KeepChatClearOfDialogs();
+  KeepSidesClearOfDialogs();
   KeepChatListPlaced();
   KeepBlessingUnderPages();
 }

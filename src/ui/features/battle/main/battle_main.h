@@ -239,12 +239,16 @@ class UIBinderBattleMain final : public UIBinder {
     Obj_ChatMask = 93,
     Obj_ChatLines = 94,
     Obj_Combo = 95,
+    Obj_LeftButtons = 96,
+    Obj_Shortcuts = 97,
   };
 
   void SetFightBossBtnActive(bool isActive, bool HideCutscene);
   void OfferBossOrCutscene();
   void ShowAutoShowUI();
   void ShowShortcuts();
+  /// The alternate skin's own column, but under a dialog.
+  void ShowSkinMenu();
   /// The system mails and the activity that ask to be shown when the lobby opens.
   void ShowStartingNotices() const;
   void DescribeBoss();
@@ -265,6 +269,9 @@ class UIBinderBattleMain final : public UIBinder {
   /// The strip steps out of sight while a dialog or the lesson's text is up: either, narrower than the screen, would
   /// leave a sliver of it beside its frame.
   void KeepChatClearOfDialogs();
+  /// A window's rim cuts the side columns' captions and lock plates in half, and the halves read through its dimmed
+  /// screen: the columns stand down while a dialog dims the battle screen, and stand again once it has gone.
+  void KeepSidesClearOfDialogs();
   /// Brings the newest line of the chat strip to the viewport's foot, as its rows are now.
   void PlaceChatList();
   /// The rows measure their lines once they are laid out at their width, and narrow beside the list's bar once it
@@ -293,6 +300,7 @@ class UIBinderBattleMain final : public UIBinder {
   /// The whole chat area is wanted on the screen (the cutscene and the maze's fights put it away).
   bool chatWanted_ = true;
   bool chatUnderDialog_ = false;
+  bool sidesUnderDialog_ = false;
   /// -1 until the first tab is chosen, so that choosing the first tab isn't ignored.
   int tabIndex_ = 0;
   float scrollChatsHeight_ = 0;

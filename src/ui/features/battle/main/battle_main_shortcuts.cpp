@@ -3,6 +3,7 @@
 #include "data/wire/system_unlock.h"
 #include "game/events.h"
 #include "protocol/requests.h"
+#include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/helpers/feature_hooks.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -25,7 +26,20 @@ void UIBinderBattleMain::ShowShortcuts() {
   // While they are locked, their covers say so.
   UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL, insID, Obj_MailLock, Txt_MailLock);
   UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SHOP, insID, Obj_ShopLock, Txt_ShopLock);
-  onUpdateState_ShowOrHide(Obj_SkinMenu, GameManager::IsMajia());
+  ShowSkinMenu();
+}
+
+void UIBinderBattleMain::ShowSkinMenu() {
+  onUpdateState_ShowOrHide(Obj_SkinMenu, GameManager::IsMajia() && !sidesUnderDialog_);
+}
+
+// Passing notices and the loot of a wave dim nothing, so the columns stay up under them.
+void UIBinderBattleMain::KeepSidesClearOfDialogs() {
+  const bool under = DialogOpen();
+  if (under == sidesUnderDialog_) return;
+  sidesUnderDialog_ = under;
+  for (const Slot slot : {Obj_LeftButtons, Obj_Shortcuts}) onUpdateState_ShowOrHide(slot, !under);
+  ShowSkinMenu();
 }
 
 void UIBinderBattleMain::ShowStartingNotices() const {
