@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,38 @@ TEST(PersonalScience, ALearntTechNoLongerInTheTreeShowsNoCell) {
         << "a cell reads '" << name << "'";
   }
   EXPECT_GT(cells, 0);
+}
+
+// A tech's card holds its name, picture, level and cost bar in its middle, as much room above as below, and so does
+// the card of a tech at its top level, which has no bar: no bare band stands at the card's foot.
+TEST(PersonalScience, ACardHoldsWhatItShowsInItsMiddle) {
+  StartUi();
+  EnteredPlayer game;
+  std::map<int, int> topLevels;
+  for (const Ref<tech_level_config>& row : PrototypeStorage::Instance().dict_tech_level_config) {
+    topLevels[row->tech_id] = std::max(topLevels[row->tech_id], row->level);
+  }
+  ASSERT_GT(topLevels.size(), 1u);
+  const int raised = topLevels.begin()->first;
+  game.Arrange([&](server::Player me) {
+    for (const auto& [tech, top] : topLevels) me.FindOrAdd(&tech_info::tech_id, tech).level = tech == raised ? 1 : top;
+  });
+  OpenPanel(UIPanelType::PersonalScience);
+  StepFrames(10);
+  constexpr int kLevel = 3, kName = 4, kBar = 5;
+  int barred = 0, bare = 0;
+  for (const Handle<UIHolder>& cell : UIHub::GetHolders(UIPanelType::ItemScienceInPersonalScience)) {
+    if (!cell->Object().ActiveInHierarchy()) continue;
+    const bool hasBar = cell->GetObj(kBar)->ActiveInHierarchy();
+    if (hasBar) ++barred;
+    if (!hasBar) ++bare;
+    const Rect card = OnScreen(cell->Object()), name = OnScreen(*cell->GetObj(kName));
+    const Rect foot = OnScreen(*cell->GetObj(hasBar ? kBar : kLevel));
+    EXPECT_NEAR(std::abs(card.max.y - name.max.y), std::abs(foot.min.y - card.min.y), 1.0f)
+        << TextOf(*cell, kName) << (hasBar ? ", with its bar" : ", at its top level");
+  }
+  EXPECT_EQ(barred, 1);
+  EXPECT_EQ(bare, static_cast<int>(topLevels.size()) - 1);
 }
 
 // The research slots, in whatever state, stand their picture, plus or padlock in one column and their words in
