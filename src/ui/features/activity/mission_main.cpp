@@ -16,6 +16,7 @@
 #include "game/player/quests/quest.h"
 #include "game/player/quests/quest_manager.h"
 #include "game/rules/common/amount_text.h"
+#include "game/rules/common/time_text.h"
 #include "protocol/requests.h"
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/root/markers.h"
@@ -94,6 +95,12 @@ int FirstCondition(Quest& quest) {
 
 bool HasGoals(Quest& quest) { return !quest.Objectives().Objectives().empty(); }
 
+/// When the daily missions come back, at the hour that starts the game day.
+std::string DailyNote() {
+  const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
+  return Replace(DataParserHelper::getMessage(kDailyNote), "%time%", dayStarts);
+}
+
 class UIBinderMissionMain final : public ClosableBinder {
  public:
   void OnEnable() override {
@@ -156,7 +163,8 @@ class UIBinderMissionMain final : public ClosableBinder {
     InitActivityMission();
     if (index == tabIndex_) return;
     tabIndex_ = index;
-    onUpdateTxt(Txt_RoomNote, index == kAchievementTabIndex ? kAchievementNote : kDailyNote);
+    onUpdateTxt(Txt_RoomNote,
+                index == kAchievementTabIndex ? DataParserHelper::getMessage(kAchievementNote) : DailyNote());
     if (index == kAchievementTabIndex) {
       InitAchievementMission();
       onUpdateState_ShowOrHide(Con_DailyMission, false);
