@@ -4,6 +4,9 @@ namespace tavu {
 
 class UIHandler;
 
+/// After a mission's claim, the rows under it wait so long and then rise over so long into its place.
+inline constexpr float kMissionRiseWait = 0.3f, kMissionRiseDuration = 0.2f;
+
 /// The panels of tasks, sign-ins and activities, and the jumps to them.
 void RegisterActivity(UIHandler& handlers);
 void RegisterActivityMain(UIHandler& handlers);

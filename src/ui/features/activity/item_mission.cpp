@@ -60,7 +60,6 @@ constexpr MessageId kComplete{4193};
 constexpr MessageId kProgressWord{4459};
 constexpr MessageId kFinishedCondition{4460};
 constexpr int kDailyTask = 0, kOtherTask = 1;
-constexpr float kMoveUpWait = 0.3f, kMoveUpDuration = 0.2f;
 
 class UIBinderItemMission final : public UIBinder {
  public:
@@ -117,7 +116,9 @@ class UIBinderItemMission final : public UIBinder {
     if (!quest_ || !quest_->MoveUpAnim || !moveRt_) return;
     const float t = Time::Now() - moveUpTime_;
     const float eased =
-        t <= kMoveUpWait ? 0 : (std::min(t, kMoveUpWait + kMoveUpDuration) - kMoveUpWait) / kMoveUpDuration;
+        t <= kMissionRiseWait
+            ? 0
+            : (std::min(t, kMissionRiseWait + kMissionRiseDuration) - kMissionRiseWait) / kMissionRiseDuration;
     moveRt_->SetPivot({0.5f, 0.5f - eased * eased * RiseInHeights()});
   }
 

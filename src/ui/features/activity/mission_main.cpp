@@ -8,7 +8,9 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
+#include "engine/core/time.h"
 #include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
 #include "game/events.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -56,6 +58,9 @@ enum Slot {
   Obj_RoomUnderRows = 40,
   /// What the room over Back says while no notice stands there.
   Txt_RoomNote = 41,
+  /// A faint medal and how the next achievements come, in the room that a few achievements leave under them.
+  Con_AchievementNote = 42,
+  Txt_AchievementNote = 43,
 };
 enum Event {
   Close_MissionMain = 1,
@@ -75,6 +80,7 @@ constexpr MessageId kNoChestReached{4189};
 constexpr MessageId kMissionsTitle{13119};
 constexpr MessageId kDailyNote{215002};
 constexpr MessageId kAchievementNote{215003};
+constexpr MessageId kNextAchievementNote{215004};
 /// The notices that stand in the room over Back, where its note would stand under them.
 constexpr UIPanelType kRoomNotices[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange};
 constexpr int kDailyTabIndex = 0, kAchievementTabIndex = 1;
@@ -114,6 +120,7 @@ class UIBinderMissionMain final : public ClosableBinder {
     ForEachDot(&UIFeatureNew::Add);
     onUpdateGroupNames(Tabs_Menus,
                        {DataParserHelper::getMessage(kDailyTab), DataParserHelper::getMessage(kAchievementTab)});
+    onUpdateTxt(Txt_AchievementNote, kNextAchievementNote);
     onUpdateTxt(Txt_DailyMissionTxt, kDailyTab);
     onUpdateTxt(Txt_AchievementMissionTxt, kAchievementTab);
     onUpdateGroupIdx(Tabs_Menus, kDailyTabIndex);
@@ -140,6 +147,7 @@ class UIBinderMissionMain final : public ClosableBinder {
 
   void OnUpdate() override {
     ShowNoteUnlessNoticed();
+    PlaceAchievementNote();
     if (!needUpdateList_) return;
     needUpdateList_ = false;
     UpdateMission();
@@ -152,6 +160,36 @@ class UIBinderMissionMain final : public ClosableBinder {
     if (noteShown_ == !noticed) return;
     noteShown_ = !noticed;
     onUpdateState_ShowOrHide(Txt_RoomNote, !noticed);
+  }
+
+  /// A chain of achievements shows a step still to reach only once the one before it is claimed, so a few rows may
+  /// leave a room under them on a tall screen: the note stands in the middle of what they leave once they have risen
+  /// into a claimed one's place, and hides while they rise, on the other tab and where the room is too small for it.
+  void PlaceAchievementNote() {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_AchievementMission);
+    const Handle<gui::RectTransform> note = GetRect(Con_AchievementNote);
+    if (!list || !note) return;
+    const float rows = static_cast<float>(
+        std::ranges::count_if(achievementMission_, [](const Ref<Quest>& quest) { return !quest->HideAnim; }));
+    const float room = list->RoomBeyondLines(static_cast<int>(rows), list->itemHeight);
+    const bool fits = tabIndex_ == kAchievementTabIndex && rows > 0 && list->itemHeight > 0 && room >= note->Height() &&
+                      Time::Now() >= achievementNoteFrom_;
+    if (fits != achievementNoteShown_) {
+      achievementNoteShown_ = fits;
+      onUpdateState_ShowOrHide(Con_AchievementNote, fits);
+    }
+    const float top =
+        list->offsetEdge.y + rows * (list->itemHeight + list->vOffset) - list->vOffset + (room - note->Height()) / 2;
+    if (!fits || top == achievementNoteAt_) return;
+    achievementNoteAt_ = top;
+    onUpdatePos(Con_AchievementNote, {0, -top});
+  }
+
+  /// The rows rise into the place of one that collapses after the list shows them.
+  void PushAchievements() {
+    if (std::ranges::any_of(achievementMission_, [](const Ref<Quest>& quest) { return quest->HideAnim; }))
+      achievementNoteFrom_ = Time::Now() + kMissionRiseWait + kMissionRiseDuration;
+    onUpdateLst(Lst_AchievementMission, achievementMission_);
   }
 
   void OnTab(int index) {
@@ -169,7 +207,7 @@ class UIBinderMissionMain final : public ClosableBinder {
       InitAchievementMission();
       onUpdateState_ShowOrHide(Con_DailyMission, false);
       onUpdateState_ShowOrHide(Con_AchievementMission, true);
-      onUpdateLst(Lst_AchievementMission, achievementMission_);
+      PushAchievements();
     } else if (index == kDailyTabIndex) {
       InitDailyMission();
       onUpdateState_ShowOrHide(Con_DailyMission, true);
@@ -182,7 +220,7 @@ class UIBinderMissionMain final : public ClosableBinder {
     InitActivityMission();
     if (tabIndex_ == kAchievementTabIndex) {
       InitAchievementMission();
-      onUpdateLst(Lst_AchievementMission, achievementMission_);
+      PushAchievements();
     } else if (tabIndex_ == kDailyTabIndex) {
       InitDailyMission();
       onUpdateLst(Lst_DailyMission, dailyMission_);
@@ -371,6 +409,8 @@ class UIBinderMissionMain final : public ClosableBinder {
   int lastProgressIndex_ = -1;
   bool needUpdateList_ = false;
   std::optional<bool> noteShown_;
+  bool achievementNoteShown_ = false;
+  float achievementNoteAt_ = 0, achievementNoteFrom_ = 0;
 };
 
 }  // namespace
