@@ -2551,6 +2551,50 @@ int ShownWholeOff(const UIFloatNumber& text, const Rect& kept) {
   return shown;
 }
 
+// A pet that ran off the screen's side carried its name with it, cut at the edge as it faded: "Pounc". A name's
+// letters show whole within the screen, or not at all, whether its caster stands by the edge, past it or runs off; a
+// caster that stands on the screen, or just past its edge, shows its name.
+TEST_F(BattleScreenTest, ASkillsNameShowsWholeWithinTheScreenOrNotAtAll) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Rect screen = Camera::Main()->PixelRect();
+  const Vec3 right = Camera::Main()->GetTransform().Right();
+  struct Case {
+    /// In pixels past the edge where it casts; below 0 within the screen.
+    float past;
+    /// In metres a second, outwards.
+    float runs = 0;
+  };
+  for (const Case& c : {Case{-30}, Case{0}, Case{40}, Case{120}, Case{250}, Case{600}, Case{-20, 4}, Case{-80, 4},
+                        Case{-160, 4}, Case{-80, 8}}) {
+    for (const float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.past << " px past the " << (side > 0 ? "right" : "left") << " edge, running "
+                                      << c.runs << " m/s");
+      ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
+      const float x = screen.Center().x + side * (screen.Width() / 2 + c.past);
+      const Vec3 feet = Under({x, screen.min.y + screen.Height() / 3}, pet_->Position().y);
+      pet_->SetPosition(feet);
+      const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+      ASSERT_TRUE(name);
+      int shown = 0;
+      for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
+        pet_->SetPosition(feet + right * (side * c.runs * static_cast<float>(frame) / 30));
+        StepFrames();
+        const Rect letters = LettersOnScreen(*name);
+        if (!Posed(*name) || name->floatText->GetColor().a <= 0 || letters.max.x <= screen.min.x ||
+            letters.min.x >= screen.max.x) {
+          continue;
+        }
+        ++shown;
+        // Held at the edge, they may reach past it by rounding.
+        ASSERT_GE(letters.min.x, screen.min.x - 0.5f) << "frame " << frame;
+        ASSERT_LE(letters.max.x, screen.max.x + 0.5f) << "frame " << frame;
+      }
+      if (c.past <= 40 && c.runs == 0) EXPECT_GT(shown, 20);
+    }
+  }
+}
+
 // Where a skill's name had no room beside its caster within its reach, it rose under what lay across it: "Gore" under
 // the stage's banner, "Pounce" under the chat strip's line. It takes the nearest height, a little higher or lower,
 // at which it is clear, while the caster stays where it is.

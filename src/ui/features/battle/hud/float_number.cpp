@@ -833,6 +833,18 @@ void UIFloatNumber::LateUpdate() {
     const float kept = std::clamp(at.x, keptAcross_->first, keptAcross_->second);
     if (kept != at.x) aside = std::clamp(aside_ + (kept - at.x) / pixels, least, most);
     pastAcross = std::abs(kept - (at.x + (aside - aside_) * pixels));
+    // Carried by its pet off the screen's side, "Pounce" read "Pounc" there as it faded: a name's letters stand whole
+    // within the screen, past their reach if they must, and fade as far as they stand from where they were kept.
+    if (showsSkillName_) {
+      const Rect screen = camera->PixelRect();
+      const float half = std::min(Width(metres) * Size(Played()) * pixels / 2, screen.Width() / 2);
+      const float x = at.x + (aside - aside_) * pixels;
+      const float held = std::clamp(x, screen.min.x + half, screen.max.x - half);
+      if (held != x) {
+        aside += (held - x) / pixels;
+        pastAcross = std::max(pastAcross, std::abs(kept - held));
+      }
+    }
   }
   if (keptRise_) {
     // Carried up the screen onto the stage's card, "Shield Charge" rose under it as the camera followed the charge:
