@@ -142,7 +142,7 @@ TEST_F(GuildBattleTemple, AnEmptyTempleAsksForOpponentsOnceAndARefusedRefreshCha
 // The log covers the battle's window: the room under one fight says that no other came, in the room's middle; eight
 // fill the window, and the word gives way to them rather than stand over their rows.
 TEST_F(GuildBattleTemple, TheLogSaysNoOtherFightCameOnlyWhereItsRowsLeaveRoom) {
-  constexpr int Con_Room = 4, Con_Note = 5, Txt_NoMore = 6;
+  constexpr int Con_Note = 5, Txt_NoMore = 6;
   OpenPanel(UIPanelType::GuildFn_GvgMain);
   AwaitReplies();
   AwaitReplies();
@@ -163,7 +163,8 @@ TEST_F(GuildBattleTemple, TheLogSaysNoOtherFightCameOnlyWhereItsRowsLeaveRoom) {
     EXPECT_EQ(note->ActiveInHierarchy(), fights == 1) << fights << " fights";
     EXPECT_TRUE(more->ActiveSelf()) << "a word for a log with fights, not the empty log's";
     if (fights == 1) {
-      const Rect room = OnScreen(*log.GetObj(Con_Room)), shown = OnScreen(*note);
+      // The note stands in the room under the rows, which holds nothing else.
+      const Rect room = OnScreen(*note->Parent()), shown = OnScreen(*note);
       EXPECT_NEAR(room.At({0.5f, 0.5f}).y, shown.At({0.5f, 0.5f}).y, 1) << "in the room's middle";
       EXPECT_GE(room.Height(), 2 * shown.Height()) << "over the battle's window, as tall";
     }

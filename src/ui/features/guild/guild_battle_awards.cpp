@@ -37,7 +37,7 @@ std::vector<Ref<Item>> RewardItems(const std::string& list) {
 
 class UIBinderpaimingjiangli final : public ClosableBinder {
  public:
-  enum Slot { Txt_Title = 1, List_RankAward = 2, Txt_Awards = 3, Con_Room = 4, Con_Note = 5 };
+  enum Slot { Txt_Title = 1, List_RankAward = 2, Txt_Awards = 3, Con_Note = 5 };
   enum Event { Close_paimingjiangli = 1 };
 
   void OnStart() override {
@@ -54,13 +54,13 @@ class UIBinderpaimingjiangli final : public ClosableBinder {
   }
 
   /// The four places leave a room under them in the window as tall as the temple's, which says how they are paid.
-  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Note, note_shown_); }
 
   int guild_battle_reward_config_id = 0;
   std::vector<std::pair<int, int>> RankAwards;
 
  private:
-  bool note_shown_ = true;
+  RoomNoteShown note_shown_ = RoomNoteShown::Whole;
 };
 
 /// A place (1 to 4, the fourth the lucky one) and its temple.
@@ -93,7 +93,7 @@ class UIBinderItempaimingjiangli final : public ItemBinder<std::pair<int, int>> 
 
 class UIBinderjiangli final : public ClosableBinder {
  public:
-  enum Slot { Txt_Title = 1, Lst_Tasks = 2, Con_Room = 3, Con_Note = 4 };
+  enum Slot { Txt_Title = 1, Lst_Tasks = 2, Con_Note = 4 };
   enum Event { Close_jiangli = 1 };
 
   void OnStart() override {
@@ -105,10 +105,10 @@ class UIBinderjiangli final : public ClosableBinder {
   }
 
   /// The few tasks leave a room under them in the window as tall as the battle's, which says how they come.
-  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Note, note_shown_); }
 
  private:
-  bool note_shown_ = true;
+  RoomNoteShown note_shown_ = RoomNoteShown::Whole;
 };
 
 }  // namespace

@@ -76,7 +76,7 @@ class UIBinderGuildBattleShop final : public ClosableBinder {
 
 class UIBinderzhanbao final : public ClosableBinder {
  public:
-  enum Slot { Txt_Title = 1, Lst_log = 2, Con_Room = 4, Con_Note = 5, Txt_NoMore = 6 };
+  enum Slot { Txt_Title = 1, Lst_log = 2, Con_Note = 5, Txt_NoMore = 6 };
   enum Event { Btn_Close = 1 };
 
   void OnStart() override {
@@ -96,10 +96,10 @@ class UIBinderzhanbao final : public ClosableBinder {
   }
 
   /// A few fights leave a room under them in the window as tall as the battle's, where a word says no other came.
-  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Note, note_shown_); }
 
  private:
-  bool note_shown_ = true;
+  RoomNoteShown note_shown_ = RoomNoteShown::Whole;
 };
 
 class UIBinderItemzhandoujilu final : public ItemBinder<Ref<guild_battle_log_info>> {

@@ -48,7 +48,7 @@ enum Slot {
   Txt_Title2 = 17,
   // The chat entry's name over its lock, which reads as the entry's own.
   Txt_ChatLockName = 18,
-  Con_Room = 19,
+
   Con_Note = 20,
 };
 enum Event {
@@ -91,7 +91,7 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
  public:
   /// The two entries of a member's details leave a room under them in the window as tall as the members', which says
   /// what the window is; a manager's entries take it.
-  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Note, note_shown_); }
 
   void OnStart() override {
     onUpdateTxt(Txt_Title1, kTitle);
@@ -214,7 +214,7 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
   Ref<guild_member_info> member_;
   bool manageMode_ = false;
   int selectnum_ = -1;
-  bool note_shown_ = true;
+  RoomNoteShown note_shown_ = RoomNoteShown::Whole;
 };
 
 void RefreshAfterAct(int code) {

@@ -19,6 +19,7 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/guild/guild_keys.h"
+#include "ui/features/guild/guild_panels.h"
 #include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
 
@@ -44,6 +45,7 @@ enum Slot {
   Txt_ZW = 19,
   Txt_HYD = 20,
   Txt_ZT = 21,
+  Con_Note = 23,
 };
 enum Event {
   Close_GuildInfo_MemberMain = 1,
@@ -140,6 +142,9 @@ class UIBinderGuildInfo_MemberMain final : public ClosableBinder {
 
   void OnEnd() override { UIFeatureNew::Instance().Remove(kApplicationsTip, insID, Img_new, false); }
 
+  /// A few members leave a room under them in the window as tall as the Guild window, which says how more come.
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Note, note_shown_); }
+
   void RefreshMembers() {
     members_ = DataStorage::Instance().my_guild_member_info_arr.ToVector();
     if (lastOrder_ == Order::None) {
@@ -201,6 +206,7 @@ class UIBinderGuildInfo_MemberMain final : public ClosableBinder {
   std::vector<Ref<guild_member_info>> members_;
   Order lastOrder_ = Order::None;
   bool lastUp_ = false;
+  RoomNoteShown note_shown_ = RoomNoteShown::Whole;
 };
 
 void ReQuit() {

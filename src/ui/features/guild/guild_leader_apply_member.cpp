@@ -44,7 +44,7 @@ enum Slot {
   Txt_Level = 16,
   Txt_Name = 17,
   Txt_ZL = 18,
-  Con_Room = 19,
+
   Con_Note = 20,
 };
 enum Event {
@@ -112,7 +112,7 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
   void OnEnd() override { Protocol_character::TipsRead(kApplicationTip, ""); }
 
   /// A few applicants leave a room under them in the window as tall as the members', which says what the list holds.
-  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Room, Con_Note, note_shown_); }
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Note, note_shown_); }
 
   void InitAppication() {
     rows_ = DataStorage::Instance().my_guild_received_application_info_arr.ToVector();
@@ -189,7 +189,7 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
 
   std::vector<Ref<guild_received_application_info>> rows_;
   bool isAll_ = false;
-  bool note_shown_ = true;
+  RoomNoteShown note_shown_ = RoomNoteShown::Whole;
 };
 
 /// One applicant, ticked for the batch answer.

@@ -1,11 +1,16 @@
 #include "ui/features/guild/guild_panels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/scene/scene_object.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
@@ -17,12 +22,37 @@
 
 namespace tavu {
 
-void FollowRoomUnderRows(const UIUpdater& panel, int room, int note, bool& shown) {
-  const Handle<gui::RectTransform> space = panel.GetRect(room), words = panel.GetRect(note);
-  const bool fits = space && words && space->Height() >= words->Height();
+void FollowRoomUnderRows(const UIUpdater& panel, int note, RoomNoteShown& shown) {
+  // The picture's own height, and the least that reads as the window's emblem rather than a speck beside the words.
+  constexpr float kPicture = 150, kLeastPicture = 48;
+  // Kept above and below the note, off the rows and the buttons.
+  constexpr float kMargin = 6;
+  const Handle<SceneObject> column = panel.GetObj(note);
+  const Handle<SceneObject> picture = column ? column->FindChild("NotePicture") : nullptr;
+  const Handle<SceneObject> room = column ? column->Parent() : nullptr;
+  const Handle<gui::RectTransform> space = room ? room->GetComponent<gui::RectTransform>() : nullptr;
+  const Handle<gui::RectTransform> rect = column ? column->GetComponent<gui::RectTransform>() : nullptr;
+  const Handle<gui::RectTransform> frame = picture ? picture->GetComponent<gui::RectTransform>() : nullptr;
+  if (!space || !rect || !frame) return;
+  const auto spacing = gui::TemplateLayout::Spacing(*rect);
+  const float gap = spacing ? spacing->second.y : 0;
+  // What the room leaves once the lines shown and the gaps between them are in: the picture's, with its own gap.
+  float left = space->Height() - 2 * kMargin;
+  int lines = 0;
+  for (const Handle<SceneObject>& child : column->Children()) {
+    const Handle<gui::RectTransform> line = child ? child->GetComponent<gui::RectTransform>() : nullptr;
+    if (!line || child == picture || !child->ActiveSelf()) continue;
+    left -= line->Height() + (lines++ > 0 ? gap : 0);
+  }
+  const float height = std::min(left - gap, kPicture);
+  const RoomNoteShown fits = lines == 0 || left < 0    ? RoomNoteShown::None
+                             : height >= kLeastPicture ? RoomNoteShown::Whole
+                                                       : RoomNoteShown::Words;
+  if (fits == RoomNoteShown::Whole) gui::TemplateLayout::SetContentLength(*frame, 1, std::round(height));
   if (fits == shown) return;
   shown = fits;
-  panel.onUpdateState_ShowOrHide(note, fits);
+  panel.onUpdateState_ShowOrHide(note, fits != RoomNoteShown::None);
+  picture->SetActive(fits == RoomNoteShown::Whole);
 }
 
 }  // namespace tavu
