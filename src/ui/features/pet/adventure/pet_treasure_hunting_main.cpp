@@ -26,6 +26,7 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/pet/adventure/hunt_common.h"
 #include "ui/features/pet/pet_panels.h"
+#include "ui/features/pet/room_under_lines.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 
@@ -91,6 +92,15 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     Txt_RunAtOnce = 39,
     // The tiers' room's word while no tip hangs in it.
     Txt_TierTipRoom = 40,
+    // Each tab's box of hunts, the tray's word in the room that a few leave there, and the tray at the foot.
+    Obj_AvailableBox = 41,
+    Con_AvailableNote = 42,
+    Txt_AvailableNote = 43,
+    Con_AvailableTray = 44,
+    Obj_RunningBox = 45,
+    Con_RunningNote = 46,
+    Txt_RunningNote = 47,
+    Con_RunningTray = 48,
   };
   enum Event {
     CheckMenu_PetTreasureHuntingMain = 1,
@@ -191,9 +201,11 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     onUpdateTxt(Txt_TabRunning, running);
     if (tabIndex == 1) {
       onUpdateLst(Lst_Running, Doingadventurelist);
+      runningLines_ = static_cast<int>(Doingadventurelist.size());
     } else {
       SetLeftPet(GetFreePetCountInAdvanter());
       onUpdateLst(Lst_Available, CanDoadventurelist);
+      availableLines_ = static_cast<int>(CanDoadventurelist.size());
     }
     onUpdateState_ShowOrHide(Con_NoRunning, Doingadventurelist.empty());
     onUpdateState_ShowOrHide(Con_NoAvailable, CanDoadventurelist.empty());
@@ -201,9 +213,27 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     const int first = HuntPanels::Setting().first_adventure_stage_id;
     const bool onlyFirst = Doingadventurelist.empty() && CanDoadventurelist.size() == 1 &&
                            CanDoadventurelist.front()->adventure_stage == first;
-    onUpdateTxt(Txt_MoreMissions, onlyFirst ? kMoreAfterFirst : (BoughtOut() ? kMoreTomorrow : kMoreEachDay));
-    onUpdateTxt(Txt_RunAtOnce, Replace(Message(kRunAtOnce), "%num%", ToText(MaxCanDoMissionCountAtTheSameTime)));
+    const MessageId more = onlyFirst ? kMoreAfterFirst : (BoughtOut() ? kMoreTomorrow : kMoreEachDay);
+    const std::string atOnce = Replace(Message(kRunAtOnce), "%num%", ToText(MaxCanDoMissionCountAtTheSameTime));
+    onUpdateTxt(Txt_MoreMissions, more);
+    onUpdateTxt(Txt_AvailableNote, more);
+    onUpdateTxt(Txt_RunAtOnce, atOnce);
+    onUpdateTxt(Txt_RunningNote, atOnce);
     InitPro();
+  }
+
+  // The boxes take their height from the page, which may settle after the hunts are given.
+  void OnUpdate() override {
+    FollowRoom(availableRoom_, availableLines_, Con_AvailableTray);
+    FollowRoom(runningRoom_, runningLines_, Con_RunningTray);
+  }
+
+  /// The tray's word stands in the room under a few hunts, where the tray then leaves the foot; the box grows by the
+  /// tray's room, so the word keeps its place until the hunts fill the box.
+  void FollowRoom(RoomUnderLines& room, int lines, int tray) const {
+    const bool was = room.shown;
+    room.Follow(*this, lines);
+    if (room.shown != was) onUpdateState_ShowOrHide(tray, !room.shown);
   }
 
   void InitPro() {
@@ -346,6 +376,9 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   std::vector<Ref<pet_adventure_info>> CanDoadventurelist;
   std::vector<Ref<pet_adventure_info>> Doingadventurelist;
   int tabIndex = 0;
+  int availableLines_ = 0, runningLines_ = 0;
+  RoomUnderLines availableRoom_{.box = Obj_AvailableBox, .list = Lst_Available, .note = Con_AvailableNote};
+  RoomUnderLines runningRoom_{.box = Obj_RunningBox, .list = Lst_Running, .note = Con_RunningNote};
   int MaxCanDoMissionCountAtTheSameTime = 0;
   int LeftCanDoMission = 0;
   std::string _HuntingMissionNewKey;
