@@ -17,6 +17,7 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
+#include "ui/features/pet/room_under_lines.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 
@@ -60,6 +61,11 @@ class UIBinderPetMain final : public UIBinder {
     Txt_NoneLent = 21,
     Txt_NoSpecial = 22,
     Obj_FightRoom = 23,
+    // The boxes of what the pets lend, and the words in the room their few lines leave.
+    Obj_LentBox = 24,
+    Obj_SpecialBox = 25,
+    Con_LentNote = 26,
+    Con_SpecialNote = 27,
   };
   enum Event { ToWarehouse_PetMain = 1, Seek_PetMain = 2, PetReborn_PetMain = 3 };
 
@@ -95,8 +101,18 @@ class UIBinderPetMain final : public UIBinder {
   void UpdatePetMain() {
     onUpdateLst(Lst_PetSlot, lst_);
     onUpdateSonItem(Con_FightSlot, kFightSlot);
-    onUpdateLst(Lst_FightAttr, UIFeaturePet::GetAllMyPetsFightAttr());
-    onUpdateLst(Lst_PetFightSpecial, UIFeaturePet::GetMyAllPetsFightSpecials());
+    const std::vector<std::string> lent = UIFeaturePet::GetAllMyPetsFightAttr();
+    const auto specials = UIFeaturePet::GetMyAllPetsFightSpecials();
+    lentLines_ = static_cast<int>(lent.size());
+    specialLines_ = static_cast<int>(specials.size());
+    onUpdateLst(Lst_FightAttr, lent);
+    onUpdateLst(Lst_PetFightSpecial, specials);
+  }
+
+  // The boxes take their height from the page, which may settle after the lines are given.
+  void OnUpdate() override {
+    lentNote_.Follow(*this, lentLines_);
+    specialNote_.Follow(*this, specialLines_);
   }
 
   void OnEnable() override {
@@ -127,6 +143,9 @@ class UIBinderPetMain final : public UIBinder {
 
  private:
   std::vector<int> lst_;
+  int lentLines_ = 0, specialLines_ = 0;
+  RoomUnderLines lentNote_{.box = Obj_LentBox, .list = Lst_FightAttr, .note = Con_LentNote};
+  RoomUnderLines specialNote_{.box = Obj_SpecialBox, .list = Lst_PetFightSpecial, .note = Con_SpecialNote};
 };
 
 /// A slot opens at a character level of its own.
