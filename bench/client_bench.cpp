@@ -3,6 +3,7 @@
 // them one filter at a time when their figures must not depend on each other.
 #include <SDL2/SDL_hints.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -42,6 +43,7 @@
 #include "ui/features/lobby/main_town.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/hud_text.h"
+#include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
@@ -386,6 +388,43 @@ BENCHMARK(TownFramesWhileTheCameraSlides)
     ->Iterations(600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+/// Budget: 4 ms a frame. The Research page over the campaign's fight, as after a raise to level 30, while two of the
+/// board's lines of what was unlocked stand over it and more wait behind them: the notices are placed again only once
+/// the screen or where they rest has changed, not at each frame. A round is a frame.
+void ResearchFramesUnderTwoUnlockLines(benchmark::State& state) {
+  Client& client = TheClient();
+  if (!UIHub::GetHolders(UIPanelType::SevenDaySign).empty()) {
+    playtest::PlayLines(client.driver, {"tap SevenDaySign 1", "wait-gone SevenDaySign"});
+  }
+  playtest::PlayLines(client.driver,
+                      {"level 30", "wait 3", "back-to-battle", "tap CommonBottom 1 0", "wait-panel MajorMain", "wait 1",
+                       "tap ItemMajorMainMenu 1 9", "wait-panel PersonalScience", "wait 1"});
+  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
+  // Each line stands 3 s, so these outlast the benchmark's 600 frames.
+  for (int line = 0; line < 20; ++line) board->Show(fmt::format("Unlocked: Research {}!", line));
+  client.driver.RunFrames(10);
+  const auto lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  if (std::ranges::count_if(lines, [](const auto& line) { return line->Object().ActiveInHierarchy(); }) != 2)
+    return state.SkipWithError("two lines don't stand over the page");
+  const std::uint64_t placingsBefore = board->Placings();
+  int frame = 0;
+  bench::PanelFrames frames(state, [&] {
+    client.driver.RunFrames();
+    ++frame;
+  });
+  for (auto _ : state) {
+    frames.Frame();
+    frames.EndRound();
+  }
+  frames.Report(0);
+  state.counters["placings_a_frame"] = static_cast<double>(board->Placings() - placingsBefore) / std::max(frame, 1);
+  board->ClearAll();
+  UIHub::CloseUI(UIPanelType::PersonalScience);
+  UIHub::CloseUI(UIPanelType::MajorMain);
+  client.driver.Wait(1);
+}
+BENCHMARK(ResearchFramesUnderTwoUnlockLines)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Thread CPU time of a frame of a 1 v 1 batch fight, two arena rivals at the row's speed of 1.5, with the mean as a
 /// counter. The row repeats its pair for as long as the benchmark runs; frames between fights are not timed.

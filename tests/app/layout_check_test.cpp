@@ -1198,6 +1198,8 @@ TEST_F(LayoutFightTest, ReadsTheFightersBarsTheBoardsLinesKeptOff) {
   StartUi();
   Play();
   ShowTheHeldFight();
+  // The camera comes to rest first: the lines don't follow the hero as it comes, where no bar comes onto them.
+  StepSeconds(1);
   const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
   ASSERT_TRUE(board);
   board->SetEnable(true);

@@ -60,6 +60,13 @@ class CommonDialogs : public testing::Test {
   static void Wait(float seconds) {
     for (const float end = Time::RealNow() + seconds; Time::RealNow() < end;) StepFrames();
   }
+  /// A window over the town, as the page is without its backdrop.
+  static UIHolder& BareWindow() {
+    UIHolder& page = OpenPanel(UIPanelType::Test);
+    for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+    page.Object().GetComponent<gui::Image>()->SetEnabled(false);
+    return page;
+  }
 };
 
 TEST_F(CommonDialogs, TheCodeChoosesBetweenTipAndNotice) {
@@ -161,10 +168,7 @@ TEST_F(CommonDialogs, TheUnlockLinesKeepOffTheHerosBarsAndARibbonRightBelowThem)
     bars.push_back(NoticePlaces::OnScreen(bar->Object()));
   }
   ASSERT_EQ(bars.size(), 2u) << "the health bar, and the experience bar on the hero's card";
-  // A window over the town, as the page is without its backdrop.
-  UIHolder& page = OpenPanel(UIPanelType::Test);
-  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
-  page.Object().GetComponent<gui::Image>()->SetEnabled(false);
+  UIHolder& page = BareWindow();
   const auto put = [&](gui::RectTransform& rect, Vec2 center) {
     rect.SetAnchoredPosition(rect.AnchoredPosition() + center - NoticePlaces::OnScreen(rect.Object()).Center());
   };
@@ -202,9 +206,7 @@ TEST_F(CommonDialogs, TheUnlockLinesKeepOffTheHerosBarsAndARibbonRightBelowThem)
 // A value bar in a window, as the wish bar, is read as the window's words are: the unlock line moves off one that
 // comes where it stands.
 TEST_F(CommonDialogs, TheUnlockLinesKeepOffAWindowsValueBar) {
-  UIHolder& page = OpenPanel(UIPanelType::Test);
-  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
-  page.Object().GetComponent<gui::Image>()->SetEnabled(false);
+  UIHolder& page = BareWindow();
   const auto board = UIHudText_CacheTwo::Instance();
   board->SetEnable(true);
   board->Show("Unlocked: Forge!");
@@ -219,6 +221,45 @@ TEST_F(CommonDialogs, TheUnlockLinesKeepOffAWindowsValueBar) {
   const Rect bar = NoticePlaces::OnScreen(gauge->Object());
   ASSERT_FALSE(bar.Intersection(rest).IsEmpty());
   EXPECT_TRUE(NoticePlaces::OnScreen(line).Intersection(bar).IsEmpty());
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
+// The lines are placed again once the screen or where they rest has changed, not at each frame: neither while they
+// stand moved off a window's words, where their rest, read back from where they stand, rounds a little differently
+// from one frame to the next (the board off the canvas's whole units shows it), nor for a change that leaves what
+// they keep off as it was, as a word's colour.
+TEST_F(CommonDialogs, TheLinesArePlacedAgainOnlyOnceWhatTheyKeepOffChanges) {
+  UIHolder& page = BareWindow();
+  const auto board = UIHudText_CacheTwo::Instance();
+  board->SetEnable(true);
+  const auto lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  gui::RectTransform& boardRect = *board->GetComponent<gui::RectTransform>();
+  boardRect.SetAnchoredPosition(boardRect.AnchoredPosition() + Vec2(0.37f, 0.61f));
+  board->Show("Unlocked: Guild!");
+  board->Show("Unlocked: Arena!");
+  StepFrames(3);
+  const Rect rest = NoticePlaces::OnScreen(lines.at(0)->Object());
+  const auto row = gui::CreateRect("Row", &page.Object());
+  gui::Text& words = *row->Object().AddComponent<gui::Text>();
+  words.SetText("Hold a tech to see what it does; tap it to unlock or raise it.");
+  row->SetSize({words.PreferredWidth(), words.PreferredHeight()});
+  row->SetAnchoredPosition(row->AnchoredPosition() + Vec2(0.3f, rest.Center().y + 7.7f) -
+                           NoticePlaces::OnScreen(row->Object()).Center());
+  StepFrames(3);
+  const Rect moved = NoticePlaces::OnScreen(lines.at(0)->Object());
+  ASSERT_TRUE(moved.Intersection(NoticePlaces::OnScreen(row->Object())).IsEmpty());
+  ASSERT_NE(moved, rest);
+  const std::uint64_t placed = board->Placings();
+  for (int frame = 0; frame < 30; ++frame) {
+    words.SetColor(frame % 2 == 0 ? Color{1, 0.8f, 0.3f, 1} : Color{1, 1, 1, 1});
+    StepFrames(1);
+  }
+  EXPECT_EQ(board->Placings(), placed);
+  EXPECT_EQ(NoticePlaces::OnScreen(lines.at(0)->Object()), moved);
+  // What they keep off moves: they are placed once for it.
+  row->SetAnchoredPosition(row->AnchoredPosition() + Vec2(0, -40));
+  StepFrames(3);
+  EXPECT_EQ(board->Placings(), placed + 1);
   UIHub::CloseUI(UIPanelType::Test);
 }
 

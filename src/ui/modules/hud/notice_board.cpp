@@ -26,6 +26,19 @@ namespace {
 constexpr std::uint32_t kLineMilliseconds = 3000;
 constexpr float kLineHeight = 36;
 constexpr float kLinePadding = 36;
+
+/// A box's rest is read back from where it stands less how far it was moved, which rounds differently at each place:
+/// within so many units it rests where it did, else the lines moved off the page's words were placed again at each
+/// frame.
+constexpr float kRestSlack = 0.01f;
+
+bool SameRests(const std::vector<Rect>& rests, const std::vector<Rect>& placed) {
+  const auto near = [](const Rect& a, const Rect& b) {
+    const Vec2 apart = glm::max(glm::abs(a.min - b.min), glm::abs(a.max - b.max));
+    return apart.x <= kRestSlack && apart.y <= kRestSlack;
+  };
+  return std::ranges::equal(rests, placed, near);
+}
 }  // namespace
 
 TAVU_REFLECT(HudNotifyer, Component, go);
@@ -122,9 +135,10 @@ void UIHudText_CacheTwo::Place() {
   for (const NoticePlaces::Movable* line : lines) lineRests_.push_back(line->Rest());
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed. The
   // lines keep off the fighters' health bars as they stand then: following them at each frame would move the lines
-  // whenever the hero walks.
-  if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_ || turn_ != placedTurn_ ||
-      comingUp_ != placedComingUp_) {
+  // whenever the hero walks. One that has come onto a line since moves it off.
+  if (screen.version != placedOn_ || !SameRests(rests_, placedRests_) || !SameRests(lineRests_, placedLineRests_) ||
+      turn_ != placedTurn_ || comingUp_ != placedComingUp_ || BarCameOnto(lines, screen.area)) {
+    ++placings_;
     const std::optional<Vec2> turn = turn_;
     PlaceOn(screen, values, lines.empty());
     const auto meets = [&](std::size_t box) {
@@ -160,6 +174,25 @@ void UIHudText_CacheTwo::Place() {
     waiting_[shown[line]] = true;
     notifyList_[shown[line]]->Hold();
   }
+}
+
+bool UIHudText_CacheTwo::BarCameOnto(const std::vector<NoticePlaces::Movable*>& lines, const Rect& area) {
+  if (lines.empty()) return false;
+  bars_.area = area;
+  bars_.writing.clear();
+  NoticePlaces::AddFightersBars(bars_);
+  const auto meets = [&](const std::vector<NoticePlaces::Writing>& writing) {
+    for (const NoticePlaces::Movable* line : lines) {
+      const Rect rest = line->Rest();
+      const Rect at{rest.min + line->Moved(), rest.max + line->Moved()};
+      for (const NoticePlaces::Writing& bar : writing) {
+        if (bar.fighter && !at.Intersection(bar.ink).IsEmpty()) return true;
+      }
+    }
+    return false;
+  };
+  // A line that stood over a bar when placed had no better place: it is not placed again for it.
+  return meets(bars_.writing) && !meets(fought_.writing);
 }
 
 void UIHudText_CacheTwo::PlaceOn(const NoticePlaces::Screen& screen, std::size_t values, bool linesHidden) {

@@ -60,6 +60,9 @@ class UIHudText_CacheTwo : public Component {
   /// Where the fighters' health bars stood when the lines were last placed, which the notices placed with them keep
   /// off: none while no line shows.
   std::vector<Rect> FightersBars() const;
+  /// How many times it has found the notices' places: once for each change of what it reads of the screen or of where
+  /// they rest, and for a fighter's health bar that comes onto a line.
+  std::uint64_t Placings() const { return placings_; }
 
  private:
   void OnCreated() override;
@@ -72,6 +75,9 @@ class UIHudText_CacheTwo : public Component {
   /// Finds the places of the tips resting at `rests_`, the first `values` of them boxes of values, and of the lines at
   /// `lineRests_` (none if they are hidden) on the screen, into `moves_`.
   void PlaceOn(const NoticePlaces::Screen& screen, std::size_t values, bool linesHidden);
+  /// A fighter's health bar stands over one of the lines where they stand now, and stood over none when they were
+  /// placed.
+  bool BarCameOnto(const std::vector<NoticePlaces::Movable*>& lines, const Rect& area);
   void CompleteNotify();
   void CheckQueue();
 
@@ -94,8 +100,11 @@ class UIHudText_CacheTwo : public Component {
   std::optional<Vec2> turn_, placedTurn_;
   /// The screen the lines were last placed on, with the fighters' health bars.
   NoticePlaces::Screen fought_;
+  /// Where the fighters' health bars stand now, kept for its list's memory.
+  NoticePlaces::Screen bars_;
   /// Where what may come up stands, which the boxes of values keep off where they can: now, and when last placed.
   std::vector<Rect> comingUp_, placedComingUp_;
+  std::uint64_t placings_ = 0;
 };
 
 }  // namespace tavu

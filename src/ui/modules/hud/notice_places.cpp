@@ -835,6 +835,11 @@ void Assemble(const SceneObject& root, const Parts& parts, Screen& screen, std::
   }
 }
 
+bool SameReading(const Screen& a, const Screen& b) {
+  return a.area == b.area && a.writing == b.writing && a.linesBand == b.linesBand && a.rooms == b.rooms &&
+         a.paged == b.paged && a.column == b.column && a.window == b.window;
+}
+
 /// What to read again, if anything, for the screen to be as a whole read would find it.
 enum class Stale { Nothing, Titles, Whole };
 
@@ -877,7 +882,7 @@ const Screen& Read() {
   static const Screen none;
   static Basis basis;
   static Parts parts;
-  static Screen screen;
+  static Screen screen, next;
   static std::vector<Writing> spare;
   static std::uint64_t reads = 0, wholeReads = 0;
   const SceneObject* root = Root();
@@ -891,10 +896,15 @@ const Screen& Read() {
     Reader(*root, basis, parts).ReadWhole();
     ++wholeReads;
   }
+  // What the engine counts as changed need not change what a notice keeps off, as a gauge's fill or a skill's cooldown
+  // mask: the version moves only with what was read, so that the notices aren't placed again for it.
   if (stale != Stale::Nothing) {
-    Assemble(*root, parts, screen, spare);
-    screen.version = ++reads;
-    screen.whole = wholeReads;
+    Assemble(*root, parts, next, spare);
+    if (!SameReading(next, screen)) {
+      std::swap(screen, next);
+      screen.version = ++reads;
+      screen.whole = wholeReads;
+    }
   }
   return screen;
 }

@@ -160,7 +160,8 @@ struct Screen {
   /// Where a dialog is on top of its dimmed screen, its window's frame: a one-line tip further from it than it is tall
   /// stands apart from the window it speaks of, as one beside a page does.
   std::optional<Rect> window;
-  /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
+  /// Which read this is: another only once what it reads has changed, not for every change that the engine counts. 0
+  /// before the interface exists.
   std::uint64_t version = 0;
   /// Which whole read it comes from: the same while only the town's titles move and are read again alone.
   std::uint64_t whole = 0;
