@@ -173,5 +173,44 @@ TEST_F(GuildBattleTemple, TheLogSaysNoOtherFightCameOnlyWhereItsRowsLeaveRoom) {
   }
 }
 
+TEST_F(GuildBattleTemple, TheFightersBoardSaysWhoJoinsItInTheMiddleOfTheRoomItsRowsLeave) {
+  constexpr int SelectTab = 2, Con_Rank2 = 7, Con_Joining = 15, kGuildFightersTab = 1;
+  UIHolder& board = OpenPanel(UIPanelType::GvgRankMain);
+  AwaitReplies();
+  for (const int fighters : {1, 3, 5, 6}) {
+    std::string rows;
+    for (int place = 1; place <= fighters; ++place) {
+      rows += fmt::format(
+          R"({}{{"id": {}, "order": {}, "character_id": {}, "name": "Aria", "avatar_url": "Icon_Avatar_1_3", "guild_id": 100001, "guild_icon": "Icon_Avatar_1_3"}})",
+          place > 1 ? "," : "", place, place, place);
+    }
+    server_.Answer({{"lb_guild_battle_member_info", "[" + rows + "]"}});
+    board.CallEvent(SelectTab, {.kind = Btn_EvtTyp::NormalClick, .index = kGuildFightersTab});
+    AwaitReplies();
+    StepFrames(2);
+    std::vector<Rect> cells;
+    for (const Ref<UIBinder>& cell : UIHub::GetBinders<UIBinder>(UIPanelType::Itemgonghui2)) {
+      const Handle<UIHolder> view = cell->Holder();
+      if (view && view->Object().ActiveInHierarchy()) cells.push_back(OnScreen(view->Object()));
+    }
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(fighters));
+    // Down the screen is up in its units: the rows' foot is the lowest bottom edge.
+    const float foot = std::ranges::min(cells, {}, [](const Rect& cell) { return cell.At({0, 0}).y; }).At({0, 0}).y;
+    const Rect box = OnScreen(*board.GetObj(Con_Rank2));
+    const Handle<SceneObject> joining = board.GetObj(Con_Joining);
+    ASSERT_TRUE(joining);
+    if (!joining->ActiveInHierarchy()) {
+      EXPECT_GE(fighters, 5) << "a few fighters leave it room";
+      continue;
+    }
+    const Rect note = OnScreen(*joining);
+    const float above = foot - note.At({0, 1}).y, below = note.At({0, 0}).y - box.At({0, 0}).y;
+    EXPECT_GE(above, 0) << fighters << " fighters: over the last row";
+    EXPECT_NEAR(above, below - 8, 1) << fighters
+                                     << " fighters: in the middle of the room under the rows, within the "
+                                        "box's padding";
+  }
+}
+
 }  // namespace
 }  // namespace tavu

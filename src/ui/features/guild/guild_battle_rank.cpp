@@ -19,6 +19,7 @@
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/guild/guild_battle_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -30,8 +31,6 @@ using enum GuildBattleRules::Board;
 constexpr MessageId kTitle{212900}, kTempleTabName{9322}, kGuildTabName{9323}, kAllTabName{9324};
 constexpr MessageId kAwardDescription{9325}, kJoinReward{212904};
 constexpr MessageId kVacant{212903};
-/// A fighter's row and the gap under it, and the fighters' box's padding, as the template has them.
-constexpr float kFighterRow = 116 + 6, kFightersPadding = 8;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 std::string PlaceBadge(int place) { return "UI_Icon_Ranking_No" + ToText(place); }
@@ -137,15 +136,23 @@ class UIBinderGvgRankMain final : public ClosableBinder {
   }
 
   /// The window keeps its height across the tabs, so the room under a few rows shows the board's cup and says who
-  /// joins it, in the middle of that room; the word of an empty board stands alone.
+  /// joins it, in the middle of that room; the word of an empty board stands alone. The list measures its rows, as
+  /// its template lays them, so the room follows the template.
   void ShowJoining(std::size_t count) const {
     const Handle<gui::RectTransform> box = GetRect(Con_Rank2), joining = GetRect(Con_Joining);
-    if (!box || !joining) return;
-    const float rows = kFighterRow * static_cast<float>(count);
-    const float room = box->Height() - 2 * kFightersPadding - rows;
-    const bool shown = count > 0 && room >= joining->Height();
+    const Handle<SceneObject> list = GetObj(Lst_RankList2);
+    const Handle<ListBase> fighters = list ? list->GetComponent<ListBase>() : nullptr;
+    const Handle<gui::RectTransform> view =
+        fighters && fighters->scrollView ? fighters->scrollView->GetComponent<gui::RectTransform>() : nullptr;
+    if (!box || !joining || !view) return;
+    const int lines = static_cast<int>(count);
+    const float rows = fighters->LinesLength(lines);
+    const float room = fighters->RoomBeyondLines(lines, fighters->LinesLength(1));
+    const bool shown = lines > 0 && room >= joining->Height();
     onUpdateState_ShowOrHide(Con_Joining, shown);
-    if (shown) onUpdatePos(Con_Joining, {0, -(rows + (room - joining->Height()) / 2)});
+    // The view stands in the box's middle, within its padding, and the rows start at the view's margin.
+    const float top = (box->Height() - view->Height()) / 2 + fighters->offsetEdge.y;
+    if (shown) onUpdatePos(Con_Joining, {0, -(top + rows + (room - joining->Height()) / 2)});
   }
 };
 
