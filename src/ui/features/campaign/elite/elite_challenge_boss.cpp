@@ -8,6 +8,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
 #include "game/modes/game_mode_elite_fight.h"
@@ -45,10 +46,14 @@ enum Slot {
   Txt_Title = 18,
   Txt_ChallengeLstTitle = 19,
   Txt_StageName = 20,
+  // The word under a few pets, in the room their box leaves.
+  Con_RosterNote = 22,
 };
 enum Event { Close_EliteChallengeBoss = 1, FightStart_EliteChallengeBoss = 2 };
 // As many pets as a line of the roster holds, as its template lays it out.
 constexpr int kRosterColumns = 5;
+// Between the roster's pets and the word under them.
+constexpr float kRosterNoteGap = 16;
 
 constexpr MessageId kTitle{13048};
 constexpr MessageId kEasy{3109};
@@ -207,13 +212,16 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
   }
 
   /// A roster of fewer pets than a line holds spreads them over the line, and a roster shorter than its box stands
-  /// in its middle, where one pet stood in the top corner of a box as tall as the room down to the band.
+  /// in its middle, where one pet stood in the top corner of a box as tall as the room down to the band; where the
+  /// box has room under them, the word that more will stand there stands with them.
   void my_pet(const std::vector<Ref<pet_info>>& pets) {
     if (const Handle<ListBase> roster = Roster()) {
       roster->columns = std::clamp(static_cast<int>(pets.size()), 1, kRosterColumns);
       roster->offsetEdge.y = 0;
     }
     petLines = (static_cast<int>(pets.size()) + kRosterColumns - 1) / kRosterColumns;
+    // A player who has every kind gains no other.
+    moreToGain = static_cast<int>(pets.size()) < PrototypeStorage::Instance().dict_pet_config.Count();
     onUpdateLst(Lst_Pet, pets);
   }
 
@@ -221,7 +229,15 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
     const Handle<ListBase> roster = slot == Lst_Pet ? Roster() : nullptr;
     if (!roster || roster->itemHeight <= 0 || petLines <= 0) return;
     roster->offsetEdge.y = 0;
-    roster->offsetEdge.y = std::max(0.0f, roster->RoomBeyondLines(petLines, roster->itemHeight) / 2);
+    const float room = roster->RoomBeyondLines(petLines, roster->itemHeight);
+    const Handle<gui::RectTransform> note = GetRect(Con_RosterNote);
+    const float noteRoom = note ? note->Height() + kRosterNoteGap : 0;
+    const bool withNote = moreToGain && note && room >= noteRoom + 2 * kRosterNoteGap;
+    roster->offsetEdge.y = std::max(0.0f, (withNote ? room - noteRoom : room) / 2);
+    onUpdateState_ShowOrHide(Con_RosterNote, withNote);
+    if (withNote) {
+      onUpdatePos(Con_RosterNote, {0, -(roster->offsetEdge.y + roster->LinesLength(petLines) + kRosterNoteGap)});
+    }
     // Sizes and places its lines again at the new margin.
     roster->SetItemHeight(roster->itemHeight);
   }
@@ -232,6 +248,7 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
   }
 
   int petLines = 0;
+  bool moreToGain = false;
 
   Ref<stage_config> stage;
   Ref<elite_stage_config> elite_stage;
