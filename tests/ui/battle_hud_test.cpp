@@ -2002,6 +2002,72 @@ TEST_F(BattleScreenTest, SkillNamesKeepOffTheOtherFightersBars) {
   }
 }
 
+// "Pounce", put up clear beside the hero's health bar, came over the bar's right end as the camera followed the hero
+// on and the fight slid under the bar, which stands still on the screen with the hero. A name keeps off the hero's bars
+// that come onto it so, or that the hero or the name's caster carry onto it.
+TEST_F(BattleScreenTest, ASkillsNameKeepsOffTheHerosBarsThatComeOntoIt) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Hero().UpdateHealthBar();
+  Transform& view = Camera::Main()->GetTransform();
+  Vec3 toCamera = view.Position() - Hero().Position();
+  toCamera = glm::normalize(Vec3{toCamera.x, 0, toCamera.z});
+  const Vec3 right = glm::normalize(Vec3{view.Right().x, 0, view.Right().z});
+  const Vec3 start = Hero().Position(), from = view.Position();
+  const ScopeExit back([&] {
+    view.SetPosition(from);
+    Hero().SetPosition(start);
+  });
+  enum class Moves { CameraAndHero, Hero, Pet };
+  struct Case {
+    std::string_view what;
+    Moves moves;
+  };
+  for (const Case& c : {Case{"the camera following the hero on past the pet", Moves::CameraAndHero},
+                        Case{"the hero stepping towards the pet", Moves::Hero},
+                        Case{"the pet stepping towards the hero", Moves::Pet}}) {
+    for (const float ahead : {0.6f, 1.2f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", the pet " << ahead << " m ahead");
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      view.SetPosition(from);
+      Hero().SetPosition(start);
+      pet_->SetPosition(start + toCamera * ahead);
+      StepFrames();
+      const Handle<UIFloatNumber> name = PutUpName(petSkill_);
+      ASSERT_TRUE(name);
+      StepFrames();
+      const Handle<Component> bar = Hero().OwnerActor->HealthBar().As<Component>();
+      ASSERT_TRUE(BarOnScreen(bar));
+      // The fight slides across the screen from the name's side towards the bar's, or the two come together.
+      const float side = LettersOnScreen(*name).Center().x > BarOnScreen(bar)->Center().x ? 1.0f : -1.0f;
+      const Vec3 step = right * (side * 0.06f);
+      int shown = 0;
+      for (int frame = 0; frame < 60 && name->InSight(); ++frame) {
+        if (frame < 25) {
+          if (c.moves == Moves::Pet) {
+            pet_->SetPosition(pet_->Position() - step);
+          } else {
+            Hero().SetPosition(Hero().Position() + step);
+          }
+          if (c.moves == Moves::CameraAndHero) view.SetPosition(view.Position() + step);
+        }
+        StepFrames();
+        const std::optional<Rect> kept = BarOnScreen(bar);
+        ASSERT_TRUE(kept);
+        if (!Posed(*name) || name->floatText->GetColor().a <= 0) continue;
+        ++shown;
+        const Rect letters = LettersOnScreen(*name);
+        ASSERT_FALSE(Meet(letters, *kept))
+            << "frame " << frame << ": letters from " << letters.min.x << ", " << letters.min.y << " to "
+            << letters.max.x << ", " << letters.max.y << ", the bar from " << kept->min.x << ", " << kept->min.y
+            << " to " << kept->max.x << ", " << kept->max.y;
+      }
+      EXPECT_GT(shown, 20);
+    }
+  }
+}
+
 // A number over a boss stood right against its bar's count of sections left, beside the bar's end, and read as "75x2".
 // Numbers keep a space from the count, as they do from the bar.
 TEST_F(BattleScreenTest, NumbersKeepClearOfABossBarsCount) {
@@ -2890,7 +2956,8 @@ TEST_F(BattleScreenTest, OfTwoSkillNamesThatComeTogetherTheEarlierIsHidden) {
     ASSERT_NO_FATAL_FAILURE(AwaitNoTexts());
     // Beside the hero, far enough for the two names to stand apart; then towards it, until the pet's name stands
     // where the hero's does.
-    const Vec2 beside = hero + Vec2(220, 0);
+    // Behind it, so that the pet's name comes onto the hero's from above the hero's bars, which it would step off.
+    const Vec2 beside = hero + Vec2(220, 160);
     const Vec3 start = Under(beside, pet_->Position().y);
     pet_->SetPosition(start);
     StepFrames();

@@ -829,6 +829,7 @@ void BattleHUDManager::KeepNumbersClear() {
     if (std::ranges::none_of(bannersSeen_, within)) arrived.push_back(banner);
   }
   bannersSeen_.assign(banners.begin(), banners.end());
+  KeepNamesOffHeroBars();
   if (arrived.empty() && bars.empty() && barsWalked.empty()) return;
   static std::vector<Rect> met;
   // Another fighter's bars count only where they come onto a number placed clear: in a crowded fight they walk over
@@ -857,6 +858,27 @@ void BattleHUDManager::KeepNumbersClear() {
   for (const Handle<UIFloatNumber>& name : names) {
     name->KeepNear();
     PlaceName(*name);
+  }
+}
+
+void BattleHUDManager::KeepNamesOffHeroBars() {
+  const Handle<Camera> camera = Camera::Main();
+  const Ref<Character> hero = PlayerInBattle();
+  if (!camera || !hero || !hero->OwnerActor) return;
+  static std::vector<Rect> heroBars;
+  heroBars.clear();
+  ForEachBarOf(*hero, [&](const Character&, Handle<Component> bar) { AddBar(*camera, bar, heroBars); });
+  static std::vector<Handle<UIFloatNumber>> names;
+  names.clear();
+  const int heroId = hero->OwnerActor->Object().Id();
+  for (const Handle<UIFloatNumber>& text : shownTexts_) {
+    if (text->ShowsSkillName() && text->CasterId() != heroId && text->ComesOnto(heroBars)) names.push_back(text);
+  }
+  for (const Handle<UIFloatNumber>& name : names) {
+    name->KeepNear();
+    PlaceName(*name);
+    // Where no place keeps off them, it stays: placed again at every frame, it would jump about.
+    name->ComesOnto(heroBars);
   }
 }
 

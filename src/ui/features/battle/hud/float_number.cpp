@@ -364,6 +364,7 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   keptRise_.reset();
   mostLift_.reset();
   placedAt_.reset();
+  onHeroBars_ = false;
   glide_ = Vec2(0);
   Offset(0, 0);
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
@@ -1242,6 +1243,11 @@ bool UIFloatNumber::RunsInto(const std::vector<Rect>& drawn, std::span<const std
   return std::ranges::any_of(drawn, meets) || std::ranges::any_of(near, [&](const std::pair<Rect, Rect>& bar) {
            return meets(bar.first) && !meets(bar.second);
          });
+}
+
+bool UIFloatNumber::ComesOnto(const std::vector<Rect>& bars) {
+  const bool on = RunsInto(bars);
+  return !std::exchange(onHeroBars_, on) && on;
 }
 
 std::optional<Rect> UIFloatNumber::RoughlyOnScreen(const Camera& camera) const {

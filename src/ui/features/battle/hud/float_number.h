@@ -73,6 +73,8 @@ class UIFloatNumber final : public Component {
   /// now and where it stood before its fighter walked: one its letters already met there was weighed when they were
   /// placed.
   bool RunsInto(const std::vector<Rect>& drawn, std::span<const std::pair<Rect, Rect>> moved = {}) const;
+  /// Whether the letters of a name run into `bars` (the screen's pixels, y up) and did not when last asked.
+  bool ComesOnto(const std::vector<Rect>& bars);
   /// Where a number's or a word's letters stand on the screen, in pixels, y up, from now to the end of its rise, at
   /// most: what a speech bubble keeps clear of where it has room. None for a name, or where it stands behind the
   /// camera.
@@ -243,6 +245,8 @@ class UIFloatNumber final : public Component {
   Ref<const AnimationClip> clip_;
   /// Placed clear of everything it would run into.
   bool placedClear_ = false;
+  /// A name ran into the hero's bars when last asked.
+  bool onHeroBars_ = false;
   /// Whether it waits for a place, unseen, and since when, in game seconds.
   bool waiting_ = false;
   std::optional<float> waitingSince_;
