@@ -9,6 +9,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/actors/actor.h"
@@ -696,6 +697,22 @@ class NoticeFightersTest : public CampaignTest {
     Play();
     ShowTheHeldFight();
   }
+  /// Where the box of what a raise to level 60 brought stands once it has faded in, closed again after; empty if it
+  /// never showed.
+  static Rect ALevelsBox() {
+    UIHudText_ValsChangeTip::Instance().isEnable = true;
+    if (const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance()) board->SetEnable(true);
+    const TipPairs pairs{{"Power", "+5251"},      {"Health", "+5310"}, {"Attack", "+708"},
+                         {"Spell Power", "+354"}, {"Armour", "+236"},  {"Magic Defence", "+177"}};
+    UIHudText_ValsChangeTip::Instance().Show(pairs, "Font_City_RWSJ", 1);
+    StepSeconds(1.5f);
+    const std::vector<Handle<UIHolder>> tips = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
+    if (tips.empty() || !tips.front()->GetObj(1)->ActiveInHierarchy()) return Rect{};
+    const Rect box = NoticePlaces::OnScreen(*tips.front()->GetObj(1));
+    UIHub::CloseUI(UIPanelType::Tip_ValsChange);
+    StepSeconds(0.5f);
+    return box;
+  }
 };
 
 // On a tall phone, in a fight, after a level that opens two systems, the board's two lines stood right under the box of
@@ -741,22 +758,8 @@ TEST_F(NoticeFightersTest, TheBoxOfALevelsValuesKeepsOffTheHiddenComboCounterWhe
   std::vector<Rect> counter;
   NoticePlaces::AddComingUp(NoticePlaces::Read(), counter);
   ASSERT_EQ(counter.size(), 1u);
-  UIHudText_ValsChangeTip::Instance().isEnable = true;
-  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
-  ASSERT_TRUE(board);
-  board->SetEnable(true);
-  const TipPairs pairs{{"Power", "+5251"},      {"Health", "+5310"}, {"Attack", "+708"},
-                       {"Spell Power", "+354"}, {"Armour", "+236"},  {"Magic Defence", "+177"}};
-  const auto shown = [&] {
-    UIHudText_ValsChangeTip::Instance().Show(pairs, "Font_City_RWSJ", 1);
-    StepSeconds(1.5f);
-    const std::vector<Handle<UIHolder>> tips = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
-    if (tips.empty() || !tips.front()->GetObj(1)->ActiveInHierarchy()) return Rect{};
-    const Rect box = NoticePlaces::OnScreen(*tips.front()->GetObj(1));
-    UIHub::CloseUI(UIPanelType::Tip_ValsChange);
-    StepSeconds(0.5f);
-    return box;
-  };
+  ASSERT_TRUE(UIHudText_CacheTwo::Instance());
+  const auto shown = [] { return ALevelsBox(); };
   const auto fight = std::exchange(NoticePlaces::addComingUp, nullptr);
   const ScopeExit restore([&] { NoticePlaces::addComingUp = fight; });
   const Rect alone = shown();
@@ -790,6 +793,42 @@ TEST_F(NoticeFightersTest, TheBoxOfALevelsValuesKeepsOffTheHiddenComboCounterWhe
   NoticePlaces::AddComingUp(NoticePlaces::Read(), comingUp);
   EXPECT_TRUE(comingUp.empty());
   EXPECT_EQ(shown(), underADialog) << print(underADialog);
+}
+
+// After a raise in a fight the box of what the level brought had no place clear of all, the stage's banner above it
+// and the chat's row below, and stood where the combo counter comes up; once the counter came up it kept standing over
+// its "2", whose part beside the box's last value read as one more digit. What has come up there is read at every
+// moment while it shows: the box keeps off its letters, though every place covers another fixed text.
+TEST_F(NoticeFightersTest, TheBoxOfALevelsValuesKeepsOffTheComboCounterOnceItHasComeUp) {
+  screen::SetDeviceSize(720, 1280);
+  ShowTheFight();
+  // Where it stands with no counter to come up.
+  const auto fight = std::exchange(NoticePlaces::addComingUp, nullptr);
+  const ScopeExit restore([&] { NoticePlaces::addComingUp = fight; });
+  const Rect alone = ALevelsBox();
+  ASSERT_FALSE(alone.IsEmpty());
+  // Rows of words right above and below where the box stands, and every 250 units beyond, across its column: every
+  // other place covers one.
+  SceneObject& battle = UIHub::GetHolders(UIPanelType::BattleMain).at(0)->Object();
+  const auto put = [&](const char* words, Vec2 at) {
+    const auto rect = gui::CreateRect("Words", &battle);
+    gui::Text& text = *rect->Object().AddComponent<gui::Text>();
+    text.SetText(words);
+    rect->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + at - NoticePlaces::OnScreen(rect->Object()).Center());
+    return NoticePlaces::OnScreen(rect->Object());
+  };
+  const Rect area = NoticePlaces::Read().area;
+  const char* row = "A row of words that runs across the whole of the fight";
+  for (float y = alone.max.y + 24; y < area.max.y; y += 250) ASSERT_GT(put(row, {0, y}).Width(), alone.Width());
+  for (float y = alone.min.y - 24; y > area.min.y; y -= 250) ASSERT_GT(put(row, {0, y}).Width(), alone.Width());
+  // The counter's run, come up under the box's lower right corner, where the fight says it comes up.
+  const Rect counter = put("2", {alone.max.x, alone.min.y + 24});
+  NoticePlaces::addComingUp = [&](std::vector<Rect>& drawn) { drawn.push_back(counter); };
+  const Rect placed = ALevelsBox();
+  ASSERT_FALSE(placed.IsEmpty());
+  EXPECT_FALSE(Meet(placed, counter)) << placed.min.x << ", " << placed.min.y << " to " << placed.max.x << ", "
+                                      << placed.max.y;
 }
 
 // Where the camera comes to show the hero and its bar under a line of the board after the line was placed, as the

@@ -124,11 +124,11 @@ void UIHudText_CacheTwo::Place() {
     }
     return;
   }
-  const NoticePlaces::Screen& screen = NoticePlaces::Read();
+  const NoticePlaces::Screen& read = NoticePlaces::Read();
   // The boxes of values stay for seconds: they keep off what comes up at the next hit, as the combo counter, where
-  // that leaves them clear of all else.
+  // that leaves them clear of all else; once it has come up, as off a figure (`ComeUp`).
   comingUp_.clear();
-  if (values > 0) NoticePlaces::AddComingUp(screen, comingUp_);
+  if (values > 0) NoticePlaces::AddComingUp(read, comingUp_);
   rests_.clear();
   lineRests_.clear();
   for (const NoticePlaces::Movable* tip : tips) rests_.push_back(tip->Rest());
@@ -136,19 +136,20 @@ void UIHudText_CacheTwo::Place() {
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed. The
   // lines keep off the fighters' health bars as they stand then: following them at each frame would move the lines
   // whenever the hero walks. One that has come onto a line since moves it off.
-  if (screen.version != placedOn_ || !SameRests(rests_, placedRests_) || !SameRests(lineRests_, placedLineRests_) ||
-      turn_ != placedTurn_ || comingUp_ != placedComingUp_ || BarCameOnto(lines, screen.area)) {
+  if (read.version != placedOn_ || !SameRests(rests_, placedRests_) || !SameRests(lineRests_, placedLineRests_) ||
+      turn_ != placedTurn_ || comingUp_ != placedComingUp_ || BarCameOnto(lines, read.area)) {
     ++placings_;
     const std::optional<Vec2> turn = turn_;
-    PlaceOn(screen, values, lines.empty());
+    const NoticePlaces::Screen& over = ComeUp(read);
+    PlaceOn(over, values, lines.empty());
     const auto meets = [&](std::size_t box) {
       const Rect there{rests_[box].min + moves_[box], rests_[box].max + moves_[box]};
       return std::ranges::any_of(comingUp_, [&](const Rect& ink) { return !there.Intersection(ink).IsEmpty(); });
     };
-    bool over = false;
-    for (std::size_t box = 0; box < values && !over; ++box) over = meets(box);
-    if (over) {
-      NoticePlaces::Screen withComingUp = screen;
+    bool met = false;
+    for (std::size_t box = 0; box < values && !met; ++box) met = meets(box);
+    if (met) {
+      NoticePlaces::Screen withComingUp = over;
       for (const Rect& ink : comingUp_) withComingUp.writing.push_back({.ink = ink, .comingUp = true});
       const auto plain = std::tuple(moves_, standing_, turn_, fought_);
       turn_ = turn;
@@ -161,7 +162,7 @@ void UIHudText_CacheTwo::Place() {
       // Where no place is clear of all, the boxes stand where they would without it, off the bars.
       if (!clear) std::tie(moves_, standing_, turn_, fought_) = plain;
     }
-    placedOn_ = screen.version;
+    placedOn_ = read.version;
     placedTurn_ = turn_;
     placedComingUp_ = comingUp_;
     std::swap(rests_, placedRests_);
@@ -193,6 +194,21 @@ bool UIHudText_CacheTwo::BarCameOnto(const std::vector<NoticePlaces::Movable*>& 
   };
   // A line that stood over a bar when placed had no better place: it is not placed again for it.
   return meets(bars_.writing) && !meets(fought_.writing);
+}
+
+const NoticePlaces::Screen& UIHudText_CacheTwo::ComeUp(const NoticePlaces::Screen& screen) {
+  const auto come = [&](const NoticePlaces::Writing& writing) {
+    if (writing.kind != NoticePlaces::Writing::Kind::Fixed || !writing.letters) return false;
+    const float area = writing.ink.Width() * writing.ink.Height();
+    return std::ranges::any_of(comingUp_, [&](const Rect& up) {
+      const Rect both = writing.ink.Intersection(up);
+      return !both.IsEmpty() && 2 * both.Width() * both.Height() > area;
+    });
+  };
+  if (!std::ranges::any_of(screen.writing, come)) return screen;
+  comeUp_ = screen;
+  for (NoticePlaces::Writing& writing : comeUp_.writing) writing.figure = writing.figure || come(writing);
+  return comeUp_;
 }
 
 void UIHudText_CacheTwo::PlaceOn(const NoticePlaces::Screen& screen, std::size_t values, bool linesHidden) {

@@ -78,6 +78,10 @@ class UIHudText_CacheTwo : public Component {
   /// A fighter's health bar stands over one of the lines where they stand now, and stood over none when they were
   /// placed.
   bool BarCameOnto(const std::vector<NoticePlaces::Movable*>& lines, const Rect& area);
+  /// The screen, where the letters that have come up where something comes up at any moment, as the combo counter's
+  /// run, are read as figures: a player reads them at every moment while they show, so a box of values covers them
+  /// only where every place covers a figure, as it covers the gold.
+  const NoticePlaces::Screen& ComeUp(const NoticePlaces::Screen& screen);
   void CompleteNotify();
   void CheckQueue();
 
@@ -104,6 +108,8 @@ class UIHudText_CacheTwo : public Component {
   NoticePlaces::Screen bars_;
   /// Where what may come up stands, which the boxes of values keep off where they can: now, and when last placed.
   std::vector<Rect> comingUp_, placedComingUp_;
+  /// The screen with what has come up there read as figures, kept for its lists' memory.
+  NoticePlaces::Screen comeUp_;
   std::uint64_t placings_ = 0;
 };
 
