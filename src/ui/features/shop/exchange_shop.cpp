@@ -20,6 +20,7 @@
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/shop/goods_note.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
@@ -67,6 +68,9 @@ enum Slot {
   Txt_ArenaLockName = 43,
   Txt_MazeLockName = 44,
   Txt_GuildLockName = 45,
+  /// When the quotas come back, in the room under the diamond goods.
+  Con_QuotasNote = 47,
+  Txt_QuotasNote = 48,
 };
 enum Event {
   Close_ExChangeShop = 1,
@@ -129,11 +133,14 @@ class UIBinderExChangeShop final : public ClosableBinder {
     ArenaTabIndex = MazeTabIndex = 0;
     lst = GoodsOfType(kDiamondGoods);
     onUpdateLst(Lst_Diamond, lst);
+    quotasNote_.Start(*this);
     petgoodslst = GoodsOfType(kPetGoods);
     onUpdateLst(Lst_Pet, petgoodslst);
     // The tab group answers with its tab's event, and so do the sub-tab groups that it shows.
     onUpdateGroupIdx(Tabs_Main, MainTabIndex);
   }
+
+  void OnUpdate() override { quotasNote_.Place(*this, static_cast<int>(lst.size())); }
 
   void CheckMainMenu(int index) {
     MainTabIndex = index;
@@ -230,6 +237,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
   int CostId = ENUM_CONDITION_DIAMOND;
   std::vector<Ref<shop_config>> lst;
   std::vector<Ref<shop_config>> petgoodslst;
+  GoodsNote quotasNote_{Lst_Diamond, Con_QuotasNote, Txt_QuotasNote};
   std::vector<Ref<guild_shop_config>> guildShopList;
 
  private:

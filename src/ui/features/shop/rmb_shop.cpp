@@ -20,6 +20,7 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/shop/goods_note.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
@@ -99,6 +100,9 @@ enum Slot {
   // The chests' tab's name over its lock, which reads as the tab's own.
   Txt_ChestLockName = 72,
   Txt_PricesTitle = 74,
+  /// When the quotas come back, in the room under the goods.
+  Con_QuotasNote = 99,
+  Txt_QuotasNote = 100,
 };
 /// A row of the day's prices; the first is the free exchanges', the others a run of paid ones each.
 struct PriceRow {
@@ -213,6 +217,8 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     onUpdateGroupIdx(Tabs_Shop, tab);
     SetTabIndex(tab);
   }
+
+  void OnUpdate() override { quotasNote_.Place(*this, static_cast<int>(lst.size())); }
 
   void OnEnd() override {
     _tabIndex = -1;
@@ -495,12 +501,14 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
 
  private:
   bool diamondSoldOut_ = false;
+  GoodsNote quotasNote_{Lst_Goods, Con_QuotasNote, Txt_QuotasNote};
   std::string day_;
 
   void InitUI_Prop() {
     lst = PrototypeStorage::Instance().dict_shop_config.FindAll(
         [](const shop_config& row) { return row.type == kGoodsType; });
     onUpdateLst(Lst_Goods, lst);
+    quotasNote_.Start(*this);
   }
 
   /// The price of the day's next draw of a kind into `text`; false once they are sold out.
