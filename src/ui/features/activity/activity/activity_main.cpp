@@ -130,6 +130,15 @@ enum Slot {
   Obj_ImgRoomUnder = 84,
   /// Under a picture with a button, the room of the button's label.
   Obj_ImgButtonRoom = 85,
+  /// The room that a page of a few rows leaves under them, and its note there: a faint picture and its words.
+  Obj_PageNoteRoom = 86,
+  Con_PageNote = 87,
+  Img_PageNote = 91,
+  Txt_PageNote = 92,
+  /// The note in a tall screen's room under a poster.
+  Con_PosterNote = 88,
+  Img_PosterNote = 89,
+  Txt_PosterNote = 90,
 };
 enum Event {
   CloseActivityMain = 1,
@@ -142,12 +151,13 @@ enum Event {
 
 // Every block that a display mode may show.
 constexpr std::array kContent{
-    Img_TitelBg,   Con_CoolDownAndDes, Con_MazeStarAndDes, Con_CatModeAndDes,
-    Con_OnlyDes,   Btn_ImgFunction,    Con_WebView,        Con_Img,
-    Con_TaskMode1, Con_TaskMode2,      Con_TaskMode3,      Con_TaskMode4,
-    Con_CatMode,   Con_Evening,        Con_TimeInterval,   Con_TaskMode5,
-    Con_TaskMode6, Con_TaskMode7,      Con_TaskMode8,      Txt_CurrentStatusTitle,
-    Con_TaskMode9, Obj_ImgRoomUnder,   Con_Pages,          Obj_ImgButtonRoom,
+    Img_TitelBg,      Con_CoolDownAndDes, Con_MazeStarAndDes, Con_CatModeAndDes,
+    Con_OnlyDes,      Btn_ImgFunction,    Con_WebView,        Con_Img,
+    Con_TaskMode1,    Con_TaskMode2,      Con_TaskMode3,      Con_TaskMode4,
+    Con_CatMode,      Con_Evening,        Con_TimeInterval,   Con_TaskMode5,
+    Con_TaskMode6,    Con_TaskMode7,      Con_TaskMode8,      Txt_CurrentStatusTitle,
+    Con_TaskMode9,    Obj_ImgRoomUnder,   Con_Pages,          Obj_ImgButtonRoom,
+    Obj_PageNoteRoom,
 };
 
 enum Mode {
@@ -194,6 +204,7 @@ constexpr MessageId kLotteryOwn{10795};
 constexpr MessageId kLotteryProgress{10796};
 constexpr MessageId kLotteryDraw{10797};
 constexpr MessageId kLotteryNeed{10798};
+constexpr MessageId kDailyRowsNote{215201}, kTimedRowsNote{215202}, kOtherTabsNote{215203};
 constexpr std::uint32_t kSettleDelay = 1500;
 constexpr std::string_view kSettleTimer = "DelayEnablelotteryStatus";
 
@@ -261,6 +272,8 @@ class UIBinderActivityMain final : public ClosableBinder {
   }
 
   void OnUpdate() override {
+    ShowNoteWhereItFits(Obj_PageNoteRoom, Con_PageNote, pageNote_, pageNoteShown_);
+    ShowNoteWhereItFits(Obj_ImgRoomUnder, Con_PosterNote, posterNote_, posterNoteShown_);
     if (!current_ || haveExpired_) return;
     DateTime target;
     if (current_->use_count_down == kFixedWithCountdown) {
@@ -316,8 +329,42 @@ class UIBinderActivityMain final : public ClosableBinder {
     shownBlocks_.emplace();
     ShowMode();
     std::set<int> shown = *std::exchange(shownBlocks_, std::nullopt);
-    if (!shown.contains(Con_Img)) shown.insert(Con_Pages);
+    const bool picture = shown.contains(Con_Img);
+    if (!picture) shown.insert(Con_Pages);
+    pageNote_ = picture ? std::string() : PageNote();
+    posterNote_ = picture ? PosterNote() : std::string();
+    if (!pageNote_.empty()) shown.insert(Obj_PageNoteRoom);
     for (const int slot : kContent) onUpdateState_ShowOrHide(slot, shown.contains(slot));
+    onUpdateTxt(Txt_PageNote, pageNote_);
+    onUpdateImg(Img_PageNote, current_->picurl);
+    onUpdateTxt(Txt_PosterNote, posterNote_);
+    onUpdateImg(Img_PosterNote, current_->picurl);
+  }
+
+  /// What a page of rows says under them: when daily rows come again, or that timed ones wait only until its end.
+  std::string PageNote() const {
+    if (quests_.empty()) return {};
+    if (current_->use_count_down == kFromCreation) return DataParserHelper::getMessage(kTimedRowsNote);
+    if (!std::ranges::all_of(quests_, [](const Ref<activity_quest_config>& quest) { return quest->is_daily > 0; }))
+      return {};
+    const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
+    return Replace(DataParserHelper::getMessage(kDailyRowsNote), "%time%", dayStarts);
+  }
+
+  /// Under a poster, how many other events the tabs hold.
+  std::string PosterNote() const {
+    const int others = static_cast<int>(activities_.size()) - 1;
+    return others > 0 ? Replace(DataParserHelper::getMessage(kOtherTabsNote), "%num%", ToText(others)) : "";
+  }
+
+  /// A note stands only where its room holds it whole, as a phone's short one under many rows doesn't.
+  void ShowNoteWhereItFits(int room, int note, const std::string& text, std::optional<bool>& shown) {
+    const Handle<gui::RectTransform> box = GetRect(room), words = GetRect(note);
+    const bool fits =
+        !text.empty() && box && words && box->Object().ActiveInHierarchy() && box->Height() >= words->Height();
+    if (shown == fits) return;
+    shown = fits;
+    onUpdateState_ShowOrHide(note, fits);
   }
 
   void ShowMode() {
@@ -775,6 +822,9 @@ class UIBinderActivityMain final : public ClosableBinder {
   Handle<SceneObject> webView_;
   /// The blocks of the mode being drawn, while it is.
   mutable std::optional<std::set<int>> shownBlocks_;
+  /// What each note says, empty where the page has none, and whether it shows, unknown until it is placed.
+  std::string pageNote_, posterNote_;
+  std::optional<bool> pageNoteShown_, posterNoteShown_;
 };
 
 /// A tab of the activity list, with its two red dots: new, and something to claim.
