@@ -1,5 +1,7 @@
 // PetStorage and ItemPet_InPetStorage: every pet that the character's level shows, owned or not, its pieces, and the
 // bonus that the own pets' big stars earn.
+#include <algorithm>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
@@ -14,7 +16,9 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
+#include "ui/features/pet/room_under_lines.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -37,6 +41,9 @@ class UIBinderPetStorage final : public ClosableBinder {
     Txt_MaxAtrr = 13,
     Txt_PetStarTitle = 14,
     Txt_AllOwned = 15,
+    // The own pets' box, and the word in the room that a few leave there.
+    Obj_OwnedBox = 16,
+    Txt_OwnedNote = 17,
   };
   enum Event { Close_PetStorage = 1, LookAttr_PetStorage = 2 };
 
@@ -62,6 +69,7 @@ class UIBinderPetStorage final : public ClosableBinder {
       return;
     }
     onUpdateLst(Lst_PetPiece, got);
+    if (!notGot.empty()) owned_ = static_cast<int>(got.size());
     onUpdateState_ShowOrHide(Lst_NotGetPet, !notGot.empty());
     // The box of the kinds still in pieces says why it is empty.
     onUpdateState_ShowOrHide(Txt_AllOwned, notGot.empty());
@@ -87,12 +95,25 @@ class UIBinderPetStorage final : public ClosableBinder {
     }
   }
 
+  // The box takes its height from the window, which may settle after the pets are given; a combine changes the
+  // cells in place, so the count holds while the window is open.
+  void OnUpdate() override {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_PetPiece);
+    const int columns = list ? std::max(list->LineColumns(), 1) : 1;
+    ownedNote_.Follow(*this, (owned_ + columns - 1) / columns);
+  }
+
   void LookAttr() { UIFeatureCommon::OpenFeature(UIPanelType::PetStarAttributeAward); }
 
   void OnBtnClose() override {
     TD::obj.Remove(PetKeys::kStorageOrder);
     Close();
   }
+
+ private:
+  // The own pets listed, while kinds are still in pieces to join them; none otherwise.
+  int owned_ = 0;
+  RoomUnderLines ownedNote_{.box = Obj_OwnedBox, .list = Lst_PetPiece, .note = Txt_OwnedNote};
 };
 
 /// The celebration follows any combine, also one made from a card while the storage is closed.
