@@ -10,6 +10,7 @@
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -18,6 +19,7 @@
 #include "game/rules/arena/arena_rules.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/costs.h"
+#include "game/rules/science/stamp_temple_rules.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -90,6 +92,8 @@ class UIBinderStampTemple final : public ClosableBinder {
     Fx_Star1_3 = 59,
     Txt_Current_Pos = 68,
     Txt_AwardHint = 69,
+    Box_Gift1 = 70,
+    Box_Gifts = 74,
   };
   enum Event {
     Close_StampTemple = 1,
@@ -164,12 +168,31 @@ class UIBinderStampTemple final : public ClosableBinder {
       onUpdateState_ShowOrHide(Img_Pro1CanGet + row, !received && progress >= last);
       onUpdateState_ShowOrHide(Img_Pro1NotReach + row, !received && progress < last);
     }
+    PlaceGifts();
     onUpdateTxt(Txt_Pro, ToText(progress) + "/" + ToText(last));
     // With no quest there is nothing to fill towards: the bar stays empty.
     onUpdateProgress(Pro_pro, last > 0 ? std::min(static_cast<float>(progress) / static_cast<float>(last), 1.0f) : 0.0f,
                      1.0f);
     InitStampTemplePro();
     UpdateCostAndLeftTime();
+  }
+
+  /// Stands each quest's gift over the bar where its count falls, as `Pro_pro` fills, so that the fill meets a gift
+  /// when its count is reached; a row with no quest shows no gift.
+  void PlaceGifts() {
+    std::vector<int> counts;
+    for (int n = 0; n < kRows && n < std::ssize(QuestList); ++n) counts.push_back(QuestList[n]->CompleteValue());
+    const Handle<gui::RectTransform> bar = GetRect(Box_Gifts);
+    const Handle<gui::RectTransform> gift = GetRect(Box_Gift1);
+    if (!bar || !gift || bar->Width() <= 0) return;
+    const std::vector<float> shares = UIFeatureStampTemple::GiftShares(counts, gift->Width() / bar->Width());
+    for (int n = 0; n < kRows; ++n) {
+      onUpdateState_ShowOrHide(Box_Gift1 + n, n < std::ssize(shares));
+      const Handle<gui::RectTransform> rect = GetRect(Box_Gift1 + n);
+      if (!rect || n >= std::ssize(shares)) continue;
+      rect->SetAnchors({shares[n], 0.5f}, {shares[n], 0.5f});
+      rect->SetAnchoredPosition({0, 0});
+    }
   }
 
   void InitStampTemplePro() {
