@@ -218,33 +218,48 @@ void ExpectWorldColour(Driver& driver, const Step& step) {
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
 
-/// What hides a picture of a shown one of the slot: an opaque frame drawn over most of what shows of it, such as a
-/// cover over a face; nothing when each one's pictures show, if only dimmed.
-std::optional<std::string> HiddenPicture(const Step& step) {
+/// What an opaque frame drawn after it lies over, of what a shown one of the slot draws: its pictures alone, or
+/// everything it draws with only what is not its own as covers; over more than `share` of what shows of the piece, or
+/// with no share over more than a unit's square of it. Nothing when none is.
+std::optional<std::string> OpaqueOver(const Step& step, bool picturesOnly, float share) {
   const std::vector<Handle<SceneObject>> slots = ShownSlots(step.Word(0), step.Word(1));
   if (slots.empty()) return "the slot is not shown";
   const std::vector<layout::Piece> pieces = layout::ReadScreen();
   for (const Handle<SceneObject>& slot : slots) {
     const auto under = [&](const layout::Piece& piece) { return std::ranges::count(piece.lineage, slot->Id()) > 0; };
     bool drawn = false;
-    for (const layout::Piece& picture : pieces) {
-      const Rect seen = layout::Visible(picture);
-      if (picture.kind != layout::Piece::Kind::Icon || !under(picture) || seen.IsEmpty()) continue;
+    for (const layout::Piece& piece : pieces) {
+      const Rect seen = layout::Visible(piece);
+      if ((picturesOnly && piece.kind != layout::Piece::Kind::Icon) || !under(piece) || seen.IsEmpty()) continue;
       drawn = true;
+      const float least = share > 0 ? AreaOf(seen) * share : 1;
       for (const layout::Piece& cover : pieces) {
-        if (cover.kind == layout::Piece::Kind::Frame && cover.shade >= NoticeRules::kOpaque &&
-            cover.order > picture.order && AreaOf(layout::Visible(cover).Intersection(seen)) > AreaOf(seen) / 2) {
-          return fmt::format("{} of {} lies under {} of {}", picture.slot, picture.panel, cover.slot, cover.panel);
+        if (cover.kind == layout::Piece::Kind::Frame && (picturesOnly || !under(cover)) &&
+            cover.shade >= NoticeRules::kOpaque && cover.order > piece.order &&
+            AreaOf(layout::Visible(cover).Intersection(seen)) > least) {
+          return fmt::format("{} of {} lies under {} of {}", piece.slot, piece.panel, cover.slot, cover.panel);
         }
       }
     }
-    if (!drawn) return "the slot draws no picture";
+    if (!drawn) return picturesOnly ? "the slot draws no picture" : "the slot draws nothing";
   }
   return std::nullopt;
 }
 
+/// What hides a picture of a shown one of the slot: an opaque frame drawn over most of what shows of it, such as a
+/// cover over a face; nothing when each one's pictures show, if only dimmed.
+std::optional<std::string> HiddenPicture(const Step& step) { return OpaqueOver(step, true, 0.5f); }
+
 void ExpectSeen(Driver& driver, const Step& step) {
   Await(driver, [&] { return !HiddenPicture(step); }, [&] { return *HiddenPicture(step); });
+}
+
+/// What lies over a shown one of the slot: an opaque frame of something else drawn after one of its words, pictures or
+/// frames and over part of it, as a page's title bar over a tip held beneath it; nothing when all of it is on top.
+std::optional<std::string> CoveredPiece(const Step& step) { return OpaqueOver(step, false, 0); }
+
+void ExpectOnTop(Driver& driver, const Step& step) {
+  Await(driver, [&] { return !CoveredPiece(step); }, [&] { return *CoveredPiece(step); });
 }
 
 /// The shown cells of the list in the panel's slot, by their place in it.
@@ -367,6 +382,7 @@ void AddDrawingCommands(CommandTable& commands) {
   commands.Add("expect-colour PANEL SLOT COLOUR [ITEM]", ExpectColour);
   commands.Add("expect-world-colour OBJECT COLOUR [X Y Z]", ExpectWorldColour);
   commands.Add("expect-seen PANEL SLOT", ExpectSeen);
+  commands.Add("expect-on-top PANEL SLOT", ExpectOnTop);
   commands.Add("expect-whole PANEL SLOT COUNT", ExpectWhole);
   commands.Add("expect-cell-gap PANEL SLOT ITEM ITEM UNITS [PART]", ExpectCellGap);
   commands.Add("expect-cells-apart PANEL SLOT", ExpectCellsApart);
