@@ -3700,6 +3700,67 @@ TEST_F(BattleScreenTest, ANumberCarriedAgainstANameByTheCameraStepsAsideAgain) {
   EXPECT_GT(together, 40);
 }
 
+// In a farming fight, "Pounce" stood over an "85" for the rest of both rises, the number put up where no place was
+// clear and so with none to step to; "Pounce" and "Gore" came over the hero's health bar as the camera followed the
+// hero and the fight slid under it. Through a fight, no skill name stands for more than a few frames over a number
+// or over the bars of the hero, whose name may pass over its own.
+TEST_F(BattleScreenTest, SkillNamesStayOffTheNumbersAndTheHerosBarsThroughAFight) {
+  StartUi();
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const auto shows = [](const UIFloatNumber& text) {
+    const Handle<gui::CanvasGroup> fade = text.GetComponentInChildren<gui::CanvasGroup>();
+    return text.InSight() && (fade ? fade->Alpha() : 1.0f) * text.floatText->GetColor().a > 0.1f;
+  };
+  // Frames in a row that each name has stood over a number, or over the hero's bars.
+  std::map<std::pair<int, int>, int> over;
+  std::map<int, int> onBars;
+  constexpr int kMostFrames = 4;
+  int names = 0;
+  for (int frame = 0; frame < 30 * 30; ++frame) {
+    StepFrames();
+    std::vector<Handle<UIFloatNumber>> shown;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (shows(*text)) shown.push_back(text);
+    }
+    const Ref<Character> hero = PlayerInBattle();
+    ASSERT_TRUE(hero);
+    // Asked for, the health bar would be put up.
+    Actor& actor = *hero->OwnerActor;
+    std::vector<Rect> bars;
+    for (const Handle<Component> bar : {actor.HasHealthBarAttached() ? actor.HealthBar().As<Component>() : nullptr,
+                                        actor.TakenSkillSingBar().As<Component>()}) {
+      if (const std::optional<Rect> drawn = BarOnScreen(bar)) bars.push_back(*drawn);
+    }
+    std::map<std::pair<int, int>, int> overNow;
+    std::map<int, int> onBarsNow;
+    for (const Handle<UIFloatNumber>& name : shown) {
+      if (!name->ShowsSkillName()) continue;
+      ++names;
+      const Rect letters = LettersOnScreen(*name);
+      const int id = name->Object().Id();
+      for (const Handle<UIFloatNumber>& number : shown) {
+        if (number->ShowsSkillName() || !Meet(letters, LettersOnScreen(*number))) continue;
+        const std::pair key{id, number->Object().Id()};
+        overNow[key] = over[key] + 1;
+        EXPECT_LE(overNow[key], kMostFrames)
+            << "frame " << frame << ": " << name->floatText->PlainText() << " over " << number->floatText->PlainText();
+      }
+      if (name->CasterId() == actor.Object().Id()) continue;
+      if (std::ranges::any_of(bars, [&](const Rect& bar) { return Meet(letters, bar); })) {
+        onBarsNow[id] = onBars[id] + 1;
+        EXPECT_LE(onBarsNow[id], kMostFrames)
+            << "frame " << frame << ": " << name->floatText->PlainText() << " over the hero's bars";
+      }
+    }
+    over.swap(overNow);
+    onBars.swap(onBarsNow);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(names, 300);
+}
+
 // Placed again off a name that the camera carried it against, a number whose clear place lay far across the screen,
 // past the blows stacked beside it, jumped there in one frame (200 pixels over the hero): it glides there instead.
 TEST_F(BattleScreenTest, ANumberPlacedAgainOffANameGlidesRatherThanJumps) {

@@ -884,6 +884,9 @@ void UIFloatNumber::LateUpdate() {
   if (showsSkillName_) PartFromNames(*camera);
   // Carried up against a name, "Pounce821" read as one word.
   if (showsSkillName_) BattleHUDManager::Instance().KeepNumbersOff(*this);
+  // Over an "85" that was put up where nothing was clear, "Pounce" stood for the rest of both rises and their fades:
+  // such a number has no place to step to.
+  if (showsSkillName_) PartFromNumbers();
 }
 
 void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
@@ -1172,6 +1175,19 @@ void UIFloatNumber::PartFromNames(const Camera& camera) {
     const float mine = Played(), age = other->Played();
     UIFloatNumber& earlier = mine > age || (mine == age && Object().Id() < other->Object().Id()) ? *this : *other;
     earlier.cut_ = true;
+    earlier.floatText->SetColor(earlier.floatText->GetColor().WithAlpha(0));
+  }
+}
+
+void UIFloatNumber::PartFromNumbers() {
+  for (const Handle<UIFloatNumber>& other : BattleHUDManager::Instance().ShownTexts()) {
+    if (cut_) return;
+    if (!other || other->showsSkillName_ || other->PlacedClear() || other->Waiting() ||
+        other->floatText->GetColor().a <= 0 || !other->AgainstName(*this)) {
+      continue;
+    }
+    UIFloatNumber& earlier = other->Played() >= Played() ? *other : *this;
+    if (&earlier == this) cut_ = true;
     earlier.floatText->SetColor(earlier.floatText->GetColor().WithAlpha(0));
   }
 }

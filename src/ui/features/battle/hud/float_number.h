@@ -159,6 +159,9 @@ class UIFloatNumber final : public Component {
   /// Whether a name's letters, shown, stand within a space of the rectangle (the screen's pixels, y up), as a placed
   /// name keeps off the combo counter's letters.
   bool Against(const Camera& camera, const Rect& kept) const;
+  /// Of its name and each number within a space of it that was put up where no place was clear, and so has none to
+  /// step to, hides the one put up first for the rest of its rise, as of two names.
+  void PartFromNumbers();
   /// Of its name and each other name that shows within a space of it, hides the one put up first for the rest of its
   /// rise.
   void PartFromNames(const Camera& camera);
