@@ -20,7 +20,7 @@
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/shop/goods_note.h"
+#include "ui/features/shop/room_note.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
@@ -133,7 +133,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
     ArenaTabIndex = MazeTabIndex = 0;
     lst = GoodsOfType(kDiamondGoods);
     onUpdateLst(Lst_Diamond, lst);
-    quotasNote_.Start(*this);
+    quotasNote_.Start(*this, QuotasNote());
     petgoodslst = GoodsOfType(kPetGoods);
     onUpdateLst(Lst_Pet, petgoodslst);
     // The tab group answers with its tab's event, and so do the sub-tab groups that it shows.
@@ -237,7 +237,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
   int CostId = ENUM_CONDITION_DIAMOND;
   std::vector<Ref<shop_config>> lst;
   std::vector<Ref<shop_config>> petgoodslst;
-  GoodsNote quotasNote_{Lst_Diamond, Con_QuotasNote, Txt_QuotasNote};
+  RoomNote quotasNote_{Lst_Diamond, Con_QuotasNote, Txt_QuotasNote};
   std::vector<Ref<guild_shop_config>> guildShopList;
 
  private:

@@ -36,6 +36,7 @@
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/shop/room_note.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
@@ -57,7 +58,7 @@ constexpr MessageId kTitle{10564}, kPacksTab{4484}, kVipTab{10489}, kSubscriptio
 constexpr MessageId kPerMonth{4498}, kTopVip{10502};
 constexpr MessageId kVipCard{9001}, kSvipCard{9201}, kFirstVipGift{9004}, kSvipDays{9204}, kVipDays{4489};
 constexpr MessageId kToNext{10497}, kNextLevel{10498}, kCurrentLevel{10499}, kPrivileges{10500}, kGift{10501};
-constexpr MessageId kNoVipYet{209001}, kVipLadder{209008};
+constexpr MessageId kNoVipYet{209001}, kVipLadder{209008}, kBonusNote{209010};
 constexpr MessageId kVipBoughtTitle{10019}, kVipBought{10020}, kSvipBought{3601};
 enum DialogMode { kDiamondLayout, kVipLayout, kSvipLayout };
 // Where the diamonds start: the cell's centre from canvas units to screen points, in front of the UI.
@@ -257,6 +258,9 @@ enum Slot {
   Con_SvipCardBox = 45,
   Con_Rest = 46,
   Txt_VipLadder = 48,
+  /// That a pack's bonus comes once, in the room under the packs.
+  Con_BonusNote = 89,
+  Txt_BonusNote = 90,
 };
 /// A level's cell in the VIP ladder, the levels from 1 in order.
 struct VipStep {
@@ -307,6 +311,7 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     onUpdateTxt(Txt_BuyCard, Messages::kBuyGoods);
     onUpdateTxt(Txt_TopVip, kTopVip);
     InitUI_Item();
+    bonusNote_.Start(*this, DataParserHelper::getMessage(kBonusNote));
     MaxVipLevel = UIFeatureCommon::GetMaxVipLevel();
     VipPrivilegeIndex = std::max(1, Info().is_vip);
     InitVIPPrivilege();
@@ -322,6 +327,8 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
       onUpdatePos(Con_Rest, {127, -89.4f});
     }
   }
+
+  void OnUpdate() override { bonusNote_.Place(*this, packs_); }
 
   void OnEnd() override { _tabIndex = -1; }
 
@@ -439,6 +446,8 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
   Ref<shop_config> shcf;
   bool _isvip = false, _issvip = false;
   std::optional<float> phoneRowHeight_;
+  int packs_ = 0;
+  RoomNote bonusNote_{Lst_Packs, Con_BonusNote, Txt_BonusNote};
 
  private:
   static character_info& Info() { return *DataStorage::Instance().my_character_info; }
@@ -455,6 +464,7 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     std::vector<DiamondPack> cells;
     for (int index = 0; index < std::ssize(packs); ++index) cells.push_back({packs[index], index});
     ShareAddedHeight();
+    packs_ = static_cast<int>(cells.size());
     onUpdateLst(Lst_Packs, cells);
     UpdateVipUI();
   }

@@ -20,7 +20,7 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/shop/goods_note.h"
+#include "ui/features/shop/room_note.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
@@ -501,14 +501,14 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
 
  private:
   bool diamondSoldOut_ = false;
-  GoodsNote quotasNote_{Lst_Goods, Con_QuotasNote, Txt_QuotasNote};
+  RoomNote quotasNote_{Lst_Goods, Con_QuotasNote, Txt_QuotasNote};
   std::string day_;
 
   void InitUI_Prop() {
     lst = PrototypeStorage::Instance().dict_shop_config.FindAll(
         [](const shop_config& row) { return row.type == kGoodsType; });
     onUpdateLst(Lst_Goods, lst);
-    quotasNote_.Start(*this);
+    quotasNote_.Start(*this, QuotasNote());
   }
 
   /// The price of the day's next draw of a kind into `text`; false once they are sold out.

@@ -1,6 +1,4 @@
-#include "ui/features/shop/goods_note.h"
-
-#include <string>
+#include "ui/features/shop/room_note.h"
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/core/date_time.h"
@@ -17,30 +15,30 @@ constexpr MessageId kQuotasNote{209009};
 
 }  // namespace
 
-void GoodsNote::Start(const UIUpdater& panel) const {
-  // The hour that starts the game day, when the server counts the day's purchases afresh.
-  const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
-  panel.onUpdateTxt(text_, Replace(DataParserHelper::getMessage(kQuotasNote), "%time%", dayStarts));
-}
+void RoomNote::Start(const UIUpdater& panel, const std::string& words) const { panel.onUpdateTxt(text_, words); }
 
-void GoodsNote::Place(const UIUpdater& panel, int goods) {
+void RoomNote::Place(const UIUpdater& panel, int cards) {
   const Handle<ListBase> list = panel.GetComponent<ListBase>(list_);
   const Handle<gui::RectTransform> note = panel.GetRect(note_);
   if (!list || !note) return;
   const int columns = list->LineColumns();
-  const int lines = columns > 0 ? (goods + columns - 1) / columns : 0;
+  const int lines = columns > 0 ? (cards + columns - 1) / columns : 0;
   const float room = list->RoomBeyondLines(lines, list->itemHeight);
   const bool fits = lines > 0 && list->itemHeight > 0 && room >= note->Height();
   if (fits != shown_) {
     shown_ = fits;
     panel.onUpdateState_ShowOrHide(note_, fits);
   }
-  const float lines_f = static_cast<float>(lines);
-  const float top =
-      list->offsetEdge.y + lines_f * (list->itemHeight + list->vOffset) - list->vOffset + (room - note->Height()) / 2;
+  const float top = list->offsetEdge.y + static_cast<float>(lines) * (list->itemHeight + list->vOffset) -
+                    list->vOffset + (room - note->Height()) / 2;
   if (!fits || top == at_) return;
   at_ = top;
   panel.onUpdatePos(note_, {0, -top});
+}
+
+std::string QuotasNote() {
+  const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
+  return Replace(DataParserHelper::getMessage(kQuotasNote), "%time%", dayStarts);
 }
 
 }  // namespace tavu
