@@ -1,6 +1,7 @@
 #include "server/practice_server.h"
 
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/device/codecs.h"
 #include "engine/device/url.h"
 #include "server/core/chat_hub.h"
@@ -34,6 +36,7 @@ constexpr std::string_view kScriptEnding = ".php";
 constexpr int kDecoders = 2;
 /// The "publish" that tells a client of its payment.
 constexpr int kPublishPayResult = 1;
+constexpr std::string_view kOpeningFile = "realm_opening";
 
 /// A request in either of its two modes.
 struct WireRequest {
@@ -76,6 +79,22 @@ std::string ErrorReply(const Refusal& refusal) {
   return reply.ToJson();
 }
 
+/// The realms open on the game day on which this server first ran, and keep that day in the data folder: what counts
+/// from a realm's opening, as the seven-day carnival's days do, begins with the players who come to it.
+DateTime RealmsOpening(const std::filesystem::path& data_dir) {
+  const std::filesystem::path file = data_dir / kOpeningFile;
+  if (std::ifstream in(file); in) {
+    std::string text;
+    if (std::getline(in, text)) {
+      if (const auto opened = DateTime::TryParse(text)) return *opened;
+    }
+  }
+  const DateTime opened = GameDay(Time::LocalNow());
+  std::filesystem::create_directories(data_dir);
+  std::ofstream(file, std::ios::trunc) << opened.ToString() << '\n';
+  return opened;
+}
+
 }  // namespace
 
 class PracticeServer::Service {
@@ -85,7 +104,7 @@ class PracticeServer::Service {
         limits_(options.limits),
         database_(options.data_dir / "server.db"),
         listener_(std::make_unique<Listener>(options.port, options.limits.listener)),
-        content_(listener_->Port(), options.tables),
+        content_(listener_->Port(), options.tables, RealmsOpening(options.data_dir)),
         chat_(*listener_) {
     content_.store_key = LoadStoreKey(data_dir_);
     RegisterAllFeatures(features_);

@@ -34,10 +34,12 @@ def first_week():
                "item_id": 0, "item_num": 0, "pre_task_id": 0, "pre_condition_task_id": 0, "point": 0, "level": 1}
 
 
-# The seven-day festival: a day opens each morning from its first, each with its tasks and a bargain to buy; its
-# points fill a bar with four great prizes. It stays listed for long after, so that a late-comer still finds it.
+# The seven-day festival of a realm's opening: its times count days from the opening (2000-01-01 is the opening day),
+# so a day opens each morning from the realm's first, each with its tasks and a bargain to buy; its points fill a bar
+# with four great prizes. It stays listed for a month, so that a late-comer still finds it.
 FESTIVAL, FESTIVAL_CATALOG, FIRST_DAY_CATALOG = 2000, 2, 11
-FESTIVAL_START, FESTIVAL_END = "2025-06-01 05:00:00", "2030-06-30 05:00:00"
+FROM_OPENING = 1
+FESTIVAL_START, FESTIVAL_END = "2000-01-01 05:00:00", "2000-01-31 05:00:00"
 POINTS, LEVEL, STAGES, POWER = 480, 113, 107, 106
 NORMAL_CONDITION, PURCHASE_TAB = 105, 12
 PRIZES = [(20, [(gear.GOLD, 20000)]), (40, [(gear.WHETSTONE, 30)]), (60, [(gear.DIAMOND, 200)]),
@@ -57,15 +59,15 @@ DAYS = [
 def festival():
     yield {"id": FESTIVAL, "catalog": FESTIVAL_CATALOG, "parent": FESTIVAL, "name": "Seven-Day Carnival",
            "description": "A week of tasks and bargains, with great prizes for its points.", "picurl": "Icon_Festival,Festival_Banner",
-           "use_count_down": 0, "count_down": 0, "use_server_global_time": 0, "task_filter": 0, "type_enum": 0,
-           "starttime": FESTIVAL_START, "expiretime": FESTIVAL_END, "visible_start_time": FESTIVAL_START,
+           "use_count_down": 0, "count_down": 0, "use_server_global_time": FROM_OPENING, "task_filter": 0,
+           "type_enum": 0, "starttime": FESTIVAL_START, "expiretime": FESTIVAL_END, "visible_start_time": FESTIVAL_START,
            "visible_end_time": FESTIVAL_END, "hide_with_quest": 0, "show_with_quest": 0}
     for day in range(1, 8):
-        start = f"2025-06-{day:02} 05:00:00"
+        start = f"2000-01-{day:02} 05:00:00"
         for tab, (name, kind) in enumerate([("Tasks", 0), ("Bargain", PURCHASE_TAB)]):
             yield {"id": FESTIVAL + 10 * day + tab, "catalog": FIRST_DAY_CATALOG - 1 + day, "parent": FESTIVAL,
                    "name": name, "description": f"Day {day}: {name.lower()}.", "picurl": "", "use_count_down": 0,
-                   "count_down": 0, "use_server_global_time": 0, "task_filter": 0, "type_enum": kind,
+                   "count_down": 0, "use_server_global_time": FROM_OPENING, "task_filter": 0, "type_enum": kind,
                    "starttime": start, "expiretime": FESTIVAL_END, "visible_start_time": start,
                    "visible_end_time": FESTIVAL_END, "hide_with_quest": 0, "show_with_quest": 0}
 

@@ -20,7 +20,8 @@ std::string ContentText(const StoreSlot& slot) {
 
 }  // namespace
 
-ContentTables::ContentTables(int port, const std::map<std::string, std::string>& replacements)
+ContentTables::ContentTables(int port, const std::map<std::string, std::string>& replacements,
+                             std::optional<DateTime> opening)
     : http_url(fmt::format("http://127.0.0.1:{}/", port)), socket_url(fmt::format("ws://127.0.0.1:{}/", port)) {
   for (const StoreSlot& slot : rows.Slots()) {
     std::string text = ValueOr(replacements, std::string(slot.RecordName()), ContentText(slot));
@@ -35,6 +36,7 @@ ContentTables::ContentTables(int port, const std::map<std::string, std::string>&
   for (const Ref<server_config>& server : rows.dict_server_config) {
     server->url = http_url;
     server->chat_url = socket_url;
+    if (opening) server->open_time = opening->ToString();
   }
   texts.Set("dict_server_config", RecordsToJson(rows.dict_server_config));
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/core/date_time.h"
@@ -20,8 +21,10 @@ TimeSpan RoundsEnded(const activity_config& row, DateTime now);
 /// The configuration that the server plays by and hands out: the content's tables, with its own addresses in the server
 /// table and a catalogue of their digests.
 struct ContentTables {
-  /// `replacements` holds texts by table name. Throws, naming the table, if one doesn't bind.
-  ContentTables(int port, const std::map<std::string, std::string>& replacements);
+  /// `replacements` holds texts by table name; `opening`, where given, is when every realm of the server table opened,
+  /// in place of the content's. Throws, naming the table, if one doesn't bind.
+  ContentTables(int port, const std::map<std::string, std::string>& replacements,
+                std::optional<DateTime> opening = std::nullopt);
 
   std::string http_url;
   std::string socket_url;

@@ -212,8 +212,9 @@ int CarnivalPoints() {
   return record ? record->progress : 0;
 }
 
-// The sample's carnival: day 1's task 20101 asks for level 2 and its bargain 20111 costs 30 diamonds; day 5's task
-// 20501 opens on 5 June; the first prize 20001 asks for 20 points. Each gives 10 points.
+// The sample's carnival counts its days from the realm's opening, the game day on which the server first ran: day 1's
+// task 20101 asks for level 2 and its bargain 20111 costs 30 diamonds; day 2's bargain 20211, for 40, opens the next
+// morning and day 5's task 20501 four mornings on; the first prize 20001 asks for 20 points. Each gives 10 points.
 TEST(ActivityQuests, AClaimIsCheckedAgainstItsDayItsGoalItsPriceAndItsLimitAndItsPointsFillTheBar) {
   Time::StepDateFrom(DateTime(2025, 6, 4, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
   LiveServer server;
@@ -233,6 +234,13 @@ TEST(ActivityQuests, AClaimIsCheckedAgainstItsDayItsGoalItsPriceAndItsLimitAndIt
   ASSERT_EQ(Commit(20001), ErrorCode{});
   EXPECT_EQ(Commit(20001), ErrorCode::NotAllowed);
   EXPECT_EQ(Commit(99999), ErrorCode::NotAllowed);
+  server.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 40); });
+  EXPECT_EQ(Commit(20211), ErrorCode::NotAllowed) << "day 2 opens tomorrow";
+  EXPECT_EQ(Diamonds(), 50);
+  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  ASSERT_EQ(Commit(20211), ErrorCode{});
+  EXPECT_EQ(Diamonds(), 10);
+  EXPECT_EQ(Commit(20501), ErrorCode::NotAllowed) << "day 5 has not begun";
 }
 
 /// A prize of points whose row also names a condition waits for both, as its cell does.

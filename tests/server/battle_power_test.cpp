@@ -64,8 +64,11 @@ TEST(BattlePower, TheClientsWordIsKeptUpToWhatTheSavedLevelAllows) {
 // Day 7 of the sample's carnival has task 20701, "Reach 10000 power"; the power board's hundred contenders are levels
 // 5 to 40, the best of them above what a new character's level allows.
 TEST(BattlePower, AnInflatedClaimTakesNoPowerTaskAndNoPlaceAtTheTopOfTheBoard) {
-  Time::StepDateFrom(DateTime(2025, 6, 7, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  // The power task 20701 is the carnival's on its seventh day, six mornings after the realm's opening, the day on which
+  // the server first ran.
+  Time::StepDateFrom(DateTime(2025, 6, 1, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
   LiveServer server;
+  Time::StepDateFrom(DateTime(2025, 6, 7, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
   server.EnterNewCharacter();
   Protocol_character::SyncAttrib(INT_MAX);
   ASSERT_EQ(Outcome(), ErrorCode{});

@@ -94,6 +94,28 @@ TEST(PracticeServer, ACharacterIsFoundAgainAfterARestart) {
   EXPECT_THAT(saves, Not(HasSubstr(LiveServer::kGuestPassword)));
 }
 
+/// What counts from a realm's opening begins with the players who come to it: the realms open on the game day of the
+/// server's first start (before five in the morning, the day before), keep it through a restart, and the client reads
+/// it in the tables it is handed.
+TEST(PracticeServer, TheRealmsOpenOnTheGameDayOfTheFirstStartAndKeepItAfterARestart) {
+  Time::StepDateFrom(DateTime(2025, 6, 4, 3, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server;
+  const auto openings = [&] {
+    std::vector<std::string> times;
+    server->Edit([&](Request& request) {
+      for (const Ref<server_config>& realm : request.tables.dict_server_config) times.push_back(realm->open_time);
+    });
+    return times;
+  };
+  const std::vector<std::string> opened(2, "2025-06-03 00:00:00");
+  EXPECT_EQ(openings(), opened);
+  Time::StepDateFrom(DateTime(2025, 6, 9, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  server.Restart();
+  EXPECT_EQ(openings(), opened);
+  server.Synchronise();
+  EXPECT_EQ(PrototypeStorage::Instance().dict_server_config.Get(1)->open_time, opened.front());
+}
+
 TEST(PracticeServer, SpeaksBothCodecsAndPlainMode) {
   LiveServer server;
   for (const int mode : {0, 1, 2, 3}) {

@@ -6,6 +6,7 @@
 #include "data/temp_data.h"
 #include "engine/core/time.h"
 #include "shell/notify_mgr.h"
+#include "shell/time_manager.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
@@ -33,9 +34,12 @@ std::size_t Items(UIPanelType cell) {
 }
 
 TEST(SevenDayPanel, OpenedAfterTheEventEndedItShowsNothingAndItsButtonsDoNothing) {
-  On(2031, 1, 1);
+  // The event runs for a month from the realm's opening, the day on which the server first ran.
+  On(2025, 6, 4);
   StartUi();
   EnteredPlayer game;
+  On(2025, 7, 5);
+  TimeManager::SyncServerTime(Time::LocalNow().ToString());
   UIHolder& view = OpenPanel(UIPanelType::SevenDayActivityMain);
   StepFrames(2);
   EXPECT_EQ(Items(UIPanelType::ItemTaskTitle), 0u);
