@@ -18,13 +18,14 @@
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/lists/list_base.h"
 #include "ui/widgets/ui_button.h"
 
 namespace tavu {
 namespace {
 
 // The forge's suit page, its level page and the melting selection, as their templates number them.
-enum MakeSlot { Btn_Make = 1, Txt_Cost1 = 10, Con_NotSuit = 16, Txt_NeedEnchat = 23 };
+enum MakeSlot { Btn_Make = 1, Lst_Suits = 3, Txt_Cost1 = 10, Con_NotSuit = 16, Txt_NeedEnchat = 23 };
 enum LevelSlot {
   Txt_SuitLevel = 1,
   Img_SuitStar1 = 2,
@@ -108,6 +109,24 @@ TEST_F(Forge, ALaterSuitsPieceCountsTheEarlierPieceWornOrHeldAndIsShortWithout) 
   StepFrames(2);
   EXPECT_THAT(TextOf(page, Txt_NeedEnchat), testing::EndsWith("1/1"));
   EXPECT_TRUE(page.GetObj(Btn_Make)->GetComponent<UIButton>()->IsEnable());
+}
+
+TEST_F(Forge, ThePiecesEndOnAWholeRowWithOrWithoutAnEarlierPieceAbove) {
+  game_.Arrange([](server::Player me) { me.Give("(411012,1)&(320001,20)"); });
+  UIHolder& page = OpenPanel(UIPanelType::MeltingShop_Suit);
+  const Handle<ListBase> pieces = page.GetObj(Lst_Suits)->GetComponent<ListBase>();
+  ASSERT_TRUE(pieces);
+  StepFrames(2);
+  ASSERT_TRUE(Shown(page, Txt_NeedEnchat));
+  EXPECT_LT(pieces->RoomPastWholeLines(), 0.5f) << "under the earlier piece, a row stands cut at the box's foot";
+
+  // The first suit's sword asks for no earlier piece, and its suit has a bonus more: the box's room changes.
+  game_.Arrange([](server::Player me) { me.Give("(411011,1)"); });
+  TD::val.Set("SuitPaperId_Suit", kSwordRecipe);
+  NotifyMgr::Broadcast(Events::UpdateSlectedStatusBySelectSuitPaperSuit);
+  StepFrames(2);
+  ASSERT_FALSE(Shown(page, Txt_NeedEnchat));
+  EXPECT_LT(pieces->RoomPastWholeLines(), 0.5f) << "with no earlier piece, a row stands cut at the box's foot";
 }
 
 TEST_F(Forge, WithoutRecipesThePageShowsWhereToGetThemAndCantForge) {

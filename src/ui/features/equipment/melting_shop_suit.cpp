@@ -6,6 +6,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/item_types.h"
@@ -28,6 +29,7 @@
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -83,6 +85,7 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
     Img_SuitFinishedIconFrame = 22,
     Txt_NeedEnchat = 23,
     Con_Recipe = 24,
+    Obj_RoomUnderPieces = 25,
   };
   enum Event { Btn_MakeEvt = 1, Btn_GoEvt = 2, Btn_Path1 = 3, Btn_Path2 = 4, Btn_Path3 = 5 };
 
@@ -99,6 +102,19 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
   }
 
   void OnEnd() override { TimeWatcher::Instance().RemoveWatcher(TimerName()); }
+
+  void OnListInited(int slot) override {
+    if (slot == Lst_Suits || slot == Lst_Effects) EndPiecesOnWholeRows();
+  }
+
+  /// The pieces' view is as tall as the whole rows its box holds, whatever the bonuses and the earlier piece above
+  /// leave it, and the rest of the box stands under the rows: no piece's name stands cut at the box's foot.
+  void EndPiecesOnWholeRows() const {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_Suits);
+    const Handle<gui::RectTransform> under = GetRect(Obj_RoomUnderPieces);
+    if (!list || !under || list->itemHeight <= 0) return;
+    list->EndOnWholeLines(*under);
+  }
 
   void InitSuitPaperList() {
     CanMakeSuit = true;
