@@ -26,6 +26,7 @@
 
 #include "ui/widgets/lists/dynamic_rows.h"
 #include "ui/widgets/lists/fixed_lists.h"
+#include "ui/widgets/lists/list_room_note.h"
 #include "ui/widgets/lists/ui_list.h"
 #include "ui/widgets/lists/ui_scroll_infi.h"
 #include "ui/widgets/small_widgets.h"
@@ -669,6 +670,46 @@ TEST_F(Widgets, AViewGivesUpWhatLiesPastItsWholeLines) {
     float beside, past;
   } cases[] = {{0, 10}, {30, 40}, {50, 0}, {49.6f, 0}, {-200, 0}};
   for (const auto& [beside, past] : cases) EXPECT_EQ(list.RoomPastWholeLines(beside), past) << beside;
+}
+
+// A note under a list's few lines stands in the middle of the room they leave in the box, while that room holds it
+// whole and the panel lets it show; it is placed again only when that middle moves.
+TEST_F(Widgets, ANoteStandsInTheMiddleOfTheRoomUnderAListsFewLines) {
+  Open(R"(<Box name="Box" slot="3" size="300 500">
+        <List slot="1" item="ItemButton" columns="2" gap="10" edge="5" delayed="false" w="fill" h="400"/>
+        <Box name="Note" slot="2" anchor="top" w="fill" h="100" hidden="true"/>
+        <Box name="BoxNote" slot="4" anchor="top" w="fill" h="100" hidden="true"/>
+      </Box>)",
+       R"(<Text slot="1"/>)", R"(size="140 50")");
+  const UIBinder& panel = *view_->GetBinder();
+  ListRoomNote inView(1, 2), inBox(1, 4, 3);
+  // Lines of 50 and gaps of 10 within margins of 5, in a view of 400 or a box of 500: the note's top, or none.
+  const struct {
+    int items;
+    bool allowed;
+    std::optional<float> inView, inBox;
+  } cases[] = {{0, true, {}, {}},      {1, true, -175, -225}, {2, true, -175, -225}, {8, true, -265, -315},
+               {10, true, -295, -345}, {12, true, {}, -375},  {14, true, {}, {}},    {3, false, {}, {}}};
+  for (const auto& [items, allowed, viewTop, boxTop] : cases) {
+    Fill(items);
+    inView.PlaceUnderItems(panel, items, allowed);
+    EXPECT_EQ(inView.Shown(), viewTop.has_value()) << items;
+    EXPECT_EQ(Shown("Note"), viewTop.has_value()) << items;
+    if (viewTop) EXPECT_EQ(At("Note").y, *viewTop) << items;
+    inBox.PlaceUnderItems(panel, items, allowed);
+    EXPECT_EQ(inBox.Shown(), boxTop.has_value()) << items;
+    EXPECT_EQ(Shown("BoxNote"), boxTop.has_value()) << items;
+    if (boxTop) EXPECT_EQ(At("BoxNote").y, *boxTop) << items;
+  }
+  // Where the room stays, the note stays where the panel moved it.
+  Fill(2);
+  inView.Place(panel, 1);
+  EXPECT_EQ(At("Note").y, -175);
+  view_->SetElementPos(2, {0, -20});
+  inView.Place(panel, 1);
+  EXPECT_EQ(At("Note").y, -20);
+  inView.Place(panel, 2);
+  EXPECT_EQ(At("Note").y, -205);
 }
 
 // Cut short by its room, a list of whole lines ends at the last row it holds whole, and its window with it; a taller

@@ -20,10 +20,11 @@
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/shop/room_note.h"
+#include "ui/features/shop/quotas_note.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_room_note.h"
 
 namespace tavu {
 namespace {
@@ -133,14 +134,14 @@ class UIBinderExChangeShop final : public ClosableBinder {
     ArenaTabIndex = MazeTabIndex = 0;
     lst = GoodsOfType(kDiamondGoods);
     onUpdateLst(Lst_Diamond, lst);
-    quotasNote_.Start(*this, QuotasNote());
+    onUpdateTxt(Txt_QuotasNote, QuotasNote());
     petgoodslst = GoodsOfType(kPetGoods);
     onUpdateLst(Lst_Pet, petgoodslst);
     // The tab group answers with its tab's event, and so do the sub-tab groups that it shows.
     onUpdateGroupIdx(Tabs_Main, MainTabIndex);
   }
 
-  void OnUpdate() override { quotasNote_.Place(*this, static_cast<int>(lst.size())); }
+  void OnUpdate() override { quotasNote_.PlaceUnderItems(*this, static_cast<int>(lst.size())); }
 
   void CheckMainMenu(int index) {
     MainTabIndex = index;
@@ -237,7 +238,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
   int CostId = ENUM_CONDITION_DIAMOND;
   std::vector<Ref<shop_config>> lst;
   std::vector<Ref<shop_config>> petgoodslst;
-  RoomNote quotasNote_{Lst_Diamond, Con_QuotasNote, Txt_QuotasNote};
+  ListRoomNote quotasNote_{Lst_Diamond, Con_QuotasNote};
   std::vector<Ref<guild_shop_config>> guildShopList;
 
  private:

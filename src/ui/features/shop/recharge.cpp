@@ -36,7 +36,6 @@
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
-#include "ui/features/shop/room_note.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
@@ -44,6 +43,7 @@
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/lists/list_base.h"
+#include "ui/widgets/lists/list_room_note.h"
 #include "ui/widgets/ui_adapt_screen.h"
 
 namespace tavu {
@@ -311,7 +311,7 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     onUpdateTxt(Txt_BuyCard, Messages::kBuyGoods);
     onUpdateTxt(Txt_TopVip, kTopVip);
     InitUI_Item();
-    bonusNote_.Start(*this, DataParserHelper::getMessage(kBonusNote));
+    onUpdateTxt(Txt_BonusNote, DataParserHelper::getMessage(kBonusNote));
     MaxVipLevel = UIFeatureCommon::GetMaxVipLevel();
     VipPrivilegeIndex = std::max(1, Info().is_vip);
     InitVIPPrivilege();
@@ -328,7 +328,7 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     }
   }
 
-  void OnUpdate() override { bonusNote_.Place(*this, packs_); }
+  void OnUpdate() override { bonusNote_.PlaceUnderItems(*this, packs_); }
 
   void OnEnd() override { _tabIndex = -1; }
 
@@ -447,7 +447,7 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
   bool _isvip = false, _issvip = false;
   std::optional<float> phoneRowHeight_;
   int packs_ = 0;
-  RoomNote bonusNote_{Lst_Packs, Con_BonusNote, Txt_BonusNote};
+  ListRoomNote bonusNote_{Lst_Packs, Con_BonusNote};
 
  private:
   static character_info& Info() { return *DataStorage::Instance().my_character_info; }

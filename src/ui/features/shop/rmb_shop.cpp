@@ -20,11 +20,12 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/shop/room_note.h"
+#include "ui/features/shop/quotas_note.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/widgets/lists/list_room_note.h"
 
 namespace tavu {
 namespace {
@@ -218,7 +219,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     SetTabIndex(tab);
   }
 
-  void OnUpdate() override { quotasNote_.Place(*this, static_cast<int>(lst.size())); }
+  void OnUpdate() override { quotasNote_.PlaceUnderItems(*this, static_cast<int>(lst.size())); }
 
   void OnEnd() override {
     _tabIndex = -1;
@@ -501,14 +502,14 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
 
  private:
   bool diamondSoldOut_ = false;
-  RoomNote quotasNote_{Lst_Goods, Con_QuotasNote, Txt_QuotasNote};
+  ListRoomNote quotasNote_{Lst_Goods, Con_QuotasNote};
   std::string day_;
 
   void InitUI_Prop() {
     lst = PrototypeStorage::Instance().dict_shop_config.FindAll(
         [](const shop_config& row) { return row.type == kGoodsType; });
     onUpdateLst(Lst_Goods, lst);
-    quotasNote_.Start(*this, QuotasNote());
+    onUpdateTxt(Txt_QuotasNote, QuotasNote());
   }
 
   /// The price of the day's next draw of a kind into `text`; false once they are sold out.
