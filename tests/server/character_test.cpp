@@ -95,6 +95,33 @@ TEST(SkillSlots, ASlotTakesASkillOnlyFromTheLevelThatOpensIt) {
   EXPECT_EQ(std::pair(SlotOf(kShieldCharge), SlotOf(kWhirlwind)), std::pair(1, 2));
 }
 
+int PvpSlotOf(int skill) {
+  const Ref<skill_info> row = DataStorage::Instance().my_skill_info_arr.Find(&skill_info::skill_id, skill);
+  return row ? row->pvp_slot_id : -1;
+}
+
+// The request names five slots, of which a level opens three; the client sends the last two empty, and a rival built
+// from the character's records would cast a skill put there.
+TEST(SkillSlots, NeitherSetTakesASkillPastTheThreeThatOpen) {
+  constexpr int kEarthshaker = 1003, kBattleCry = 1004, kAllOpen = 13;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(kAllOpen); });
+  ASSERT_EQ(LevelOf(kBattleCry), 1);
+  for (const int set : {0, 1}) {
+    const auto slots = [&](int skill) { return set == 0 ? SlotOf(skill) : PvpSlotOf(skill); };
+    Protocol_character::UpdateSkillSlot(kShieldCharge, kWhirlwind, kEarthshaker, kBattleCry, 0, set);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << set;
+    Protocol_character::UpdateSkillSlot(kWhirlwind, 0, 0, 0, kBattleCry, set);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << set;
+    EXPECT_EQ(std::pair(slots(kShieldCharge), slots(kBattleCry)), std::pair(1, 0)) << set;
+
+    Protocol_character::UpdateSkillSlot(kBattleCry, kWhirlwind, kEarthshaker, 0, 0, set);
+    ASSERT_EQ(Outcome(), ErrorCode{}) << set;
+    EXPECT_EQ(std::pair(slots(kBattleCry), slots(kEarthshaker)), std::pair(1, 3)) << set;
+  }
+}
+
 /// A profession is taken one step at a time along the character's own line, from its level, and once.
 TEST(Professions, AreTakenOneStepAtATimeOfTheCharactersOwnLineFromTheirLevelAndOnce) {
   constexpr int kKnight = 102, kChampion = 103, kMagesSecond = 202, kKnightsLevel = 20;

@@ -24,17 +24,22 @@ bool IsOfProfession(Request& request, Player player, int skill_id) {
       [&](const skill_unlock_config& row) { return row.skill_id == skill_id && row.career == player.Info().career; }));
 }
 
-/// The character level that opens one of the first three slots; the setting names no others.
-int SlotUnlockLevel(const Request& request, std::size_t slot) {
+/// The slots that a level opens. The request names two more, which the client always sends empty: a skill there would
+/// be cast by the character's rivals, whose skill sets have room for it.
+constexpr std::size_t kOpeningSlots = 3;
+
+/// Whether the character's level has opened one of the slots, counted from 0.
+bool IsSlotOpen(const Request& request, Player player, std::size_t slot) {
+  if (slot >= kOpeningSlots) return false;
   const Ref<skill_slot_unlock_setting>& setting = request.tables.s_skill_slot_unlock_setting;
-  if (!setting || slot > 2) return 0;
-  const std::array levels{setting->skill_slot_1_unlock_level, setting->skill_slot_2_unlock_level,
-                          setting->skill_slot_3_unlock_level};
-  return levels[slot];
+  if (!setting) return true;
+  const std::array<int, kOpeningSlots> levels{setting->skill_slot_1_unlock_level, setting->skill_slot_2_unlock_level,
+                                              setting->skill_slot_3_unlock_level};
+  return player.Info().level >= levels[slot];
 }
 
-/// Fills the five skill slots of the PVE bag (type 0) or the PVP bag. A skill of the profession that isn't learnt yet
-/// leaves its slot empty.
+/// Fills the skill slots of the PVE bag (type 0) or the PVP bag. A skill of the profession that isn't learnt yet leaves
+/// its slot empty.
 void UpdateSkillSlot(Request& request, int slot_1, int slot_2, int slot_3, int slot_4, int slot_5, int type) {
   const Player me = request.Me();
   const std::array ids{slot_1, slot_2, slot_3, slot_4, slot_5};
@@ -45,7 +50,7 @@ void UpdateSkillSlot(Request& request, int slot_1, int slot_2, int slot_3, int s
   for (std::size_t slot = 0; slot < ids.size(); ++slot) {
     if (ids[slot] == 0) continue;
     Require(IsOfProfession(request, me, ids[slot]), "That skill is not of your profession.");
-    Require(me.Info().level >= SlotUnlockLevel(request, slot), "This slot isn't open yet.");
+    Require(IsSlotOpen(request, me, slot), "This slot isn't open yet.");
     Require(std::ranges::count(ids, ids[slot]) == 1, "A skill can fill only one slot.");
     const Ref<skill_info> skill = me.Rows<skill_info>().Find(&skill_info::skill_id, ids[slot]);
     if (skill && skill->skill_level > 0) (*skill).*slot_of = static_cast<int>(slot) + 1;
