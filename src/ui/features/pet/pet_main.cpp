@@ -17,9 +17,9 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
-#include "ui/features/pet/room_under_lines.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/widgets/lists/list_room_note.h"
 
 namespace tavu {
 namespace {
@@ -111,8 +111,8 @@ class UIBinderPetMain final : public UIBinder {
 
   // The boxes take their height from the page, which may settle after the lines are given.
   void OnUpdate() override {
-    lentNote_.Follow(*this, lentLines_);
-    specialNote_.Follow(*this, specialLines_);
+    lentNote_.Place(*this, lentLines_);
+    specialNote_.Place(*this, specialLines_);
   }
 
   void OnEnable() override {
@@ -144,8 +144,8 @@ class UIBinderPetMain final : public UIBinder {
  private:
   std::vector<int> lst_;
   int lentLines_ = 0, specialLines_ = 0;
-  RoomUnderLines lentNote_{.box = Obj_LentBox, .list = Lst_FightAttr, .note = Con_LentNote};
-  RoomUnderLines specialNote_{.box = Obj_SpecialBox, .list = Lst_PetFightSpecial, .note = Con_SpecialNote};
+  ListRoomNote lentNote_{Lst_FightAttr, Con_LentNote, Obj_LentBox};
+  ListRoomNote specialNote_{Lst_PetFightSpecial, Con_SpecialNote, Obj_SpecialBox};
 };
 
 /// A slot opens at a character level of its own.

@@ -1,6 +1,5 @@
 // PetStorage and ItemPet_InPetStorage: every pet that the character's level shows, owned or not, its pieces, and the
 // bonus that the own pets' big stars earn.
-#include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
@@ -16,9 +15,8 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
-#include "ui/features/pet/room_under_lines.h"
 #include "ui/framework/panel.h"
-#include "ui/widgets/lists/list_base.h"
+#include "ui/widgets/lists/list_room_note.h"
 
 namespace tavu {
 namespace {
@@ -97,11 +95,7 @@ class UIBinderPetStorage final : public ClosableBinder {
 
   // The box takes its height from the window, which may settle after the pets are given; a combine changes the
   // cells in place, so the count holds while the window is open.
-  void OnUpdate() override {
-    const Handle<ListBase> list = GetComponent<ListBase>(Lst_PetPiece);
-    const int columns = list ? std::max(list->LineColumns(), 1) : 1;
-    ownedNote_.Follow(*this, (owned_ + columns - 1) / columns);
-  }
+  void OnUpdate() override { ownedNote_.PlaceUnderItems(*this, owned_); }
 
   void LookAttr() { UIFeatureCommon::OpenFeature(UIPanelType::PetStarAttributeAward); }
 
@@ -113,7 +107,7 @@ class UIBinderPetStorage final : public ClosableBinder {
  private:
   // The own pets listed, while kinds are still in pieces to join them; none otherwise.
   int owned_ = 0;
-  RoomUnderLines ownedNote_{.box = Obj_OwnedBox, .list = Lst_PetPiece, .note = Txt_OwnedNote};
+  ListRoomNote ownedNote_{Lst_PetPiece, Txt_OwnedNote, Obj_OwnedBox};
 };
 
 /// The celebration follows any combine, also one made from a card while the storage is closed.

@@ -26,9 +26,9 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/pet/adventure/hunt_common.h"
 #include "ui/features/pet/pet_panels.h"
-#include "ui/features/pet/room_under_lines.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/widgets/lists/list_room_note.h"
 
 namespace tavu {
 namespace {
@@ -230,10 +230,10 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
 
   /// The tray's word stands in the room under a few hunts, where the tray then leaves the foot; the box grows by the
   /// tray's room, so the word keeps its place until the hunts fill the box.
-  void FollowRoom(RoomUnderLines& room, int lines, int tray) const {
-    const bool was = room.shown;
-    room.Follow(*this, lines);
-    if (room.shown != was) onUpdateState_ShowOrHide(tray, !room.shown);
+  void FollowRoom(ListRoomNote& room, int lines, int tray) const {
+    const bool was = room.Shown();
+    room.Place(*this, lines);
+    if (room.Shown() != was) onUpdateState_ShowOrHide(tray, !room.Shown());
   }
 
   void InitPro() {
@@ -377,8 +377,8 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
   std::vector<Ref<pet_adventure_info>> Doingadventurelist;
   int tabIndex = 0;
   int availableLines_ = 0, runningLines_ = 0;
-  RoomUnderLines availableRoom_{.box = Obj_AvailableBox, .list = Lst_Available, .note = Con_AvailableNote};
-  RoomUnderLines runningRoom_{.box = Obj_RunningBox, .list = Lst_Running, .note = Con_RunningNote};
+  ListRoomNote availableRoom_{Lst_Available, Con_AvailableNote, Obj_AvailableBox};
+  ListRoomNote runningRoom_{Lst_Running, Con_RunningNote, Obj_RunningBox};
   int MaxCanDoMissionCountAtTheSameTime = 0;
   int LeftCanDoMission = 0;
   std::string _HuntingMissionNewKey;
