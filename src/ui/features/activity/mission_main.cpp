@@ -26,6 +26,7 @@
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/lists/list_base.h"
+#include "ui/widgets/lists/list_room_note.h"
 
 namespace tavu {
 namespace {
@@ -166,23 +167,10 @@ class UIBinderMissionMain final : public ClosableBinder {
   /// leave a room under them on a tall screen: the note stands in the middle of what they leave once they have risen
   /// into a claimed one's place, and hides while they rise, on the other tab and where the room is too small for it.
   void PlaceAchievementNote() {
-    const Handle<ListBase> list = GetComponent<ListBase>(Lst_AchievementMission);
-    const Handle<gui::RectTransform> note = GetRect(Con_AchievementNote);
-    if (!list || !note) return;
-    const float rows = static_cast<float>(
-        std::ranges::count_if(achievementMission_, [](const Ref<Quest>& quest) { return !quest->HideAnim; }));
-    const float room = list->RoomBeyondLines(static_cast<int>(rows), list->itemHeight);
-    const bool fits = tabIndex_ == kAchievementTabIndex && rows > 0 && list->itemHeight > 0 && room >= note->Height() &&
-                      Time::Now() >= achievementNoteFrom_;
-    if (fits != achievementNoteShown_) {
-      achievementNoteShown_ = fits;
-      onUpdateState_ShowOrHide(Con_AchievementNote, fits);
-    }
-    const float top =
-        list->offsetEdge.y + rows * (list->itemHeight + list->vOffset) - list->vOffset + (room - note->Height()) / 2;
-    if (!fits || top == achievementNoteAt_) return;
-    achievementNoteAt_ = top;
-    onUpdatePos(Con_AchievementNote, {0, -top});
+    const auto rows =
+        std::ranges::count_if(achievementMission_, [](const Ref<Quest>& quest) { return !quest->HideAnim; });
+    achievementNote_.Place(*this, static_cast<int>(rows),
+                           tabIndex_ == kAchievementTabIndex && Time::Now() >= achievementNoteFrom_);
   }
 
   /// The rows rise into the place of one that collapses after the list shows them.
@@ -409,8 +397,8 @@ class UIBinderMissionMain final : public ClosableBinder {
   int lastProgressIndex_ = -1;
   bool needUpdateList_ = false;
   std::optional<bool> noteShown_;
-  bool achievementNoteShown_ = false;
-  float achievementNoteAt_ = 0, achievementNoteFrom_ = 0;
+  ListRoomNote achievementNote_{Lst_AchievementMission, Con_AchievementNote};
+  float achievementNoteFrom_ = 0;
 };
 
 }  // namespace
