@@ -4,10 +4,17 @@
 #include "ui/features/common/helpers/feature_hooks.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/pet/pet_star_up.h"
+#include "ui/framework/ui_browsing.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu {
 
 void RegisterPet(UIHandler& handlers) {
+  // The picker and the rebirth's windows stand over the Pets page they open from, which stays in view under their
+  // dimmed screen; as pages of their own they hid it and stood over the bare town.
+  for (const UIPanelType type : {UIPanelType::SelectPet, UIPanelType::PetReborn, UIPanelType::PetRebornCanGetSources}) {
+    UIHub::Browsing().StandOverPages(type);
+  }
   RegisterPetMain(handlers);
   RegisterSelectPet(handlers);
   RegisterItemPetInfo(handlers);
