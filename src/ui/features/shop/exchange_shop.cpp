@@ -72,6 +72,9 @@ enum Slot {
   /// When the quotas come back, in the room under the diamond goods.
   Con_QuotasNote = 47,
   Txt_QuotasNote = 48,
+  /// Where the maze stars come from, in the room under a maze shop's wares.
+  Con_MazeStarsNote = 49,
+  Txt_MazeStarsNote = 50,
 };
 enum Event {
   Close_ExChangeShop = 1,
@@ -88,6 +91,7 @@ constexpr int kDiamondGoods = 1, kPetGoods = 3;
 constexpr MessageId kArenaTabLabels[] = {Messages::kRunes, Messages::kSuits};
 constexpr MessageId kMazeTabLabels[] = {Messages::kWaresTab, Messages::kKeysTab, Messages::kPotionsTab};
 constexpr int kMazeShopTypes[] = {1, 2, 4};
+constexpr MessageId kMazeStarsNote{209011};
 
 /// A tab's lock.
 struct TabLock {
@@ -135,13 +139,17 @@ class UIBinderExChangeShop final : public ClosableBinder {
     lst = GoodsOfType(kDiamondGoods);
     onUpdateLst(Lst_Diamond, lst);
     onUpdateTxt(Txt_QuotasNote, QuotasNote());
+    onUpdateTxt(Txt_MazeStarsNote, DataParserHelper::getMessage(kMazeStarsNote));
     petgoodslst = GoodsOfType(kPetGoods);
     onUpdateLst(Lst_Pet, petgoodslst);
     // The tab group answers with its tab's event, and so do the sub-tab groups that it shows.
     onUpdateGroupIdx(Tabs_Main, MainTabIndex);
   }
 
-  void OnUpdate() override { quotasNote_.PlaceUnderItems(*this, static_cast<int>(lst.size())); }
+  void OnUpdate() override {
+    quotasNote_.PlaceUnderItems(*this, static_cast<int>(lst.size()));
+    mazeStarsNote_.PlaceUnderItems(*this, mazeWares_);
+  }
 
   void CheckMainMenu(int index) {
     MainTabIndex = index;
@@ -189,6 +197,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
       const std::vector<Ref<maze_shop_config>> rows =
           UIFeaturePlunder::GetMazeShopByMazeShopType(kMazeShopTypes[index]);
       onUpdateLst(Lst_Maze, rows);
+      mazeWares_ = static_cast<int>(rows.size());
       if (!rows.empty()) {
         const std::vector<id_and_num> costs = DataParserHelper::getIdAndNumsFromString(rows.front()->cost);
         if (!costs.empty()) CostId = costs.front().id;
@@ -239,6 +248,8 @@ class UIBinderExChangeShop final : public ClosableBinder {
   std::vector<Ref<shop_config>> lst;
   std::vector<Ref<shop_config>> petgoodslst;
   ListRoomNote quotasNote_{Lst_Diamond, Con_QuotasNote};
+  ListRoomNote mazeStarsNote_{Lst_Maze, Con_MazeStarsNote};
+  int mazeWares_ = 0;
   std::vector<Ref<guild_shop_config>> guildShopList;
 
  private:
