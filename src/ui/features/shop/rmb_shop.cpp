@@ -104,6 +104,9 @@ enum Slot {
   /// When the quotas come back, in the room under the goods.
   Con_QuotasNote = 99,
   Txt_QuotasNote = 100,
+  /// How invitation points are earned, in the room under the costumes.
+  Con_InvitesNote = 101,
+  Txt_InvitesNote = 102,
 };
 /// A row of the day's prices; the first is the free exchanges', the others a run of paid ones each.
 struct PriceRow {
@@ -128,6 +131,7 @@ enum Event {
 };
 
 constexpr MessageId kTitle{13170};
+constexpr MessageId kInvitesNote{209012};
 constexpr MessageId kGoodsTab{10488}, kGoldTab{4485}, kChestTab{4486}, kCostumeTab{4488};
 constexpr MessageId kOnce{4499}, kTenTimes{4500};
 constexpr MessageId kLeftToday{4492};
@@ -210,6 +214,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     for (const int slot : {Btn_FriendTen, Btn_DiamondTen}) onUpdateName(slot, kTenTimes);
     InitUI_Prop();
     InitCostumes();
+    onUpdateTxt(Txt_InvitesNote, DataParserHelper::getMessage(kInvitesNote));
     day_ = DayRenewed();
     InitGold();
     InitTeasure();
@@ -219,7 +224,10 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     SetTabIndex(tab);
   }
 
-  void OnUpdate() override { quotasNote_.PlaceUnderItems(*this, static_cast<int>(lst.size())); }
+  void OnUpdate() override {
+    quotasNote_.PlaceUnderItems(*this, static_cast<int>(lst.size()));
+    invitesNote_.PlaceUnderItems(*this, costumes_);
+  }
 
   void OnEnd() override {
     _tabIndex = -1;
@@ -482,8 +490,10 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
 
   /// The costumes sold for invitation points, which show whether the player has them and wears them.
   void InitCostumes() {
-    onUpdateLst(Lst_Costumes, PrototypeStorage::Instance().dict_spread_shop_config.FindAll(
-                                  [](const spread_shop_config&) { return true; }));
+    const std::vector<Ref<spread_shop_config>> costumes =
+        PrototypeStorage::Instance().dict_spread_shop_config.FindAll([](const spread_shop_config&) { return true; });
+    onUpdateLst(Lst_Costumes, costumes);
+    costumes_ = static_cast<int>(costumes.size());
     onUpdateTxt(Txt_SpreadPoints, UIFeatureCommon::GetItemCount(ENUM_CONDITION_SPREAD_MOENY));
   }
 
@@ -503,6 +513,8 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
  private:
   bool diamondSoldOut_ = false;
   ListRoomNote quotasNote_{Lst_Goods, Con_QuotasNote};
+  ListRoomNote invitesNote_{Lst_Costumes, Con_InvitesNote};
+  int costumes_ = 0;
   std::string day_;
 
   void InitUI_Prop() {
