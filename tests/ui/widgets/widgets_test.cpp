@@ -675,21 +675,22 @@ TEST_F(Widgets, AViewGivesUpWhatLiesPastItsWholeLines) {
 // A note under a list's few lines stands in the middle of the room they leave in the box, while that room holds it
 // whole and the panel lets it show; it is placed again only when that middle moves.
 TEST_F(Widgets, ANoteStandsInTheMiddleOfTheRoomUnderAListsFewLines) {
-  Open(R"(<Box name="Box" slot="3" size="300 500">
+  Open(R"(<Column anchor="top" size="300 500"><Box name="Box" slot="3" grow="1" w="fill" padding="20">
         <List slot="1" item="ItemButton" columns="2" gap="10" edge="5" delayed="false" w="fill" h="400"/>
         <Box name="Note" slot="2" anchor="top" w="fill" h="100" hidden="true"/>
         <Box name="BoxNote" slot="4" anchor="top" w="fill" h="100" hidden="true"/>
-      </Box>)",
-       R"(<Text slot="1"/>)", R"(size="140 50")");
+      </Box></Column>)",
+       R"(<Text slot="1"/>)", R"(size="120 50")");
   const UIBinder& panel = *view_->GetBinder();
   ListRoomNote inView(1, 2), inBox(1, 4, 3);
-  // Lines of 50 and gaps of 10 within margins of 5, in a view of 400 or a box of 500: the note's top, or none.
+  // Lines of 50 and gaps of 10 within margins of 5, in a view of 400 or a box of 500 with a padding of 20: the note's
+  // top, or none.
   const struct {
     int items;
     bool allowed;
     std::optional<float> inView, inBox;
-  } cases[] = {{0, true, {}, {}},      {1, true, -175, -225}, {2, true, -175, -225}, {8, true, -265, -315},
-               {10, true, -295, -345}, {12, true, {}, -375},  {14, true, {}, {}},    {3, false, {}, {}}};
+  } cases[] = {{0, true, {}, {}},      {1, true, -175, -205}, {2, true, -175, -205}, {8, true, -265, -295},
+               {10, true, -295, -325}, {12, true, {}, -355},  {14, true, {}, {}},    {3, false, {}, {}}};
   for (const auto& [items, allowed, viewTop, boxTop] : cases) {
     Fill(items);
     inView.PlaceUnderItems(panel, items, allowed);

@@ -19,6 +19,7 @@
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_hub.h"
+#include "ui/widgets/lists/list_room_note.h"
 
 namespace tavu {
 namespace {
@@ -35,28 +36,6 @@ constexpr int kSetSound = 910015;
 std::vector<Ref<Jewel>> BagJewels() {
   const Ref<Player> me = PlayerManager::LocalPlayer();
   return me ? me->InventoryMgr().jewelBag().GetItems<Jewel>() : std::vector<Ref<Jewel>>();
-}
-
-/// A jewel's line in the choice and the gap after it, and the inset's padding above and below the lines.
-constexpr float kJewelLine = 128 + 8, kInsetPadding = 14;
-
-/// The room that a box's few lines leave under them shows a faint socket and a word in its middle, while it holds them
-/// whole; a box that the lines fill, or none, hides them. `shown` and `at` are what was made of it last.
-void PlaceNoteUnderLines(const UIUpdater& panel, int box, int note, std::size_t lines, bool& shown, float& at) {
-  const Handle<gui::RectTransform> space = panel.GetRect(box), words = panel.GetRect(note);
-  if (!space || !words) return;
-  const float rows = kJewelLine * static_cast<float>(lines);
-  const float room = space->Height() - 2 * kInsetPadding - rows;
-  const bool fits = lines > 0 && room >= words->Height();
-  if (fits != shown) {
-    shown = fits;
-    panel.onUpdateState_ShowOrHide(note, fits);
-  }
-  const float y = -(rows + (room - words->Height()) / 2);
-  if (fits && y != at) {
-    at = y;
-    panel.onUpdatePos(note, {0, y});
-  }
 }
 
 std::string FirstAttribute(Jewel& jewel) {
@@ -193,9 +172,9 @@ class UIBinderJewelSelect_Chara final : public ClosableBinder {
   // The boxes take their height from the window under them, which may settle after the lines are given.
   void OnUpdate() override {
     const bool filled = static_cast<bool>(equipedItem_);
-    PlaceNoteUnderLines(*this, Obj_jewelLst, Con_Note, filled ? 0 : lines_, note_shown_, note_at_);
-    PlaceNoteUnderLines(*this, Obj_jewelShortLst, Con_NoteShort, filled ? lines_ : 0, short_note_shown_,
-                        short_note_at_);
+    const int lines = static_cast<int>(lines_);
+    note_.Place(*this, filled ? 0 : lines);
+    shortNote_.Place(*this, filled ? lines : 0);
   }
 
   void UpdateJewelSlotList() {
@@ -238,8 +217,7 @@ class UIBinderJewelSelect_Chara final : public ClosableBinder {
 
   Ref<Jewel> equipedItem_;
   std::size_t lines_ = 0;
-  bool note_shown_ = false, short_note_shown_ = false;
-  float note_at_ = 0, short_note_at_ = 0;
+  ListRoomNote note_{Lst_jewel, Con_Note, Obj_jewelLst}, shortNote_{Lst_jewelShort, Con_NoteShort, Obj_jewelShortLst};
 };
 
 class UIBinderItemJewel final : public ItemBinder<Ref<Jewel>> {

@@ -1,5 +1,6 @@
 #include "ui/widgets/lists/list_room_note.h"
 
+#include "engine/gui/layout.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/ui_updater.h"
@@ -15,8 +16,11 @@ void ListRoomNote::Place(const UIUpdater& panel, int lines, bool allowed) {
                                          : list->scrollView ? list->scrollView->GetComponent<gui::RectTransform>()
                                                             : nullptr;
   if (!box) return;
+  // The note stands within a box's padding, as the list does.
+  const auto spacing = box_ ? gui::TemplateLayout::Spacing(*box) : std::nullopt;
+  const float padding = spacing ? spacing->first.top + spacing->first.bottom : 0;
   const float length = list->LinesLength(lines);
-  const float room = box->Height() - 2 * list->offsetEdge.y - length;
+  const float room = box->Height() - padding - 2 * list->offsetEdge.y - length;
   const bool fits = allowed && lines > 0 && length > 0 && room >= note->Height();
   if (fits != shown_) {
     shown_ = fits;

@@ -11,7 +11,8 @@ class UIUpdater;
 /// The note stands at the top of the box, under the list's lines.
 class ListRoomNote {
  public:
-  /// The box that measures the room is the list's view unless `box` names another that holds the list from its top.
+  /// The box that measures the room is the list's view unless `box` names another that holds the list from the top of
+  /// its padding.
   ListRoomNote(int list, int note, std::optional<int> box = std::nullopt) : list_(list), note_(note), box_(box) {}
 
   /// Shows or hides the note under `lines` lines, and hides it while not `allowed`; each frame, as the room follows
