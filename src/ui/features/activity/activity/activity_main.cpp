@@ -332,7 +332,7 @@ class UIBinderActivityMain final : public ClosableBinder {
     const bool picture = shown.contains(Con_Img);
     if (!picture) shown.insert(Con_Pages);
     pageNote_ = picture ? std::string() : PageNote();
-    posterNote_ = picture ? PosterNote() : std::string();
+    posterNote_ = picture ? OtherTabsNote() : std::string();
     if (!pageNote_.empty()) shown.insert(Obj_PageNoteRoom);
     for (const int slot : kContent) onUpdateState_ShowOrHide(slot, shown.contains(slot));
     onUpdateTxt(Txt_PageNote, pageNote_);
@@ -341,18 +341,19 @@ class UIBinderActivityMain final : public ClosableBinder {
     onUpdateImg(Img_PosterNote, current_->picurl);
   }
 
-  /// What a page of rows says under them: when daily rows come again, or that timed ones wait only until its end.
+  /// What a page says under what it holds: when daily rows come again, or that timed ones wait only until its end;
+  /// a page of words, a game or rows that neither holds says how many other events the tabs hold.
   std::string PageNote() const {
-    if (quests_.empty()) return {};
+    if (quests_.empty()) return OtherTabsNote();
     if (current_->use_count_down == kFromCreation) return DataParserHelper::getMessage(kTimedRowsNote);
     if (!std::ranges::all_of(quests_, [](const Ref<activity_quest_config>& quest) { return quest->is_daily > 0; }))
-      return {};
+      return OtherTabsNote();
     const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
     return Replace(DataParserHelper::getMessage(kDailyRowsNote), "%time%", dayStarts);
   }
 
-  /// Under a poster, how many other events the tabs hold.
-  std::string PosterNote() const {
+  /// How many other events the tabs hold, under a poster or a page that says nothing else there.
+  std::string OtherTabsNote() const {
     const int others = static_cast<int>(activities_.size()) - 1;
     return others > 0 ? Replace(DataParserHelper::getMessage(kOtherTabsNote), "%num%", ToText(others)) : "";
   }
