@@ -942,6 +942,19 @@ Handle<gui::Text> ShownLabel(std::string_view text) {
   return nullptr;
 }
 
+/// The lowest of the top bar's words, which stay up over the fight under a dimmed screen, as the bar does; away from
+/// the screen's left edge, where the level's badge leaves a spread no room.
+Handle<gui::Text> TopBarWord(const UIHolder& bar) {
+  Handle<gui::Text> lowest;
+  for (const Handle<gui::Text>& label : bar.GetComponentsInChildren<gui::Text>()) {
+    if (!label->Object().ActiveInHierarchy() || label->PlainText().empty() || LettersOnScreen(*label).min.x < 100) {
+      continue;
+    }
+    if (!lowest || LettersOnScreen(*label).min.y < LettersOnScreen(*lowest).min.y) lowest = label;
+  }
+  return lowest;
+}
+
 /// Where a fighter stands on the ground at `height` for a text over it to rise through a point of the screen.
 Vec3 Under(Vec2 point, float height) {
   const Camera& camera = *Camera::Main();
@@ -1423,8 +1436,9 @@ TEST_F(BattleScreenTest, ASkillsNameIsPlacedAgainOffABubbleThatComesAfterIt) {
 
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
 // hid a number rising under it; under the day's gift, two numbers rose with their tops under the stage card's words,
-// which the gift dims but which still lie over the fight (the side columns stand down under it). Where the spread has
-// room, a number keeps clear of them, and within the screen.
+// which the gift dimmed but which still lay over the fight (the card and the side columns now stand down under it; the
+// top bar's words, dimmed as well, stay). Where the spread has room, a number keeps clear of them, and within the
+// screen.
 TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   AddTableRows("balloon_config", R"([{"id": 1, "content": "We'll see about that.", "duration": 9},
@@ -1432,8 +1446,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Handle<gui::Text> map = ShownLabel("Map");
   ASSERT_TRUE(map);
-  const Handle<gui::Text> card = ShownLabel(kStageGoal);
-  ASSERT_TRUE(card);
+  Handle<gui::Text> bar;
   const Camera& camera = *Camera::Main();
 
   struct Case {
@@ -1441,14 +1454,17 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
     bool bubble;
     /// The bubble starts to speak only after the number is up.
     bool later = false;
-    /// The stage card's words, dimmed under a dialog's screen, but still over the fight.
+    /// The top bar's words, dimmed under a dialog's screen, but still over the fight.
     bool dimmed = false;
   };
   for (const Case& c : {Case{"the Map shortcut's word", false}, Case{"a bubble over the hero", true},
                         Case{"a bubble over the hero, which speaks a moment later", true, true},
-                        Case{"the stage card's words under a dimmed screen", false, false, true}}) {
+                        Case{"the top bar's words under a dimmed screen", false, false, true}}) {
     SCOPED_TRACE(c.beside);
     if (c.dimmed) {
+      // Last, so that the other cases keep clear of the battle screen alone.
+      bar = TopBarWord(OpenPanel(UIPanelType::CommonTop));
+      ASSERT_TRUE(bar);
       // A dialog's dimmed screen, as the gifts open over the fight.
       OpenPanel(UIPanelType::DialogBG, "UI_DialogBG_Normal_75");
       StepSeconds(1);
@@ -1476,7 +1492,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
           Module_Bubble::Instance()->TurnSpeak(2, &Hero().OwnerActor->Object());
         }
       } else {
-        kept = LettersOnScreen(c.dimmed ? *card : *map);
+        kept = LettersOnScreen(c.dimmed ? *bar : *map);
         monster_->SetPosition(Under(kept.Center(), Hero().Position().y));
       }
       Random::Seed(seed);
@@ -1503,16 +1519,30 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   }
 }
 
+/// A window with a line of words, which dims the screen under it.
+void OpenWordsWindow() { UIHub::LoadCheckDialog_Notify("We'll see about that.", UIHub::ConfirmButton()); }
+
+/// Where the window's words stand once it has opened; it closes again.
+std::optional<Rect> WindowWordsPlace() {
+  OpenWordsWindow();
+  StepSeconds(1);
+  const Handle<gui::Text> words = ShownLabel("We'll see about that.");
+  const std::optional<Rect> place = words ? std::optional(LettersOnScreen(*words)) : std::nullopt;
+  UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+  StepSeconds(1);
+  return place;
+}
+
 // Over the pet that had just hatched, a number rose against the card's rim: the window that showed it had opened as
 // another one closed, so as many windows dimmed the screen as before, and the interface wasn't read again. A number
-// keeps clear of what the window that has taken another's place dims.
+// keeps clear of what the window that has taken another's place shows over the dimmed fight.
 TEST_F(BattleScreenTest, NumbersKeepClearOfWhatAWindowDimsOnceItTakesAnothersPlace) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
-  // The stage card's words, which stay up under a dimmed screen.
-  const Handle<gui::Text> card = ShownLabel(kStageGoal);
-  ASSERT_TRUE(card);
-  const Rect kept = LettersOnScreen(*card);
+  // A window's words: the battle screen's own stand down under its dimming.
+  const std::optional<Rect> words = WindowWordsPlace();
+  ASSERT_TRUE(words);
+  const Rect kept = *words;
   const Vec3 away = monster_->Position();
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -1527,15 +1557,15 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfWhatAWindowDimsOnceItTakesAnothersPla
     // One that only dims it opens as that one closes.
     UIHub::CloseUI(opaque);
     UIHub::CloseUI(UIPanelType::Test);
-    const int dimmed = OpenPanel(UIPanelType::DialogBG, "UI_DialogBG_Normal_75").insID;
-    StepSeconds(0.5f);
-    // Low enough for the letters to rise through the word.
-    monster_->SetPosition(Under({kept.Center().x, kept.min.y - 50}, Hero().Position().y));
+    OpenWordsWindow();
+    StepSeconds(1);
+    // Under the words' right end, low enough for the letters to rise through them: the spread has room beyond.
+    monster_->SetPosition(Under({kept.max.x, kept.min.y - 50}, Hero().Position().y));
     Random::Seed(seed);
     const Handle<UIFloatNumber> number = PutUpNumber(monster_, 217);
     ASSERT_TRUE(number);
     EXPECT_GT(ShownClearOf(*number, 40, [&] { return std::optional(kept); }).shown, 10);
-    UIHub::CloseUI(dimmed);
+    UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
     StepSeconds(2);
   }
 }
@@ -1547,16 +1577,10 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfWhatAWindowDimsOnceItTakesAnothersPla
 TEST_F(BattleScreenTest, NumbersKeepClearOfAWindowThatOpensAfterThem) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
-  constexpr std::string_view kWords = "We'll see about that.";
-  const auto open = [&] { UIHub::LoadCheckDialog_Notify(std::string(kWords), UIHub::ConfirmButton()); };
   // Where its words stand once it has opened, to put the fighter under their right end: the spread has room beyond.
-  open();
-  StepSeconds(1);
-  const Handle<gui::Text> words = ShownLabel(kWords);
+  const std::optional<Rect> words = WindowWordsPlace();
   ASSERT_TRUE(words);
-  const Rect kept = LettersOnScreen(*words);
-  UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
-  StepSeconds(1);
+  const Rect kept = *words;
   const auto atRest = [] {
     const std::vector<Handle<UIHolder>> shown = UIHub::GetHolders(UIPanelType::CheckDialog_Notify);
     return !shown.empty() && shown.front()->animState() == UIStateType::None;
@@ -1583,7 +1607,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAWindowThatOpensAfterThem) {
       const Showing showing = ShownClearOf(
           *number, 40, [&] { return atRest() ? std::optional(kept) : std::nullopt; },
           [&](int frame) {
-            if (frame == 2) open();
+            if (frame == 2) OpenWordsWindow();
             blows = busy && frame >= 2;
           });
       blows = false;

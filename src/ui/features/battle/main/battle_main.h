@@ -240,15 +240,14 @@ class UIBinderBattleMain final : public UIBinder {
     Obj_ChatLines = 94,
     Obj_Combo = 95,
     Obj_LeftButtons = 96,
-    Obj_Shortcuts = 97,
+    Obj_OverFight = 97,
+    Obj_ComboPlace = 98,
   };
 
   void SetFightBossBtnActive(bool isActive, bool HideCutscene);
   void OfferBossOrCutscene();
   void ShowAutoShowUI();
   void ShowShortcuts();
-  /// The alternate skin's own column, but under a dialog.
-  void ShowSkinMenu();
   /// The system mails and the activity that ask to be shown when the lobby opens.
   void ShowStartingNotices() const;
   void DescribeBoss();
@@ -269,8 +268,9 @@ class UIBinderBattleMain final : public UIBinder {
   /// The strip steps out of sight while a dialog or the lesson's text is up: either, narrower than the screen, would
   /// leave a sliver of it beside its frame.
   void KeepChatClearOfDialogs();
-  /// A window's rim cuts the side columns' captions and lock plates in half, and the halves read through its dimmed
-  /// screen: the columns stand down while a dialog dims the battle screen, and stand again once it has gone.
+  /// A window's rim cuts the side columns' captions and lock plates, the stage card, the boss button and the combo in
+  /// half, and the halves read through its dimmed screen: they stand down while a dialog dims the battle screen, and
+  /// stand again once it has gone. The fight and the bars stay.
   void KeepSidesClearOfDialogs();
   /// Brings the newest line of the chat strip to the viewport's foot, as its rows are now.
   void PlaceChatList();

@@ -26,20 +26,15 @@ void UIBinderBattleMain::ShowShortcuts() {
   // While they are locked, their covers say so.
   UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL, insID, Obj_MailLock, Txt_MailLock);
   UIFeatureUnlock::AddBesideName(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SHOP, insID, Obj_ShopLock, Txt_ShopLock);
-  ShowSkinMenu();
+  onUpdateState_ShowOrHide(Obj_SkinMenu, GameManager::IsMajia());
 }
 
-void UIBinderBattleMain::ShowSkinMenu() {
-  onUpdateState_ShowOrHide(Obj_SkinMenu, GameManager::IsMajia() && !sidesUnderDialog_);
-}
-
-// Passing notices and the loot of a wave dim nothing, so the columns stay up under them.
+// Passing notices and the loot of a wave dim nothing, so all of it stays up under them.
 void UIBinderBattleMain::KeepSidesClearOfDialogs() {
   const bool under = DialogOpen();
   if (under == sidesUnderDialog_) return;
   sidesUnderDialog_ = under;
-  for (const Slot slot : {Obj_LeftButtons, Obj_Shortcuts}) onUpdateState_ShowOrHide(slot, !under);
-  ShowSkinMenu();
+  for (const Slot slot : {Obj_LeftButtons, Obj_OverFight, Obj_ComboPlace}) onUpdateState_ShowOrHide(slot, !under);
 }
 
 void UIBinderBattleMain::ShowStartingNotices() const {
