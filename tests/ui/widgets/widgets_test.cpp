@@ -672,17 +672,18 @@ TEST_F(Widgets, AViewGivesUpWhatLiesPastItsWholeLines) {
   for (const auto& [beside, past] : cases) EXPECT_EQ(list.RoomPastWholeLines(beside), past) << beside;
 }
 
-// A note under a list's few lines stands in the middle of the room they leave in the box, while that room holds it
-// whole and the panel lets it show; it is placed again only when that middle moves.
+// A note under a list's few lines stands in the middle of the room they leave in the box, or where its template puts
+// it, while that room holds it whole and the panel lets it show; it is placed again only when that middle moves.
 TEST_F(Widgets, ANoteStandsInTheMiddleOfTheRoomUnderAListsFewLines) {
   Open(R"(<Column anchor="top" size="300 500"><Box name="Box" slot="3" grow="1" w="fill" padding="20">
         <List slot="1" item="ItemButton" columns="2" gap="10" edge="5" delayed="false" w="fill" h="400"/>
         <Box name="Note" slot="2" anchor="top" w="fill" h="100" hidden="true"/>
         <Box name="BoxNote" slot="4" anchor="top" w="fill" h="100" hidden="true"/>
+        <Box name="KeptNote" slot="5" anchor="top" w="fill" h="100"/>
       </Box></Column>)",
        R"(<Text slot="1"/>)", R"(size="120 50")");
   const UIBinder& panel = *view_->GetBinder();
-  ListRoomNote inView(1, 2), inBox(1, 4, 3);
+  ListRoomNote inView(1, 2), inBox(1, 4, 3), kept(1, 5, 3, ListRoomNote::Placing::AsTemplate);
   // Lines of 50 and gaps of 10 within margins of 5, in a view of 400 or a box of 500 with a padding of 20: the note's
   // top, or none.
   const struct {
@@ -701,6 +702,10 @@ TEST_F(Widgets, ANoteStandsInTheMiddleOfTheRoomUnderAListsFewLines) {
     EXPECT_EQ(inBox.Shown(), boxTop.has_value()) << items;
     EXPECT_EQ(Shown("BoxNote"), boxTop.has_value()) << items;
     if (boxTop) EXPECT_EQ(At("BoxNote").y, *boxTop) << items;
+    // One that keeps its template's place shows and hides alike, shown by its template before the first frame.
+    kept.PlaceUnderItems(panel, items, allowed);
+    EXPECT_EQ(Shown("KeptNote"), boxTop.has_value()) << items;
+    EXPECT_EQ(At("KeptNote").y, 0) << items;
   }
   // Where the room stays, the note stays where the panel moved it.
   Fill(2);

@@ -18,6 +18,7 @@
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_notify_mgr.h"
+#include "ui/widgets/lists/list_room_note.h"
 
 namespace tavu {
 namespace {
@@ -54,17 +55,8 @@ class UIBinderMedicinal final : public ClosableBinder {
   };
   enum Event { Close_Medicinal = 1, Use_Medicinal = 2 };
 
-  /// The room under a few rows says what the window does, while it holds the note whole; more rows take it. The
-  /// rows' length is the cells' and the list's gap, as UI_Medicinal lays them.
-  void OnUpdate() override {
-    constexpr float kCell = 100, kGap = 8, kPadding = 10;
-    const Handle<gui::RectTransform> box = GetRect(Con_Room), note = GetRect(Con_Note);
-    const float rows = Potions * (kCell + kGap);
-    const bool fits = Potions > 0 && box && note && box->Height() - 2 * kPadding - rows >= note->Height();
-    if (fits == NoteShown) return;
-    NoteShown = fits;
-    onUpdateState_ShowOrHide(Con_Note, fits);
-  }
+  /// The room under a few rows says what the window does, while it holds the note whole; more rows take it.
+  void OnUpdate() override { note_.Place(*this, Potions); }
 
   void OnStart() override {
     onUpdateTxt(Txt_Title1, kFightTitle);
@@ -138,7 +130,7 @@ class UIBinderMedicinal final : public ClosableBinder {
 
   int Mode = kFightMode;
   int Potions = 0;
-  bool NoteShown = true;  // as the template has it
+  ListRoomNote note_{Lst_Medicials, Con_Note, Con_Room, ListRoomNote::Placing::AsTemplate};
 };
 
 class UIBinderItemMedicinal final : public ItemBinder<Ref<Item>> {

@@ -27,7 +27,7 @@ void ListRoomNote::Place(const UIUpdater& panel, int lines, bool allowed) {
     panel.onUpdateState_ShowOrHide(note_, fits);
   }
   const float y = -(list->offsetEdge.y + length + (room - note->Height()) / 2);
-  if (!fits || y == at_) return;
+  if (!fits || placing_ == Placing::AsTemplate || y == at_) return;
   at_ = y;
   panel.onUpdatePos(note_, {0, y});
 }
