@@ -19,6 +19,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/daily_buy.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/audio/music_manager.h"
@@ -32,6 +33,7 @@
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
+#include "game/rules/common/time_text.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
 #include "net/protocol_manager.h"
@@ -83,6 +85,7 @@ constexpr MessageId kPoints{4283};
 constexpr MessageId kWinGives{4284}, kSkillsEmpty{10055}, kFightAnyway{10056}, kFillSkills{10057};
 constexpr MessageId kReminderTitle{13033}, kReminderWords{4184};
 constexpr MessageId kTodayScoreTitle{4273};
+constexpr MessageId kDailyNote{213011};
 constexpr int kArenaDailyTips = 39;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -157,6 +160,7 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
     Con_RuneSkills = 52,
     // The shop tab's name over its lock, which reads as the tab's own.
     Txt_ShopLockName = 53,
+    Txt_DailyNote = 54,
   };
   enum Event {
     Close_Map_ArenaMain = 1,
@@ -310,6 +314,9 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
 
   void InitDailyAward() {
     onUpdateTxt(Txt_TodayScoreTitle, kTodayScoreTitle);
+    // The tasks start afresh at the hour that starts the game day, when the server counts the day's scores anew.
+    const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
+    onUpdateTxt(Txt_DailyNote, Replace(DataParserHelper::getMessage(kDailyNote), "%time%", dayStarts));
     UpdateTodayScore();
     onUpdateLst(Lst_DailyAward, Arena::GetTaskList());
   }
