@@ -10,6 +10,8 @@
 #include "game/modes/stages/stage.h"
 #include "ui/events.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_holder.h"
+#include "ui/framework/ui_linker.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/widgets/ui_adapt_screen.h"
 
@@ -33,6 +35,7 @@ void UIMainTown::OnCreated() {
   NotifyMgr::AddListener(Events::U2uChangeMainMenu, this, &UIMainTown::SetMenuType);
   NotifyMgr::AddListener<int>(Events::UILoadUIPanel4MainTown, this, &UIMainTown::SetControllerEnable);
   NotifyMgr::AddListener<int>(Events::UIUnloadUIPanel4MainTown, this, &UIMainTown::SetControllerEnable);
+  NotifyMgr::AddListener<int>(Events::UIUnloadUIPanel, this, &UIMainTown::OnFadedOut);
 }
 
 void UIMainTown::OnStarted() { NotifyMgr::Broadcast(Events::UIMainTownSpawn); }
@@ -71,20 +74,59 @@ void UIMainTown::SetMenuType(UIEnum_MainMenu state) {
 
 void UIMainTown::SetControllerEnable() {
   if (!isShow_) return;
-  camController->SetEnable(IsClear());
   ShowSigns();
+  camController->SetEnable(over_.empty());
 }
 
-bool UIMainTown::IsClear() { return UIHub::GetHolderToppestIgnoreTipStrsChange() == UIPanelType::MajorMain; }
+namespace {
+
+// They pass over the town's menu without standing over it.
+bool Passes(UIPanelType type) {
+  return type == UIPanelType::DialogBG || type == UIPanelType::Waiting || type == UIPanelType::Tip_ValsChange ||
+         type == UIPanelType::Tip_StrsChange;
+}
+
+bool FadingOut(const Handle<UIHolder>& view) {
+  return view && !view->registered && view->animState() == UIStateType::Close && view->Object().ActiveInHierarchy() &&
+         !view->Object().IsBeingDestroyed();
+}
+
+}  // namespace
+
+std::vector<Handle<UIHolder>> UIMainTown::WindowsOver() {
+  const auto live = [](const Handle<UIHolder>& view) { return view && !view->isEmbed() && !view->IsInThePool(); };
+  int menu = kNoId;
+  for (const auto& [insID, view] : UILinker::uiHolderDict()) {
+    if (live(view) && view->typeID == UIPanelType::MajorMain) menu = std::max(menu, insID);
+  }
+  if (menu == kNoId) return {{}};  // No menu, nothing clear.
+  std::vector<Handle<UIHolder>> windows;
+  for (const auto& [insID, view] : UILinker::uiHolderDict()) {
+    if (live(view) && insID > menu && !Passes(view->typeID)) windows.push_back(view);
+  }
+  return windows;
+}
 
 // A window's rim, or a notice dialog's that dims nothing, would cut the signs under it in half, and the halves read
-// through a dimmed screen too, so the signs stand only while nothing but passing notices lies over the town's menu.
+// through a dimmed screen too, so the signs stand only while nothing but passing notices lies over the town's menu,
+// and not before the last window to close has faded out.
 void UIMainTown::ShowSigns() {
+  for (const Handle<UIHolder>& window : std::exchange(over_, WindowsOver())) {
+    if (FadingOut(window)) fading_.push_back(window);
+  }
+  std::erase_if(fading_, [](const Handle<UIHolder>& window) { return !FadingOut(window); });
   const Handle<SceneObject>& signs = UIHudText::Instance()->root_MainTownTitle;
-  const bool shown = isMainMenu_ && IsClear();
+  const bool shown = isMainMenu_ && over_.empty() && fading_.empty();
   if (signs->ActiveSelf() == shown) return;
   signs->SetActive(shown);
   if (shown) UpdatePosition();
+}
+
+void UIMainTown::OnFadedOut(int insID) {
+  if (std::ranges::any_of(fading_,
+                          [insID](const Handle<UIHolder>& window) { return window && window->insID == insID; })) {
+    ShowSigns();
+  }
 }
 
 void UIMainTown::SetUIGo(UIEnum_MajorMenu typ, int uigoinsid) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@ namespace tavu {
 class Camera;
 class CameraControl;
 class MoveWithCamera;
+class UIHolder;
 namespace gui {
 class RectTransform;
 }
@@ -66,13 +68,17 @@ class UIMainTown : public Component {
   void OnStarted() override;
   void OnDestroyed() override;
   static Vec2 KeepOnScreen(float width, float labelWidth, Vec2 position);
-  /// Nothing but passing notices lies over the town's menu.
-  static bool IsClear();
+  /// What stands over the town's menu but passing notices; one empty handle where no menu is open.
+  static std::vector<Handle<UIHolder>> WindowsOver();
   void ShowSigns();
+  void OnFadedOut(int insID);
 
   std::vector<Handle<MoveWithCamera>> moveWithCameraList_;
   std::set<UIEnum_MajorMenu> labelled_;
   std::vector<std::pair<Handle<gui::RectTransform>, Handle<SceneObject>>> labels_;
+  std::vector<Handle<UIHolder>> over_;
+  /// Windows that have closed over the town and still fade out.
+  std::vector<Handle<UIHolder>> fading_;
   bool isShow_ = false;
   bool isMainMenu_ = false;
 };
