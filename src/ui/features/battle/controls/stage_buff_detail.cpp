@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/conditions/message_ids.h"
 #include "game/events.h"
 #include "game/modes/game_mode_singleplay.h"
@@ -51,10 +53,13 @@ class UIBinderStageBuffDetail : public ClosableBinder {
   }
 
   void UpdateUI() {
-    if (KillsLeft() <= 0) return ShowBuff();
+    const int left = KillsLeft();
+    // Written at the goal too: while the blessing is awaited or refused, a count left open must not keep its last
+    // "1 more".
+    onUpdateTxt(Txt_KillsLeft, Replace(DataParserHelper::getMessage(kKillsLeft), "%num%", ToText(std::max(left, 0))));
+    if (left <= 0) return ShowBuff();
     onUpdateState_ShowOrHide(Obj_Progress, true);
     onUpdateState_ShowOrHide(Obj_Buff, false);
-    onUpdateTxt(Txt_KillsLeft, Replace(DataParserHelper::getMessage(kKillsLeft), "%num%", ToText(KillsLeft())));
   }
 
   void DoReset() {
