@@ -87,6 +87,10 @@ std::string BuffLeftTime(float timef) {
   return Finished(parts.back().Text());
 }
 
+std::string WithDayStart(std::string_view msg) {
+  return Replace(msg, "%time%", DateTime().AddHours(DailyRefreshOclock).ToString("HH:mm"));
+}
+
 std::string GetTimeChTxt(std::string_view time1, std::string_view time2, std::string_view msg) {
   const DateTime start = DateTime::Parse(time1);
   const DateTime end = DateTime::Parse(time2);

@@ -27,6 +27,8 @@ std::string GetTimeChString(int Second, bool needSeconds);
 std::string BuffLeftTime(float timef);
 /// Fills "%start_time%" and "%end_time%".
 std::string GetTimeChTxt(std::string_view time1, std::string_view time2, std::string_view msg);
+/// Fills "%time%" with the hour that starts the game day, "05:00", for words on when daily things come again.
+std::string WithDayStart(std::string_view msg);
 
 /// Negative once the time has passed.
 TimeSpan GetLeftTime(DateTime validTimeStamp);

@@ -103,10 +103,7 @@ int FirstCondition(Quest& quest) {
 bool HasGoals(Quest& quest) { return !quest.Objectives().Objectives().empty(); }
 
 /// When the daily missions come back, at the hour that starts the game day.
-std::string DailyNote() {
-  const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
-  return Replace(DataParserHelper::getMessage(kDailyNote), "%time%", dayStarts);
-}
+std::string DailyNote() { return UIFeatureCommon::WithDayStart(DataParserHelper::getMessage(kDailyNote)); }
 
 class UIBinderMissionMain final : public ClosableBinder {
  public:

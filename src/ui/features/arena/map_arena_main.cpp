@@ -19,7 +19,6 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/daily_buy.h"
-#include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/audio/music_manager.h"
@@ -315,8 +314,7 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
   void InitDailyAward() {
     onUpdateTxt(Txt_TodayScoreTitle, kTodayScoreTitle);
     // The tasks start afresh at the hour that starts the game day, when the server counts the day's scores anew.
-    const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
-    onUpdateTxt(Txt_DailyNote, Replace(DataParserHelper::getMessage(kDailyNote), "%time%", dayStarts));
+    onUpdateTxt(Txt_DailyNote, UIFeatureCommon::WithDayStart(DataParserHelper::getMessage(kDailyNote)));
     UpdateTodayScore();
     onUpdateLst(Lst_DailyAward, Arena::GetTaskList());
   }

@@ -348,8 +348,7 @@ class UIBinderActivityMain final : public ClosableBinder {
     if (current_->use_count_down == kFromCreation) return DataParserHelper::getMessage(kTimedRowsNote);
     if (!std::ranges::all_of(quests_, [](const Ref<activity_quest_config>& quest) { return quest->is_daily > 0; }))
       return OtherTabsNote();
-    const std::string dayStarts = DateTime().AddHours(UIFeatureCommon::DailyRefreshOclock).ToString("HH:mm");
-    return Replace(DataParserHelper::getMessage(kDailyRowsNote), "%time%", dayStarts);
+    return UIFeatureCommon::WithDayStart(DataParserHelper::getMessage(kDailyRowsNote));
   }
 
   /// How many other events the tabs hold, under a poster or a page that says nothing else there.
