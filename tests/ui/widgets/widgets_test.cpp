@@ -716,6 +716,14 @@ TEST_F(Widgets, ANoteStandsInTheMiddleOfTheRoomUnderAListsFewLines) {
   EXPECT_EQ(At("Note").y, -20);
   inView.Place(panel, 2);
   EXPECT_EQ(At("Note").y, -205);
+  // Beside a box of longer lines, it takes the room under their length, where that box's note stands, and hides
+  // where that room is too small for it.
+  inView.Place(panel, 1);
+  ASSERT_EQ(inView.Length(panel, 2), 110);
+  inView.Place(panel, 1, true, inView.Length(panel, 2));
+  EXPECT_EQ(At("Note").y, -205);
+  inView.Place(panel, 1, true, 300);
+  EXPECT_FALSE(inView.Shown());
 }
 
 // Cut short by its room, a list of whole lines ends at the last row it holds whole, and its window with it; a taller

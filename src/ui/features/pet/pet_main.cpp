@@ -109,10 +109,12 @@ class UIBinderPetMain final : public UIBinder {
     onUpdateLst(Lst_PetFightSpecial, specials);
   }
 
-  // The boxes take their height from the page, which may settle after the lines are given.
+  // The boxes take their height from the page, which may settle after the lines are given. They stand side by side,
+  // so both notes take the room under the longer of their lines and read as one line.
   void OnUpdate() override {
-    lentNote_.Place(*this, lentLines_);
-    specialNote_.Place(*this, specialLines_);
+    const float beneath = std::max(lentNote_.Length(*this, lentLines_), specialNote_.Length(*this, specialLines_));
+    lentNote_.Place(*this, lentLines_, true, beneath);
+    specialNote_.Place(*this, specialLines_, true, beneath);
   }
 
   void OnEnable() override {

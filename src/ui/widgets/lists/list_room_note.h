@@ -19,8 +19,11 @@ class ListRoomNote {
       : list_(list), note_(note), box_(box), placing_(placing) {}
 
   /// Shows or hides the note under `lines` lines, and hides it while not `allowed`; each frame, as the room follows
-  /// the lines, the items' height and the screen.
-  void Place(const UIUpdater& panel, int lines, bool allowed = true);
+  /// the lines, the items' height and the screen. The room is measured under `beneath` where the lines are shorter:
+  /// boxes side by side, of lines of other heights, give it the longest of their `Length`s so their notes stand level.
+  void Place(const UIUpdater& panel, int lines, bool allowed = true, float beneath = 0);
+  /// What `lines` of the list's lines measure down the box; 0 while it has no list.
+  float Length(const UIUpdater& panel, int lines) const;
   /// The same under `items` items, as many a line as the list's columns.
   void PlaceUnderItems(const UIUpdater& panel, int items, bool allowed = true);
   bool Shown() const { return shown_.value_or(false); }
