@@ -127,5 +127,39 @@ TEST(PetCards, ACardHandedAnotherPetShowsThatPetsRedDotsAlone) {
   EXPECT_FALSE(Shown(*card(), Img_UpStarNew)) << "the last pet's star dot";
 }
 
+// The storage's note under a few own pets says that those summoned below join them: it stays while a kind below is
+// still to summon, its pieces whole or not, and goes with the last one summoned while the storage is open.
+TEST(PetCards, StorageNoteGoesOnceTheLastKindBelowIsSummoned) {
+  constexpr int Txt_OwnedNote = 17;
+  EnteredPlayer game;
+  std::vector<int> below;
+  game.Arrange([&](server::Player me) {
+    me.SetLevel(60);
+    pet_info& pet = me.Add<pet_info>();
+    pet.character_id = me.Id();
+    pet.pet_id = kOwned;
+    pet.level = 10;
+    pet.rare = Pet::GetPetConfigByPetId(kOwned)->rare;
+  });
+  StartUi();
+  for (const Ref<pet_config>& kind : Pet::GetAllNotGetPetList()) below.push_back(kind->id);
+  ASSERT_GE(below.size(), 2U);
+  UIHolder& storage = OpenPanel(UIPanelType::PetStorage);
+  StepFrames(5);
+  const auto noteShown = [&] { return Shown(storage, Txt_OwnedNote); };
+  ASSERT_TRUE(noteShown());
+
+  for (const int kind : below) Protocol_gm::GMAddItem(Pet::GetPetPieceId(kind), Pet::GetPetPieceCombineCount(kind));
+  ASSERT_EQ(AwaitReplies(), 0);
+  for (const int kind : below) {
+    StepFrames(2);
+    EXPECT_TRUE(noteShown()) << "with " << NameOf(kind) << " still to summon";
+    Protocol_character::PetCombine(Pet::GetPetPieceId(kind));
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  StepFrames(2);
+  EXPECT_FALSE(noteShown()) << "with every kind below summoned";
+}
+
 }  // namespace
 }  // namespace tavu

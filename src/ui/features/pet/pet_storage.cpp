@@ -1,6 +1,8 @@
 // PetStorage and ItemPet_InPetStorage: every pet that the character's level shows, owned or not, its pieces, and the
 // bonus that the own pets' big stars earn.
 
+#include <algorithm>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
@@ -67,6 +69,7 @@ class UIBinderPetStorage final : public ClosableBinder {
       return;
     }
     onUpdateLst(Lst_PetPiece, got);
+    for (const Ref<pet_config>& kind : notGot) inPieces_.push_back(kind->id);
     if (!notGot.empty()) owned_ = static_cast<int>(got.size());
     onUpdateState_ShowOrHide(Lst_NotGetPet, !notGot.empty());
     // The box of the kinds still in pieces says why it is empty.
@@ -93,8 +96,18 @@ class UIBinderPetStorage final : public ClosableBinder {
     }
   }
 
-  // The box takes its height from the window, which may settle after the pets are given; a combine changes the
-  // cells in place, so the count holds while the window is open.
+  void UpdatePets() {
+    UpdatePetStarCount();
+    StopNoteOnceAllSummoned();
+  }
+
+  // A combine changes the cells in place, so the own pets listed stay as many while the window is open; once the
+  // last kind below is summoned, none is left to join them and the note goes.
+  void StopNoteOnceAllSummoned() {
+    if (std::ranges::none_of(inPieces_, [](int id) { return !UIFeaturePet::CheckHaveThisPet(id); })) owned_ = 0;
+  }
+
+  // The box takes its height from the window, which may settle after the pets are given.
   void OnUpdate() override { ownedNote_.PlaceUnderItems(*this, owned_); }
 
   void LookAttr() { UIFeatureCommon::OpenFeature(UIPanelType::PetStarAttributeAward); }
@@ -107,6 +120,8 @@ class UIBinderPetStorage final : public ClosableBinder {
  private:
   // The own pets listed, while kinds are still in pieces to join them; none otherwise.
   int owned_ = 0;
+  // The kinds listed below, in pieces when the window opened.
+  std::vector<int> inPieces_;
   ListRoomNote ownedNote_{Lst_PetPiece, Txt_OwnedNote, Obj_OwnedBox};
 };
 
@@ -184,7 +199,7 @@ void RegisterPetStorage(UIHandler& handlers) {
   handlers.Panel<Storage>(UIPanelType::PetStorage)
       .OnClose(Storage::Close_PetStorage)
       .On(Storage::LookAttr_PetStorage, &Storage::LookAttr)
-      .Listen(Events::StorageMyPetInfoArr, &Storage::UpdatePetStarCount)
+      .Listen(Events::StorageMyPetInfoArr, &Storage::UpdatePets)
       .OnSuccess(Events::ServerPetCombine, CombineDone);
   using Cell = UIBinderItemPet_InPetStorage;
   handlers.Panel<Cell>(UIPanelType::ItemPet_InPetStorage)
