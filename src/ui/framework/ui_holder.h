@@ -22,6 +22,9 @@ class UIBinder;
 
 /// Marks a window's close and help in its corners, which a dialog opened over the window hides.
 inline constexpr std::string_view kCornerTag = "WindowCorner";
+/// Marks the root of a panel that has no dialog background but covers the screen with a dimmed one of its own, as a
+/// gamble's result does: the windows under it hide their corners as under a dialog's.
+inline constexpr std::string_view kDimmedScreenTag = "DimmedScreen";
 
 /// A numbered object of a view.
 struct UIObject {

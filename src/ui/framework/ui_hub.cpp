@@ -93,12 +93,17 @@ bool DimmedUnder(const UIHolder& dialog) {
   return false;
 }
 
+/// A dialog's background, or a panel that is its own dimmed screen.
+bool DimsScreen(const UIHolder& holder) {
+  return holder.typeID == Type::DialogBG || holder.Object().Tag() == kDimmedScreenTag;
+}
+
 /// A window drawn under a dialog's dimmed screen keeps its close and help hidden, which would otherwise stand beside
 /// the dialog's own, unless the dialog covered them whole.
 void CoverCorners() {
   std::optional<std::vector<int>> topDim;
   for (const auto& [insID, holder] : UILinker::uiHolderDict()) {
-    if (!IsLiveTopLevel(holder) || holder->typeID != Type::DialogBG || !holder->Object().ActiveInHierarchy()) continue;
+    if (!IsLiveTopLevel(holder) || !DimsScreen(*holder) || !holder->Object().ActiveInHierarchy()) continue;
     std::vector<int> place = DrawPlace(holder->Object());
     if (!topDim || place > *topDim) topDim = std::move(place);
   }

@@ -121,6 +121,28 @@ TEST_F(Hub, AWindowUnderADialogHidesItsCornersUntilTheLastDialogOverItGoes) {
   EXPECT_EQ(corners(lower), std::pair(false, true));
 }
 
+// A panel with no dialog's background that dims the screen itself, and says so, hides them as a dialog does; one that
+// dims nothing leaves them.
+TEST_F(Hub, APanelThatIsItsOwnDimmedScreenHidesTheCornersUnderIt) {
+  const auto lower =
+      Open(Map_PlunderMain, R"(<Dialog panel="{}"><Text slot="1"/><WindowClose slot="5" event="1"/></Dialog>)");
+  const auto close = lower->GetObj(5);
+  StepSeconds(1);
+  ASSERT_TRUE(close->ActiveInHierarchy());
+  const auto clear = Open(MazeResult, R"(<Box panel="{}"><Text slot="1"/></Box>)");
+  StepFrames();
+  EXPECT_TRUE(close->ActiveInHierarchy());
+  UIHub::CloseUI(clear->insID);
+  StepSeconds(1);
+
+  const auto dimmed = Open(MazeResult, R"(<Box panel="{}" bg="dim" tag="DimmedScreen"><Text slot="1"/></Box>)");
+  EXPECT_EQ(dimmed->dialogBg, kNoId);
+  EXPECT_FALSE(close->ActiveInHierarchy());
+  UIHub::CloseUI(dimmed->insID);
+  StepSeconds(1);
+  EXPECT_TRUE(close->ActiveInHierarchy());
+}
+
 // A dialog that covers a dimmed window whole leaves its own dimmed screen clear, as two darken the screen round the
 // windows nearly to black; one narrower than that window dims it again, and a clear one still closes its dialog.
 TEST_F(Hub, ADialogThatCoversADimmedWindowWholeDimsNoFurther) {
