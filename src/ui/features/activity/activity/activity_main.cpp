@@ -204,7 +204,7 @@ constexpr MessageId kLotteryOwn{10795};
 constexpr MessageId kLotteryProgress{10796};
 constexpr MessageId kLotteryDraw{10797};
 constexpr MessageId kLotteryNeed{10798};
-constexpr MessageId kDailyRowsNote{215201}, kTimedRowsNote{215202}, kOtherTabsNote{215203};
+constexpr MessageId kDailyRowsNote{215201}, kTimedRowsNote{215202}, kOtherTabsNote{215203}, kOtherTabNote{215204};
 constexpr std::uint32_t kSettleDelay = 1500;
 constexpr std::string_view kSettleTimer = "DelayEnablelotteryStatus";
 
@@ -354,7 +354,8 @@ class UIBinderActivityMain final : public ClosableBinder {
   /// How many other events the tabs hold, under a poster or a page that says nothing else there.
   std::string OtherTabsNote() const {
     const int others = static_cast<int>(activities_.size()) - 1;
-    return others > 0 ? Replace(DataParserHelper::getMessage(kOtherTabsNote), "%num%", ToText(others)) : "";
+    if (others == 1) return DataParserHelper::getMessage(kOtherTabNote);
+    return others > 1 ? Replace(DataParserHelper::getMessage(kOtherTabsNote), "%num%", ToText(others)) : "";
   }
 
   /// A note stands only where its room holds it whole, as a phone's short one under many rows doesn't.
