@@ -161,8 +161,8 @@ class UIBinderMissionMain final : public ClosableBinder {
   }
 
   /// A chain of achievements shows a step still to reach only once the one before it is claimed, so a few rows may
-  /// leave a room under them on a tall screen: the note stands in the middle of what they leave once they have risen
-  /// into a claimed one's place, and hides while they rise, on the other tab and where the room is too small for it.
+  /// leave a room under them: the note stands in the middle of what they leave once they have risen into a claimed
+  /// one's place, and hides while they rise, on the other tab and where the room is too small for it.
   void PlaceAchievementNote() {
     const auto rows =
         std::ranges::count_if(achievementMission_, [](const Ref<Quest>& quest) { return !quest->HideAnim; });
