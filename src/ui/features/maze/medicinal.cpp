@@ -55,7 +55,7 @@ class UIBinderMedicinal final : public ClosableBinder {
   };
   enum Event { Close_Medicinal = 1, Use_Medicinal = 2 };
 
-  /// The room under a few rows says what the window does, while it holds the note whole; more rows take it.
+  /// The room under a few rows says where more are had, while it holds the note whole; more rows take it.
   void OnUpdate() override { note_.Place(*this, Potions); }
 
   void OnStart() override {
