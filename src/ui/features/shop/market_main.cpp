@@ -1,6 +1,8 @@
 // MarketMain, ItemMarketGoods, Market_Help and ItemShop: the market's goods, its refreshes and its chest.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
@@ -171,7 +173,8 @@ class UIBinderMarketMain final : public ClosableBinder {
 
   void GetActivityAward() {
     _progress = macketshop && macketshop->LuckyQuest ? macketshop->LuckyQuest->Progress() : 0;
-    onUpdateProgress(Prg_Chest, _progress, _maxprogress);
+    // Purchases past a full chest count towards the next one, which the bar shows once this one is opened.
+    onUpdateProgress(Prg_Chest, std::min(_progress, _maxprogress), _maxprogress);
     onUpdateState_ShowOrHide(Con_ChestReady, _progress >= _maxprogress);
   }
 
