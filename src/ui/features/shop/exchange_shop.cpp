@@ -75,6 +75,9 @@ enum Slot {
   /// Where the maze stars come from, in the room under a maze shop's wares.
   Con_MazeStarsNote = 49,
   Txt_MazeStarsNote = 50,
+  /// Where the wish petals come from, in the room under the pet goods.
+  Con_PetalsNote = 51,
+  Txt_PetalsNote = 52,
 };
 enum Event {
   Close_ExChangeShop = 1,
@@ -92,6 +95,7 @@ constexpr MessageId kArenaTabLabels[] = {Messages::kRunes, Messages::kSuits};
 constexpr MessageId kMazeTabLabels[] = {Messages::kWaresTab, Messages::kKeysTab, Messages::kPotionsTab};
 constexpr int kMazeShopTypes[] = {1, 2, 4};
 constexpr MessageId kMazeStarsNote{209011};
+constexpr MessageId kPetalsNote{209013};
 
 /// A tab's lock.
 struct TabLock {
@@ -140,6 +144,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
     onUpdateLst(Lst_Diamond, lst);
     onUpdateTxt(Txt_QuotasNote, QuotasNote());
     onUpdateTxt(Txt_MazeStarsNote, DataParserHelper::getMessage(kMazeStarsNote));
+    onUpdateTxt(Txt_PetalsNote, DataParserHelper::getMessage(kPetalsNote));
     petgoodslst = GoodsOfType(kPetGoods);
     onUpdateLst(Lst_Pet, petgoodslst);
     // The tab group answers with its tab's event, and so do the sub-tab groups that it shows.
@@ -149,6 +154,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
   void OnUpdate() override {
     quotasNote_.PlaceUnderItems(*this, static_cast<int>(lst.size()));
     mazeStarsNote_.PlaceUnderItems(*this, mazeWares_);
+    petalsNote_.PlaceUnderItems(*this, static_cast<int>(petgoodslst.size()));
   }
 
   void CheckMainMenu(int index) {
@@ -249,6 +255,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
   std::vector<Ref<shop_config>> petgoodslst;
   ListRoomNote quotasNote_{Lst_Diamond, Con_QuotasNote};
   ListRoomNote mazeStarsNote_{Lst_Maze, Con_MazeStarsNote};
+  ListRoomNote petalsNote_{Lst_Pet, Con_PetalsNote};
   int mazeWares_ = 0;
   std::vector<Ref<guild_shop_config>> guildShopList;
 
