@@ -242,6 +242,7 @@ class UIBinderBattleMain final : public UIBinder {
     Obj_LeftButtons = 96,
     Obj_OverFight = 97,
     Obj_ComboPlace = 98,
+    Obj_FightFigures = 99,
   };
 
   void SetFightBossBtnActive(bool isActive, bool HideCutscene);

@@ -34,7 +34,9 @@ void UIBinderBattleMain::KeepSidesClearOfDialogs() {
   const bool under = DialogOpen();
   if (under == sidesUnderDialog_) return;
   sidesUnderDialog_ = under;
-  for (const Slot slot : {Obj_LeftButtons, Obj_OverFight, Obj_ComboPlace}) onUpdateState_ShowOrHide(slot, !under);
+  for (const Slot slot : {Obj_LeftButtons, Obj_OverFight, Obj_ComboPlace, Obj_FightFigures}) {
+    onUpdateState_ShowOrHide(slot, !under);
+  }
 }
 
 void UIBinderBattleMain::ShowStartingNotices() const {
