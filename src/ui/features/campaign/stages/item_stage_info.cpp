@@ -124,8 +124,8 @@ class UIBinderItemStageInfo final : public UIBinder {
     }
 
     // Only the current stage's cell follows the running stage: the map's other cells keep their own names.
+    if (!FollowsRunningStage()) return;
     const Ref<Stage>& stage = StageManager::Instance().CurrentStage();
-    if (!stage || level != std::max(current, 1)) return;
     SetStageName(stage->Name);
     // The row's rates, goal and difficulty are the campaign's: a tower floor, a raid or an arena shows its name alone.
     const bool campaign = GameRoot::CurrentModeType() == GameModeType::Singleplay;
@@ -185,6 +185,9 @@ class UIBinderItemStageInfo final : public UIBinder {
 
   void LookLevelInfo() {
     if (!_StageConfig) return;
+    // A card that names another mode's stage, as the battle panel's does during an arena or tower fight, is no way
+    // into the campaign's row under it, whose Challenge that fight would only refuse.
+    if (FollowsRunningStage() && GameRoot::CurrentModeType() != GameModeType::Singleplay) return;
     TD::val.Set(kStageLevelKey, _StageConfig->progress);
     UIHub::LoadUI(UIPanelType::LevelInfo);
   }
@@ -201,6 +204,12 @@ class UIBinderItemStageInfo final : public UIBinder {
   Ref<stage_config> _StageConfig;
 
  private:
+  /// The current stage's cell, which names the stage being fought.
+  bool FollowsRunningStage() const {
+    const auto& info = DataStorage::Instance().my_character_info;
+    const int current = info ? info->progress : 0;
+    return _StageConfig && StageManager::Instance().CurrentStage() && _StageConfig->progress == std::max(current, 1);
+  }
   void SetStageName(const std::string& name) { onUpdateTxt(Txt_LevelName, name); }
   void SetStageDesc(const std::string& desc) {
     onUpdateState_ShowOrHide(Con_UnlockDesc, !desc.empty());
