@@ -221,6 +221,8 @@ class UIBinderMazeBuffShop final : public ClosableBinder {
   enum Event { Close_MazeBuffShop = 1, Close1_MazeBuffShop = 2 };
 
   void OnStart() override {
+    // Where it covers the altar's window whole, it dims the room no further.
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kShopTitle);
     onUpdateName(Btn_Close1, Messages::kOk);
     onUpdateLst(Lst_Buffs, UIFeaturePlunder::GetMazeShopByMazeShopType(kBuffShop));

@@ -263,8 +263,10 @@ class UIBinderMazeLootDetail final : public ClosableBinder {
     const int level = TD::val.Take(kLootDetailFloorKey);
     if (const Ref<maze_map_config> floor = UIFeaturePlunder::GetMazeMapConfigByFloor(level))
       onUpdateLst(Lst_Awards, UIFeaturePlunder::GetItemsByIds(floor->loot_display));
-    // The floors' window under it is taller: its ribbon and Reset would show dimmed round it.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    // The floors' window under it is taller: its ribbon and Reset would show dimmed round it. Covered whole, it is
+    // dimmed once.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
   }
 };
 

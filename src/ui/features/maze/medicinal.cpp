@@ -99,8 +99,10 @@ class UIBinderMedicinal final : public ClosableBinder {
     Potions = static_cast<int>(potions.size());
     if (potions.empty()) onUpdateState_ShowOrHide(Mode == kTrapMode ? Txt_No_Trap : Txt_No_Medcinal, true);
     UpdateSelectedItem();
-    // A few potions would leave the taller window under it showing round it, emptied by the dimmed screen.
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    // A few potions would leave the taller window under it showing round it, emptied by the dimmed screen; covered
+    // whole, it is dimmed once.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
   }
 
   void OnEnd() override {

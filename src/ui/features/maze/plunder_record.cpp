@@ -283,6 +283,8 @@ class UIBinderPlunderRecordDetail final : public ClosableBinder {
   enum Event { Close1_PlunderRecordDetail = 1, Close_PlunderRecordDetail = 2 };
 
   void OnStart() override {
+    // Where it covers the records' window whole, it dims the room no further.
+    UIHub::DimOnceOverWindowUnder(insID);
     onUpdateTxt(Txt_Title, kDetailTitle);
     onUpdateTxt(Txt_MyFightTitle, Messages::kPower);
     onUpdateTxt(Txt_OtherFightTitle, Messages::kPower);
