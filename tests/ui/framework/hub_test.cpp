@@ -228,7 +228,7 @@ TEST_F(Hub, OnlyDialogAwardAndNoticeClassesLeaveThePageBelowShown) {
     UIPanelType panel;
     bool pageShown;
   } cases[] = {{Rule, true},      {AwardNormal, true}, {EquipLvUp, true},        {DetailProp_Bag, true},
-               {PropSell, false}, {PetStorage, false}, {EquipSelect_Melt, false}};
+               {PropSell, false}, {PetSource, false},  {EquipSelect_Melt, false}};
   const auto page = Open(BagMain);
   for (const auto& [panel, pageShown] : cases) {
     const auto above = Open(panel);

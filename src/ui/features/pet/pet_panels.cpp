@@ -10,9 +10,11 @@
 namespace tavu {
 
 void RegisterPet(UIHandler& handlers) {
-  // The picker and the rebirth's windows stand over the Pets page they open from, which stays in view under their
-  // dimmed screen; as pages of their own they hid it and stood over the bare town.
-  for (const UIPanelType type : {UIPanelType::SelectPet, UIPanelType::PetReborn, UIPanelType::PetRebornCanGetSources}) {
+  // The picker, the storage, a pet's detail and the rebirth's windows stand over the page they open from, the Pets page
+  // most often, which stays in view under their dimmed screen; as pages of their own they hid it and stood over the
+  // bare town.
+  for (const UIPanelType type : {UIPanelType::SelectPet, UIPanelType::PetStorage, UIPanelType::PetDetail,
+                                 UIPanelType::PetReborn, UIPanelType::PetRebornCanGetSources}) {
     UIHub::Browsing().StandOverPages(type);
   }
   RegisterPetMain(handlers);
