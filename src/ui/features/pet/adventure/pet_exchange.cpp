@@ -1,12 +1,10 @@
 // PetExchange, ItemPet_InPetExchange and ItemPetInfo_InPetExchange: the goods that wish petals buy, and a full wish
 // bar traded for a pet's shards or a bundle of wild shards.
-#include <optional>
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/wire/pet_items.h"
-#include "engine/gui/layout.h"
 #include "engine/gui/rect_transform.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -21,7 +19,6 @@
 #include "ui/features/pet/adventure/wish_keys.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/framework/panel.h"
-#include "ui/framework/ui_holder.h"
 #include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
@@ -48,7 +45,7 @@ class UIBinderPetExchange final : public UIBinder {
     Txt_TokensHeld = 4,
     Txt_Tokens = 5,
     Lst_Exchanges = 6,
-    Obj_RoomUnderGoods = 7,
+    Obj_RoomPastGoods = 7,
   };
   enum Event { Close_PetExchange = 1 };
 
@@ -70,19 +67,12 @@ class UIBinderPetExchange final : public UIBinder {
     if (slot == Lst_Goods) EndGoodsOnWholeRows();
   }
 
-  /// The goods' box is as tall as the whole rows its room holds, and the foot's band takes the rest of the room, so
-  /// that no row stands cut over the band on a taller screen.
+  /// The goods' box is as tall as the whole rows its room holds, and the room under the blossom takes the rest, so that
+  /// no row stands cut over the foot's band on a taller screen and the band stays as tall as the wishes' page's.
   void EndGoodsOnWholeRows() {
     const Handle<ListBase> list = GetComponent<ListBase>(Lst_Goods);
-    const Handle<gui::RectTransform> under = GetRect(Obj_RoomUnderGoods);
-    const Handle<UIHolder> holder = Holder();
-    const Handle<SceneObject> bar = holder ? holder->Object().FindInTree("FootBar") : nullptr;
-    const gui::RectTransform* barRect = bar ? gui::RectTransform::Of(*bar) : nullptr;
-    if (!list || !under || !barRect || list->itemHeight <= 0) return;
-    // The band's own height, read before it first takes the room.
-    if (!footHeight_) footHeight_ = barRect->Height();
-    const float room = list->EndOnWholeLines(*under);
-    gui::TemplateLayout::SetLeastHeight(*barRect, *footHeight_ + room);
+    const Handle<gui::RectTransform> under = GetRect(Obj_RoomPastGoods);
+    if (list && under && list->itemHeight > 0) list->EndOnWholeLines(*under);
   }
 
   void UpdateCostCount() {
@@ -96,7 +86,6 @@ class UIBinderPetExchange final : public UIBinder {
 
   std::vector<Ref<shop_config>> lst;
   int CostId = 0;
-  std::optional<float> footHeight_;
 };
 
 class UIBinderItemPet_InPetExchange final : public ItemBinder<int> {
