@@ -77,6 +77,9 @@ class UIBinderStartPlunder final : public UIBinder {
   enum Event { Start_StartPlunder = 1, Close_StartPlunder = 2, ToMedicinal_StartPlunder = 3 };
 
   void OnStart() override {
+    // As tall as the raid's window under it at least, which would show round it, and over it the room is dimmed once.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     onUpdateName(Btn_Medicinal, Messages::kPotion);
     for (const int slot : {Txt_Empty1, Txt_Empty2, Txt_Empty3}) onUpdateTxt(slot, kEmpty);
     onUpdateTxt(Txt_Round, Messages::kRound);
