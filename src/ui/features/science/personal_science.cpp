@@ -19,6 +19,7 @@
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/science/cell_picture.h"
 #include "ui/features/science/science_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -153,28 +154,14 @@ class UIBinderItemScienceInPersonalScience final : public ItemBinder<int> {
 
   void Refresh() override {
     tech_id = data;
-    FitPicture();
+    // The picture takes what a taller cell adds to its row, kept within the card's width.
+    FitCellPicture(insID, "Picture", kPhoneCellHeight, kPhonePicture, kPhoneCellWidth - kCardPaddingX);
     onUpdateTxt(Txt_Unlock, Messages::kUnlock);
     onUpdateTxt(Txt_LevelUp, Messages::kLevelUp);
     UpdateUI();
   }
 
   void OnEnd() override { Unbind(); }
-
-  /// The picture takes what a taller cell adds to its row, kept square and within the card's width, so a grown card
-  /// holds no small picture in bare room.
-  void FitPicture() {
-    const Handle<UIHolder> holder = UIHub::GetHolder(insID);
-    if (!holder) return;
-    const Handle<gui::RectTransform> cell = holder->Object().GetComponent<gui::RectTransform>();
-    const Handle<SceneObject> picture = holder->Object().FindInTree("Picture");
-    const Handle<gui::RectTransform> rect = picture ? picture->GetComponent<gui::RectTransform>() : nullptr;
-    if (!cell || !rect) return;
-    const float added = std::max(cell->Height() - kPhoneCellHeight, 0.0f);
-    const float side = std::min(kPhonePicture + added, kPhoneCellWidth - kCardPaddingX);
-    gui::TemplateLayout::SetContentLength(*rect, 0, side);
-    gui::TemplateLayout::SetContentLength(*rect, 1, side);
-  }
 
   // The cell's size and its picture's side on a phone, as the template sets them.
   static constexpr float kPhoneCellWidth = 220;

@@ -11,12 +11,23 @@
 #include "game/rules/equipment/slots.h"
 #include "ui/events.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/science/cell_picture.h"
 #include "ui/features/science/science_panels.h"
 #include "ui/features/science/stamp_common.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
+
+// A slot cell's size and its stamp's side on a phone, as the template sets them, and the widest stamp its cell's
+// width leaves room for beside its neighbours.
+constexpr float kPhoneCellWidth = 200;
+constexpr float kPhoneCellHeight = 220;
+constexpr float kPhoneStampSide = 150;
+constexpr float kWidestStampSide = 190;
+// The lines of slots where a screen is tall enough to hold them.
+constexpr int kTallLines = 3;
 
 class UIBinderStampMain final : public ClosableBinder {
  public:
@@ -44,7 +55,22 @@ class UIBinderStampMain final : public ClosableBinder {
     onUpdateTxt(Txt_NoSets, MessageId{10815});
     StampPos.clear();
     for (int slot = 1; slot <= kStampSlots; ++slot) StampPos.push_back(slot);
+    FitLines();
     UpdateUI();
+  }
+
+  /// The card takes what a taller screen adds to the room above the boxes. Where that holds a third line, the slots
+  /// stand two a line, as three lines of larger stamps fill a tall card where two would stand far apart; the lines
+  /// share what room is left, so the card holds no bare band round them.
+  void FitLines() {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_Slots);
+    if (!list) return;
+    // The cells are sized by the list, not by their template, once it knows both sides.
+    if (list->itemWidth <= 0) list->itemWidth = kPhoneCellWidth;
+    if (list->RoomBeyondLines(kTallLines, kPhoneCellHeight) >= 0) list->columns = kStampSlots / kTallLines;
+    const int lines = (kStampSlots + list->columns - 1) / list->columns;
+    const float room = std::max(list->RoomBeyondLines(lines, kPhoneCellHeight), 0.0f);
+    list->SetItemHeight(kPhoneCellHeight + room / static_cast<float>(lines));
   }
 
   void UpdateUI() {
@@ -136,6 +162,8 @@ class UIBinderItemStampInStampMain final : public ItemBinder<int> {
     NewKey = "1060_" + ToText(slotid);
     UIFeatureNew::Instance().Add(NewKey, insID, Img_New);
     onUpdateTxt(Txt_Part, StampPartName(slotid));
+    // A grown card holds larger stamps.
+    FitCellPicture(insID, "Btn_Slot", kPhoneCellHeight, kPhoneStampSide, kWidestStampSide);
     UpdateUI();
   }
 
