@@ -102,11 +102,12 @@ class UIBinderEliteStageMapMain final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
+    rect_scroll_View = GetRect(Scroll_View);
     const Handle<gui::RectTransform> points = GetRect(Lst_EliteStageLst_1);
+    if (points && rect_scroll_View) SpreadTo(*points, rect_scroll_View->Height());
     const Vec2 size = points ? points->Size() : kDefaultMapSize;
     if (const Handle<gui::RectTransform> map = GetRect(Lst_Chapter)) map->SetSize(size);
     chapter_hight = size.y;
-    rect_scroll_View = GetRect(Scroll_View);
     const DataStorage& stores = DataStorage::Instance();
     const auto& configs = PrototypeStorage::Instance().dict_elite_stage_config;
     unlock_count = static_cast<int>(stores.my_elite_stage_info_arr.size());
@@ -133,6 +134,39 @@ class UIBinderEliteStageMapMain final : public UIBinder {
   }
 
   void OnEnd() override { Elite::ClearData(); }
+
+  /// A view taller than the drawn map makes the map as tall, so that no bare parchment stands over or under it: the
+  /// lowest point keeps its room over the foot; the highest its room under the top, or, where the view has room for
+  /// it, the summit that it carries over its name; and those between part the rise evenly, each with its name and
+  /// scenery.
+  void SpreadTo(gui::RectTransform& points, float view) {
+    const float added = view - points.Height();
+    if (added <= 0) return;
+    std::vector<Handle<gui::RectTransform>> places;
+    Handle<SceneObject> top;
+    float lowest = 0;
+    float highest = 0;
+    for (const Handle<SceneObject>& place : GetLstPosObjects(Lst_EliteStageLst_1)) {
+      if (!place) continue;
+      const Handle<gui::RectTransform> rect = place->GetComponent<gui::RectTransform>();
+      const float y = rect->AnchoredPosition().y;
+      lowest = places.empty() ? y : std::min(lowest, y);
+      if (places.empty() || y > highest) top = place;
+      highest = places.empty() ? y : std::max(highest, y);
+      places.push_back(rect);
+    }
+    const Handle<SceneObject> summit = top ? top->FindChild("Summit") : nullptr;
+    const float summitRoom = summit ? summit->GetComponent<gui::RectTransform>()->Height() : 0;
+    const bool showsSummit = summit && added >= summitRoom;
+    if (summit) summit->SetActive(showsSummit);
+    const float down = showsSummit ? summitRoom : 0;
+    for (const Handle<gui::RectTransform>& rect : places) {
+      const Vec2 at = rect->AnchoredPosition();
+      const float share = highest > lowest ? (highest - at.y) / (highest - lowest) : 1;
+      rect->SetAnchoredPosition({at.x, at.y - down - (added - down) * share});
+    }
+    points.SetHeight(view);
+  }
 
   void InitBase() {
     onUpdateState(Btn_Left, UIStateType::Hide);
