@@ -192,6 +192,7 @@ void UIHolder::CompleteAnim() {
     awaked_ = false;
     NotifyMgr::Broadcast(Events::UIUnloadUIPanel, insID);
     OnEnd();
+    UIHub::OnFadedOut(*this);
   } else if (const Ref<UIBinder> binder = binder_) {
     binder->OnOpen();
   }

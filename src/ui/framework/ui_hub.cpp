@@ -98,15 +98,32 @@ bool DimsScreen(const UIHolder& holder) {
   return holder.typeID == Type::DialogBG || holder.Object().Tag() == kDimmedScreenTag;
 }
 
+/// Dialogs that have closed and still fade out. Their backgrounds close as they start to, but their windows' rims
+/// still stand over what they covered until they have gone.
+std::vector<Handle<UIHolder>>& FadingDialogs() {
+  static auto& fading = *new std::vector<Handle<UIHolder>>;  // Never freed: views still close as the program ends.
+  return fading;
+}
+
+bool FadingOut(const Handle<UIHolder>& dialog) {
+  return dialog && dialog->animState() == UIStateType::Close && dialog->Object().ActiveInHierarchy() &&
+         !dialog->Object().IsBeingDestroyed();
+}
+
 /// A window drawn under a dialog's dimmed screen keeps its close and help hidden, which would otherwise stand beside
-/// the dialog's own, unless the dialog covered them whole.
+/// the dialog's own, unless the dialog covered them whole; they come back once the dialog has faded out.
 void CoverCorners() {
   std::optional<std::vector<int>> topDim;
+  const auto over = [&topDim](const SceneObject& object) {
+    std::vector<int> place = DrawPlace(object);
+    if (!topDim || place > *topDim) topDim = std::move(place);
+  };
   for (const auto& [insID, holder] : UILinker::uiHolderDict()) {
     if (!IsLiveTopLevel(holder) || !DimsScreen(*holder) || !holder->Object().ActiveInHierarchy()) continue;
-    std::vector<int> place = DrawPlace(holder->Object());
-    if (!topDim || place > *topDim) topDim = std::move(place);
+    over(holder->Object());
   }
+  std::erase_if(FadingDialogs(), [](const Handle<UIHolder>& dialog) { return !FadingOut(dialog); });
+  for (const Handle<UIHolder>& dialog : FadingDialogs()) over(dialog->Object());
   const auto snapshot = UILinker::uiHolderDict().values_container();
   for (const auto& [insID, holder] : snapshot) {
     if (!IsLiveTopLevel(holder) || holder->typeID == Type::DialogBG) continue;
@@ -122,6 +139,8 @@ void RemoveUI(int instanceID, bool inHistory) {
   }
   UILinker::RemoveHolderDictElement(instanceID);
   if (inHistory) Browsing().Backup4BrowseUI(*holder, false);
+  // Before it closes its background, so that what it covers stays covered meanwhile.
+  if (holder->dialogBg != kNoId || holder->Object().Tag() == kDimmedScreenTag) FadingDialogs().push_back(holder);
   holder->OnClose();
   CoverCorners();
   UINotifyMgr::Broadcast(Events::UIUnloadUIPanel4MainTown, instanceID);
@@ -181,6 +200,11 @@ Handle<SceneObject> LoadUI(Type type, std::string_view prefabName) {
   UINotifyMgr::Broadcast(Events::UILoadUIPanel4MainTown, type);
   UINotifyMgr::Broadcast(Events::UILoadUIPanel, type);
   return panel;
+}
+
+void OnFadedOut(const UIHolder& panel) {
+  if (std::ranges::any_of(FadingDialogs(), [&panel](const Handle<UIHolder>& dialog) { return dialog.Get() == &panel; }))
+    CoverCorners();
 }
 
 Handle<SceneObject> Clear4LoadUI(Type newPanel) {

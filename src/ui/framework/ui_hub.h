@@ -29,6 +29,8 @@ Ref<T> LoadUI(UIPanelType type, std::string_view prefabName = {}) {
 }
 /// Tells the lobby's main menu first.
 Handle<SceneObject> Clear4LoadUI(UIPanelType newPanel);
+/// A closed panel has faded out: the corners that its window still covered, if it was a dialog, come back.
+void OnFadedOut(const UIHolder& panel);
 
 void CloseUI(int instanceID);
 void CloseUI(UIPanelType type);

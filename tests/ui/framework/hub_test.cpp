@@ -84,7 +84,8 @@ TEST_F(Hub, ADialogLivesAboveItsBackgroundAndEndsWithIt) {
 }
 
 // A window's close and help would stand beside those of a dialog over it: they hide while any dialog's dimmed screen
-// lies over the window, and come back as the last one goes, as its view-model has shown or hidden them meanwhile.
+// lies over the window, and come back as the last one goes, once its window has faded out, as its view-model has
+// shown or hidden them meanwhile.
 TEST_F(Hub, AWindowUnderADialogHidesItsCornersUntilTheLastDialogOverItGoes) {
   constexpr std::string_view kWindow = R"(<Dialog panel="{}"><Text slot="1"/>
       <WindowClose slot="5" event="1"/><WindowHelp slot="6" event="2"/></Dialog>)";
@@ -117,6 +118,9 @@ TEST_F(Hub, AWindowUnderADialogHidesItsCornersUntilTheLastDialogOverItGoes) {
   EXPECT_EQ(corners(lower), std::pair(false, false)) << "a dialog still stands over it";
 
   UIHub::CloseUI(upper->insID);
+  StepFrames();
+  ASSERT_EQ(upper->animState(), UIStateType::Close);
+  EXPECT_EQ(corners(lower), std::pair(false, false)) << "the closing dialog's rim still fades out over them";
   StepSeconds(1);
   EXPECT_EQ(corners(lower), std::pair(false, true));
 }
