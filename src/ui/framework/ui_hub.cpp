@@ -105,6 +105,12 @@ std::vector<Handle<UIHolder>>& FadingDialogs() {
   return fading;
 }
 
+/// While the hub closes everything, nothing is covered again.
+bool& Clearing() {
+  static bool clearing = false;
+  return clearing;
+}
+
 bool FadingOut(const Handle<UIHolder>& dialog) {
   return dialog && dialog->animState() == UIStateType::Close && dialog->Object().ActiveInHierarchy() &&
          !dialog->Object().IsBeingDestroyed();
@@ -113,6 +119,7 @@ bool FadingOut(const Handle<UIHolder>& dialog) {
 /// A window drawn under a dialog's dimmed screen keeps its close and help hidden, which would otherwise stand beside
 /// the dialog's own, unless the dialog covered them whole; they come back once the dialog has faded out.
 void CoverCorners() {
+  if (Clearing()) return;
   std::optional<std::vector<int>> topDim;
   const auto over = [&topDim](const SceneObject& object) {
     std::vector<int> place = DrawPlace(object);
@@ -222,11 +229,18 @@ void CloseUI4PopupAll(int instanceID) { RemoveUI(instanceID, false); }
 
 void Clear() {
   Browsing().OnReset();
+  // What a dialog hid comes back first, so that everything closes as it would shown: views made while it was hidden
+  // wake as it shows, and would otherwise outlive the hub.
+  Clearing() = true;
+  for (const Handle<UIHolder>& holder : UILinker::AllHolders()) {
+    if (holder) holder->SetCornersCovered(false);
+  }
   for (const Handle<UIHolder>& holder : UILinker::AllHolders()) {
     if (!holder) continue;
     holder->OnClose();
     UILinker::RemoveHolderDictElement(holder->insID);
   }
+  Clearing() = false;
   CellPark::Clear();
 }
 
