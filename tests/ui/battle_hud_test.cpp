@@ -2092,6 +2092,35 @@ TEST_F(BattleScreenTest, ASkillsNameKeepsOffTheHerosBarsThatComeOntoIt) {
   }
 }
 
+// "Shield Charge", put up a little lower than its own height under what stood over the hero, grew onto the hero's
+// health bar as it popped and stood there for 13 frames while the hero charged; the next one rose from just over the
+// bar, which the charge carried onto it. The hero's own name keeps off the hero's bars as another fighter's does.
+TEST_F(BattleScreenTest, TheHerosSkillNamesKeepOffTheHerosBarsAsItCharges) {
+  StartUi();
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const int heroId = Hero().OwnerActor->Object().Id();
+  const Handle<Component> bar = Hero().OwnerActor->HealthBar().As<Component>();
+  int shown = 0;
+  for (int frame = 0; frame < 30 * 30; ++frame) {
+    StepFrames();
+    const std::optional<Rect> kept = BarOnScreen(bar);
+    for (const Handle<UIFloatNumber>& name : World::FindComponents<UIFloatNumber>()) {
+      if (!name->ShowsSkillName() || name->CasterId() != heroId) continue;
+      if (!Posed(*name) || name->floatText->GetColor().a <= 0 || !kept) continue;
+      ++shown;
+      const Rect letters = LettersOnScreen(*name);
+      ASSERT_FALSE(Meet(letters, *kept)) << "frame " << frame << ": letters from " << letters.min.x << ", "
+                                         << letters.min.y << " to " << letters.max.x << ", " << letters.max.y
+                                         << ", the bar from " << kept->min.x << ", " << kept->min.y << " to "
+                                         << kept->max.x << ", " << kept->max.y;
+    }
+  }
+  // The three charges of the first wave, the second of which a crowd over the hero soon hides.
+  EXPECT_GT(shown, 60);
+}
+
 // A number over a boss stood right against its bar's count of sections left, beside the bar's end, and read as "75x2".
 // Numbers keep a space from the count, as they do from the bar.
 TEST_F(BattleScreenTest, NumbersKeepClearOfABossBarsCount) {

@@ -872,11 +872,13 @@ void BattleHUDManager::KeepNamesOffHeroBars() {
   names.clear();
   const int heroId = hero->OwnerActor->Object().Id();
   for (const Handle<UIFloatNumber>& text : shownTexts_) {
-    if (text->ShowsSkillName() && text->CasterId() != heroId && text->ComesOnto(heroBars)) names.push_back(text);
+    if (text->ShowsSkillName() && text->ComesOnto(heroBars)) names.push_back(text);
   }
   for (const Handle<UIFloatNumber>& name : names) {
     name->KeepNear();
-    PlaceName(*name);
+    // Placing leaves out a caster's own bars, which stand under its rise; the hero's name that they came onto, as it
+    // popped over the charging hero, keeps off them too.
+    PlaceName(*name, name->CasterId() == heroId ? std::span<const Rect>(heroBars) : std::span<const Rect>());
     // Where no place keeps off them, it stays: placed again at every frame, it would jump about.
     name->ComesOnto(heroBars);
   }

@@ -74,7 +74,7 @@ class BattleHUDManager : public Tracked {
   /// Places a skill's name off what is drawn over the fight, and off `stillBefore` too.
   void PlaceName(UIFloatNumber& name, std::span<const Rect> stillBefore = {});
   /// The camera follows the hero, whose bars stand still on the screen while the fight slides under them, and the hero
-  /// and a name's caster walk: a name of another fighter that they come onto is placed again, off them.
+  /// and a name's caster walk: a name that they come onto, the hero's own as it charges too, is placed again, off them.
   void KeepNamesOffHeroBars();
   /// Keeps `text` to be placed once a camera shows the fight, if none does now.
   void KeepIfUnplaced(const Handle<UIFloatNumber>& text);
