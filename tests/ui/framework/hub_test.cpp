@@ -225,14 +225,17 @@ TEST_F(Hub, TheBackKeyYieldsToDialogsAndTheGuide) {
   EXPECT_TRUE(UIHub::IsOpen(BagMain));
 }
 
-// Dialogs, awards, notices and the page's own panels leave the page drawn below them; any other class, the common one
-// of the sell box too, starts a page of its own, and the page comes back as that closes.
-TEST_F(Hub, OnlyDialogAwardAndNoticeClassesLeaveThePageBelowShown) {
+// Dialogs, awards, notices, the page's own panels and the windows that their features have stand over pages (the hero's
+// potions and emblem) leave the page drawn below them; any other class, the common one of the sell box too, starts a
+// page of its own, as the hero's Skills and Advance do, and the page comes back as that closes.
+TEST_F(Hub, OnlyDialogAwardNoticeClassesAndStandingWindowsLeaveThePageBelowShown) {
   const struct {
     UIPanelType panel;
     bool pageShown;
-  } cases[] = {{Rule, true},      {AwardNormal, true}, {EquipLvUp, true},        {DetailProp_Bag, true},
-               {PropSell, false}, {PetSource, false},  {EquipSelect_Melt, false}};
+  } cases[] = {{Rule, true},        {AwardNormal, true},  {EquipLvUp, true},         {DetailProp_Bag, true},
+               {JuNeng, true},      {Shiyongyaoji, true}, {CharaEmblem, true},       {EmbleAward, true},
+               {PropSell, false},   {PetSource, false},   {EquipSelect_Melt, false}, {CharaSkills, false},
+               {CharaProfUp, false}};
   const auto page = Open(BagMain);
   for (const auto& [panel, pageShown] : cases) {
     const auto above = Open(panel);

@@ -4,6 +4,8 @@
 #include "ui/features/character/growth_steps.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/framework/ui_browsing.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu {
 
@@ -11,6 +13,13 @@ void RegisterCharacter(UIHandler& handlers) {
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;
+  // The potions and the emblem, with the windows they open, stand over the page they are opened from, the Hero page
+  // most often, which stays in view under their dimmed screen; as pages of their own they hid it and stood over the
+  // bare town.
+  for (const Panel type :
+       {Panel::JuNeng, Panel::Shiyongyaoji, Panel::shuxingjiacheng, Panel::CharaEmblem, Panel::EmbleAward}) {
+    UIHub::Browsing().StandOverPages(type);
+  }
   RegisterCharaGrowth(handlers);
   RegisterCharaMain(handlers);
   RegisterItemCharaInfoInCharaMain(handlers);
