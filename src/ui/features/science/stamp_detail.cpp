@@ -255,6 +255,9 @@ class UIBinderSelectStamp final : public ClosableBinder {
   enum Event { Close_SelectStamp = 1 };
 
   void OnStart() override {
+    // The detail it opens over, to replace the stamp, is taller: hidden while this shows, none of its ribbon, tabs
+    // or buttons stands round it.
+    UIHub::HidePanel(UIPanelType::StampDetail);
     onUpdateTxt(Txt_Title, MessageId{10751});
     onUpdateTxt(Txt_None, kNoneFits);
     if (!TD::val.Contains(kSelectStampSlotKey)) return;
@@ -264,7 +267,10 @@ class UIBinderSelectStamp final : public ClosableBinder {
     onUpdateState_ShowOrHide(Txt_None, stamps.empty());
   }
 
-  void OnEnd() override { TD::val.Remove(kSelectStampSlotKey); }
+  void OnEnd() override {
+    TD::val.Remove(kSelectStampSlotKey);
+    UIHub::ShowPanel(UIPanelType::StampDetail);
+  }
 
   int slot = 0;
 };

@@ -171,6 +171,9 @@ class UIBinderStampSellSelectSetting final : public UIBinder {
   static constexpr int kGreen = 2, kBlue = 3, kPurple = 4;
 
   void OnStart() override {
+    // The sell window it opens over is taller: hidden while this shows, none of its ribbon, rows or buttons stands
+    // round it. Its choice shows on that window once this closes.
+    UIHub::HidePanel(UIPanelType::StampSell);
     onUpdateTxt(Txt_Green, MessageId{10758});
     onUpdateTxt(Txt_Blue, MessageId{10759});
     onUpdateTxt(Txt_Purple, MessageId{10760});
@@ -178,6 +181,8 @@ class UIBinderStampSellSelectSetting final : public UIBinder {
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
     UpdateToggleStatus();
   }
+
+  void OnEnd() override { UIHub::ShowPanel(UIPanelType::StampSell); }
 
   void UpdateToggleStatus() {
     const Ids chosen = Qualities().value_or(Ids());
