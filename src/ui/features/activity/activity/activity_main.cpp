@@ -37,6 +37,7 @@
 #include "shell/time_watcher.h"
 #include "ui/events.h"
 #include "ui/features/activity/activity/lottery.h"
+#include "ui/features/activity/activity/page_room_note.h"
 #include "ui/features/activity/activity_keys.h"
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/awards.h"
@@ -272,8 +273,8 @@ class UIBinderActivityMain final : public ClosableBinder {
   }
 
   void OnUpdate() override {
-    ShowNoteWhereItFits(Obj_PageNoteRoom, Con_PageNote, pageNote_, pageNoteShown_);
-    ShowNoteWhereItFits(Obj_ImgRoomUnder, Con_PosterNote, posterNote_, posterNoteShown_);
+    pageRoomNote_.Show(*this, !pageNote_.empty());
+    posterRoomNote_.Show(*this, !posterNote_.empty());
     if (!current_ || haveExpired_) return;
     DateTime target;
     if (current_->use_count_down == kFixedWithCountdown) {
@@ -356,16 +357,6 @@ class UIBinderActivityMain final : public ClosableBinder {
     const int others = static_cast<int>(activities_.size()) - 1;
     if (others == 1) return DataParserHelper::getMessage(kOtherTabNote);
     return others > 1 ? Replace(DataParserHelper::getMessage(kOtherTabsNote), "%num%", ToText(others)) : "";
-  }
-
-  /// A note stands only where its room holds it whole, as a phone's short one under many rows doesn't.
-  void ShowNoteWhereItFits(int room, int note, const std::string& text, std::optional<bool>& shown) {
-    const Handle<gui::RectTransform> box = GetRect(room), words = GetRect(note);
-    const bool fits =
-        !text.empty() && box && words && box->Object().ActiveInHierarchy() && box->Height() >= words->Height();
-    if (shown == fits) return;
-    shown = fits;
-    onUpdateState_ShowOrHide(note, fits);
   }
 
   void ShowMode() {
@@ -825,7 +816,7 @@ class UIBinderActivityMain final : public ClosableBinder {
   mutable std::optional<std::set<int>> shownBlocks_;
   /// What each note says, empty where the page has none, and whether it shows, unknown until it is placed.
   std::string pageNote_, posterNote_;
-  std::optional<bool> pageNoteShown_, posterNoteShown_;
+  PageRoomNote pageRoomNote_{Obj_PageNoteRoom, Con_PageNote}, posterRoomNote_{Obj_ImgRoomUnder, Con_PosterNote};
 };
 
 /// A tab of the activity list, with its two red dots: new, and something to claim.

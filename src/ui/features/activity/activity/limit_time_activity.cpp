@@ -21,6 +21,7 @@
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
+#include "ui/features/activity/activity/page_room_note.h"
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
@@ -42,28 +43,38 @@ enum Slot {
   Btn_Receive = 11,
   Txt_ProTitle = 12,
   Txt_Pro = 13,
+  Obj_NoteRoom = 16,
+  Con_Note = 17,
+  Txt_Note = 18,
 };
 enum Event { Close_LimitTimeActivity = 1, Go_LimitTimeActivity = 2, Receive_LimitTimeActivity = 3 };
 
 constexpr MessageId kProgressTitle{10799};
 constexpr MessageId kNotReached{10800};
 constexpr MessageId kRefillIn{10810};
+constexpr MessageId kShelfNote{215301};
 
 class UIBinderLimitTimeActivity final : public ClosableBinder {
  public:
   void OnStart() override {
     const Ref<activity_config> sale = UIFeatureActivity::GetLimitTimeDisCountActivity();
     if (!sale) return;
+    onSale_ = true;
     onUpdateTxt(Txt_Title, sale->name);
     onUpdateTxt(Txt_Des, sale->description);
     onUpdateTxt(Txt_ProTitle, kProgressTitle);
     onUpdateTxt(Txt_NotReach, kNotReached);
     onUpdateName(Btn_Go, Messages::kGetDiamonds);
     onUpdateName(Btn_Receive, Messages::kClaim);
+    onUpdateTxt(Txt_Note, kShelfNote);
     Refresh();
   }
 
-  void OnUpdate() override { UpdateCoolDownTime(); }
+  void OnUpdate() override {
+    // The page's frame ends under the sale's bar, so a taller screen leaves a room down to the foot.
+    note_.Show(*this, onSale_);
+    UpdateCoolDownTime();
+  }
 
   void UpdateUI() {
     good_.clear();
@@ -157,9 +168,11 @@ class UIBinderLimitTimeActivity final : public ClosableBinder {
   }
 
   std::vector<Ref<Goods>> good_;
+  PageRoomNote note_{Obj_NoteRoom, Con_Note};
   DateTime end_;
   std::optional<DateTime> askedFor_;
   bool canCoolDown_ = false;
+  bool onSale_ = false;
 };
 
 }  // namespace
