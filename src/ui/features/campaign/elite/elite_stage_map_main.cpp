@@ -136,8 +136,8 @@ class UIBinderEliteStageMapMain final : public UIBinder {
   void OnEnd() override { Elite::ClearData(); }
 
   /// A view taller than the drawn map makes the map as tall, so that no bare parchment stands over or under it: the
-  /// lowest point keeps its room over the foot; the highest its room under the top, or, where the view has room for
-  /// it, the summit that it carries over its name; and those between part the rise evenly, each with its name and
+  /// lowest point keeps its room over the foot, the highest stands half the added room lower, under the summit that it
+  /// carries over its name where that room holds it, and those between part the rise evenly, each with its name and
   /// scenery.
   void SpreadTo(gui::RectTransform& points, float view) {
     const float added = view - points.Height();
@@ -155,11 +155,13 @@ class UIBinderEliteStageMapMain final : public UIBinder {
       highest = places.empty() ? y : std::max(highest, y);
       places.push_back(rect);
     }
-    const Handle<SceneObject> summit = top ? top->FindChild("Summit") : nullptr;
-    const float summitRoom = summit ? summit->GetComponent<gui::RectTransform>()->Height() : 0;
-    const bool showsSummit = summit && added >= summitRoom;
-    if (summit) summit->SetActive(showsSummit);
-    const float down = showsSummit ? summitRoom : 0;
+    // The highest keeps its place from the view's middle, where the lesson's box over it stands on any screen.
+    const float down = added / 2;
+    if (const Handle<SceneObject> summit = top ? top->FindChild("Summit") : nullptr) {
+      const Handle<gui::RectTransform> room = summit->GetComponent<gui::RectTransform>();
+      summit->SetActive(down >= room->Height());
+      if (down >= room->Height()) room->SetHeight(down);
+    }
     for (const Handle<gui::RectTransform>& rect : places) {
       const Vec2 at = rect->AnchoredPosition();
       const float share = highest > lowest ? (highest - at.y) / (highest - lowest) : 1;
