@@ -73,5 +73,44 @@ TEST(HeroPage, TheWideDialogsKeepTheirButtonsOffTheEdges) {
   }
 }
 
+// A window over the hero's page, whose title stays drawn under the dimmed screen, covers that title's band whole or
+// leaves it whole above it: the emblem's ribbon, as it stood, cut the tops of its letters. The emblem at its last rank,
+// with no price to show, is shorter.
+TEST(HeroPage, TheWindowsOverThePageCoverItsTitleWholeOrLeaveItWhole) {
+  constexpr int kTitle = 34;
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(60); });
+  StartUi();
+  OpenPanel(UIPanelType::CharaMain);
+  const auto check = [](UIPanelType type) {
+    SCOPED_TRACE(static_cast<int>(type));
+    UIHolder& window = OpenPanel(type);
+    StepFrames(2);
+    const UIHolder& card = *UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain).front();
+    ASSERT_TRUE(card.GetObj(kTitle)->ActiveInHierarchy());
+    const Rect band = OnScreen(*card.GetObj(kTitle)->Parent());
+    const Handle<SceneObject> ribbon = window.Object().FindInTree("TitleBar");
+    ASSERT_TRUE(ribbon);
+    const Rect covers[] = {OnScreen(*ribbon), OnScreen(*ribbon->Parent())};
+    int covered = 0, points = 0;
+    for (float x = 0.05f; x < 1; x += 0.1f) {
+      for (float y = 0.05f; y < 1; y += 0.1f) {
+        const Vec2 point = band.min + band.Size() * Vec2(x, y);
+        ++points;
+        covered += std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Contains(point); });
+      }
+    }
+    EXPECT_TRUE(covered == 0 || covered == points) << covered << " of " << points << " points of the title's band";
+    UIHub::CloseUI(window.insID);
+    StepFrames(3);
+  };
+  for (const UIPanelType type : {UIPanelType::CharaProps, UIPanelType::JuNeng, UIPanelType::CharaEmblem}) check(type);
+  game.Arrange([](server::Player me) {
+    me.One<profession_info>().emblem_grade = 3;
+    me.One<profession_info>().emblem_star = 5;
+  });
+  check(UIPanelType::CharaEmblem);
+}
+
 }  // namespace
 }  // namespace tavu
