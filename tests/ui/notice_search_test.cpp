@@ -156,5 +156,32 @@ TEST(NoticePlaces, TheQuickSearchTogetherChoosesWhatThePlainWalkChoosesOnScreens
   EXPECT_GE(spared, 3u);
 }
 
+// Over a page whose tall room leaves no place clear, as the Research page's does, the board's two lines are tried
+// together and apart, with the foot's row and without, and the upper alone: each box's places are weighed once for
+// all of that, and the foot's row's once more.
+TEST(NoticePlaces, APlacementOfTheLinesWeighsEachBoxsPlacesOnce) {
+  NoticePlaces::Screen screen;
+  screen.area = At(-360, -640, 720, 1280);
+  // Words across the whole screen, and the room's pictures between them, which it yields as pictures.
+  for (float y = -640; y < 640; y += 40) {
+    for (float x = -360; x < 360; x += 90) {
+      screen.writing.push_back({.ink = At(x, y, 60, 16), .kind = Writing::Kind::Fixed, .window = 1, .words = true});
+      screen.writing.push_back({.ink = At(x, y + 20, 80, 16), .kind = Writing::Kind::Picture, .window = 1});
+    }
+  }
+  const Rect room = At(-340, -420, 680, 840);
+  screen.rooms.push_back({.area = room, .window = 1});
+  const Rect upper = At(-110, 528, 220, 36), lower = At(-110, 490, 220, 36);
+  const Rect board{glm::min(upper.min, lower.min), glm::max(upper.max, lower.max)};
+  std::size_t standing = 0, weighs = 0;
+  NoticePlaces::PlaceWithLines({}, {upper, lower}, screen, 0, 0, &standing, false, &weighs);
+  // Each box's places, the foot's row's among them, and a few where the lines would stand, weighed alone.
+  const Rect foot{screen.area.min, {screen.area.max.x, screen.area.min.y + NoticePlaces::kFootRow}};
+  std::size_t places = 0;
+  for (const Rect& box : {board, upper, lower}) places += NoticePlaces::Tried(box, screen.area, {room, foot}).size();
+  EXPECT_GE(weighs, places - 3 * NoticePlaces::Tried(board, screen.area, {foot}).size());
+  EXPECT_LE(weighs, places + 4);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <memory_resource>
@@ -12,6 +14,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/reflect.h"
@@ -1242,6 +1245,18 @@ float Within(const Rect& rest, const Rect& area) {
   return 0;
 }
 
+/// The room's places (`inside`) for `EachPlace`: against the screen's sides, where its room or the screen holds a place
+/// off them, each taken only where nothing else is as clear.
+template <class Add>
+void EachRoomPlace(const Rect& rest, const Rect& area, const std::vector<Vec2>& inside, Add& add) {
+  const auto offSides = [&](float x) { return x >= area.min.x + kRoom && x + rest.Width() <= area.max.x - kRoom; };
+  const bool holds = std::ranges::any_of(inside, [&](const Vec2& at) { return offSides(at.x); });
+  for (const Vec2& at : inside) {
+    const Vec2 by = at - rest.min;
+    add(by, std::hypot(by.x, by.y), holds && !offSides(at.x), false);
+  }
+}
+
 /// Up and down where it rests; across each room that is wide enough to hold it, within its height (`inRooms`, each
 /// room's places); and across a wide screen, in that order: each move to `add` with how far it is, whether against a
 /// side and whether it leaves the column where the box rests across a wide screen, no move first. The order in which
@@ -1258,16 +1273,8 @@ void EachPlace(const Rect& rest, const Rect& area, const std::vector<std::vector
     if (below < 0 || below > room) continue;
     add(Vec2{in, lift}, std::hypot(in, lift), false, false);
   }
-  // Against the screen's sides, where its room or the screen holds a place off them: taken only where nothing else is
-  // as clear.
+  for (const std::vector<Vec2>& inside : inRooms) EachRoomPlace(rest, area, inside, add);
   const auto offSides = [&](float x) { return x >= area.min.x + kRoom && x + rest.Width() <= area.max.x - kRoom; };
-  for (const std::vector<Vec2>& inside : inRooms) {
-    const bool holds = std::ranges::any_of(inside, [&](const Vec2& at) { return offSides(at.x); });
-    for (const Vec2& at : inside) {
-      const Vec2 by = at - rest.min;
-      add(by, std::hypot(by.x, by.y), holds && !offSides(at.x), false);
-    }
-  }
   // A screen wider than tall leaves room beside the windows in its middle: across it, near the height where it rests,
   // so that a box resting on a bar's rim may rise off it there.
   if (area.Width() > area.Height()) {
@@ -1308,19 +1315,10 @@ bool Apart(const Rect& box, const Rect& window) {
   return std::max(across, up) > kByWindow * box.Height();
 }
 
-Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, Notice notice) {
-  const bool values = notice == Notice::Values;
-  std::vector<std::vector<Vec2>> rooms;
-  std::size_t count = 2 * static_cast<std::size_t>(screen.area.Height() / kStep) + 2;
-  for (const Room& inside : screen.rooms) {
-    if (values && inside.linesOnly) continue;
-    count += rooms.emplace_back(RoomPlaces(inside.area, rest.Size(), screen.area)).size();
-  }
-  if (screen.area.Width() > screen.area.Height())
-    count += (static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 3) * (2 * kAcrossSteps + 1);
-  Kept<Candidate> candidates(Scratch::Memory());
-  candidates.reserve(count);
-  EachPlace(rest, screen.area, rooms, [&](Vec2 by, float away, bool edge, bool aside) {
+/// Adds a place to try to `candidates`, with where it stands: against a side, beside the page, and for a one-line tip,
+/// off the page's column or within the dialog's window.
+auto Adder(Kept<Candidate>& candidates, const Rect& rest, const Screen& screen, Notice notice) {
+  return [&candidates, &rest, &screen, notice](Vec2 by, float away, bool edge, bool aside) {
     candidates.push_back({by, away});
     candidates.back().edge = edge;
     candidates.back().aside = aside && screen.paged;
@@ -1335,8 +1333,31 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, Notice notice
       const Rect in = screen.window->Intersection(box);
       candidates.back().within = !in.IsEmpty() && in.Width() > kSliver && in.Height() > kSliver;
     }
-  });
+  };
+}
+
+Kept<Candidate> Candidates(const Rect& rest, const Screen& screen, Notice notice) {
+  const bool values = notice == Notice::Values;
+  std::vector<std::vector<Vec2>> rooms;
+  std::size_t count = 2 * static_cast<std::size_t>(screen.area.Height() / kStep) + 2;
+  for (const Room& inside : screen.rooms) {
+    if (values && inside.linesOnly) continue;
+    count += rooms.emplace_back(RoomPlaces(inside.area, rest.Size(), screen.area)).size();
+  }
+  if (screen.area.Width() > screen.area.Height())
+    count += (static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 3) * (2 * kAcrossSteps + 1);
+  Kept<Candidate> candidates(Scratch::Memory());
+  candidates.reserve(count);
+  EachPlace(rest, screen.area, rooms, Adder(candidates, rest, screen, notice));
   return candidates;
+}
+
+/// The places of a room over the screen (`inRoom`, as `RoomPlaces` finds them), as `Candidates` makes them among the
+/// others, after them.
+void AddRoom(Kept<Candidate>& candidates, const Rect& rest, const Screen& screen, Notice notice,
+             const std::vector<Vec2>& inRoom) {
+  auto add = Adder(candidates, rest, screen, notice);
+  EachRoomPlace(rest, screen.area, inRoom, add);
 }
 
 }  // namespace
@@ -1548,6 +1569,10 @@ class Column {
           const Lanes bottoms = met.bottom, tops = met.top;
           const Lanes from = low > bottoms ? low : bottoms, to = high < tops ? high : tops, most = met.most;
           const Lanes up = to - from < most ? to - from : most;
+          // A word that none of them meets, in a band that one spans, adds nothing to any.
+          bool meets = false;
+          for (std::size_t lane = 0; lane < kLanes && !meets; ++lane) meets = up[lane] > 0;
+          if (!meets) continue;
           const Lanes inkBottoms = met.bottom + kRoom, inkTops = met.top - kRoom;
           const Lanes inkFrom = low > inkBottoms ? low : inkBottoms, inkTo = high < inkTops ? high : inkTops;
           const Lanes inkUp = inkTo - inkFrom;
@@ -1600,36 +1625,85 @@ struct OnLine {
   bool anyLeft = false, anyRight = false;
 };
 
-/// It shares a line with a text's letters where it meets their height and stands nearer them across than it is wide;
-/// a gap narrower than the box itself doesn't part it from them, but a dialog's frame does, for a box beside it.
-OnLine LettersOnLine(const Rect& box, const Screen& screen, bool pictures = false) {
-  OnLine line;
-  const bool outside = screen.window && screen.window->Intersection(box).IsEmpty();
-  const auto lettered = [](Writing::Kind kind) { return kind == Writing::Kind::Fixed || kind == Writing::Kind::Row; };
-  const auto pictured = [](Writing::Kind kind) { return kind == Writing::Kind::Picture; };
-  for (const Writing& writing : screen.writing) {
-    const bool picture =
-        pictures && !writing.letters &&
-        (pictured(writing.kind) || (writing.kind == Writing::Kind::Dimmed && pictured(writing.beneath)));
-    if (!writing.letters && !picture) continue;
-    const bool lit = lettered(writing.kind) || pictured(writing.kind);
-    if (!lit && !(writing.kind == Writing::Kind::Dimmed && (lettered(writing.beneath) || picture))) continue;
-    if (outside && Contains(*screen.window, writing.ink)) continue;
-    const Rect& ink = writing.ink;
-    const float shared = std::min(box.max.y, ink.max.y) - std::max(box.min.y, ink.min.y);
-    const float gap = std::max(ink.min.x - box.max.x, box.min.x - ink.max.x);
-    if (shared <= 0 || gap >= box.Width()) continue;
-    const bool left = ink.max.x <= box.min.x, right = ink.min.x >= box.max.x;
-    line.anyLeft = line.anyLeft || left;
-    line.anyRight = line.anyRight || right;
-    if (lit) {
-      line.left = line.left || left;
-      line.right = line.right || right;
+/// The texts' letters that a box may share a line with, lit and dimmed, and with `pictures` the pictures too, each
+/// marked in the bands of the screen's height that it reaches into: a place reads only those at its height, as a
+/// column of places does its words.
+class Lettered {
+ public:
+  Lettered(const Screen& screen, bool pictures) : window_(screen.window), origin_(screen.area.min.y) {
+    const auto lettered = [](Writing::Kind kind) { return kind == Writing::Kind::Fixed || kind == Writing::Kind::Row; };
+    const auto pictured = [](Writing::Kind kind) { return kind == Writing::Kind::Picture; };
+    bands_ = static_cast<std::size_t>(std::ceil(std::max(screen.area.Height(), kBand) / kBand));
+    Kept<Entry> entries(Scratch::Memory());
+    for (const Writing& writing : screen.writing) {
+      const bool picture =
+          pictures && !writing.letters &&
+          (pictured(writing.kind) || (writing.kind == Writing::Kind::Dimmed && pictured(writing.beneath)));
+      if (!writing.letters && !picture) continue;
+      const bool lit = lettered(writing.kind) || pictured(writing.kind);
+      if (!lit && !(writing.kind == Writing::Kind::Dimmed && (lettered(writing.beneath) || picture))) continue;
+      entries.push_back({writing.ink, lit});
     }
-    if (line.left && line.right) break;
+    starts_.assign(bands_ + 1, 0);
+    for (const Entry& entry : entries) {
+      for (std::size_t band = Band(entry.ink.min.y), last = Band(entry.ink.max.y); band <= last; ++band)
+        ++starts_[band + 1];
+    }
+    for (std::size_t band = 0; band < bands_; ++band) starts_[band + 1] += starts_[band];
+    inBands_.resize(starts_.back());
+    Kept<std::uint32_t> filled(starts_.begin(), starts_.end() - 1, Scratch::Memory());
+    for (const Entry& entry : entries) {
+      for (std::size_t band = Band(entry.ink.min.y), last = Band(entry.ink.max.y); band <= last; ++band)
+        inBands_[filled[band]++] = entry;
+    }
   }
-  return line;
-}
+
+  /// It shares a line with a text's letters where it meets their height and stands nearer them across than it is
+  /// wide; a gap narrower than the box itself doesn't part it from them, but a dialog's frame does, for a box beside
+  /// it. What stands in several of the bands it spans is read once for each, to the same end.
+  OnLine At(const Rect& box) const {
+    OnLine line;
+    const bool outside = window_ && window_->Intersection(box).IsEmpty();
+    for (std::size_t index = starts_[Band(box.min.y)], end = starts_[Band(box.max.y) + 1]; index < end; ++index) {
+      const Entry& entry = inBands_[index];
+      if (outside && Contains(*window_, entry.ink)) continue;
+      const Rect& ink = entry.ink;
+      const float shared = std::min(box.max.y, ink.max.y) - std::max(box.min.y, ink.min.y);
+      const float gap = std::max(ink.min.x - box.max.x, box.min.x - ink.max.x);
+      if (shared <= 0 || gap >= box.Width()) continue;
+      const bool left = ink.max.x <= box.min.x, right = ink.min.x >= box.max.x;
+      line.anyLeft = line.anyLeft || left;
+      line.anyRight = line.anyRight || right;
+      if (entry.lit) {
+        line.left = line.left || left;
+        line.right = line.right || right;
+      }
+      if (line.left && line.right) break;
+    }
+    return line;
+  }
+
+ private:
+  struct Entry {
+    Rect ink;
+    /// A lit text or picture, not one that a dialog dims.
+    bool lit = false;
+  };
+  static constexpr float kBand = 32;
+  /// The band that holds the height, the edge ones for all beyond them.
+  std::size_t Band(float y) const {
+    const float band = (y - origin_) / kBand;
+    if (!(band > 0)) return 0;
+    return static_cast<std::size_t>(std::min(band, static_cast<float>(bands_ - 1)));
+  }
+
+  std::optional<Rect> window_;
+  float origin_;
+  std::size_t bands_ = 0;
+  /// Where each band's entries start in `inBands_`, and where the last ends.
+  Kept<std::uint32_t> starts_{Scratch::Memory()};
+  Kept<Entry> inBands_{Scratch::Memory()};
+};
 
 /// What the box covers there, weighed for the notice, word by word.
 void WeighAt(Candidate& place, const Rect& box, const Screen& screen, Notice notice) {
@@ -1661,15 +1735,44 @@ class Places {
         screen_(screen),
         candidates_(Candidates(rest, screen, notice)),
         weighed_(candidates_.size(), false, Scratch::Memory()) {
-    columnOf_.reserve(candidates_.size());
-    for (std::size_t each = 0; each < candidates_.size(); ++each) {
-      if (each == 0 || candidates_[each].by.x != candidates_[each - 1].by.x) columns_.push_back({each, each, {}});
-      ++columns_.back().end;
-      columnOf_.push_back(static_cast<std::uint32_t>(columns_.size() - 1));
+    Columns(0);
+  }
+
+  /// The places of `base` over a screen that shows what its screen shows, with one room more, `added`, after its
+  /// others, and none across it (a screen taller than wide): those of `base`, as weighed so far, then the room's, as
+  /// `Candidates` would make them there.
+  Places(const Places& base, const Screen& screen, const Room& added)
+      : rest_(base.rest_),
+        notice_(base.notice_),
+        screen_(screen),
+        candidates_(Scratch::Memory()),
+        weighed_(Scratch::Memory()) {
+    const std::vector<Vec2> inRoom = RoomPlaces(added.area, rest_.Size(), screen_.area);
+    const std::size_t from = base.candidates_.size(), count = from + inRoom.size();
+    candidates_.reserve(count);
+    candidates_.assign(base.candidates_.begin(), base.candidates_.end());
+    AddRoom(candidates_, rest_, screen_, notice_, inRoom);
+    weighed_.reserve(count);
+    weighed_.assign(base.weighed_.begin(), base.weighed_.end());
+    weighed_.resize(candidates_.size(), false);
+    columnOf_.reserve(count);
+    columnOf_.assign(base.columnOf_.begin(), base.columnOf_.end());
+    columns_.reserve(base.columns_.size() + inRoom.size());
+    for (const Run& run : base.columns_) columns_.push_back({run.begin, run.end, {}});
+    // A place alone in its column was weighed alone, which a column of more is not.
+    if (from > 0 && from < candidates_.size() && candidates_[from].by.x == candidates_[from - 1].by.x &&
+        columns_.back().end - columns_.back().begin == 1) {
+      weighed_[from - 1] = false;
+      reweighed_ = true;
     }
+    Columns(from);
   }
 
   std::size_t Count() const { return candidates_.size(); }
+  /// Made from another's places, one of which it weighs otherwise.
+  bool Reweighed() const { return reweighed_; }
+  /// How many times it has weighed a place, not counting those of another that it was made from.
+  std::size_t Weighs() const { return weighs_; }
   Rect Box(std::size_t each) const { return Moved(rest_, candidates_[each].by); }
   float Away(std::size_t each) const { return candidates_[each].away; }
   Vec2 By(std::size_t each) const { return candidates_[each].by; }
@@ -1700,8 +1803,28 @@ class Places {
   Kept<bool> weighed_;
   Kept<std::uint32_t> columnOf_{Scratch::Memory()};
   Kept<Run> columns_{Scratch::Memory()};
+  /// The letters beside which a place stands on their line, and with them the pictures, found once they are asked for.
+  std::optional<Lettered> lettered_[2];
+  bool reweighed_ = false;
+  std::size_t weighs_ = 0;
+
+  const Lettered& LetteredFor(bool pictures) {
+    std::optional<Lettered>& lettered = lettered_[pictures ? 1 : 0];
+    if (!lettered) lettered.emplace(screen_, pictures);
+    return *lettered;
+  }
 
   void WeighAlone(Candidate& place, const Rect& box) const { WeighAt(place, box, screen_, notice_); }
+
+  /// The columns of the places from `from` on, each run of them made one after another at the same distance across.
+  void Columns(std::size_t from) {
+    columnOf_.reserve(candidates_.size());
+    for (std::size_t each = from; each < candidates_.size(); ++each) {
+      if (each == 0 || candidates_[each].by.x != candidates_[each - 1].by.x) columns_.push_back({each, each, {}});
+      ++columns_.back().end;
+      columnOf_.push_back(static_cast<std::uint32_t>(columns_.size() - 1));
+    }
+  }
 
   /// Weighs the place with those made next to it in its column.
   void WeighWith(std::size_t each) {
@@ -1712,6 +1835,7 @@ class Places {
     // A place alone in its column, as across a wide screen, reads each word once rather than finding them first.
     if (run.end - run.begin == 1) {
       WeighAlone(candidates_[each], Box(each));
+      ++weighs_;
       return MarkBeside(each);
     }
     if (!run.column) {
@@ -1719,6 +1843,7 @@ class Places {
       run.column.emplace(screen_, box.min.x, box.max.x, notice_);
     }
     run.column->Weigh(std::span(candidates_).subspan(from, to - from), rest_.min.y, rest_.max.y);
+    weighs_ += to - from;
     for (std::size_t lane = from; lane < to; ++lane) {
       weighed_[lane] = true;
       MarkBeside(lane);
@@ -1735,117 +1860,170 @@ class Places {
     // one more of their row, or as its label: among the dimmed page's gifts.
     if (!place.Clear()) {
       if (notice_ == Notice::Line && place.fixed == 0 && place.read == 0) {
-        const OnLine line = LettersOnLine(Box(each), screen_, true);
+        const OnLine line = LetteredFor(true).At(Box(each));
         place.between = line.anyLeft || line.anyRight;
       }
       return;
     }
-    const OnLine line = LettersOnLine(Box(each), screen_);
+    const OnLine line = LetteredFor(false).At(Box(each));
     place.beside = notice_ == Notice::Tip && (line.left || line.right);
     place.between = notice_ == Notice::Line ? line.anyLeft && line.anyRight : line.left && line.right;
   }
 };
-
-/// What a box's place covers and how far it moves, and where it was made among its places: of two as covered and as
-/// far, the one made first goes first, as a stable sort would keep them.
-struct Ranked {
-  Cost cost;
-  float away = 0;
-  std::uint32_t made = 0;
-  Ranked(const Placed& place, std::size_t made)
-      : cost(place.cost), away(place.away), made(static_cast<std::uint32_t>(made)) {}
-  auto Weight() const { return std::tie(cost, away, made); }
-  /// Lighter.
-  friend bool operator<(const Ranked& a, const Ranked& b) { return a.Weight() < b.Weight(); }
-};
-
-/// So many of a box's places are sorted at first, of those nearest where it rests or of its ranking: a search that
-/// finds what it looks for among them sorts no more.
-constexpr std::size_t kSortedFirst = 256;
-
-Placed Best(Places& places, const std::vector<Rect>& taken) {
-  // The nearest first, in turn: the first that covers nothing is where it goes.
-  struct Near {
-    float away;
-    std::uint32_t made;
-    auto operator<=>(const Near&) const = default;
-  };
-  Kept<Near> nearest(places.Count(), Scratch::Memory());
-  for (std::size_t each = 0; each < places.Count(); ++each)
-    nearest[each] = {places.Away(each), static_cast<std::uint32_t>(each)};
-  const auto front = nearest.begin() + static_cast<std::ptrdiff_t>(std::min(kSortedFirst, nearest.size()));
-  std::ranges::nth_element(nearest, front);
-  std::sort(nearest.begin(), front);
-  std::optional<Ranked> best;
-  // Whether it covers nothing and stands on no text's line, nor against a side, nor beside the page it came over; else
-  // it may be the one that weighs least.
-  const auto clear = [&](const Candidate& place, std::size_t each) {
-    if (place.Clear() && place.carded == 0 && !place.beside && !place.between && !place.edge && !place.aside &&
-        !place.outside && !place.within)
-      return true;
-    const Ranked weighed{place.Weighed(), each};
-    if (!best || weighed < *best) best = weighed;
-    return false;
-  };
-  for (auto each = nearest.begin(); each != front; ++each) {
-    if (NearAny(places.Box(each->made), taken)) continue;
-    if (const Candidate& place = places.At(each->made); clear(place, each->made)) return place.Weighed();
-  }
-  // The others, all weighed, in the order made: the nearest of them that covers nothing, else the one that covers
-  // least.
-  std::optional<Near> nearestClear;
-  if (front != nearest.end()) {
-    const Kept<Candidate>& all = places.All();
-    for (std::size_t each = 0; each < all.size(); ++each) {
-      const Near near{all[each].away, static_cast<std::uint32_t>(each)};
-      if (near <= front[-1] || NearAny(places.Box(each), taken) || !clear(all[each], each)) continue;
-      if (!nearestClear || near < *nearestClear) nearestClear = near;
-    }
-  }
-  if (nearestClear) return places.At(nearestClear->made).Weighed();
-  // Nowhere to stand clear of the others: where it rests, over them.
-  return best ? places.At(best->made).Weighed() : Placed{{0, 0}, {.framing = kUncovered}};
-}
 
 /// A number that orders as the float does, the two zeros alike.
 std::uint32_t Ordered(float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.f : value);
   return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
-std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+/// The float that `Ordered` was given.
+float OrderedFloat(std::uint32_t ordered) {
+  return std::bit_cast<float>(ordered & 0x80000000u ? ordered & 0x7fffffffu : ~ordered);
+}
+
+/// What a box's place covers and how far it moves, and where it was made among its places: of two as covered and as
+/// far, the one made first goes first, as a stable sort would keep them. Kept as the numbers that `Ordered` makes of
+/// them, the first of them first, each with its most significant byte first, so that comparing their bytes compares
+/// them: a ranking compares its places often, and most of them weigh alike in most of their parts.
+class Ranked {
+ public:
+  /// Its parts: every part of a cost, in the order it compares them, then how far it moves and where it was made.
+  static constexpr std::size_t kCostParts = 22, kParts = kCostParts + 2;
+
+  Ranked(const Placed& place, std::size_t made) {
+    std::array<std::uint32_t, kCostParts> raw;
+    std::memcpy(raw.data(), &place.cost, sizeof(Cost));
+    for (std::size_t each = 0; each < kCostParts; ++each) key_[each] = Key(OrderedPart(raw[each], kFloats[each]));
+    key_[kCostParts] = Key(Ordered(place.away));
+    key_[kCostParts + 1] = Key(static_cast<std::uint32_t>(made));
+  }
+
+  /// The part, as `Ordered` made it.
+  std::uint32_t Part(std::size_t which) const { return Key(key_[which]); }
+  Cost GetCost() const {
+    std::array<std::uint32_t, kCostParts> raw;
+    for (std::size_t each = 0; each < kCostParts; ++each) {
+      const std::uint32_t part = Part(each);
+      raw[each] = kFloats[each] ? std::bit_cast<std::uint32_t>(OrderedFloat(part)) : part ^ kSign;
+    }
+    Cost cost;
+    std::memcpy(&cost, raw.data(), sizeof(Cost));
+    return cost;
+  }
+  float Away() const { return OrderedFloat(Part(kCostParts)); }
+  std::uint32_t Made() const { return Part(kCostParts + 1); }
+
+  /// Lighter.
+  friend bool operator<(const Ranked& a, const Ranked& b) {
+    return std::memcmp(a.key_.data(), b.key_.data(), sizeof(a.key_)) < 0;
+  }
+  /// Lighter, of two whose parts before `from` are the same.
+  static bool Lighter(const Ranked& a, const Ranked& b, std::size_t from) {
+    return std::memcmp(a.key_.data() + from, b.key_.data() + from, (kParts - from) * sizeof(std::uint32_t)) < 0;
+  }
+  /// The first part in which some of them differ: places of one box mostly weigh alike in their first parts.
+  static std::size_t FirstApart(std::span<const Ranked> ranked) {
+    std::array<std::uint32_t, kParts> apart{};
+    for (const Ranked& each : ranked) {
+      for (std::size_t part = 0; part < kParts; ++part) apart[part] |= each.key_[part] ^ ranked.front().key_[part];
+    }
+    return static_cast<std::size_t>(std::ranges::find_if(apart, [](std::uint32_t bits) { return bits != 0; }) -
+                                    apart.begin());
+  }
+
+ private:
+  static constexpr std::uint32_t kSign = 0x80000000u;
+  /// Which parts of a cost are floats, the others whole numbers, in the order declared.
+  static constexpr std::array<bool, kCostParts> kFloats{true,  true,  true,  false, false, false, false, false,
+                                                        false, false, true,  true,  false, false, false, false,
+                                                        false, false, false, false, true,  false};
+  static_assert(sizeof(Cost) == kCostParts * sizeof(std::uint32_t) && std::is_trivially_copyable_v<Cost>);
+
+  /// What `Ordered` makes of a float's bits or of a whole number's, without a branch.
+  static std::uint32_t OrderedPart(std::uint32_t raw, bool isFloat) {
+    if (!isFloat) return raw ^ kSign;
+    const std::uint32_t bits = raw == kSign ? 0 : raw;
+    return bits ^ (static_cast<std::uint32_t>(static_cast<std::int32_t>(bits) >> 31) | kSign);
+  }
+  /// Most significant byte first, and back.
+  static std::uint32_t Key(std::uint32_t part) {
+    return std::endian::native == std::endian::little ? __builtin_bswap32(part) : part;
+  }
+
+  std::array<std::uint32_t, kParts> key_;
+};
+
+/// So many of a box's places are sorted at first, of those nearest where it rests or of its ranking: a search that
+/// finds what it looks for among them sorts no more.
+constexpr std::size_t kSortedFirst = 256;
+
+/// How near a place is, and where it was made among its places: of two as near, the one made first.
+struct Nearness {
+  float away;
+  std::uint32_t made;
+  auto operator<=>(const Nearness&) const = default;
+};
+
+/// Whether it covers nothing and stands on no text's line, nor against a side, nor beside the page it came over.
+bool Clear(const Candidate& place) {
+  return place.Clear() && place.carded == 0 && !place.beside && !place.between && !place.edge && !place.aside &&
+         !place.outside && !place.within;
+}
+
+/// The nearest place that covers nothing, clear of the others, if there is one, of those made from `from` on.
+std::optional<Nearness> NearestClear(Places& places, const std::vector<Rect>& taken, std::size_t from = 0) {
+  // The nearest first, in turn: the first that covers nothing is where it goes.
+  Kept<Nearness> nearest(places.Count() - from, Scratch::Memory());
+  for (std::size_t each = from; each < places.Count(); ++each)
+    nearest[each - from] = {places.Away(each), static_cast<std::uint32_t>(each)};
+  const auto front = nearest.begin() + static_cast<std::ptrdiff_t>(std::min(kSortedFirst, nearest.size()));
+  std::ranges::nth_element(nearest, front);
+  std::sort(nearest.begin(), front);
+  for (auto each = nearest.begin(); each != front; ++each) {
+    if (NearAny(places.Box(each->made), taken)) continue;
+    if (Clear(places.At(each->made))) return *each;
+  }
+  // The others, all weighed, in the order made: the nearest of them that covers nothing.
+  std::optional<Nearness> nearestClear;
+  for (auto each = front; each != nearest.end(); ++each) {
+    if (!nearestClear || *each < *nearestClear) {
+      if (!NearAny(places.Box(each->made), taken) && Clear(places.At(each->made))) nearestClear = *each;
+    }
+  }
+  return nearestClear;
+}
+
+/// The place that covers least, of those clear of the others and made from `from` on; none where none is clear of them.
+std::optional<Ranked> Least(Places& places, const std::vector<Rect>& taken, std::size_t from = 0) {
+  std::optional<Ranked> best;
+  for (std::size_t each = from; each < places.Count(); ++each) {
+    if (NearAny(places.Box(each), taken)) continue;
+    if (const Ranked weighed{places.At(each).Weighed(), each}; !best || weighed < *best) best = weighed;
+  }
+  return best;
+}
+
+/// Where it rests, over the others, where no place is clear of them.
+Placed OverOthers() { return {{0, 0}, {.framing = kUncovered}}; }
+
+/// The nearest place that covers nothing, else the one that covers least.
+Placed Best(Places& places, const std::vector<Rect>& taken) {
+  if (const std::optional<Nearness> clear = NearestClear(places, taken)) return places.At(clear->made).Weighed();
+  const std::optional<Ranked> least = Least(places, taken);
+  return least ? places.At(least->Made()).Weighed() : OverOthers();
+}
 
 /// Sorts the places by their weight in passes of a byte from the least significant: each pass keeps the order the
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 24;
-  // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
-  // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = Ranked::kParts;
+  // A place's parts, the least significant first: every part of a cost, in the order it compares them, then how far
+  // and where made, as numbers that order as they do.
   const auto parts = [](const Ranked& place) {
-    return std::array<std::uint32_t, kParts>{place.made,
-                                             Ordered(place.away),
-                                             Ordered(place.cost.beside),
-                                             Ordered(place.cost.rest),
-                                             Ordered(place.cost.aside),
-                                             Ordered(place.cost.lined),
-                                             Ordered(place.cost.tabs),
-                                             Ordered(place.cost.dimmedWords),
-                                             Ordered(place.cost.framed),
-                                             Ordered(place.cost.between),
-                                             Ordered(place.cost.edge),
-                                             Ordered(place.cost.carded),
-                                             Ordered(place.cost.barred),
-                                             Ordered(place.cost.read),
-                                             Ordered(place.cost.partClipped),
-                                             Ordered(place.cost.touched),
-                                             Ordered(place.cost.clipped),
-                                             Ordered(place.cost.cut),
-                                             Ordered(place.cost.words),
-                                             Ordered(place.cost.within),
-                                             Ordered(place.cost.outside),
-                                             Ordered(place.cost.fixed),
-                                             Ordered(place.cost.figures),
-                                             Ordered(place.cost.framing)};
+    std::array<std::uint32_t, kParts> numbers;
+    for (std::size_t which = 0; which < kParts; ++which) numbers[which] = place.Part(kParts - 1 - which);
+    return numbers;
   };
   // How many places have each digit in each pass.
   Kept<std::uint32_t> counts(kParts * kPerPart * kDigits, Scratch::Memory());
@@ -1869,7 +2047,7 @@ void SortByDigits(std::span<Ranked> ranked) {
     };
     // The part chosen once for the pass, so that the loop over the places only reads it.
     [&]<std::size_t... kWhich>(std::index_sequence<kWhich...>) {
-      ((which == kWhich ? sort([&](const Ranked& place) { return parts(place)[kWhich]; }) : void()), ...);
+      ((which == kWhich ? sort([&](const Ranked& place) { return place.Part(kParts - 1 - kWhich); }) : void()), ...);
     }(std::make_index_sequence<kParts>());
     std::swap(order, next);
   }
@@ -1900,6 +2078,32 @@ class Ranking {
     ranked_.reserve(all.size());
     for (std::size_t each = 0; each < all.size(); ++each) ranked_.emplace_back(all[each].Weighed(), each);
   }
+  /// The ranking of places that are those of `base`'s, in the order made, and more from `from` on. Where the base has
+  /// sorted its front, the lightest of them all are among it and the places added: its front is theirs, merged.
+  Ranking(Places& places, const Ranking& base, std::size_t from) : places_(&places) {
+    const Kept<Candidate>& all = places.All();
+    Kept<Ranked> added(Scratch::Memory());
+    added.reserve(all.size() - from);
+    for (std::size_t each = from; each < all.size(); ++each) added.emplace_back(all[each].Weighed(), each);
+    ranked_.reserve(base.ranked_.size() + added.size());
+    const std::size_t baseFront = std::min(kSortedFirst, base.ranked_.size());
+    if (base.sorted_ < baseFront || baseFront == 0) {
+      ranked_.assign(base.ranked_.begin(), base.ranked_.end());
+      ranked_.insert(ranked_.end(), added.begin(), added.end());
+      return;
+    }
+    std::sort(added.begin(), added.end());
+    const std::size_t front = std::min(kSortedFirst, base.ranked_.size() + added.size());
+    std::size_t fromBase = 0, fromAdded = 0;
+    while (ranked_.size() < front) {
+      const bool takeBase =
+          fromAdded == added.size() || (fromBase < baseFront && base.ranked_[fromBase] < added[fromAdded]);
+      ranked_.push_back(takeBase ? base.ranked_[fromBase++] : added[fromAdded++]);
+    }
+    ranked_.insert(ranked_.end(), base.ranked_.begin() + static_cast<std::ptrdiff_t>(fromBase), base.ranked_.end());
+    ranked_.insert(ranked_.end(), added.begin() + static_cast<std::ptrdiff_t>(fromAdded), added.end());
+    sorted_ = front;
+  }
 
   std::size_t Count() const { return ranked_.size(); }
   /// The places after its sorted front, in no order that may be relied on, once the search has read the front; empty
@@ -1908,13 +2112,21 @@ class Ranking {
     if (read == 0 || read != sorted_) return {};
     return std::span(ranked_).subspan(sorted_);
   }
-  Vec2 By(const Ranked& place) const { return places_->By(place.made); }
+  Vec2 By(const Ranked& place) const { return places_->By(place.Made()); }
   /// How many places it sorted beyond its front.
   std::size_t SortedBeyond() const { return sorted_ > kSortedFirst ? sorted_ - kSortedFirst : 0; }
   Placed operator[](std::size_t at) {
     if (at >= sorted_) SortTo(at);
     const Ranked& ranked = ranked_[at];
-    return {places_->By(ranked.made), ranked.cost, ranked.away};
+    return {places_->By(ranked.Made()), ranked.GetCost(), ranked.Away()};
+  }
+  /// The lightest place clear of the others, as `Least` finds it.
+  Placed LeastClearOf(const std::vector<Rect>& taken) {
+    for (std::size_t at = 0; at < ranked_.size(); ++at) {
+      if (at >= sorted_) SortTo(at);
+      if (!NearAny(places_->Box(ranked_[at].Made()), taken)) return places_->At(ranked_[at].Made()).Weighed();
+    }
+    return OverOthers();
   }
 
  private:
@@ -1929,8 +2141,11 @@ class Ranking {
     }
     const auto until =
         ranked_.begin() + static_cast<std::ptrdiff_t>(std::min(ranked_.size(), std::max(at + 1, kSortedFirst)));
-    std::nth_element(from, until, ranked_.end());
-    std::sort(from, until);
+    // The parts in which all of them weigh alike need no comparing.
+    const std::size_t apart = ranked_.empty() ? 0 : Ranked::FirstApart(ranked_);
+    const auto lighter = [apart](const Ranked& a, const Ranked& b) { return Ranked::Lighter(a, b, apart); };
+    std::nth_element(from, until, ranked_.end(), lighter);
+    std::sort(from, until, lighter);
     sorted_ = static_cast<std::size_t>(until - ranked_.begin());
   }
 
@@ -1947,15 +2162,19 @@ struct Choice {
   auto Weight() const { return std::tie(cost, away); }
 };
 
+/// The rankings of the boxes placed together, in their order.
+using Rankings = std::vector<Ranking*>;
+
 /// Each of the boxes in turn at its best place clear of those placed before it.
-Choice InTurn(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, const std::vector<std::size_t>& order) {
+Choice InTurn(const Rankings& ranked, const std::vector<Rect>& rests, const std::vector<std::size_t>& order) {
   Choice choice{.moves = std::vector<Vec2>(rests.size())};
   std::vector<Rect> taken;
   for (const std::size_t each : order) {
     Placed placed{{0, 0}, {.framing = kUncovered}};
-    for (std::size_t at = 0; at < ranked[each].Count(); ++at) {
-      if (NearAny(Moved(rests[each], ranked[each][at].by), taken)) continue;
-      placed = ranked[each][at];
+    Ranking& ranking = *ranked[each];
+    for (std::size_t at = 0; at < ranking.Count(); ++at) {
+      if (NearAny(Moved(rests[each], ranking[at].by), taken)) continue;
+      placed = ranking[at];
       break;
     }
     choice.moves[each] = placed.by;
@@ -1971,7 +2190,7 @@ Choice InTurn(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, cons
 /// as it is; the search stops after so many places tried, keeping the best found.
 class Together {
  public:
-  Together(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, Choice best, Search search)
+  Together(const Rankings& ranked, const std::vector<Rect>& rests, Choice best, Search search)
       : ranked_(ranked), rests_(rests), best_(std::move(best)), moves_(rests.size()), search_(search) {}
 
   Choice Walk(Work& work) && {
@@ -1984,11 +2203,12 @@ class Together {
  private:
   void From(std::size_t box, const Cost& cost, float away) {
     const bool counts = box + 2 == rests_.size() && search_ == Search::Quick;
-    for (std::size_t at = 0; at < ranked_[box].Count(); ++at) {
+    Ranking& ranking = *ranked_[box];
+    for (std::size_t at = 0; at < ranking.Count(); ++at) {
       if (tries_ >= kTriedTogether) return;
-      if (counts && Counted(box, cost, away, ranked_[box].Unsorted(at))) return;
+      if (counts && Counted(box, cost, away, ranking.Unsorted(at))) return;
       ++tries_;
-      const Placed place = ranked_[box][at];
+      const Placed place = ranking[at];
       Cost with = cost;
       with += place.cost;
       const float further = away + place.away;
@@ -2014,13 +2234,13 @@ class Together {
   /// more for the last box's where it keeps clear, in whatever order they come, so they need no sorting. False,
   /// counting nothing, where one may change the choice.
   bool Counted(std::size_t box, const Cost& cost, float away, std::span<const Ranked> rest) {
-    Ranking& last = ranked_[box + 1];
+    Ranking& last = *ranked_[box + 1];
     if (rest.empty() || last.Count() == 0) return false;
     const auto best = best_.Weight();
     const auto heavy = [&](const Ranked& place) {
       Cost with = cost;
-      with += place.cost;
-      const float further = away + place.away;
+      with += place.GetCost();
+      const float further = away + place.Away();
       return std::tie(with, further) >= best;
     };
     const Ranked* end = nullptr;
@@ -2032,11 +2252,11 @@ class Together {
     for (const Ranked& place : rest) {
       if (end && !(place < *end)) continue;
       ++tries;
-      if (NearAny(Moved(rests_[box], ranked_[box].By(place)), taken_)) continue;
+      if (NearAny(Moved(rests_[box], ranked_[box]->By(place)), taken_)) continue;
       Cost all = cost;
-      all += place.cost;
+      all += place.GetCost();
       all += lightest.cost;
-      const float furthest = away + place.away + lightest.away;
+      const float furthest = away + place.Away() + lightest.away;
       if (std::tie(all, furthest) < best) return false;
       ++tries;
     }
@@ -2045,7 +2265,7 @@ class Together {
     return true;
   }
 
-  std::vector<Ranking>& ranked_;
+  const Rankings& ranked_;
   const std::vector<Rect>& rests_;
   Choice best_;
   std::vector<Vec2> moves_;
@@ -2076,35 +2296,159 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
 
 namespace {
 
+/// The places of the boxes over one screen, and over it with the row across its foot that the board's lines may take
+/// (`kFootRow`), each found and weighed once while a placement lasts, which tries the same box there more than once:
+/// the lines apart and together, with the row and without, and each waiting for its turn. Over the screen with the row,
+/// a box's places are those over the screen and then the row's, so only the row's are weighed anew.
+class Weighing {
+ public:
+  explicit Weighing(const Screen& screen) : screen_(screen) {}
+  Weighing(const Weighing&) = delete;
+  Weighing& operator=(const Weighing&) = delete;
+
+  const Screen& Of(bool footed) {
+    if (!footed) return screen_;
+    if (!footed_) {
+      footed_.emplace(screen_);
+      footed_->rooms.push_back({.area = FootRow(), .linesOnly = true});
+    }
+    return *footed_;
+  }
+  /// How many times its boxes' places, and the places alone, were weighed.
+  std::size_t Weighs() const {
+    std::size_t weighs = alone_;
+    for (const Box& box : boxes_) weighs += box.places.Weighs();
+    return weighs;
+  }
+  /// One more place was weighed alone.
+  void WeighedAlone() { ++alone_; }
+  /// The box's places, resting there, over the screen or with its foot's row.
+  Places& PlacesOf(const Rect& rest, Notice notice, bool footed) { return Find(rest, notice, footed).places; }
+  /// Their ranking, made once they are first asked for.
+  Ranking& RankingOf(const Rect& rest, Notice notice, bool footed) {
+    Box& box = Find(rest, notice, footed);
+    if (!box.ranking) {
+      if (box.plain && box.plain->ranking) {
+        box.ranking.emplace(box.places, *box.plain->ranking, box.from);
+      } else {
+        box.ranking.emplace(box.places);
+      }
+    }
+    return *box.ranking;
+  }
+  /// Where the box goes clear of the others, as `NearestClear` finds it.
+  std::optional<Nearness> ClearOf(const Rect& rest, Notice notice, bool footed, const std::vector<Rect>& taken) {
+    return Lightest<Nearness>(Find(rest, notice, footed), &Box::clear, taken,
+                              [](Places& places, const std::vector<Rect>& taken, std::size_t from) {
+                                return NearestClear(places, taken, from);
+                              });
+  }
+  /// Where the box covers least, clear of the others, as `Least` finds it.
+  std::optional<Ranked> LeastOf(const Rect& rest, Notice notice, bool footed, const std::vector<Rect>& taken) {
+    return Lightest<Ranked>(
+        Find(rest, notice, footed), &Box::least, taken,
+        [](Places& places, const std::vector<Rect>& taken, std::size_t from) { return Least(places, taken, from); });
+  }
+
+ private:
+  /// What was found for the box clear of the others there.
+  template <class Place>
+  struct Found {
+    std::vector<Rect> taken;
+    std::optional<Place> place;
+  };
+  struct Box {
+    Box(const Rect& rest, Notice notice, bool footed, Places places, Box* plain = nullptr, std::size_t from = 0)
+        : rest(rest), notice(notice), footed(footed), places(std::move(places)), plain(plain), from(from) {}
+    Rect rest;
+    Notice notice;
+    bool footed;
+    Places places;
+    /// With the foot's row, the box without it, whose places are the first of these, and where the row's begin.
+    Box* plain;
+    std::size_t from;
+    std::optional<Ranking> ranking;
+    std::optional<Found<Nearness>> clear;
+    std::optional<Found<Ranked>> least;
+  };
+  /// Declared first, so that what the boxes hold goes before it.
+  const Scratch scratch_;
+  const Screen& screen_;
+  std::optional<Screen> footed_;
+  std::deque<Box> boxes_;
+  std::size_t alone_ = 0;
+
+  /// What `search` finds among the box's places clear of the others, kept in `found` for the box without the foot's
+  /// row: with the row, the lighter of what was found without it, for the same others, and of what the row's give.
+  template <class Place, class Search>
+  std::optional<Place> Lightest(Box& box, std::optional<Found<Place>> Box::* found, const std::vector<Rect>& taken,
+                                Search search) {
+    if (box.plain && box.plain->*found && (box.plain->*found)->taken == taken) {
+      const std::optional<Place> plain = (box.plain->*found)->place;
+      const std::optional<Place> row = search(box.places, taken, box.from);
+      return plain && (!row || *plain < *row) ? plain : row;
+    }
+    const std::optional<Place> place = search(box.places, taken, 0);
+    if (!box.plain) box.*found = Found<Place>{taken, place};
+    return place;
+  }
+
+  Rect FootRow() const { return {screen_.area.min, {screen_.area.max.x, screen_.area.min.y + kFootRow}}; }
+
+  Box& Find(const Rect& rest, Notice notice, bool footed) {
+    // A box of values takes no place in the row, which is the lines' alone: its places are those without it.
+    if (notice == Notice::Values) footed = false;
+    for (Box& box : boxes_) {
+      if (box.rest == rest && box.notice == notice && box.footed == footed) return box;
+    }
+    if (!footed) return boxes_.emplace_back(rest, notice, false, Places(rest, screen_, notice));
+    Box& plain = Find(rest, notice, false);
+    const Screen& with = Of(true);
+    Box& box = boxes_.emplace_back(rest, notice, true, Places(plain.places, with, with.rooms.back()), &plain,
+                                   plain.places.Count());
+    // What was found without the row stands for the places it shares with it, weighed alike.
+    if (box.places.Reweighed()) box.plain = nullptr;
+    return box;
+  }
+};
+
 /// The first `values` of the boxes are boxes of values, the `tips` after them one-line tips, the last `lines` the
-/// board's lines.
-Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search, std::size_t values,
-              std::size_t tips = 0, std::size_t lines = 0) {
+/// board's lines; placed over the screen of `weighing`, or with its foot's row.
+Choice Choose(const std::vector<Rect>& rests, Weighing& weighing, bool footed, Work* work, Search search,
+              std::size_t values, std::size_t tips = 0, std::size_t lines = 0) {
   if (work) *work = {};
-  const Scratch scratch;
+  const auto notice = [&](std::size_t each) {
+    return each < values                  ? Notice::Values
+           : each < values + tips         ? Notice::Tip
+           : each + lines >= rests.size() ? Notice::Line
+                                          : Notice::Plain;
+  };
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
-  std::vector<Places> places;
-  places.reserve(rests.size());
   Choice given;
   std::vector<Rect> taken;
-  for (const Rect& rest : rests) {
-    const std::size_t each = places.size();
-    const Placed placed = Best(places.emplace_back(rest, screen,
-                                                   each < values                  ? Notice::Values
-                                                   : each < values + tips         ? Notice::Tip
-                                                   : each + lines >= rests.size() ? Notice::Line
-                                                                                  : Notice::Plain),
-                               taken);
+  // Where no place of a box covers nothing, the boxes are ranked to be placed together: its least is its ranking's.
+  const bool ranks = rests.size() >= 2 && rests.size() <= kTurnedTogether;
+  for (std::size_t each = 0; each < rests.size(); ++each) {
+    Places& places = weighing.PlacesOf(rests[each], notice(each), footed);
+    Placed placed = OverOthers();
+    if (const std::optional<Nearness> clear = weighing.ClearOf(rests[each], notice(each), footed, taken)) {
+      placed = places.At(clear->made).Weighed();
+    } else if (ranks) {
+      placed = weighing.RankingOf(rests[each], notice(each), footed).LeastClearOf(taken);
+    } else if (const std::optional<Ranked> least = weighing.LeastOf(rests[each], notice(each), footed, taken)) {
+      placed = places.At(least->Made()).Weighed();
+    }
     given.moves.push_back(placed.by);
     given.cost += placed.cost;
     given.away += placed.away;
-    taken.push_back(Moved(rest, placed.by));
+    taken.push_back(Moved(rests[each], placed.by));
   }
   if (given.cost == Cost{} || rests.size() < 2 || rests.size() > kTurnedTogether) return given;
   // Else the other turns, the given one where they tie; then every choice of places together.
-  std::vector<Ranking> ranked;
-  ranked.reserve(places.size());
-  for (Places& each : places) ranked.emplace_back(each);
+  Rankings ranked;
+  ranked.reserve(rests.size());
+  for (std::size_t each = 0; each < rests.size(); ++each)
+    ranked.push_back(&weighing.RankingOf(rests[each], notice(each), footed));
   std::vector<std::size_t> order(rests.size());
   for (std::size_t each = 0; each < order.size(); ++each) order[each] = each;
   Choice best = InTurn(ranked, rests, order);
@@ -2113,7 +2457,7 @@ Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, 
   }
   Work done;
   Choice together = Together(ranked, rests, best, search).Walk(done);
-  for (const Ranking& each : ranked) done.sorted += each.SortedBeyond();
+  for (const Ranking* each : ranked) done.sorted += each->SortedBeyond();
   if (work) *work = done;
   return together.cost < best.cost ? std::move(together) : std::move(best);
 }
@@ -2122,24 +2466,25 @@ Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, 
 
 std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search,
                                 std::size_t values) {
-  return Choose(rests, screen, work, search, values).moves;
+  Weighing weighing(screen);
+  return Choose(rests, weighing, false, work, search, values).moves;
 }
 
 namespace {
 
-Choice WithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
+Choice WithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, Weighing& weighing, bool footed,
                  std::size_t values, std::size_t tips) {
   std::vector<Rect> boxes = rests;
-  if (lines.empty()) return Choose(boxes, screen, nullptr, Search::Quick, values, tips);
+  if (lines.empty()) return Choose(boxes, weighing, footed, nullptr, Search::Quick, values, tips);
   Rect board = lines.front();
   for (const Rect& line : lines) board = {glm::min(board.min, line.min), glm::max(board.max, line.max)};
   boxes.push_back(board);
-  Choice choice = Choose(boxes, screen, nullptr, Search::Quick, values, tips, 1);
+  Choice choice = Choose(boxes, weighing, footed, nullptr, Search::Quick, values, tips, 1);
   choice.moves.insert(choice.moves.end(), lines.size() - 1, choice.moves.back());
   if (lines.size() < 2 || choice.cost == Cost{}) return choice;
   boxes.pop_back();
   boxes.insert(boxes.end(), lines.begin(), lines.end());
-  Choice apart = Choose(boxes, screen, nullptr, Search::Quick, values, tips, lines.size());
+  Choice apart = Choose(boxes, weighing, footed, nullptr, Search::Quick, values, tips, lines.size());
   // The lower line moves up when the upper ends: apart, each still stands below the one before it, and the lines read
   // as one column, each right beneath the one before, no further from it than the two are tall.
   const auto line = [&](std::size_t each) { return Moved(lines[each], apart.moves[rests.size() + each]); };
@@ -2152,42 +2497,66 @@ Choice WithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines,
   return apart.cost < choice.cost ? std::move(apart) : std::move(choice);
 }
 
-Choice Lined(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen, std::size_t values,
+Choice Lined(const std::vector<Rect>& rests, const std::vector<Rect>& lines, Weighing& weighing, std::size_t values,
              std::size_t tips) {
-  Choice placed = WithLines(rests, lines, screen, values, tips);
+  Choice placed = WithLines(rests, lines, weighing, false, values, tips);
   // A tall screen tries no places across it but in rooms: where a box of values takes the only band clear above a
   // page's cards, the lines fell onto the rims between them, though the page's foot had room beside its buttons.
-  if (!lines.empty() && placed.cost != Cost{} && screen.area.Height() > screen.area.Width()) {
-    Screen footed = screen;
-    footed.rooms.push_back(
-        {.area = {screen.area.min, {screen.area.max.x, screen.area.min.y + kFootRow}}, .linesOnly = true});
-    if (Choice there = WithLines(rests, lines, footed, values, tips); there.cost < placed.cost)
+  const Rect& area = weighing.Of(false).area;
+  if (!lines.empty() && placed.cost != Cost{} && area.Height() > area.Width()) {
+    if (Choice there = WithLines(rests, lines, weighing, true, values, tips); there.cost < placed.cost)
       placed = std::move(there);
   }
   return placed;
 }
 
+/// What a board's line covers where it rests, as its places weigh it there, the first of them: none where they begin
+/// elsewhere, as for a line past the screen's edge, or where none is tried.
+std::optional<Candidate> AtRest(const Rect& rest, Weighing& weighing) {
+  const Screen& screen = weighing.Of(false);
+  const Rect& area = screen.area;
+  // The places up and down come first, no move first of them, and weigh in one column where there are two or more:
+  // there it is weighed so alone. Where they don't begin so, its places are made and read, as `Places` reads them.
+  const float room = area.Height() - rest.Height();
+  const auto tried = [&](int step) {
+    const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
+    const float below = rest.min.y + lift - area.min.y;
+    return !(below < 0 || below > room);
+  };
+  bool more = false;
+  for (int step = 1; step * kStep <= 2 * area.Height() && !more; ++step) more = tried(step);
+  if (Within(rest, area) != 0 || !tried(0) || !more) {
+    Places& at = weighing.PlacesOf(rest, Notice::Line, false);
+    if (at.Count() == 0 || at.By(0) != Vec2{0}) return std::nullopt;
+    return at.At(0);
+  }
+  const Scratch scratch;
+  const Column column(screen, rest.min.x, rest.max.x, Notice::Line);
+  Candidate place{Vec2{0, 0}, 0};
+  column.Weigh(std::span(&place, 1), rest.min.y, rest.max.y);
+  weighing.WeighedAlone();
+  return place;
+}
+
 /// Whether a line standing there covers what a player reads: a text, a button, a list's row, a picture or a title's
 /// band.
-bool OverRead(const Rect& box, const Screen& screen) {
-  const Scratch scratch;
-  Places at(box, screen, Notice::Line);
-  if (at.Count() == 0 || at.By(0) != Vec2{0}) return false;
-  const Candidate& place = at.At(0);
-  return place.fixed > 0 || place.figures > 0 || place.read > 0;
+bool OverRead(const Rect& box, Weighing& weighing) {
+  const std::optional<Candidate> place = AtRest(box, weighing);
+  return place && (place->fixed > 0 || place->figures > 0 || place->read > 0);
 }
 
 /// The lines where they rest, where that covers nothing, with the boxes placed clear of them, if all stand clear so.
-std::optional<Choice> Staying(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                              std::size_t values, std::size_t tips) {
-  const Scratch scratch;
-  Screen around = screen;
+std::optional<Choice> Staying(const std::vector<Rect>& rests, const std::vector<Rect>& lines, Weighing& weighing,
+                              std::size_t values, std::size_t tips, std::size_t& weighs) {
+  Screen around = weighing.Of(false);
   for (const Rect& line : lines) {
-    Places at(line, screen, Notice::Line);
-    if (at.Count() == 0 || at.By(0) != Vec2{0} || !at.At(0).Clear() || at.At(0).carded > 0) return std::nullopt;
+    const std::optional<Candidate> place = AtRest(line, weighing);
+    if (!place || !place->Clear() || place->carded > 0) return std::nullopt;
     around.writing.push_back({.ink = line});
   }
-  Choice placed = Choose(rests, around, nullptr, Search::Quick, values, tips);
+  Weighing aroundLines(around);
+  Choice placed = Choose(rests, aroundLines, false, nullptr, Search::Quick, values, tips);
+  weighs += aroundLines.Weighs();
   if (placed.cost != Cost{}) return std::nullopt;
   placed.moves.insert(placed.moves.end(), lines.size(), Vec2{0});
   return placed;
@@ -2196,22 +2565,34 @@ std::optional<Choice> Staying(const std::vector<Rect>& rests, const std::vector<
 }  // namespace
 
 std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
-                                 std::size_t values, std::size_t tips, std::size_t* standing, bool stay) {
+                                 std::size_t values, std::size_t tips, std::size_t* standing, bool stay,
+                                 std::size_t* weighs) {
   if (standing) *standing = lines.size();
+  Weighing weighing(screen);
+  std::size_t beside = 0;
+  // Counted as it returns, whichever way it does.
+  struct Counting {
+    const Weighing& weighing;
+    const std::size_t& beside;
+    std::size_t* weighs;
+    ~Counting() {
+      if (weighs) *weighs = weighing.Weighs() + beside;
+    }
+  } counting{weighing, beside, weighs};
   if (stay) {
-    if (std::optional<Choice> staying = Staying(rests, lines, screen, values, tips)) return staying->moves;
+    if (std::optional<Choice> staying = Staying(rests, lines, weighing, values, tips, beside)) return staying->moves;
   }
-  Choice placed = Lined(rests, lines, screen, values, tips);
+  Choice placed = Lined(rests, lines, weighing, values, tips);
   const auto over = [&](const Choice& choice, std::size_t count) {
     for (std::size_t line = 0; line < count; ++line) {
-      if (OverRead(Moved(lines[line], choice.moves[rests.size() + line]), screen)) return true;
+      if (OverRead(Moved(lines[line], choice.moves[rests.size() + line]), weighing)) return true;
     }
     return false;
   };
   if (!standing || lines.size() < 2 || !over(placed, lines.size())) return placed.moves;
   // The lower lines wait for their turn where the lines would cover what a player reads and the upper alone needn't:
   // where a page's gains box holds the band at its foot, the second line fell on the chests below the first.
-  Choice alone = Lined(rests, {lines.front()}, screen, values, tips);
+  Choice alone = Lined(rests, {lines.front()}, weighing, values, tips);
   if (over(alone, 1)) return placed.moves;
   *standing = 1;
   alone.moves.insert(alone.moves.end(), lines.size() - 1, alone.moves.back());

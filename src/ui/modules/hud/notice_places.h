@@ -269,10 +269,12 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
 /// of the page beneath the dialog, which it would otherwise hide as if they were gone. Given `standing`, it counts the
 /// lines that show: where the lines would cover what a player reads (words, buttons, a list's rows, pictures) and the
 /// upper alone would not, only the upper stands, where it would alone, and the lower wait for their turn. To `stay`,
-/// the lines stand where they rest if that covers nothing and the boxes keep clear of them there.
+/// the lines stand where they rest if that covers nothing and the boxes keep clear of them there. Each box's places
+/// are weighed once, though it tries them together and apart, with the foot's row and without: `weighs`, when given,
+/// counts how many times a place was weighed.
 std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
                                  std::size_t values = 0, std::size_t tips = 0, std::size_t* standing = nullptr,
-                                 bool stay = false);
+                                 bool stay = false, std::size_t* weighs = nullptr);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
