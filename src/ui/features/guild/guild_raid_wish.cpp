@@ -59,7 +59,9 @@ int Ticket() {
 class UIBinderGuildStageWish final : public ClosableBinder {
  public:
   void OnStart() override {
-    UIHub::DimOnceOverWindowUnder(insID);
+    // A little shorter and narrower, it left the raid's buttons and rims showing round it.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     onUpdateTxt(Txt_Title, kTitle);
     const Ref<guild_setting>& settings = PrototypeStorage::Instance().s_guild_setting;
     effect = settings ? TruncateToInt(settings->guild_stage_wish_effect) : 0;
