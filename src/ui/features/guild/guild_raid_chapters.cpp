@@ -17,6 +17,7 @@
 #include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/guild/guild_panels.h"
 #include "ui/features/guild/guild_raid.h"
 #include "ui/framework/panel.h"
 
@@ -59,7 +60,7 @@ struct CopyChapter {
   std::string ImageBackGround;
 };
 
-enum ListSlot { CopyChapterDetail_Lst = 1, Txt_ListTitle = 2 };
+enum ListSlot { CopyChapterDetail_Lst = 1, Txt_ListTitle = 2, Con_Note = 3 };
 enum ListEvent { Close_GGuildInfo_CopyChapter = 1 };
 constexpr MessageId kListTitle{13057};
 constexpr int kChapterTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_GUILD_STAGE_CHAPTER);
@@ -99,11 +100,17 @@ class UIBinderGuildInfo_CopyChapter final : public ClosableBinder {
     onUpdateLst(CopyChapterDetail_Lst, chapterList);
   }
 
+  /// A few chapters leave a room under them in the window as tall as the raid's, which says how the next opens.
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Note, note_shown_); }
+
   void OnEnd() override {
     if (UIFeatureTips::getTipsValue(ToText(kChapterTip)) > 0) Protocol_character::TipsRead(kChapterTip, "");
   }
 
   std::vector<Ref<CopyChapter>> chapterList;
+
+ private:
+  RoomNoteShown note_shown_ = RoomNoteShown::Whole;
 };
 
 enum CellSlot {
