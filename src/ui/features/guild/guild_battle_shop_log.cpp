@@ -28,7 +28,7 @@ constexpr MessageId kAttackerWon{9346}, kAttackerLost{9347};
 
 class UIBinderGuildBattleShop final : public ClosableBinder {
  public:
-  enum Slot { Txt_Title = 1, Txt_CostTitle = 2, Img_CostIcon = 3, Txt_CostNum = 4, Lst_Shop = 5 };
+  enum Slot { Txt_Title = 1, Txt_CostTitle = 2, Img_CostIcon = 3, Txt_CostNum = 4, Lst_Shop = 5, Con_Note = 6 };
   enum Event { Btn_Close = 1 };
 
   void OnStart() override {
@@ -45,6 +45,9 @@ class UIBinderGuildBattleShop final : public ClosableBinder {
     }
     onUpdateLst(Lst_Shop, lst);
   }
+
+  /// The goods leave a room under them in the window as tall as the battle's, which says where prestige comes from.
+  void OnUpdate() override { FollowRoomUnderRows(*this, Con_Note, note_shown_); }
 
   void UpdateCost() { SetCostNum(DataGetHelper::GetConditionValue(kPrestige)); }
 
@@ -67,6 +70,8 @@ class UIBinderGuildBattleShop final : public ClosableBinder {
   std::vector<Ref<shop_config>> lst;
 
  private:
+  RoomNoteShown note_shown_ = RoomNoteShown::Whole;
+
   void SetText(std::string& held, const std::string& value, int slot) {
     if (value == held) return;
     held = value;
