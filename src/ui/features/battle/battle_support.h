@@ -21,6 +21,13 @@ bool BattleInView(int exceptPanelInsID = -1);
 /// A dialog's dimmed background, other than that of the panel named, is up.
 bool DialogOpen(int exceptPanelInsID = -1);
 
+/// The guide's box of words is on the screen.
+bool LessonTextShown();
+/// The guide's box of words stands over some of the object's rectangle.
+bool LessonTextOver(Handle<SceneObject> object);
+/// The guide's hole stands open over the button that its step points at.
+bool LessonHoleShown();
+
 /// Tells the guide, if it is there, that a button was used.
 void AdvanceGuide(std::string_view panelName, std::string_view buttonName);
 

@@ -302,6 +302,7 @@ class UIBinderBattleMain final : public UIBinder {
   bool chatWanted_ = true;
   bool chatUnderDialog_ = false;
   bool sidesUnderDialog_ = false;
+  bool comboUnderLesson_ = false;
   /// -1 until the first tab is chosen, so that choosing the first tab isn't ignored.
   int tabIndex_ = 0;
   float scrollChatsHeight_ = 0;

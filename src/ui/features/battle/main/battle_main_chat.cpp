@@ -38,13 +38,6 @@ constexpr char ChatButtonNewKey[] = "1028", ChatExpandButtonNewKey[] = "1027";
 constexpr MessageId kGuildTab{10063};
 constexpr int kWorldChat = 0, kGuildChatTab = 1;
 
-/// The lesson's text box is as wide as a dialog and lies over the strip as one does.
-bool LessonTextShown() {
-  const Handle<Module_Guide> guide = Module_Guide::Instance();
-  const Handle<GuideDesc> text = guide ? guide->DescDialog() : Handle<GuideDesc>();
-  return text && text->Object().ActiveInHierarchy();
-}
-
 /// In the list's units: a line that only its letters' margin crosses reads whole.
 constexpr float kLineTolerance = 1;
 /// Enough lines for their height, rounded up, to tell a line's pitch closely.
@@ -145,6 +138,7 @@ void UIBinderBattleMain::ShowOrHideAllChat(bool flag) {
   onUpdateState_ShowOrHide(Obj_Chat, chatWanted_ && !chatUnderDialog_);
 }
 
+// The lesson's text box is as wide as a dialog and lies over the strip as one does.
 void UIBinderBattleMain::KeepChatClearOfDialogs() {
   if (const bool under = DialogOpen() || LessonTextShown(); under != chatUnderDialog_) {
     chatUnderDialog_ = under;

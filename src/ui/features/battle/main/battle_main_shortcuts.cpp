@@ -29,14 +29,21 @@ void UIBinderBattleMain::ShowShortcuts() {
   onUpdateState_ShowOrHide(Obj_SkinMenu, GameManager::IsMajia());
 }
 
-// Passing notices and the loot of a wave dim nothing, so all of it stays up under them.
+// Passing notices and the loot of a wave dim nothing, so all of it stays up under them. The guide's box of words on its
+// own blocks the screen as a window does, and its rims would cut the columns' captions in half; beside the guide's
+// hole they stay, as the button that it points at may stand in one. No step points at the combo counter, which steps
+// away from any box over it.
 void UIBinderBattleMain::KeepSidesClearOfDialogs() {
-  const bool under = DialogOpen();
-  if (under == sidesUnderDialog_) return;
+  const bool lesson = LessonTextShown();
+  const bool under = DialogOpen() || (lesson && !LessonHoleShown());
+  const bool comboUnder = under || (lesson && LessonTextOver(GetObj(Obj_Combo)));
+  if (under == sidesUnderDialog_ && comboUnder == comboUnderLesson_) return;
   sidesUnderDialog_ = under;
-  for (const Slot slot : {Obj_LeftButtons, Obj_OverFight, Obj_ComboPlace, Obj_FightFigures}) {
+  comboUnderLesson_ = comboUnder;
+  for (const Slot slot : {Obj_LeftButtons, Obj_OverFight, Obj_FightFigures}) {
     onUpdateState_ShowOrHide(slot, !under);
   }
+  onUpdateState_ShowOrHide(Obj_ComboPlace, !comboUnder);
 }
 
 void UIBinderBattleMain::ShowStartingNotices() const {
