@@ -59,10 +59,22 @@ std::pair<float, float> ReadingPlace(const Handle<UIHolder>& view) {
   return {-centre.y, centre.x};
 }
 
+/// A tab, or an item of a list; `LIST/INDEX` takes the item only from the list in slot LIST of the panel holding it,
+/// where one panel holds two lists of the same cells.
+struct ItemPick {
+  std::optional<int> index;
+  std::optional<int> list;
+  ItemPick() = default;
+  ItemPick(int at) : index(at) {}
+  ItemPick(std::optional<int> at) : index(at) {}
+};
+
 /// The event's widgets. `item` picks a tab of a tab group, and otherwise an item of a list; where no cell of the type
 /// is in a list (a card's child cells), it counts the cells in reading order.
-std::vector<Handle<SceneObject>> EventTargets(UIPanelType type, int eventID, std::optional<int> item) {
+std::vector<Handle<SceneObject>> EventTargets(UIPanelType type, int eventID, ItemPick pick) {
   std::vector<Handle<UIHolder>> views = ShownViews(type);
+  if (pick.list) std::erase_if(views, [&](const auto& view) { return view->hostLstObjid != *pick.list; });
+  const std::optional<int> item = pick.index;
   std::ranges::stable_sort(views, {}, [](const auto& view) { return view->curIdxInList; });
   const bool unlisted = std::ranges::all_of(views, [](const auto& view) { return view->curIdxInList == kNoId; });
   if (unlisted) std::ranges::stable_sort(views, {}, ReadingPlace);
@@ -83,7 +95,7 @@ std::vector<Handle<SceneObject>> EventTargets(UIPanelType type, int eventID, std
 
 /// The first of the events' widgets that a press would reach, once one is.
 Handle<SceneObject> AwaitTappable(Driver& driver, const std::string& panel, const std::vector<int>& events,
-                                  std::optional<int> item) {
+                                  ItemPick item) {
   const UIPanelType type = PanelTypeNamed(panel);
   const auto targets = [&] {
     std::vector<Handle<SceneObject>> all;
@@ -107,12 +119,12 @@ Handle<SceneObject> AwaitTappable(Driver& driver, const std::string& panel, cons
   return Await(driver, tappable, why);
 }
 
-Handle<SceneObject> AwaitTappable(Driver& driver, const Step& step, std::optional<int> item) {
+Handle<SceneObject> AwaitTappable(Driver& driver, const Step& step, ItemPick item) {
   return AwaitTappable(driver, step.Word(0), {step.Int(1)}, item);
 }
 
-Handle<SceneObject> TapEvents(Driver& driver, const std::string& panel, const std::vector<int>& events,
-                              std::optional<int> item, float holdSeconds = 0) {
+Handle<SceneObject> TapEvents(Driver& driver, const std::string& panel, const std::vector<int>& events, ItemPick item,
+                              float holdSeconds = 0) {
   // A notice that opens over the widget while it is pressed takes the release, and the player taps again.
   for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
     const Handle<SceneObject> target = AwaitTappable(driver, panel, events, item);
@@ -125,7 +137,7 @@ Handle<SceneObject> TapEvents(Driver& driver, const std::string& panel, const st
   throw std::runtime_error(fmt::format("something came over its widget during each of {} taps", kTapAttempts));
 }
 
-Handle<SceneObject> TapEvent(Driver& driver, const Step& step, std::optional<int> item, float holdSeconds = 0) {
+Handle<SceneObject> TapEvent(Driver& driver, const Step& step, ItemPick item, float holdSeconds = 0) {
   return TapEvents(driver, step.Word(0), {step.Int(1)}, item, holdSeconds);
 }
 
@@ -154,8 +166,17 @@ void Slide(Driver& driver, const Step& step) {
   driver.Drag(along(slider->NormalizedValue()), along(share), kSlideSeconds);
 }
 
-std::optional<int> OptionalInt(const Step& step, int argument) {
-  return argument < step.ArgumentCount() ? std::optional(step.Int(argument)) : std::nullopt;
+/// The ITEM word of a tap, `INDEX` or `LIST/INDEX`, when the line gives one.
+ItemPick OptionalPick(const Step& step, int argument) {
+  if (argument >= step.ArgumentCount()) return {};
+  const std::string_view word = step.Word(argument);
+  const std::size_t slash = word.find('/');
+  if (slash == std::string_view::npos) return step.Int(argument);
+  const std::optional<int> list = TryParseInt(word.substr(0, slash)), index = TryParseInt(word.substr(slash + 1));
+  if (!list || !index) throw std::runtime_error(fmt::format("'{}' is no item's INDEX nor LIST/INDEX", word));
+  ItemPick pick(index);
+  pick.list = list;
+  return pick;
 }
 
 void TypeText(Driver& driver, const Step& step) {
@@ -1307,11 +1328,11 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("wait-panel PANEL [SECONDS]", WaitPanel);
   commands.Add("wait-gone PANEL [SECONDS]", WaitGone);
   commands.Add("tap PANEL EVENT [ITEM]",
-               [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 2)); });
+               [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalPick(step, 2)); });
   commands.Add("hold PANEL EVENT SECONDS [ITEM]",
-               [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 3), step.Number(2)); });
+               [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalPick(step, 3), step.Number(2)); });
   commands.Add("press PANEL EVENT [ITEM]", [](Driver& driver, const Step& step) {
-    driver.Press(*TapPoint(AwaitTappable(driver, step, OptionalInt(step, 2))));
+    driver.Press(*TapPoint(AwaitTappable(driver, step, OptionalPick(step, 2))));
   });
   commands.Add("tap-any PANEL EVENT EVENT [EVENT] [EVENT]", TapAny);
   commands.Add("slide PANEL EVENT SHARE", Slide);
