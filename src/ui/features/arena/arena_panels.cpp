@@ -2,6 +2,8 @@
 
 #include "data/wire/system_unlock.h"
 #include "ui/features/common/helpers/jump_routes.h"
+#include "ui/framework/ui_browsing.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -20,6 +22,10 @@ JumpRoute ToArenaShop(int unlock, int tab) {
 namespace tavu {
 
 void RegisterArena(UIHandler& handlers) {
+  // Worship, and the ladder's first fifty that it opens, stand over the Arena page that its ladder tab opens it from,
+  // which stays in view under their dimmed screen; as pages of another class they hid the Arena and stood over the
+  // bare town. The Rankings, of their own class, still hide themselves while Worship shows.
+  for (const UIPanelType type : {UIPanelType::MoBai, UIPanelType::Sports}) UIHub::Browsing().StandOverPages(type);
   RegisterMapArenaMain(handlers);
   RegisterRankingArenaMain(handlers);
   RegisterRankingArenaResult(handlers);
