@@ -8,6 +8,8 @@
 #include "game/rules/bag/constellations.h"
 #include "ui/features/bag/bag_requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
+#include "ui/framework/ui_browsing.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -36,6 +38,11 @@ void JumpToBag(int tab) {
 namespace tavu {
 
 void RegisterBag(UIHandler& handlers) {
+  // The constellations and their overview stand over the page they open from, the Hero page, which stays in view under
+  // their dimmed screen; as pages of their own they hid it and stood over the bare town.
+  for (const UIPanelType type : {UIPanelType::Constellation, UIPanelType::ConstellationMain}) {
+    UIHub::Browsing().StandOverPages(type);
+  }
   RegisterBagRequests(handlers);
   RegisterBagMain(handlers);
   RegisterDetailProp_Bag(handlers);
