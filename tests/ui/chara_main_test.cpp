@@ -107,5 +107,41 @@ TEST(CharaEmblem, ItsStarRowShowsAsManyStarsAsTheRankHas) {
   }
 }
 
+// At the last rank there is no next one: its column goes, and the rank's own effects span the row it leaves, their
+// values at its right, rather than stand beside an empty box. Below it, the next rank's column stands beside them.
+TEST(CharaEmblem, TheNextRanksColumnGoesAtTheLastRank) {
+  enum Slot { Effects = 18, GradeBonuses = 22, NextRank = 35 };
+  constexpr int kEffectValue = 2;
+  struct Case {
+    int grade, star;
+    bool last;
+  };
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(30); });
+  StartUi();
+  for (const Case& rank : {Case{3, 5, true}, Case{1, 2, false}}) {
+    SCOPED_TRACE(rank.last);
+    game.Arrange([rank](server::Player me) {
+      me.One<profession_info>().emblem_grade = rank.grade;
+      me.One<profession_info>().emblem_star = rank.star;
+    });
+    const UIHolder& emblem = OpenPanel(UIPanelType::CharaEmblem);
+    ASSERT_TRUE(StepUntil([] { return !UIHub::GetHolders(UIPanelType::ItemEmblemEffect).empty(); }));
+    StepFrames(2);
+    EXPECT_EQ(emblem.GetObj(NextRank)->ActiveInHierarchy(), !rank.last);
+    const Rect effects = OnScreen(*emblem.GetObj(Effects));
+    const float row = OnScreen(*emblem.GetObj(GradeBonuses)).Size().x;
+    if (rank.last) {
+      EXPECT_NEAR(effects.Size().x, row, 1.0f);
+    } else {
+      EXPECT_LT(effects.Size().x, row * 0.6f);
+    }
+    const UIHolder& first = *UIHub::GetHolders(UIPanelType::ItemEmblemEffect).front();
+    EXPECT_NEAR(OnScreen(*first.GetObj(kEffectValue)).max.x, effects.max.x, 1.0f);
+    UIHub::CloseUI(UIPanelType::CharaEmblem);
+    StepFrames(3);
+  }
+}
+
 }  // namespace
 }  // namespace tavu

@@ -80,6 +80,7 @@ class UIBinderCharaEmblem final : public ClosableBinder {
     Img_New = 32,
     Img_UpNew = 33,
     Fx_Emblem = 34,
+    Con_Next = 35,
   };
 
  public:
@@ -140,10 +141,11 @@ class UIBinderCharaEmblem final : public ClosableBinder {
                               : ToText(star) + DataParserHelper::getMessage(Messages::kStar) + " " + current_->name);
     onUpdateTxt(Txt_CurrentStar, StepText(current_->grade, star));
     onUpdateTxt(Txt_AdditionalEffect, UIFeatureChara::GetEmblemAditionalEffect());
-    onUpdateLst(Lst_CurrentEffects, Pairs(current_->attrib));
     const bool last = current_->id == UIFeatureChara::GetMaxEmblemConfigId();
     onUpdateState_ShowOrHide(Txt_Max, last);
-    for (const Slot slot : {Lst_NextEffects, Con_Des3, Txt_NextStar}) onUpdateState_ShowOrHide(slot, !last);
+    for (const Slot slot : {Lst_NextEffects, Con_Des3, Txt_NextStar, Con_Next}) onUpdateState_ShowOrHide(slot, !last);
+    // After the next rank's column has come or gone, so that the rows span the room it leaves.
+    onUpdateLst(Lst_CurrentEffects, Pairs(current_->attrib));
     if (!last) {
       if (const Ref<emblem_config> next = UIFeatureChara::GetNextEmblemConfigId(current_->id)) ShowNext(*next);
     }
