@@ -11,11 +11,15 @@ namespace tavu {
 namespace {
 
 Handle<UIHolder> LoadSon(UIPanelType type, const std::string& prefab, SceneObject& parent) {
-  const Handle<SceneObject> son = UILinker::LoadUI4ChildHolder(type, prefab, &parent);
+  // A view wakes as it is first shown, and one asleep drops the item it is given: under a part that is hidden for now,
+  // as a window's corners under a dialog, it wakes in the open first, as a list's cells do.
+  const bool hidden = !parent.ActiveInHierarchy();
+  const Handle<SceneObject> son = UILinker::LoadUI4ChildHolder(type, prefab, hidden ? nullptr : &parent);
   if (!son) {
     UILogError("doesn't find the prefab with name: " + prefab);
     return {};
   }
+  if (hidden) son->SetParent(&parent, Keep::Local);
   son->GetTransform().SetLocalScale(Vec3(1));
   const Handle<UIHolder> holder = son->GetComponent<UIHolder>();
   if (!holder) {

@@ -17,6 +17,7 @@
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/ui_scene.h"
+#include "ui/framework/ui_son_item.h"
 #include "ui/framework/web_page.h"
 #include "ui/widgets/ui_button.h"
 
@@ -123,6 +124,45 @@ TEST_F(Hub, AWindowUnderADialogHidesItsCornersUntilTheLastDialogOverItGoes) {
   EXPECT_EQ(corners(lower), std::pair(false, false)) << "the closing dialog's rim still fades out over them";
   StepSeconds(1);
   EXPECT_EQ(corners(lower), std::pair(false, true));
+}
+
+class NameCard : public ItemBinder<std::string> {
+  void Refresh() override { onUpdateTxt(1, data); }
+};
+
+class CardPage : public UIBinder {
+ public:
+  void OnStart() override { onUpdateSonItem(4, "Fox"s); }
+};
+
+// A page opened while a dialog still fades out over the screen fills its corners' items as they stand hidden: each
+// keeps what it was given, shows it once the dialog has gone, and closes with its page.
+TEST_F(Hub, AnItemInACornerFilledWhileADialogFadesOutOverItShowsOnceTheDialogHasGone) {
+  gui::AddLibrary(R"(<Library>
+      <Template name="CardPage"><Box panel="PetMain"><Box tag="WindowCorner">
+        <SonItem slot="4" item="ItemTestTask" size="90"/></Box></Box></Template>
+      <Template name="UI_ItemTestTask_mj"><Box panel="ItemTestTask" size="80 40"><Text slot="1"/></Box></Template>
+    </Library>)");
+  standIns_.Put<CardPage>(PetMain);
+  standIns_.Put<NameCard>(ItemTestTask);
+  const auto dialog = Open(Rule, R"(<Dialog panel="{}"><Text slot="1"/></Dialog>)");
+  StepSeconds(1);
+  UIHub::CloseUI(dialog->insID);
+  StepFrames();
+  ASSERT_EQ(dialog->animState(), UIStateType::Close);
+
+  const Handle<UIHolder> page = &OpenPanel(PetMain, "CardPage");
+  const Handle<UIHolder> card = page->GetObj(4)->GetComponent<UISonItem>()->ItemHolder();
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(Shown(card)) << "its corner hides while the dialog's rim still fades out over it";
+  StepSeconds(1);
+  EXPECT_TRUE(Shown(card));
+  EXPECT_EQ(TextOf(*card, 1), "Fox");
+  EXPECT_THAT(page->GetBinder()->sonItems, ElementsAre(card->insID));
+
+  UIHub::CloseUI(page->insID);
+  StepSeconds(1);
+  EXPECT_FALSE(UIHub::IsOpen(ItemTestTask));
 }
 
 // A panel with no dialog's background that dims the screen itself, and says so, hides them as a dialog does; one that
