@@ -18,7 +18,6 @@
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/framework/panel.h"
-#include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/widgets/lists/list_room_note.h"
@@ -68,11 +67,6 @@ class UIBinderPetMain final : public UIBinder {
     Obj_SpecialBox = 25,
     Con_LentNote = 26,
     Con_SpecialNote = 27,
-    // The page's sections under its title.
-    Obj_FightSection = 28,
-    Obj_CarrySection = 29,
-    Obj_LentSection = 30,
-    Obj_ButtonsSection = 31,
   };
   enum Event { ToWarehouse_PetMain = 1, Seek_PetMain = 2, PetReborn_PetMain = 3 };
 
@@ -122,20 +116,6 @@ class UIBinderPetMain final : public UIBinder {
     const float beneath = std::max(lentNote_.Length(*this, lentLines_), specialNote_.Length(*this, specialLines_));
     lentNote_.Place(*this, lentLines_, true, beneath);
     specialNote_.Place(*this, specialLines_, true, beneath);
-    StandDownUnderWindows();
-  }
-
-  /// A window that stands over the page, as the picker, the storage or the rebirth, is narrower and shorter than the
-  /// page: the sections' edges would peek beside its rims, and its foot or its ribbon cut them or the title in half,
-  /// so they stand down while a window's screen dims the page, leaving its backdrop, and stand again once it has gone.
-  void StandDownUnderWindows() {
-    const bool under = UIHub::AnyHolder(
-        UIPanelType::DialogBG, [](const UIHolder& background) { return background.Object().ActiveInHierarchy(); });
-    if (under == underWindow_) return;
-    underWindow_ = under;
-    for (const int slot : {Txt_Title, Obj_FightSection, Obj_CarrySection, Obj_LentSection, Obj_ButtonsSection}) {
-      onUpdateState_ShowOrHide(slot, !under);
-    }
   }
 
   void OnEnable() override {
@@ -167,7 +147,6 @@ class UIBinderPetMain final : public UIBinder {
  private:
   std::vector<int> lst_;
   int lentLines_ = 0, specialLines_ = 0;
-  bool underWindow_ = false;
   ListRoomNote lentNote_{Lst_FightAttr, Con_LentNote, Obj_LentBox};
   ListRoomNote specialNote_{Lst_PetFightSpecial, Con_SpecialNote, Obj_SpecialBox};
 };
