@@ -1,6 +1,8 @@
 #include "tests/playtest/fixture_panels.h"
 
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_browsing.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu::playtest {
 namespace {
@@ -51,6 +53,9 @@ class FixtureSale : public ClosableBinder {
 }  // namespace
 
 void RegisterFixturePanels(UIHandler& handlers) {
+  // The sale stands in for any dialog of its class, which starts a page of its own, though the bag's sell box stands
+  // over its page.
+  UIHub::Browsing().GoByClass(UIPanelType::PropSell);
   handlers.Panel<FixtureStall>(UIPanelType::BagMain)
       .OnClose(OnClosePage)
       .On(OnTab, &FixtureStall::ShowTab)

@@ -29,6 +29,8 @@ class UIBrowsing {
   /// A window of that type joins the page that it opens over, whatever its class, and leaves it drawn under it: one
   /// that many features' pages open to say something of their own, as what an item is and where it is had.
   void StandOverPages(UIPanelType type) { overPages_.insert(type); }
+  /// Undoes StandOverPages: the type goes by its class again.
+  void GoByClass(UIPanelType type) { overPages_.erase(type); }
 
  private:
   struct Page {

@@ -38,9 +38,10 @@ void JumpToBag(int tab) {
 namespace tavu {
 
 void RegisterBag(UIHandler& handlers) {
-  // The constellations and their overview stand over the page they open from, the Hero page, which stays in view under
-  // their dimmed screen; as pages of their own they hid it and stood over the bare town.
-  for (const UIPanelType type : {UIPanelType::Constellation, UIPanelType::ConstellationMain}) {
+  // The constellations and their overview stand over the page they open from, the Hero page, as the sell box stands
+  // over the bag and the item's window it opens from: each stays in view under their dimmed screen, where as pages of
+  // their own they hid it and stood over the bare town.
+  for (const UIPanelType type : {UIPanelType::Constellation, UIPanelType::ConstellationMain, UIPanelType::PropSell}) {
     UIHub::Browsing().StandOverPages(type);
   }
   RegisterBagRequests(handlers);
