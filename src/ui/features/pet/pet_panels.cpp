@@ -10,11 +10,13 @@
 namespace tavu {
 
 void RegisterPet(UIHandler& handlers) {
-  // The picker, the storage, a pet's detail and the rebirth's windows stand over the page they open from, the Pets page
-  // most often, which stays in view under their dimmed screen; as pages of their own they hid it and stood over the
-  // bare town.
-  for (const UIPanelType type : {UIPanelType::SelectPet, UIPanelType::PetStorage, UIPanelType::PetDetail,
-                                 UIPanelType::PetReborn, UIPanelType::PetRebornCanGetSources}) {
+  // The picker, the storage, a pet's detail with its feeding and its skills' windows, and the rebirth's windows stand
+  // over the page they open from, the Pets page most often, which stays in view under their dimmed screen; as pages of
+  // their own they hid it and stood over the bare town.
+  for (const UIPanelType type :
+       {UIPanelType::SelectPet, UIPanelType::PetStorage, UIPanelType::PetDetail, UIPanelType::FeedPet,
+        UIPanelType::FightSkillDetail, UIPanelType::FightSpecialDetail, UIPanelType::PotentialDetail,
+        UIPanelType::PetSeekSkillDetail, UIPanelType::PetReborn, UIPanelType::PetRebornCanGetSources}) {
     UIHub::Browsing().StandOverPages(type);
   }
   RegisterPetMain(handlers);
