@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "data/conditions/enum_condition_helper.h"
@@ -324,6 +325,11 @@ TEST_F(GuildServices, DonationsHoldTheirLimitsAndGiveTheDonorsReward) {
   EXPECT_EQ(Mine().my_guild_request_info_arr.First()->current, 2);
   Protocol_guild::GuildDonateSend(asked, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Two to one request.
+  // A count past what the request still wants is refused as that, not let through by an overflowing sum.
+  Protocol_guild::GuildDonateSend(asked, std::numeric_limits<int>::max());
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(DataManager::getLastError()->desc, "That request needs no more.");
+  EXPECT_EQ(Mine().my_guild_request_info_arr.First()->current, 2);
 
   // The day's five: two more requests take three more, and a fourth is refused.
   Protocol_gm::GMAskGuildPetRequest(kBearShard);

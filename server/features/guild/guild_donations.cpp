@@ -107,7 +107,8 @@ void Donate(Request& request, guild_info& guild, Player donor, int request_id, i
   Require(asked->character_id != donor.Id(), "You can't give to your own request.");
   Require(AskerIsMember(request, *asked), "They have left the guild.");
   Require(!Ended(request, *asked), "That request has ended.");
-  Require(asked->current + num <= asked->max, "That request needs no more.");
+  // Counted as what is left, so that a huge count can't overflow past the check.
+  Require(num <= asked->max - asked->current, "That request needs no more.");
   const guild_donate_config& config =
       *Require(request.tables.dict_guild_donate_config.Get(asked->pet_piece_id), "Nobody may give that.");
   const int bonus = GuildTechBonus(request, guild.id, kMoreDonations);
