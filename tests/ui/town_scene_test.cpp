@@ -200,5 +200,32 @@ TEST_F(TownScene, EveryHouseStandsWholeInEveryShape) {
   }
 }
 
+// Held to the west, the town keeps Research in view at the right while Sky Tower moves on towards it: their condition
+// lines keep a clear gap, the signs their order, each within its room, and a sign in another band stays put.
+TEST(TownSigns, KeepApartAcrossTheirBand) {
+  using Span = UIMainTown::SignSpan;
+  struct Case {
+    const char* name;
+    std::vector<Span> signs;
+    std::vector<float> xs;
+  };
+  const Case cases[] = {
+      {"apart already", {{143, 108, 483, 545, 120, 600}, {386, 105, 483, 545, 117, 603}}, {143, 386}},
+      {"kept at the right edge",
+       {{143, 108, 483, 545, 120, 600}, {386, 105, 483, 545, 117, 603}, {604, 99, 483, 545, 116, 604}},
+       {139, 376, 604}},
+      {"kept at the left edge", {{116, 99, 483, 545, 116, 604}, {330, 105, 483, 545, 117, 603}}, {116, 344}},
+      {"another band",
+       {{386, 105, 483, 545, 117, 603}, {604, 99, 483, 545, 116, 604}, {500, 90, 340, 400, 116, 604}},
+       {376, 604, 500}},
+      {"one free to leave", {{604, 80, 483, 545, 116, 604}, {604, 80, 483, 545, 116, 700}}, {516, 700}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Span> signs = c.signs;
+    UIMainTown::KeepApart(signs);
+    for (std::size_t i = 0; i < signs.size(); ++i) EXPECT_FLOAT_EQ(signs[i].x, c.xs[i]) << c.name << " " << i;
+  }
+}
+
 }  // namespace
 }  // namespace tavu

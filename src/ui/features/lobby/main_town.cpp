@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/singleton.h"
 #include "game/actors/camera/camera_control.h"
@@ -80,6 +81,10 @@ void UIMainTown::SetControllerEnable() {
 
 namespace {
 
+constexpr float kEdgeMargin = 36, kLineMargin = 12;
+// The condition line of a locked building's sign (UI_Item_MajorMainTitle).
+constexpr int kConditionSlot = 8;
+
 // They pass over the town's menu without standing over it.
 bool Passes(UIPanelType type) {
   return type == UIPanelType::DialogBG || type == UIPanelType::Waiting || type == UIPanelType::Tip_ValsChange ||
@@ -140,7 +145,7 @@ void UIMainTown::SetUIGo(UIEnum_MajorMenu typ, int uigoinsid) {
   rect.SetAnchorMax(Vec2(0));
   rect.SetSizeDelta(size);
   rect.SetPivot(Vec2(0.5f, 0));
-  labels_.emplace_back(&rect, GetInfoPointTrans(typ));
+  labels_.push_back({&rect, GetInfoPointTrans(typ), label});
 }
 
 void UIMainTown::UpdatePosition() {
@@ -148,10 +153,60 @@ void UIMainTown::UpdatePosition() {
   for (const Handle<MoveWithCamera>& layer : moveWithCameraList_) layer->UpdatePosition();
   const Handle<gui::RectTransform> screen =
       UIHudText::Instance()->root_MainTownTitle->GetComponent<gui::RectTransform>();
-  for (const auto& [rect, point] : labels_) {
-    if (!rect || !point) continue;
-    const Vec2 position = GetPopTxtPos(point->GetTransform().Position());
-    rect->SetAnchoredPosition(screen ? KeepOnScreen(screen->Width(), rect->Width(), position) : position);
+  std::vector<Label> placed;
+  std::vector<SignSpan> spans;
+  for (const Label& label : labels_) {
+    if (!label.rect || !label.point) continue;
+    const Vec2 position = GetPopTxtPos(label.point->GetTransform().Position());
+    const Vec2 kept = screen ? KeepOnScreen(screen->Width(), label.rect->Width(), position) : position;
+    label.rect->SetAnchoredPosition(kept);
+    if (!screen) continue;
+    // A locked building's condition hangs under its sign and is wider than it.
+    float halfWidth = label.rect->Width() / 2, bottom = kept.y;
+    const Handle<SceneObject> condition = label.holder ? label.holder->GetObj(kConditionSlot) : nullptr;
+    const Handle<gui::Text> line = condition ? condition->GetComponent<gui::Text>() : nullptr;
+    if (line && condition->ActiveInHierarchy() && !line->GetText().empty()) {
+      halfWidth = std::max(halfWidth, line->WrappedWidth() / 2);
+      bottom -= gui::RectTransform::Of(*condition)->Height();
+    }
+    // As far in as the sign is kept from the edge, and its condition line wholly in view.
+    const float lowest = std::max(label.rect->Width() / 2 + kEdgeMargin, halfWidth + kLineMargin);
+    const float highest = screen->Width() - lowest;
+    spans.push_back({kept.x, halfWidth, bottom, kept.y + label.rect->Height(), std::min(kept.x, lowest),
+                     std::max(kept.x, highest)});
+    placed.push_back(label);
+  }
+  KeepApart(spans);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    placed[i].rect->SetAnchoredPosition(Vec2(spans[i].x, placed[i].rect->AnchoredPosition().y));
+  }
+}
+
+// Held near an edge, the town keeps a sign there in view while its neighbour moves on, and their condition lines
+// would run into one sentence. Signs keep their order: a pass across pushes each clear of those before it, within its
+// room, and one back pulls each clear of those after it.
+void UIMainTown::KeepApart(std::vector<SignSpan>& signs) {
+  constexpr float kGap = 24;
+  std::vector<std::size_t> order(signs.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::stable_sort(order, {}, [&](std::size_t i) { return signs[i].x; });
+  const auto share = [&](const SignSpan& a, const SignSpan& b) { return a.bottom < b.top && b.bottom < a.top; };
+  const auto room = [&](const SignSpan& a, const SignSpan& b) { return a.halfWidth + b.halfWidth + kGap; };
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    SignSpan& sign = signs[order[k]];
+    for (std::size_t j = 0; j < k; ++j) {
+      const SignSpan& before = signs[order[j]];
+      if (share(sign, before)) sign.x = std::max(sign.x, before.x + room(sign, before));
+    }
+    sign.x = std::min(sign.x, sign.highest);
+  }
+  for (std::size_t k = order.size(); k-- > 0;) {
+    SignSpan& sign = signs[order[k]];
+    for (std::size_t j = k + 1; j < order.size(); ++j) {
+      const SignSpan& after = signs[order[j]];
+      if (share(sign, after)) sign.x = std::min(sign.x, after.x - room(sign, after));
+    }
+    sign.x = std::max(sign.x, sign.lowest);
   }
 }
 
@@ -159,7 +214,6 @@ void UIMainTown::UpdatePosition() {
 // hurries out after it, so that it never jumps. The condition line under a label is wider than the label, hence the
 // margin.
 Vec2 UIMainTown::KeepOnScreen(float width, float labelWidth, Vec2 position) {
-  constexpr float kEdgeMargin = 36;
   const float lowest = labelWidth / 2 + kEdgeMargin;
   const float highest = width - lowest;
   if (lowest > highest) return position;

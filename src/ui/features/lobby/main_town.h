@@ -51,6 +51,14 @@ class UIMainTown : public Component {
   void SetUIGo(UIEnum_MajorMenu typ, int uigoinsid);
   void UpdatePosition();
 
+  /// A sign as placed across the screen: its centre, half the width that it draws (its condition line's where that
+  /// is wider), its band up the screen, and how far either way it may be moved and stay in view.
+  struct SignSpan {
+    float x, halfWidth, bottom, top, lowest, highest;
+  };
+  /// Moves signs that share a band across, so that each stands a clear gap from the next, in their order.
+  static void KeepApart(std::vector<SignSpan>& signs);
+
   /// The camera's rig.
   Handle<SceneObject> camCon;
   Handle<CameraControl> camController;
@@ -75,7 +83,12 @@ class UIMainTown : public Component {
 
   std::vector<Handle<MoveWithCamera>> moveWithCameraList_;
   std::set<UIEnum_MajorMenu> labelled_;
-  std::vector<std::pair<Handle<gui::RectTransform>, Handle<SceneObject>>> labels_;
+  struct Label {
+    Handle<gui::RectTransform> rect;
+    Handle<SceneObject> point;
+    Handle<UIHolder> holder;
+  };
+  std::vector<Label> labels_;
   std::vector<Handle<UIHolder>> over_;
   /// Windows that have closed over the town and still fade out.
   std::vector<Handle<UIHolder>> fading_;
