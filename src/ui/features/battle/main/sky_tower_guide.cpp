@@ -9,6 +9,7 @@
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/modes/game_root.h"
 #include "game/skills/behaviours/skill_behaviour.h"
+#include "net/protocol_manager.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_scale.h"
@@ -100,8 +101,11 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
   Routine GuideJob() {
     co_await WaitSeconds(0.5f);
     // A dialog's dimmed screen would lie over the skill button the lesson leads to, and the lesson over the dialog's
-    // own buttons: the lesson waits for the dialogs to close.
-    co_await WaitUntil([] { return !UIHub::IsOpen(UIPanelType::DialogBG); });
+    // own buttons: the lesson waits for the dialogs to close. Nor does it freeze the fight under the waiting screen: a
+    // request that hears nothing gives up only as the game's clock runs, and the lesson's button lies under that
+    // screen.
+    co_await WaitUntil(
+        [] { return !UIHub::IsOpen(UIPanelType::DialogBG) && ProtocolManager::blockOverlapCount(BlockType::UI) == 0; });
     // A floor decided meanwhile must not be frozen on its way out.
     const Handle<GameModeBase> floor = GameRoot::CurrentGameMode();
     const Ref<Player> player = ActorManager::Instance().player();
