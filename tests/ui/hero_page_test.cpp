@@ -74,8 +74,8 @@ TEST(HeroPage, TheWideDialogsKeepTheirButtonsOffTheEdges) {
 }
 
 // A window over the hero's page, whose title stays drawn under the dimmed screen, covers that title's band whole or
-// leaves it whole above it: the emblem's ribbon, as it stood, cut the tops of its letters. The emblem at its last rank,
-// with no price to show, is shorter.
+// leaves it whole above it: the emblem's ribbon, as it stood, cut the tops of its letters, and the band peeked above
+// Advance's. The emblem at its last rank, with no price to show, is shorter.
 TEST(HeroPage, TheWindowsOverThePageCoverItsTitleWholeOrLeaveItWhole) {
   constexpr int kTitle = 34;
   EnteredPlayer game;
@@ -104,7 +104,10 @@ TEST(HeroPage, TheWindowsOverThePageCoverItsTitleWholeOrLeaveItWhole) {
     UIHub::CloseUI(window.insID);
     StepFrames(3);
   };
-  for (const UIPanelType type : {UIPanelType::CharaProps, UIPanelType::JuNeng, UIPanelType::CharaEmblem}) check(type);
+  for (const UIPanelType type : {UIPanelType::CharaProps, UIPanelType::JuNeng, UIPanelType::CharaEmblem,
+                                 UIPanelType::CharaProfUp, UIPanelType::CharaReborn}) {
+    check(type);
+  }
   game.Arrange([](server::Player me) {
     me.One<profession_info>().emblem_grade = 3;
     me.One<profession_info>().emblem_star = 5;

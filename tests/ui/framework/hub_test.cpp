@@ -266,8 +266,8 @@ TEST_F(Hub, TheBackKeyYieldsToDialogsAndTheGuide) {
 }
 
 // Dialogs, awards, notices, the page's own panels and the windows that their features have stand over pages (the hero's
-// potions, emblem, rebirth and constellations, the bag's sell box) leave the page drawn below them; any other class,
-// the common one of the sweeps' count too, starts a page of its own, as the hero's Skills and Advance do, and the page
+// advancement, potions, emblem, rebirth and constellations, the bag's sell box) leave the page drawn below them; any
+// other class, the common one of the sweeps' count too, starts a page of its own, as the hero's Skills do, and the page
 // comes back as that closes.
 TEST_F(Hub, OnlyDialogAwardNoticeClassesAndStandingWindowsLeaveThePageBelowShown) {
   const struct {
@@ -277,7 +277,7 @@ TEST_F(Hub, OnlyDialogAwardNoticeClassesAndStandingWindowsLeaveThePageBelowShown
                {JuNeng, true},       {Shiyongyaoji, true},    {CharaEmblem, true},   {EmbleAward, true},
                {CharaReborn, true},  {CharaRebornRule, true}, {Constellation, true}, {ConstellationMain, true},
                {PropSell, true},     {SelectSweepNum, false}, {PetSource, false},    {EquipSelect_Melt, false},
-               {CharaSkills, false}, {CharaProfUp, false}};
+               {CharaSkills, false}, {CharaProfUp, true}};
   const auto page = Open(BagMain);
   for (const auto& [panel, pageShown] : cases) {
     const auto above = Open(panel);
