@@ -14,5 +14,7 @@ inline constexpr std::string_view kAwardRowKey = "Sky_Tower_ConfigId_InTowerAwar
 inline constexpr int kSkyTowerTaskTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER_TASK);
 /// Said in the skills' box of a boss that has none.
 inline constexpr MessageId kBossHasNoSkills{204103};
+/// Said in a world boss's ranking box when the reply that would have filled it was lost or couldn't be read.
+inline constexpr MessageId kRankingLost{204106};
 
 }  // namespace tavu

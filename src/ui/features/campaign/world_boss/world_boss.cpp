@@ -25,6 +25,7 @@
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
+#include "ui/features/campaign/campaign_keys.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/campaign/world_boss/boss_preview.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -120,6 +121,7 @@ constexpr MessageId kFindBack{10521};
 constexpr MessageId kFindBackTitle{10522};
 constexpr MessageId kNoFightsYet{204101};
 constexpr MessageId kNobodyFought{204102};
+constexpr MessageId kLogLost{204105};
 
 constexpr std::string_view kRuleKey = "RuleInfo_WorldBoss";
 constexpr std::string_view kStageAsset = "CharacterStageWorldBoss";
@@ -364,6 +366,20 @@ class UIBinderWorldBoss final : public ClosableBinder {
 
   void WorldBossBuyBuffCallBack() { UpdateBuff(); }
 
+  /// The log and the ranking come with each of these replies, so their empty lists mean no one is on them.
+  void DetailArrived() {
+    DetailLost = false;
+    WorldBossGetDetailCallBack();
+  }
+
+  /// A detail lost or unreadable leaves the lists that its asker emptied: their boxes say so, not that no one fought.
+  void DetailFailed(int error) {
+    if (error == 0) return;
+    DetailLost = true;
+    ShowWhenEmpty(Txt_NoLog, kLogLost, LogEmpty);
+    ShowWhenEmpty(Txt_NoRanking, kRankingLost, RankingEmpty);
+  }
+
   void DoFindAward() {
     const Ref<world_boss_config> row = Boss::GetWorldBossConfigById(WorldBossConfigId);
     if (!row) return;
@@ -391,6 +407,9 @@ class UIBinderWorldBoss final : public ClosableBinder {
   int CostNum = 0;
   int BuffCostId = 0;
   int BuffCostNum = 0;
+  bool DetailLost = false;
+  bool LogEmpty = false;
+  bool RankingEmpty = false;
 
  private:
   void ShowAlive() {
@@ -414,7 +433,8 @@ class UIBinderWorldBoss final : public ClosableBinder {
     onUpdateTxt(Txt_LeaveTime, Boss::GetCurrentWorldBossRunAwayTime(*cf));
     const auto& log = Boss::GetWorldBossLogLst(cf->name);
     onUpdateLst(Lst_Log, log);
-    ShowWhenEmpty(Txt_NoLog, kNoFightsYet, log.empty());
+    LogEmpty = log.empty();
+    ShowWhenEmpty(Txt_NoLog, DetailLost ? kLogLost : kNoFightsYet, LogEmpty);
   }
 
   void ShowWhenEmpty(int slot, MessageId message, bool empty) {
@@ -445,7 +465,8 @@ class UIBinderWorldBoss final : public ClosableBinder {
     onUpdateTxt(Txt_NextTime, Boss::GetNextWorldBossRefreshTime());
     const auto& ranking = Boss::GetWorldBossRankLst();
     onUpdateLst(Lst_Ranking, ranking);
-    ShowWhenEmpty(Txt_NoRanking, kNobodyFought, ranking.empty());
+    RankingEmpty = ranking.empty();
+    ShowWhenEmpty(Txt_NoRanking, DetailLost ? kRankingLost : kNobodyFought, RankingEmpty);
   }
 
   /// What a player who took no part may still claim: claimed already today, never for a character made after the
@@ -564,9 +585,10 @@ void RegisterWorldBoss(UIHandler& handlers) {
       .On(DoSweep1_WorldBoss, &UIBinderWorldBoss::DoSweep1)
       .On(BuyBuff_WorldBoss, &UIBinderWorldBoss::BuyBuff)
       .On(FindAward_WorldBoss, &UIBinderWorldBoss::DoFindAward)
-      .OnSuccess(Events::ServerWorldBossGetDetail, &UIBinderWorldBoss::WorldBossGetDetailCallBack)
-      .OnSuccess(Events::ServerWorldBossBattleEnd, &UIBinderWorldBoss::WorldBossGetDetailCallBack)
-      .OnSuccess(Events::ServerWorldBossFarm, &UIBinderWorldBoss::WorldBossGetDetailCallBack)
+      .OnSuccess(Events::ServerWorldBossGetDetail, &UIBinderWorldBoss::DetailArrived)
+      .Listen(Events::ServerWorldBossGetDetail, &UIBinderWorldBoss::DetailFailed)
+      .OnSuccess(Events::ServerWorldBossBattleEnd, &UIBinderWorldBoss::DetailArrived)
+      .OnSuccess(Events::ServerWorldBossFarm, &UIBinderWorldBoss::DetailArrived)
       .Listen(Events::WorldBossModelClick, &UIBinderWorldBoss::PlayAnim3DModel)
       .Listen(Events::WorldBossModelDrag,
               [](UIBinderWorldBoss& panel, const gui::PointerEvent& event) { panel.Rotate3DModel(DragAmount(event)); })

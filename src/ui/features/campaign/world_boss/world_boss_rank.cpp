@@ -9,6 +9,7 @@
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "ui/features/campaign/campaign_keys.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
@@ -53,13 +54,19 @@ class UIBinderWorldBossRank final : public ClosableBinder {
     stores.dict_world_boss_rank_info.Clear();
     stores.dict_world_boss_daily_log_info.Clear();
     Protocol_activity::WorldBossGetDetail(Boss::GetShowWorldBossConfigId());
-    ProtocolManager::SetHttpCallback(this, &UIBinderWorldBossRank::WorldBossGetDetailCallBack);
+    ProtocolManager::SetHttpCallback(this, &UIBinderWorldBossRank::WorldBossGetDetailCallBack,
+                                     &UIBinderWorldBossRank::DetailFailed);
   }
 
-  void WorldBossGetDetailCallBack() {
+  void WorldBossGetDetailCallBack() { ShowRanking(kNoOneRanked); }
+
+  /// The ranking was emptied for the reply: without it, the box says it couldn't be loaded, not that no one is on it.
+  void DetailFailed() { ShowRanking(kRankingLost); }
+
+  void ShowRanking(MessageId whenEmpty) {
     const auto& ranking = Boss::GetWorldBossRankLst();
     onUpdateLst(Lst_Ranking, ranking);
-    onUpdateTxt(Txt_Empty, kNoOneRanked);
+    onUpdateTxt(Txt_Empty, whenEmpty);
     onUpdateState_ShowOrHide(Txt_Empty, ranking.empty());
   }
 };
