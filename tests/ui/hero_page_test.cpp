@@ -104,8 +104,8 @@ TEST(HeroPage, TheWindowsOverThePageCoverItsTitleWholeOrLeaveItWhole) {
     UIHub::CloseUI(window.insID);
     StepFrames(3);
   };
-  for (const UIPanelType type : {UIPanelType::CharaProps, UIPanelType::JuNeng, UIPanelType::CharaEmblem,
-                                 UIPanelType::CharaProfUp, UIPanelType::CharaReborn}) {
+  for (const UIPanelType type : {UIPanelType::CharaProps, UIPanelType::CharaSkills, UIPanelType::JuNeng,
+                                 UIPanelType::CharaEmblem, UIPanelType::CharaProfUp, UIPanelType::CharaReborn}) {
     check(type);
   }
   game.Arrange([](server::Player me) {

@@ -13,11 +13,12 @@ void RegisterCharacter(UIHandler& handlers) {
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;
-  // The advancement, the potions, the emblem and the rebirth, with the windows they open, stand over the page they
-  // are opened from, the Hero page most often, which stays in view under their dimmed screen; as pages of their own
-  // they hid it and stood over the bare town. The rebirth hides the page's figure while it shows its own.
-  for (const Panel type : {Panel::CharaProfUp, Panel::JuNeng, Panel::Shiyongyaoji, Panel::shuxingjiacheng,
-                           Panel::CharaEmblem, Panel::EmbleAward, Panel::CharaReborn, Panel::CharaRebornRule}) {
+  // The skills, the advancement, the potions, the emblem and the rebirth, with the windows they open, stand over the
+  // page they are opened from, the Hero page most often, which stays in view under their dimmed screen; as pages of
+  // their own they hid it and stood over the bare town. The rebirth hides the page's figure while it shows its own.
+  for (const Panel type :
+       {Panel::CharaSkills, Panel::SkillRune, Panel::CharaProfUp, Panel::JuNeng, Panel::Shiyongyaoji,
+        Panel::shuxingjiacheng, Panel::CharaEmblem, Panel::EmbleAward, Panel::CharaReborn, Panel::CharaRebornRule}) {
     UIHub::Browsing().StandOverPages(type);
   }
   RegisterCharaGrowth(handlers);
