@@ -21,12 +21,13 @@ namespace tavu {
 namespace {
 
 // A slot cell's size and its stamp's side on a phone, as the template sets them, and the widest stamp its cell's
-// width leaves room for beside its neighbours.
+// width leaves room for beside its neighbours: three a line, or two, where the gaps between them are wider.
 constexpr float kPhoneCellWidth = 200;
 constexpr float kPhoneCellHeight = 220;
 constexpr float kPhoneStampSide = 150;
 constexpr float kWidestStampSide = 190;
-// The lines of slots where a screen is tall enough to hold them.
+constexpr float kWidestStampSideTwoALine = 240;
+// The lines of slots where the card is tall enough to hold them.
 constexpr int kTallLines = 3;
 
 class UIBinderStampMain final : public ClosableBinder {
@@ -59,22 +60,39 @@ class UIBinderStampMain final : public ClosableBinder {
     UpdateUI();
   }
 
-  /// The card takes what a taller screen adds to the room above the boxes. Where that holds a third line, the slots
-  /// stand two a line, as three lines of larger stamps fill a tall card where two would stand far apart; the lines
-  /// share what room is left, so the card holds no bare band round them.
+  // The boxes below follow their lines, so the card's room changes as stamps are worn, sold or taken off.
+  void OnUpdate() override {
+    const Handle<ListBase> list = GetComponent<ListBase>(Lst_Slots);
+    if (list && list->RoomBeyondLines(0, 0) != fittedRoom) FitLines();
+  }
+
+  /// The card takes all the room above the boxes. Where that holds a third line, the slots stand two a line, as three
+  /// lines of larger stamps fill a tall card where two would stand far apart; the lines share what room is left, so
+  /// neither the card nor the backdrop round it holds a bare band.
   void FitLines() {
     const Handle<ListBase> list = GetComponent<ListBase>(Lst_Slots);
     if (!list) return;
+    if (phoneColumns == 0) phoneColumns = list->columns;
+    fittedRoom = list->RoomBeyondLines(0, 0);
     // The cells are sized by the list, not by their template, once it knows both sides.
     if (list->itemWidth <= 0) list->itemWidth = kPhoneCellWidth;
-    if (list->RoomBeyondLines(kTallLines, kPhoneCellHeight) >= 0) list->columns = kStampSlots / kTallLines;
+    const bool twoALine = list->RoomBeyondLines(kTallLines, kPhoneCellHeight) >= 0;
+    list->columns = twoALine ? kStampSlots / kTallLines : phoneColumns;
     const int lines = (kStampSlots + list->columns - 1) / list->columns;
     const float room = std::max(list->RoomBeyondLines(lines, kPhoneCellHeight), 0.0f);
     list->SetItemHeight(kPhoneCellHeight + room / static_cast<float>(lines));
+    widestStamp = twoALine ? kWidestStampSideTwoALine : kWidestStampSide;
+    FitStamps();
+  }
+
+  /// A taller cell holds a larger stamp.
+  void FitStamps() const {
+    for (const int cell : cells) FitCellPicture(cell, "Btn_Slot", kPhoneCellHeight, kPhoneStampSide, widestStamp);
   }
 
   void UpdateUI() {
-    onUpdateLst(Lst_Slots, StampPos);
+    cells = onUpdateLst(Lst_Slots, StampPos);
+    FitStamps();
     PropList.clear();
     Effects.clear();
     SuitEffectList.clear();
@@ -135,6 +153,10 @@ class UIBinderStampMain final : public ClosableBinder {
   }
 
   std::vector<int> StampPos;
+  std::vector<int> cells;
+  int phoneColumns = 0;
+  float fittedRoom = -1;
+  float widestStamp = kWidestStampSide;
   std::vector<std::pair<int, int>> Effects;
   std::vector<std::pair<std::string, std::string>> PropList;
   std::vector<std::pair<std::string, std::string>> SuitEffectList;
@@ -162,8 +184,6 @@ class UIBinderItemStampInStampMain final : public ItemBinder<int> {
     NewKey = "1060_" + ToText(slotid);
     UIFeatureNew::Instance().Add(NewKey, insID, Img_New);
     onUpdateTxt(Txt_Part, StampPartName(slotid));
-    // A grown card holds larger stamps.
-    FitCellPicture(insID, "Btn_Slot", kPhoneCellHeight, kPhoneStampSide, kWidestStampSide);
     UpdateUI();
   }
 
