@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/gui/rect_transform.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage.h"
 #include "game/modes/stages/stage_manager.h"
@@ -18,6 +20,7 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -51,6 +54,7 @@ constexpr int kExpTech = 5;
 /// How far the chapter map's maze pill leans out from its card's middle, away from the trail between the two columns
 /// of cards: far enough that it hides none of the trail's steps, and not so far that it leaves the parchment.
 constexpr float kMazePillLean = 18;
+constexpr MessageId kCampaignWaits{204107};
 
 /// The tech's bonus in percent, if it has been learnt.
 std::optional<float> TechBonus(int techId) {
@@ -186,8 +190,12 @@ class UIBinderItemStageInfo final : public UIBinder {
   void LookLevelInfo() {
     if (!_StageConfig) return;
     // A card that names another mode's stage, as the battle panel's does during an arena or tower fight, is no way
-    // into the campaign's row under it, whose Challenge that fight would only refuse.
-    if (FollowsRunningStage() && GameRoot::CurrentModeType() != GameModeType::Singleplay) return;
+    // into the campaign's row under it, whose Challenge that fight would only refuse: the tap is told so.
+    if (FollowsRunningStage() && GameRoot::CurrentModeType() != GameModeType::Singleplay) {
+      ShowTip(kCampaignWaits);
+      AudioManager::Instance().PlayUISE(UISound::kRefuse);
+      return;
+    }
     TD::val.Set(kStageLevelKey, _StageConfig->progress);
     UIHub::LoadUI(UIPanelType::LevelInfo);
   }
