@@ -139,16 +139,18 @@ class UIBinderItemjuneng final : public ItemBinder<int> {
     const int held = UIFeatureCommon::GetPotionHeldWithGuide(data);
     onUpdateTxt(Txt_num, held);
     UIFeatureCommon::ReSizeNumberBg(insID, Img_Numbg, held);
-    for (const Slot hidden : {Txt_Max, Btn_See, Btn_Use}) onUpdateState(hidden, UIStateType::Hide);
     int uses = 0;
+    Slot shown = held > 0 ? Btn_Use : Btn_See;
     const std::vector<id_and_num> drunk = UIFeatureCommon::GetMyPotionType2id_and_num();
     if (const auto found = std::ranges::find(drunk, data, &id_and_num::id); found != drunk.end()) {
       uses = found->num;
       // The lesson's loan is for a potion not yet drunk.
       const int owned = UIFeatureCommon::GetItemCount(data);
-      onUpdateState(uses >= cf_->limit_time ? Txt_Max : owned > 0 ? Btn_Use : Btn_See, UIStateType::Show);
-    } else {
-      onUpdateState(held > 0 ? Btn_Use : Btn_See, UIStateType::Show);
+      shown = uses >= cf_->limit_time ? Txt_Max : owned > 0 ? Btn_Use : Btn_See;
+    }
+    // The button that stays is never hidden on the way, which would drop a press on it as the row is refreshed.
+    for (const Slot slot : {Txt_Max, Btn_See, Btn_Use}) {
+      onUpdateState(slot, slot == shown ? UIStateType::Show : UIStateType::Hide);
     }
     if (const Ref<item_config> item = PrototypeStorage::Instance().dict_item_config.Get(data)) {
       onUpdateTxt(Txt_Name, "<color=" + UIFeatureCommon::RGBToHexColor(UIFeatureCommon::GetQualityColor(item->rare)) +
