@@ -8,6 +8,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/gui/layout.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/audio/audio_manager.h"
@@ -101,6 +102,8 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     Con_RunningNote = 46,
     Txt_RunningNote = 47,
     Con_RunningTray = 48,
+    Obj_AvailableCompass = 49,
+    Obj_RunningCompass = 50,
   };
   enum Event {
     CheckMenu_PetTreasureHuntingMain = 1,
@@ -127,6 +130,12 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
        ShowAward30_3_PetTreasureHuntingMain}};
   static constexpr int kTierStride = 4;
   static constexpr float kTipWidth = 220;
+  /// The note under a few hunts: its height and its compass's in the template, the room it keeps above and below in
+  /// a taller room, and its compass's largest, as large as suits a faint picture.
+  static constexpr float kNoteHeight = 170;
+  static constexpr float kNotePicture = 110;
+  static constexpr float kNoteMargin = 80;
+  static constexpr float kNotePictureLargest = 340;
   /// The least room between a tier's tip and the bar over it, where the page has no room of its own for the tip.
   static constexpr float kTipRoom = 4;
   /// The page's room under the points card, as tall as a one-award tip; a tip of more rises from its foot.
@@ -224,13 +233,20 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
 
   // The boxes take their height from the page, which may settle after the hunts are given.
   void OnUpdate() override {
-    FollowRoom(availableRoom_, availableLines_, Con_AvailableTray);
-    FollowRoom(runningRoom_, runningLines_, Con_RunningTray);
+    FollowRoom(availableRoom_, availableLines_, Obj_AvailableBox, Obj_AvailableCompass, Con_AvailableTray);
+    FollowRoom(runningRoom_, runningLines_, Obj_RunningBox, Obj_RunningCompass, Con_RunningTray);
   }
 
   /// The tray's word stands in the room under a few hunts, where the tray then leaves the foot; the box grows by the
-  /// tray's room, so the word keeps its place until the hunts fill the box.
-  void FollowRoom(ListRoomNote& room, int lines, int tray) const {
+  /// tray's room, so the word keeps its place until the hunts fill the box. A taller room, as a tall screen's under one
+  /// hunt, takes a larger compass, so that no bare band stands above and below the note.
+  void FollowRoom(ListRoomNote& room, int lines, int box, int compass, int tray) const {
+    const Handle<gui::RectTransform> boxRect = GetRect(box), compassRect = GetRect(compass);
+    if (boxRect && compassRect) {
+      const float free = boxRect->Height() - room.Length(*this, lines) - 2 * kNoteMargin;
+      const float side = std::clamp(free - (kNoteHeight - kNotePicture), kNotePicture, kNotePictureLargest);
+      for (const int axis : {0, 1}) gui::TemplateLayout::SetContentLength(*compassRect, axis, side);
+    }
     const bool was = room.Shown();
     room.Place(*this, lines);
     if (room.Shown() != was) onUpdateState_ShowOrHide(tray, !room.Shown());
