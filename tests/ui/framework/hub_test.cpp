@@ -165,6 +165,50 @@ TEST_F(Hub, AnItemInACornerFilledWhileADialogFadesOutOverItShowsOnceTheDialogHas
   EXPECT_FALSE(UIHub::IsOpen(ItemTestTask));
 }
 
+class ListPage : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateLst(1, std::vector{"Fox"s, "Owl"s});
+    onUpdateLst(2, std::vector{"Cuirass"s});
+  }
+};
+
+// Lists filled under corners while a dialog fades out over the page, one inside a corner and one that is a corner,
+// have their items built and filled in the frame in which the corners first show again, as on a clear screen.
+TEST_F(Hub, AListInACornerFilledWhileADialogFadesOutOverItIsFullInTheFirstFrameItShows) {
+  gui::AddLibrary(R"(<Library>
+      <Template name="ListPage"><Box panel="PetMain">
+        <Box tag="WindowCorner"><List slot="1" item="ItemTestTask" h="200"/></Box>
+        <List slot="2" item="ItemTestTask" h="200" tag="WindowCorner"/></Box></Template>
+      <Template name="UI_ItemTestTask_mj"><Box panel="ItemTestTask" size="80 40"><Text slot="1"/></Box></Template>
+    </Library>)");
+  standIns_.Put<ListPage>(PetMain);
+  standIns_.Put<NameCard>(ItemTestTask);
+  const auto dialog = Open(Rule, R"(<Dialog panel="{}"><Text slot="1"/></Dialog>)");
+  StepSeconds(1);
+  UIHub::CloseUI(dialog->insID);
+  StepFrames();
+  ASSERT_EQ(dialog->animState(), UIStateType::Close);
+
+  const Handle<UIHolder> page = UIHub::LoadUI(PetMain, "ListPage")->GetComponent<UIHolder>();
+  const auto texts = [&page](int slot) {
+    std::vector<std::string> shown;
+    for (const int id : ValueOr(page->GetBinder()->lstItems, slot)) {
+      const Handle<UIHolder> cell = UIHub::GetHolder(id);
+      if (Shown(cell)) shown.push_back(TextOf(*cell, 1));
+    }
+    return shown;
+  };
+  ASSERT_FALSE(page->GetObj(1)->ActiveInHierarchy()) << "its corners hide while the dialog's rim fades out";
+  ASSERT_TRUE(StepUntil([&] { return page->GetObj(1)->ActiveInHierarchy(); }, 2));
+  EXPECT_THAT(texts(1), ElementsAre("Fox", "Owl"));
+  EXPECT_THAT(texts(2), ElementsAre("Cuirass"));
+
+  UIHub::CloseUI(page->insID);
+  StepSeconds(1);
+  EXPECT_FALSE(UIHub::IsOpen(ItemTestTask));
+}
+
 // A panel with no dialog's background that dims the screen itself, and says so, hides them as a dialog does; one that
 // dims nothing leaves them.
 TEST_F(Hub, APanelThatIsItsOwnDimmedScreenHidesTheCornersUnderIt) {

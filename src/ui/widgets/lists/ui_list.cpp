@@ -66,6 +66,10 @@ void UIList::Update() {
   CheckPrevNextBtnVisble();
 }
 
+void UIList::BuildPendingItems() {
+  if (init_job_running_ && IsActiveAndEnabled()) InitJobUpdate();
+}
+
 std::vector<int> UIList::SetItemList(AnyList values) {
   if (isForceReloadItems) ClearCacheGameObjects();
   values_ = std::move(values);

@@ -14,6 +14,7 @@ class UIList : public ListBase, public IGeneralList {
   void SetItemFocused(int idx) override { FocusItem(idx, isDynamic); }
   void SetObjidOnHolder(int objid) override { objid_on_holder_ = objid; }
   void CheckToSetCon(Vec2 position) override { MoveContent(position); }
+  void BuildPendingItems() override;
   std::vector<Handle<SceneObject>> GetPosList() const override { return posStaticList; }
 
   /// The cached item, loading as many as that takes; empty if one can't be loaded.
