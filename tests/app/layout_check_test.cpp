@@ -13,6 +13,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/template.h"
 #include "engine/gui/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -975,6 +976,34 @@ TEST(LayoutRules, OnlyTheTopBarsStripOfAnnouncementsExcusesWhatItsMaskClips) {
   }
   strip.SetName(name);
   UIHub::CloseUI(UIPanelType::CommonTop);
+}
+
+// A row that a list's foot cuts through its words is a fault only where the list doesn't scroll, its lines fitting its
+// view: a row standing past the foot of lines that fit, which no scrolling brings up. Where the lines are longer than
+// the view, the row half shown at its foot scrolls into view.
+TEST(LayoutRules, AListsFootCutsARowOnlyWhereTheListDoesNotScroll) {
+  StartUi();
+  StandInPanels standIns;
+  standIns.Put(UIPanelType::MailMain);
+  for (const int lines : {60, 300}) {
+    SCOPED_TRACE(fmt::format("lines {} long in a view 100 tall", lines));
+    gui::AddLibrary(fmt::format(R"(<Library><Template name="CutRow{0}"><Box panel="MailMain" size="400 400">
+        <ScrollView size="300 100"><Box name="Content" anchor="top-left" size="300 {0}">
+          <Text text="Greenhollow Ridge" anchor="top-left" y="-70" size="300 40"/></Box></ScrollView>
+      </Box></Template></Library>)",
+                                lines));
+    UIHolder& panel = OpenPanel(UIPanelType::MailMain, fmt::format("CutRow{}", lines));
+    StepFrames(1);
+    std::vector<std::string> kinds;
+    for (const Finding& finding : Check(ReadScreen())) kinds.push_back(finding.kind);
+    if (lines < 100) {
+      EXPECT_THAT(kinds, testing::Contains("clipped"));
+    } else {
+      EXPECT_THAT(kinds, testing::Not(testing::Contains("clipped")));
+    }
+    UIHub::CloseUI(panel.insID);
+    StepSeconds(1);
+  }
 }
 
 // The top bar's VIP mark stands over the power line, closer than a finger, and each is tapped over more than it draws:

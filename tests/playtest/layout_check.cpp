@@ -114,8 +114,9 @@ void CheckText(const Piece& text, std::vector<Finding>& found) {
   }
 }
 
-/// A list's edge across the way it scrolls cuts the text's letters, as a condition under a button of a row that scrolls
-/// sideways cut after its second line: no scrolling brings the rest into view.
+/// A list's edge cuts the text's letters where no scrolling brings the rest into view: across the way it scrolls, as a
+/// condition under a button of a row that scrolls sideways cut after its second line, or along it where the lines fit
+/// the view, as a row that stands past the foot of the lines.
 void CheckHeld(const Piece& text, std::vector<Finding>& found) {
   if (!text.held) return;
   const Rect& edge = *text.held;
@@ -1256,13 +1257,17 @@ class Reader {
       const Rect area = OnScreen(mask->GetRect(), mask->GetRect().LocalRect());
       inherited.clip = inherited.clip ? inherited.clip->Intersection(area) : area;
       if (object.Name() == NoticeRules::kAnnouncementsName) inherited.announced = true;
-      // A scroll view's viewport holds its content only across the way it scrolls.
+      // A scroll view's viewport holds its content only across the way it scrolls, and along it where its content fits
+      // the view, so that no scrolling shows what its ends cut.
       if (const Handle<SceneObject> above = object.Parent(); above) {
         if (const auto scroll = above->GetComponent<gui::ScrollView>()) {
           Rect across = area;
           constexpr float kEndless = std::numeric_limits<float>::infinity();
+          const Handle<gui::RectTransform>& content = scroll->content;
           for (const int axis : {0, 1}) {
-            if (axis == 0 ? scroll->horizontal : scroll->vertical) {
+            const bool fits =
+                content && !gui::ScrollView::Overflows(content->Size()[axis], mask->GetRect().Size()[axis]);
+            if ((axis == 0 ? scroll->horizontal : scroll->vertical) && !fits) {
               across.min[axis] = -kEndless;
               across.max[axis] = kEndless;
             }

@@ -69,8 +69,8 @@ struct Piece {
   std::optional<Rect> clip;
   /// Under the mask of the top bar's strip of announcements, which scroll there.
   bool announced = false;
-  /// The lists' edges across the way they scroll, where no scrolling brings what they cut into view; unbounded along
-  /// the way they scroll.
+  /// The lists' edges where no scrolling brings what they cut into view: across the way they scroll, and along it
+  /// where their content fits their view; unbounded along the way they scroll otherwise.
   std::optional<Rect> held;
   /// How much a frame hides of what lies beneath it, from 0 to 1.
   float shade = 0;
