@@ -66,6 +66,14 @@ class Hub : public testing::Test {
   }
 
   static bool Shown(Handle<UIHolder> view) { return view && view->Object().ActiveInHierarchy(); }
+  /// A dialog that has begun to fade out over the screen, whose rim still stands.
+  void LeaveADialogFadingOut() {
+    const auto dialog = Open(Rule, R"(<Dialog panel="{}"><Text slot="1"/></Dialog>)");
+    StepSeconds(1);
+    UIHub::CloseUI(dialog->insID);
+    StepFrames();
+    ASSERT_EQ(dialog->animState(), UIStateType::Close);
+  }
   StandInPanels standIns_;
 };
 
@@ -145,11 +153,7 @@ TEST_F(Hub, AnItemInACornerFilledWhileADialogFadesOutOverItShowsOnceTheDialogHas
     </Library>)");
   standIns_.Put<CardPage>(PetMain);
   standIns_.Put<NameCard>(ItemTestTask);
-  const auto dialog = Open(Rule, R"(<Dialog panel="{}"><Text slot="1"/></Dialog>)");
-  StepSeconds(1);
-  UIHub::CloseUI(dialog->insID);
-  StepFrames();
-  ASSERT_EQ(dialog->animState(), UIStateType::Close);
+  ASSERT_NO_FATAL_FAILURE(LeaveADialogFadingOut());
 
   const Handle<UIHolder> page = &OpenPanel(PetMain, "CardPage");
   const Handle<UIHolder> card = page->GetObj(4)->GetComponent<UISonItem>()->ItemHolder();
@@ -184,11 +188,7 @@ TEST_F(Hub, AListInACornerFilledWhileADialogFadesOutOverItIsFullInTheFirstFrameI
     </Library>)");
   standIns_.Put<ListPage>(PetMain);
   standIns_.Put<NameCard>(ItemTestTask);
-  const auto dialog = Open(Rule, R"(<Dialog panel="{}"><Text slot="1"/></Dialog>)");
-  StepSeconds(1);
-  UIHub::CloseUI(dialog->insID);
-  StepFrames();
-  ASSERT_EQ(dialog->animState(), UIStateType::Close);
+  ASSERT_NO_FATAL_FAILURE(LeaveADialogFadingOut());
 
   const Handle<UIHolder> page = UIHub::LoadUI(PetMain, "ListPage")->GetComponent<UIHolder>();
   const auto texts = [&page](int slot) {
