@@ -21,7 +21,7 @@ namespace {
 constexpr int kFirstFloor = 801, kHandGameRoom = 1;
 constexpr int kHandGame = 5;
 constexpr int kFirstStake = 2, kCloth = 8;
-constexpr int kToBuffShop = 8, kToTraps = 4;
+constexpr int kToBuffShop = 8, kToTraps = 4, kToMazeRules = 4;
 
 /// The hero in the first floor's hand-game room, with gold to stake.
 class MazeRoomsTest : public ModeTest {
@@ -58,8 +58,8 @@ TEST_F(MazeRoomsTest, AGambleWhosePanelClosesStillShowsItsResultAndClearsTheRoom
 }
 
 // A maze window opened over another that it covers whole dims the room no further, where the two dimmings left it
-// near black: the blessing shop over its altar, a floor's loot over the floors, the trap pick over the defence and a
-// raid's details over the records.
+// near black: the blessing shop over its altar, a floor's loot over the floors, the trap pick over the defence, a
+// raid's details over the records and the maze's rules over the help camp.
 TEST_F(MazeRoomsTest, AWindowThatCoversTheMazeWindowUnderItWholeDimsTheRoomOnce) {
   const auto alpha = [](UIPanelType type) {
     const std::vector<Handle<UIHolder>> views = UIHub::GetHolders(type);
@@ -73,7 +73,8 @@ TEST_F(MazeRoomsTest, AWindowThatCoversTheMazeWindowUnderItWholeDimsTheRoomOnce)
   } cases[] = {{UIPanelType::MazeBuff, UIPanelType::MazeBuffShop, kToBuffShop},
                {UIPanelType::SelectMaze, UIPanelType::MazeLootDetail, 0},
                {UIPanelType::DefensiveSetting, UIPanelType::Medicinal, kToTraps},
-               {UIPanelType::PlunderRecord, UIPanelType::PlunderRecordDetail, 0}};
+               {UIPanelType::PlunderRecord, UIPanelType::PlunderRecordDetail, 0},
+               {UIPanelType::MazeCampHelp, UIPanelType::Rule, kToMazeRules}};
   for (const auto& [under, over, event] : cases) {
     const Handle<SceneObject> lower = UIHub::LoadUI(under);
     ASSERT_TRUE(lower) << EnumName(under);

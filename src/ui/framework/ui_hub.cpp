@@ -290,11 +290,29 @@ bool IsOpen(Type type) { return !GetHolders(type).empty(); }
 
 namespace {
 
+constexpr std::string_view kWindow = "Window";
+
+/// The first window in the subtree, depth first, that is shown as far as the subtree goes.
+Handle<SceneObject> ShownWindow(SceneObject& object) {
+  if (!object.ActiveSelf()) return {};
+  if (object.Name() == kWindow) return &object;
+  for (SceneObject* child : object.ChildList()) {
+    if (const Handle<SceneObject> found = ShownWindow(*child)) return found;
+  }
+  return {};
+}
+
+/// The panel's first shown window, else its first: a template that holds two layouts, as the rules' plain dialog and
+/// the maze's parchment, hides the one it doesn't use.
+Handle<SceneObject> WindowOf(SceneObject& panel) {
+  const Handle<SceneObject> window = ShownWindow(panel);
+  return window ? window : panel.FindInTree(kWindow);
+}
+
 /// The window of the nearest panel drawn under a dialog, if both have one: the dialog's first.
 std::optional<std::pair<Handle<gui::RectTransform>, Handle<gui::RectTransform>>> WindowAndWindowUnder(
     const UIHolder& dialog) {
-  constexpr std::string_view kWindow = "Window";
-  const Handle<SceneObject> window = dialog.Object().FindInTree(kWindow);
+  const Handle<SceneObject> window = WindowOf(dialog.Object());
   const std::vector<int> place = DrawPlace(dialog.Object());
   Handle<SceneObject> under;
   std::vector<int> underPlace;
@@ -302,7 +320,7 @@ std::optional<std::pair<Handle<gui::RectTransform>, Handle<gui::RectTransform>>>
     if (!IsLiveTopLevel(holder) || holder->typeID == Type::DialogBG || !holder->Object().ActiveInHierarchy()) continue;
     std::vector<int> at = DrawPlace(holder->Object());
     if (at >= place || (under && at < underPlace)) continue;
-    if (const Handle<SceneObject> found = holder->Object().FindInTree(kWindow)) {
+    if (const Handle<SceneObject> found = WindowOf(holder->Object())) {
       under = found;
       underPlace = std::move(at);
     }

@@ -69,6 +69,8 @@ class UIBinderRule : public ClosableBinder {
     if (isMaze) onUpdateImg(Img_MazeHeading, std::string(topic->headingSprite));
     SetScrolledText(*this, isMaze ? Txt_Maze : Txt_Plain, DataParserHelper::getMessage(topic->message));
     onUpdateState_ShowOrHide(isMaze ? Con_Maze : Con_Plain, true);
+    // The maze's parchment covers the help camp's window whole: the room round both is dimmed once.
+    if (isMaze) UIHub::DimOnceOverWindowUnder(insID);
   }
 };
 
