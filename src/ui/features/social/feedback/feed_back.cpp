@@ -21,7 +21,9 @@ constexpr MessageId kThanks{10094};
 class UIBinderFeedBack final : public ClosableBinder {
  public:
   void OnStart() override {
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    // It covers the settings' window whole, round which the screen is dimmed already: once is enough.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     onUpdateName(Btn_Submmit, kSend);
     onUpdateTxt(Txt_PlaceHolder, kHint);
   }

@@ -50,7 +50,9 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 class UIBinderAddFriend final : public ClosableBinder {
  public:
   void OnStart() override {
-    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID)) UIHub::CoverWindowUnder(*holder);
+    // It covers the friends' window whole, round which the screen is dimmed already: once is enough.
+    if (const Handle<UIHolder> holder = UIHub::GetHolder(insID))
+      UIHub::CoverWindowUnder(*holder, UIHub::DimUnder::Once);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_Replace, kReplace);
     onUpdateTxt(Txt_PlaceHolder, kPlaceHolder);
