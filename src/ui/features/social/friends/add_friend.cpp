@@ -6,6 +6,8 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/scene/scene_object.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/social/friend_rules.h"
 #include "protocol/requests.h"
@@ -18,7 +20,14 @@
 namespace tavu {
 namespace {
 
-enum Objs_AddFriend { Imput_UserNameOrId = 1, Txt_Replace = 2, Lst_AddFriend = 3, Txt_PlaceHolder = 4, Txt_Title = 5 };
+enum Objs_AddFriend {
+  Imput_UserNameOrId = 1,
+  Txt_Replace = 2,
+  Lst_AddFriend = 3,
+  Txt_PlaceHolder = 4,
+  Txt_Title = 5,
+  Con_Room = 6,
+};
 enum Evts_AddFriend {
   SearchFriend_AddFriend = 1,
   ReplaceFriendLst_AddFriend = 2,
@@ -44,6 +53,9 @@ constexpr MessageId kBadSearch{4691};
 constexpr char kSearchKey[] = "FriendSearch";
 constexpr int kLongestSearch = 12;
 constexpr int kFirstPage = 1;
+// The room under the players holds the template's faint picture over its word, with the gap between them, whole.
+constexpr float kPictureRoom = 150 + 12 + 44;
+constexpr char kPicture[] = "AddFriendPicture";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -58,6 +70,16 @@ class UIBinderAddFriend final : public ClosableBinder {
     onUpdateTxt(Txt_PlaceHolder, kPlaceHolder);
     _StartIndex = kFirstPage;
     AskPage(kFirstPage);
+  }
+
+  // The players fill the room under them over the frames the list builds them in, or a reply takes them away.
+  void OnUpdate() override {
+    const Handle<SceneObject> room = GetObj(Con_Room);
+    const Handle<SceneObject> picture = room ? room->FindInTree(kPicture) : nullptr;
+    const auto rect = room ? room->GetComponent<gui::RectTransform>() : nullptr;
+    if (!picture || !rect) return;
+    const bool fits = rect->Height() >= kPictureRoom;
+    if (picture->ActiveSelf() != fits) picture->SetActive(fits);
   }
 
   void SetInputName(const std::string& name) { _InputUserNameOrId = name; }
