@@ -196,12 +196,22 @@ class BattleScreenTest : public CampaignTest {
   Ref<Skill> heroSkill_, petSkill_;
 };
 
+/// The battle's panel up over the fight, with nothing dimming it.
+UIHolder& ShowBattleScreen() {
+  UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  // The day's gift comes up at the start; it dims the battle screen, and the stage's name waits for it to go.
+  UIHub::CloseUI(UIPanelType::SevenDaySign);
+  StepSeconds(1);
+  const Handle<StageFlagNew> banner = panel.GetComponentInChildren<StageFlagNew>(Inactive::Include);
+  for (int frame = 0; frame < 120 && banner && banner->Showing(); ++frame) StepFrames();
+  return panel;
+}
+
 // The way out may fill the whole show, or take no time at all; the banner still goes when the show ends.
 TEST_F(BattleScreenTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
   StartUi();
   Play();
-  const Handle<StageFlagNew> banner =
-      OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<StageFlagNew>(Inactive::Include);
+  const Handle<StageFlagNew> banner = ShowBattleScreen().GetComponentInChildren<StageFlagNew>(Inactive::Include);
   ASSERT_TRUE(banner);
   for (const float animOutTime : {banner->flagDurationNormal, 0.0f}) {
     SCOPED_TRACE(animOutTime);
@@ -213,12 +223,44 @@ TEST_F(BattleScreenTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
   }
 }
 
-// Each show keeps its text and whether it is the arenas' count-down, which stands in for the name for its 4 s.
-TEST_F(BattleScreenTest, TheStageBannerKeepsWhatItShows) {
+// Begun under a window that dims the screen, the stage's name waits until the window has faded out, where it rose half
+// under it; the arenas' count-down keeps time with the fight and starts at once.
+TEST_F(BattleScreenTest, TheStageNameWaitsForADimmingWindowToGo) {
   StartUi();
   Play();
   const Handle<StageFlagNew> banner =
       OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<StageFlagNew>(Inactive::Include);
+  ASSERT_TRUE(banner);
+  ASSERT_TRUE(UIHub::IsOpen(UIPanelType::SevenDaySign));
+  banner->ShowStageBegin(GameModeType::Singleplay);
+  StepSeconds(banner->flagDurationNormal + 0.5f);
+  EXPECT_FALSE(banner->container->ActiveSelf());
+  const Handle<UIHolder> gift = UIHub::GetHolder(UIHub::GetHolderInsIDs(UIPanelType::SevenDaySign).front());
+  UIHub::CloseUI(UIPanelType::SevenDaySign);
+  ASSERT_TRUE(gift && gift->animState() == UIStateType::Close);
+  StepFrames();
+  EXPECT_FALSE(banner->container->ActiveSelf()) << "through the window's fade";
+  for (int frame = 0; frame < 60 && gift && gift->animState() == UIStateType::Close; ++frame) StepFrames();
+  StepFrames();
+  EXPECT_TRUE(banner->container->ActiveInHierarchy());
+  EXPECT_EQ(banner->StageText->PlainText(), "Stage 1");
+  StepSeconds(banner->flagDurationNormal + 0.2f);
+  EXPECT_FALSE(banner->container->ActiveSelf());
+
+  OpenPanel(UIPanelType::SevenDaySign);
+  const ScopeExit backToCampaign{
+      [] { GameRoot::Instance().SetCurrentGameMode(GameRoot::ModeInSlot(GameModeType::Singleplay)); }};
+  GameRoot::Instance().SetCurrentGameMode(GameRoot::ModeInSlot(GameModeType::PVPArena));
+  banner->ShowStageBegin(GameModeType::PVPArena);
+  EXPECT_TRUE(banner->countDonwContainer->ActiveSelf());
+  EXPECT_FALSE(banner->Showing()) << "under the window";
+}
+
+// Each show keeps its text and whether it is the arenas' count-down, which stands in for the name for its 4 s.
+TEST_F(BattleScreenTest, TheStageBannerKeepsWhatItShows) {
+  StartUi();
+  Play();
+  const Handle<StageFlagNew> banner = ShowBattleScreen().GetComponentInChildren<StageFlagNew>(Inactive::Include);
   ASSERT_TRUE(banner);
   const ScopeExit backToCampaign{
       [] { GameRoot::Instance().SetCurrentGameMode(GameRoot::ModeInSlot(GameModeType::Singleplay)); }};
@@ -281,7 +323,7 @@ TEST_F(BattleScreenTest, TheStageBannerStandsUnderTheTimeRushBoxAndAboveTheQuick
 TEST_F(BattleScreenTest, TheBossBannerGrowsInWithinTheScreen) {
   StartUi();
   Play();
-  const Handle<BossFlag> boss = OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<BossFlag>(Inactive::Include);
+  const Handle<BossFlag> boss = ShowBattleScreen().GetComponentInChildren<BossFlag>(Inactive::Include);
   ASSERT_TRUE(boss);
   boss->OnFightBossCallback();
   float widest = 0;
@@ -328,8 +370,7 @@ TEST_F(BattleScreenTest, BannersWithoutAnAnimatorStillShow) {
 TEST_F(BattleScreenTest, AStageBannerWithoutItsLabelStillComesAndGoes) {
   StartUi();
   Play();
-  const Handle<StageFlagNew> banner =
-      OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<StageFlagNew>(Inactive::Include);
+  const Handle<StageFlagNew> banner = ShowBattleScreen().GetComponentInChildren<StageFlagNew>(Inactive::Include);
   ASSERT_TRUE(banner);
   banner->StageText = nullptr;
   EXPECT_FALSE(banner->Showing());
@@ -345,7 +386,7 @@ TEST_F(BattleScreenTest, AStageBannerWithoutItsLabelStillComesAndGoes) {
 TEST_F(BattleScreenTest, TheBossBannerShowsUntilItsClipEnds) {
   StartUi();
   Play();
-  const Handle<BossFlag> boss = OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<BossFlag>(Inactive::Include);
+  const Handle<BossFlag> boss = ShowBattleScreen().GetComponentInChildren<BossFlag>(Inactive::Include);
   ASSERT_TRUE(boss);
   EXPECT_FALSE(boss->Showing());
   boss->OnFightBossCallback();
@@ -363,7 +404,7 @@ TEST_F(BattleScreenTest, TheBossBannerShowsUntilItsClipEnds) {
 
 /// The battle screen with a blessing that lasts the whole fight in its special row.
 Handle<SpecialBuffIcon> ShowBattleRhythm(Character& hero) {
-  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  const UIHolder& panel = ShowBattleScreen();
   constexpr int kBattleRhythm = 903;
   hero.Buffs().AddBuff(SkillManager::CreateBuff(kBattleRhythm));
   StepSeconds(1);
@@ -395,7 +436,7 @@ TEST_F(BattleScreenTest, APressOnADetailButtonWithoutItsBuffShowsNothing) {
 TEST_F(BattleScreenTest, AStackedBuffKeepsItsIconUntilItsLastStackGoes) {
   StartUi();
   Play();
-  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  const UIHolder& panel = ShowBattleScreen();
   constexpr int kBleeding = 207;
   std::vector<Ref<Buff>> stacks;
   for (int i = 0; i < 3; ++i) {
@@ -922,14 +963,6 @@ Rect LettersOnScreen(const gui::Text& label) {
   const Vec2 half =
       box.Size() * Vec2(label.PreferredWidth() / rect.Width(), label.PreferredHeight() / rect.Height()) / 2.0f;
   return {box.Center() - half, box.Center() + half};
-}
-
-/// The battle's panel up over the fight, with nothing dimming it.
-void ShowBattleScreen() {
-  OpenPanel(UIPanelType::BattleMain);
-  // The day's gift comes up at the start; it dims the battle screen.
-  UIHub::CloseUI(UIPanelType::SevenDaySign);
-  StepSeconds(1);
 }
 
 /// The stage card's words of the first stage's goal, over the fight at the screen's top left.
@@ -4000,7 +4033,7 @@ TEST_F(BattleScreenTest, ABlessingsDetailInTheMazeStandsWithinTheScreen) {
   constexpr int kStoneskin = 952, kMazeInterface = 51, kDetail = 24;
   StartUi();
   Play();
-  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  const UIHolder& panel = ShowBattleScreen();
   panel.GetObj(kMazeInterface)->SetActive(true);
   ASSERT_TRUE(Hero().Buffs().AddBuff(SkillManager::CreateBuff(kStoneskin)));
   StepFrames(2);

@@ -60,9 +60,9 @@ bool IsArena(GameModeType mode) { return mode == GameModeType::PVPArena || mode 
 
 }  // namespace
 
-TAVU_REFLECT(StageFlagNew, Component, container, countDonwContainer, StageText, backgroundImage, conAnimIn, conAnimOut,
-             mazeAnimIn, mazeAnimOut, animOutTime, flagDurationNormal, flagDurationArena, flagDurationSkyTower,
-             flagDurationMaze);
+TAVU_REFLECT(StageFlagNew, Component, container, countDonwContainer, stand, StageText, backgroundImage, conAnimIn,
+             conAnimOut, mazeAnimIn, mazeAnimOut, animOutTime, flagDurationNormal, flagDurationArena,
+             flagDurationSkyTower, flagDurationMaze);
 TAVU_REFLECT(StageFlag, Component, StageText, flagImage);
 TAVU_REFLECT(BossFlag, Component, gameObj, delayShow, soundDelay, soundEvent);
 
@@ -103,9 +103,28 @@ void StageFlagNew::ShowStageBegin(GameModeType typ) {
   animOutTime = std::min(animOutTime, flagDuration_);
 
   maze_ = typ == GameModeType::MazeAdventure && mazeAnimIn && mazeAnimOut;
-  Slide(maze_ ? mazeAnimIn : conAnimIn, "event:/ui/show_level");
   TimeWatcher::Instance().RemoveWatcher(showTimeW_);
   TimeWatcher::Instance().RemoveWatcher(hideTimeW_);
+  // The arenas' count-down keeps time with the fight, and can't wait.
+  held_ = !isPvpArena && Covered();
+  if (held_) {
+    SetShown(container, false);
+    return;
+  }
+  Begin();
+}
+
+bool StageFlagNew::Covered() const { return stand && !stand->ActiveSelf(); }
+
+void StageFlagNew::Update() {
+  if (!held_ || Covered()) return;
+  held_ = false;
+  SetShown(container, true);
+  Begin();
+}
+
+void StageFlagNew::Begin() {
+  Slide(maze_ ? mazeAnimIn : conAnimIn, "event:/ui/show_level");
   After(showTimeW_, flagDuration_ - animOutTime, &StageFlagNew::SlideOut);
 }
 
@@ -143,6 +162,7 @@ void StageFlagNew::GiveWay(UIPanelType opened) {
 }
 
 void StageFlagNew::Hide() {
+  held_ = false;
   SetShown(container, false);
   SetShown(countDonwContainer, false);
 }

@@ -27,6 +27,10 @@ class StageFlagNew final : public Component {
   bool Showing() const;
 
   Handle<SceneObject> container, countDonwContainer;
+  /// Optional: what holds the banners, which the window's corner tag hides while a window dims the screen, until it
+  /// has faded out. A stage's name waits for it to stand again: begun under the window, half of it rose above the
+  /// window's top and its ribbon stacked on the window's own.
+  Handle<SceneObject> stand;
   Handle<gui::Text> StageText;
   /// Optional.
   Handle<gui::Image> backgroundImage;
@@ -48,6 +52,11 @@ class StageFlagNew final : public Component {
   void OnCreated() override;
   void OnStarted() override;
   void OnDestroyed() override { Hide(); }
+  void Update() override;
+  /// A dimming window hides the banners' stand.
+  bool Covered() const;
+  /// Slides the name in, and out after its time.
+  void Begin();
   float DurationFor(GameModeType typ) const;
   void After(const std::string& timer, float seconds, void (StageFlagNew::*step)());
   void Slide(const Ref<AnimationClip>& clip, std::string_view sound);
@@ -58,6 +67,8 @@ class StageFlagNew final : public Component {
   float flagDuration_ = 2;
   /// The current show is the maze's.
   bool maze_ = false;
+  /// The name waits for the stand to be uncovered.
+  bool held_ = false;
   std::string showTimeW_, hideTimeW_;
 };
 
