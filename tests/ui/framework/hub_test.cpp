@@ -310,9 +310,9 @@ TEST_F(Hub, TheBackKeyYieldsToDialogsAndTheGuide) {
 }
 
 // Dialogs, awards, notices, the page's own panels and the windows that their features have stand over pages (the hero's
-// skills, advancement, potions, emblem, rebirth and constellations, the bag's sell box) leave the page drawn below
-// them; any other class, the common one of the sweeps' count too, starts a page of its own, and the page comes back as
-// that closes.
+// skills, advancement, potions, emblem, rebirth and constellations, a pet's sources, the bag's sell box) leave the
+// page drawn below them; any other class, the common one of the sweeps' count too, starts a page of its own, and the
+// page comes back as that closes.
 TEST_F(Hub, OnlyDialogAwardNoticeClassesAndStandingWindowsLeaveThePageBelowShown) {
   const struct {
     UIPanelType panel;
@@ -320,7 +320,7 @@ TEST_F(Hub, OnlyDialogAwardNoticeClassesAndStandingWindowsLeaveThePageBelowShown
   } cases[] = {{Rule, true},        {AwardNormal, true},     {EquipLvUp, true},     {DetailProp_Bag, true},
                {JuNeng, true},      {Shiyongyaoji, true},    {CharaEmblem, true},   {EmbleAward, true},
                {CharaReborn, true}, {CharaRebornRule, true}, {Constellation, true}, {ConstellationMain, true},
-               {PropSell, true},    {SelectSweepNum, false}, {PetSource, false},    {EquipSelect_Melt, false},
+               {PropSell, true},    {SelectSweepNum, false}, {PetSource, true},     {EquipSelect_Melt, false},
                {CharaSkills, true}, {SkillRune, true},       {CharaProfUp, true}};
   const auto page = Open(BagMain);
   for (const auto& [panel, pageShown] : cases) {
