@@ -10,14 +10,17 @@
 namespace tavu {
 
 void RegisterPet(UIHandler& handlers) {
-  // The picker, the storage, a pet's detail with its feeding, its skills', its next star's, its sources' and its
-  // refining's windows, and the rebirth's windows stand over the page they open from, the Pets page most often, which
-  // stays in view under their dimmed screen; as pages of their own they hid it and stood over the bare town.
+  // The picker, the storage with its star bonuses, a pet's detail with its feeding, its skills', its next star's and
+  // what a star or an awakening brings, its sources' and its refining's windows, and the rebirth's windows stand over
+  // the page they open from, the Pets page most often, which stays in view under their dimmed screen; as pages of
+  // their own they hid it and stood over the bare town.
   for (const UIPanelType type :
-       {UIPanelType::SelectPet, UIPanelType::PetStorage, UIPanelType::PetDetail, UIPanelType::FeedPet,
-        UIPanelType::FightSkillDetail, UIPanelType::FightSpecialDetail, UIPanelType::PotentialDetail,
-        UIPanelType::PetSeekSkillDetail, UIPanelType::PetRisingStar, UIPanelType::PetSource, UIPanelType::PetRefining,
-        UIPanelType::PetRefiningSuccess, UIPanelType::PetReborn, UIPanelType::PetRebornCanGetSources}) {
+       {UIPanelType::SelectPet, UIPanelType::PetStorage, UIPanelType::PetStarAttributeAward, UIPanelType::PetDetail,
+        UIPanelType::FeedPet, UIPanelType::FightSkillDetail, UIPanelType::FightSpecialDetail,
+        UIPanelType::PotentialDetail, UIPanelType::PetSeekSkillDetail, UIPanelType::PetRisingStar,
+        UIPanelType::PetRisingStarSuccess, UIPanelType::PetAwakenSuccess, UIPanelType::PetSource,
+        UIPanelType::PetRefining, UIPanelType::PetRefiningSuccess, UIPanelType::PetReborn,
+        UIPanelType::PetRebornCanGetSources}) {
     UIHub::Browsing().StandOverPages(type);
   }
   RegisterPetMain(handlers);
