@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/framework/panel_catalogue.h"
+#include "ui/framework/ui_types.h"
 
 namespace tavu {
 
@@ -24,6 +25,9 @@ class UIBrowsing {
   /// Closes whatever was opened after the first panel of that type.
   void Rollback2Typ(UIPanelType type);
   bool IsTheFirstOne() const { return pages_.empty(); }
+  /// The newest recorded panel, which the back key would close: the window that a tip opened now speaks for. None
+  /// gives `kNoId`.
+  int Newest() const { return pages_.empty() ? kNoId : pages_.back().panels.back(); }
   /// Forgets everything and closes nothing.
   void OnReset() { pages_.clear(); }
   /// A window of that type joins the page that it opens over, whatever its class, and leaves it drawn under it: one

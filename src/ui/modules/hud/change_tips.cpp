@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
@@ -15,6 +16,7 @@
 #include "shell/while_alive.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_asset.h"
+#include "ui/framework/ui_browsing.h"
 #include "ui/framework/ui_holder.h"
 
 namespace tavu {
@@ -220,7 +222,19 @@ void UIBinderTipStrsChange::SetInfo2(const std::string& text, int width) {
   DelayToClose(UIHudText_ValsChangeTip::kShowTime);
 }
 
+void UIBinderTipStrsChange::OnUpdate() {
+  SingleTip::OnUpdate();
+  if (!speaksFor_) {
+    if (Time::FrameCount() > shownInFrame_) speaksFor_ = UIHub::Browsing().Newest();
+  } else if (*speaksFor_ != kNoId && !UIHub::GetHolder(*speaksFor_)) {
+    speaksFor_ = kNoId;
+    End();
+  }
+}
+
 void UIBinderTipStrsChange::ShowStrip(int strip, int textSlot, const std::string& text, int width) {
+  speaksFor_.reset();
+  shownInFrame_ = Time::FrameCount();
   for (const int slot : {Strip_Plain, Strip_Battle}) onUpdateState_ShowOrHide(slot, slot == strip);
   place = NoticePlaces::Movable(GetRect(strip));
   onUpdateTxt(textSlot, text);

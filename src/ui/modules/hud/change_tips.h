@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,11 +67,11 @@ class SingleTip : public UIBinder {
  protected:
   /// The time shortens with the game's speed.
   void DelayToClose(std::uint32_t milliseconds);
+  /// Closes it as its time runs out.
+  void End();
 
  private:
   static Ref<SingleTip> Replace(UIPanelType type, std::string_view key);
-  /// Closes it as its time runs out.
-  void End();
   std::string TimerName() const;
 
   std::string key_;
@@ -85,8 +86,17 @@ class UIBinderTipStrsChange : public SingleTip {
   /// The strip shown, which keeps clear of what the panels beneath write.
   NoticePlaces::Movable place;
 
+ protected:
+  /// It goes with the window it speaks for, so that none is left over the next one opened.
+  void OnUpdate() override;
+
  private:
   void ShowStrip(int strip, int textSlot, const std::string& text, int width);
+
+  /// The newest window once the frame that showed the strip is over, as one that closes on the tap that brought it
+  /// leaves the strip to the one beneath; `kNoId` for none.
+  std::optional<int> speaksFor_;
+  int shownInFrame_ = 0;
 };
 
 /// Tells of a trap that has sprung.
