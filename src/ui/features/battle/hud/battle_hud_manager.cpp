@@ -83,15 +83,16 @@ constexpr float kInterfaceReadSeconds = 5;
 /// The passing notices and the waiting indicator, which the interface's read leaves out.
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 
-/// The windows shown now, by their objects, and whether each has come to rest: one may close as another opens, and one
-/// that opens grows to its size.
+/// The windows shown now, by their objects, and whether each has come to rest and shows all of itself: one may close as
+/// another opens, and one that opens grows to its size. A window that a dialog's dimmed screen lay over brings back
+/// what it hid under it once the dialog has faded out, which has left the hub's windows as it began to close.
 const std::vector<std::pair<int, bool>>& Windows() {
   static std::vector<std::pair<int, bool>> windows;
   windows.clear();
   for (const auto& [id, holder] : UILinker::uiHolderDict()) {
     if (!holder || holder->isEmbed() || holder->IsInThePool() || !holder->Object().ActiveInHierarchy()) continue;
     if (std::ranges::count(kPassing, holder->typeID) > 0) continue;
-    windows.emplace_back(holder->Object().Id(), holder->animState() == UIStateType::None);
+    windows.emplace_back(holder->Object().Id(), holder->animState() == UIStateType::None && !holder->CornersCovered());
   }
   return windows;
 }
@@ -697,7 +698,12 @@ void BattleHUDManager::PlaceName(UIFloatNumber& name, std::span<const Rect> stil
     if (rect.max.x <= width * kSideColumnsShare) rect.max.x += room;
     if (rect.min.x >= width * (1 - kSideColumnsShare)) rect.min.x -= room;
   }
-  AddComboCounter(drawn);
+  // And as far from the combo counter's words, which it is hidden against once carried within a space of them: placed
+  // a bare space off them, "Gore" stood held beside "COMBO" and read with it.
+  if (const std::size_t counter = drawn.size(); AddComboCounter(drawn), drawn.size() > counter) {
+    drawn.back().min.x -= room;
+    drawn.back().max.x += room;
+  }
   const std::vector<Rect>& notices = NoticesStanding();
   drawn.insert(drawn.end(), notices.begin(), notices.end());
   AddBannersInPixels(drawn);

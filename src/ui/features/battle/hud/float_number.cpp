@@ -1111,7 +1111,7 @@ void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
   Offset(isWord_ ? place : 0, lift);
 }
 
-std::optional<UIFloatNumber::Letters> UIFloatNumber::LettersOnScreen(const Camera& camera) const {
+std::optional<UIFloatNumber::Letters> UIFloatNumber::LettersOnScreen(const Camera& camera, bool kept) const {
   const Vec3 right = camera.GetTransform().Right();
   const Vec3 up = camera.GetTransform().Up();
   const float metres = Metres(), played = Played();
@@ -1122,7 +1122,7 @@ std::optional<UIFloatNumber::Letters> UIFloatNumber::LettersOnScreen(const Camer
   // In the label's units: as wide and tall as its letters are laid out, without the gap between lines.
   const Vec2 size{Width(1), Line(1) - kLineGap};
   // Where it is kept across this frame, which may not have kept it there yet.
-  const float across = keptAcross_ ? std::clamp(at.x, keptAcross_->first, keptAcross_->second) : at.x;
+  const float across = kept && keptAcross_ ? std::clamp(at.x, keptAcross_->first, keptAcross_->second) : at.x;
   return Letters{{across, at.y}, size * unit / 2.0f, unit};
 }
 
@@ -1194,7 +1194,8 @@ void UIFloatNumber::PartFromNumbers() {
 
 bool UIFloatNumber::Against(const Camera& camera, const Rect& kept) const {
   if (floatText->GetColor().a <= 0 || kept.IsEmpty()) return false;
-  const std::optional<Letters> letters = LettersOnScreen(camera);
+  // Where they are drawn: carried past where it is kept, a name fades over a line, and came within a space meanwhile.
+  const std::optional<Letters> letters = LettersOnScreen(camera, false);
   if (!letters) return false;
   // Its letters and the gaps they are placed with: a space beside them, half a line's gap over and under.
   const Vec2 half = letters->half + Vec2(kTextGap, kLineGap / 2) * letters->unit;

@@ -155,7 +155,8 @@ class UIFloatNumber final : public Component {
     Vec2 at, half;
     float unit;
   };
-  std::optional<Letters> LettersOnScreen(const Camera& camera) const;
+  /// Where its letters are kept across this frame, or with `kept` false where they are drawn.
+  std::optional<Letters> LettersOnScreen(const Camera& camera, bool kept = true) const;
   /// Whether a name's letters, shown, stand within a space of the rectangle (the screen's pixels, y up), as a placed
   /// name keeps off the combo counter's letters.
   bool Against(const Camera& camera, const Rect& kept) const;

@@ -100,8 +100,8 @@ void UIBinderBattleMain::OnUpdate() {
   if (updateFightTime_) UpdateNotifyTime();
   UpdateMelthingCopyStageInfo();
   if (showMazeMenu_) UpdatemazeMoveCoolDown();
-  KeepChatClearOfDialogs();
-  KeepSidesClearOfDialogs();
+  KeepChatClearOfLesson();
+  KeepSidesClearOfLesson();
   KeepChatListPlaced();
   KeepBlessingUnderPages();
 }

@@ -267,12 +267,14 @@ class UIBinderBattleMain final : public UIBinder {
   void ShowSweep();
   void EndChat();
   /// The strip steps out of sight while a dialog or the lesson's text is up: either, narrower than the screen, would
-  /// leave a sliver of it beside its frame.
-  void KeepChatClearOfDialogs();
+  /// leave a sliver of it beside its frame. Under a dimming window the template's corner tag keeps it down until the
+  /// window has faded out.
+  void KeepChatClearOfLesson();
   /// A window's rim cuts the side columns' captions and lock plates, the stage card, the boss button and the combo in
-  /// half, and the halves read through its dimmed screen: they stand down while a dialog dims the battle screen, and
-  /// stand again once it has gone. The fight and the bars stay.
-  void KeepSidesClearOfDialogs();
+  /// half, and the halves read through its dimmed screen: the template's corner tag keeps them down while a window
+  /// dims the battle screen, until it has faded out. The guide's box of words stands for a window here. The fight and
+  /// the bars stay.
+  void KeepSidesClearOfLesson();
   /// Brings the newest line of the chat strip to the viewport's foot, as its rows are now.
   void PlaceChatList();
   /// The rows measure their lines once they are laid out at their width, and narrow beside the list's bar once it
@@ -300,8 +302,8 @@ class UIBinderBattleMain final : public UIBinder {
   bool chatIsLocked_ = false;
   /// The whole chat area is wanted on the screen (the cutscene and the maze's fights put it away).
   bool chatWanted_ = true;
-  bool chatUnderDialog_ = false;
-  bool sidesUnderDialog_ = false;
+  bool chatUnderLesson_ = false;
+  bool sidesUnderLesson_ = false;
   bool comboUnderLesson_ = false;
   /// -1 until the first tab is chosen, so that choosing the first tab isn't ignored.
   int tabIndex_ = 0;

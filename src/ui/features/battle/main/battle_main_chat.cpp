@@ -135,14 +135,15 @@ void UIBinderBattleMain::ShowLeftAndChat(bool flag) {
 
 void UIBinderBattleMain::ShowOrHideAllChat(bool flag) {
   chatWanted_ = flag;
-  onUpdateState_ShowOrHide(Obj_Chat, chatWanted_ && !chatUnderDialog_);
+  onUpdateState_ShowOrHide(Obj_Chat, chatWanted_ && !chatUnderLesson_);
 }
 
-// The lesson's text box is as wide as a dialog and lies over the strip as one does.
-void UIBinderBattleMain::KeepChatClearOfDialogs() {
-  if (const bool under = DialogOpen() || LessonTextShown(); under != chatUnderDialog_) {
-    chatUnderDialog_ = under;
-    onUpdateState_ShowOrHide(Obj_Chat, chatWanted_ && !chatUnderDialog_);
+// The lesson's text box is as wide as a dialog and lies over the strip as one does; under a dimming window the
+// template's corner tag keeps it down until the window has faded out.
+void UIBinderBattleMain::KeepChatClearOfLesson() {
+  if (const bool under = LessonTextShown(); under != chatUnderLesson_) {
+    chatUnderLesson_ = under;
+    onUpdateState_ShowOrHide(Obj_Chat, chatWanted_ && !chatUnderLesson_);
   }
 }
 

@@ -29,16 +29,16 @@ void UIBinderBattleMain::ShowShortcuts() {
   onUpdateState_ShowOrHide(Obj_SkinMenu, GameManager::IsMajia());
 }
 
-// Passing notices and the loot of a wave dim nothing, so all of it stays up under them. The guide's box of words on its
-// own blocks the screen as a window does, and its rims would cut the columns' captions in half; beside the guide's
-// hole they stay, as the button that it points at may stand in one. No step points at the combo counter, which steps
-// away from any box over it.
-void UIBinderBattleMain::KeepSidesClearOfDialogs() {
+// Under a dimming window the template's corner tag keeps them down until the window has faded out. The guide's box of
+// words on its own blocks the screen as a window does, and its rims would cut the columns' captions in half; beside the
+// guide's hole they stay, as the button that it points at may stand in one. No step points at the combo counter, which
+// steps away from any box over it.
+void UIBinderBattleMain::KeepSidesClearOfLesson() {
   const bool lesson = LessonTextShown();
-  const bool under = DialogOpen() || (lesson && !LessonHoleShown());
+  const bool under = lesson && !LessonHoleShown();
   const bool comboUnder = under || (lesson && LessonTextOver(GetObj(Obj_Combo)));
-  if (under == sidesUnderDialog_ && comboUnder == comboUnderLesson_) return;
-  sidesUnderDialog_ = under;
+  if (under == sidesUnderLesson_ && comboUnder == comboUnderLesson_) return;
+  sidesUnderLesson_ = under;
   comboUnderLesson_ = comboUnder;
   for (const Slot slot : {Obj_LeftButtons, Obj_OverFight, Obj_FightFigures}) {
     onUpdateState_ShowOrHide(slot, !under);
