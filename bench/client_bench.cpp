@@ -391,7 +391,8 @@ BENCHMARK(TownFramesWhileTheCameraSlides)
 
 /// Budget: 4 ms a frame. The Research page over the campaign's fight, as after a raise to level 30, while two of the
 /// board's lines of what was unlocked stand over it and more wait behind them: the notices are placed again only once
-/// the screen or where they rest has changed, not at each frame. A round is a frame.
+/// the screen or where they rest has changed, not at each frame, and a line's turn, every 3 s, tries where the upper
+/// stood ahead, in a frame of its own. A round is a frame.
 void ResearchFramesUnderTwoUnlockLines(benchmark::State& state) {
   Client& client = TheClient();
   if (!UIHub::GetHolders(UIPanelType::SevenDaySign).empty()) {
@@ -407,7 +408,7 @@ void ResearchFramesUnderTwoUnlockLines(benchmark::State& state) {
   const auto lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
   if (std::ranges::count_if(lines, [](const auto& line) { return line->Object().ActiveInHierarchy(); }) != 2)
     return state.SkipWithError("two lines don't stand over the page");
-  const std::uint64_t placingsBefore = board->Placings();
+  const std::uint64_t placingsBefore = board->Placings(), aheadBefore = board->TurnsPlacedAhead();
   int frame = 0;
   bench::PanelFrames frames(state, [&] {
     client.driver.RunFrames();
@@ -419,6 +420,7 @@ void ResearchFramesUnderTwoUnlockLines(benchmark::State& state) {
   }
   frames.Report(0);
   state.counters["placings_a_frame"] = static_cast<double>(board->Placings() - placingsBefore) / std::max(frame, 1);
+  state.counters["turns_placed_ahead"] = static_cast<double>(board->TurnsPlacedAhead() - aheadBefore);
   board->ClearAll();
   UIHub::CloseUI(UIPanelType::PersonalScience);
   UIHub::CloseUI(UIPanelType::MajorMain);

@@ -203,6 +203,69 @@ TEST_F(CommonDialogs, TheUnlockLinesKeepOffTheHerosBarsAndARibbonRightBelowThem)
   UIHub::CloseUI(UIPanelType::CommonTop);
 }
 
+// At a line's turn the lower line moves up where the upper stood; where it no longer fits there, as a longer line
+// between two pictures that left room for a shorter one, the lines stand where they would stand shown anew, placed from
+// where they rest. Where the upper stood was tried ahead, in a frame of its own, so the turn's frame places them once.
+TEST_F(CommonDialogs, AtALinesTurnTheLinesThatDontFitWhereTheUpperStoodStandWhereTheyWouldShownAnew) {
+  UIHolder& page = BareWindow();
+  const auto board = UIHudText_CacheTwo::Instance();
+  board->SetEnable(true);
+  const auto lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  const auto shown = [&] {
+    std::vector<Rect> rects;
+    for (const auto& line : lines) rects.push_back(NoticePlaces::OnScreen(line->Object()));
+    return rects;
+  };
+  const auto put = [&](Vec2 center, Vec2 size, bool words) {
+    const auto rect = gui::CreateRect("Put", &page.Object(), size);
+    if (words) {
+      rect->Object().AddComponent<gui::Text>()->SetText("Word");
+    } else {
+      rect->Object().AddComponent<gui::Image>()->SetSprite(gui::FindSprite("Story_TitleScroll"));
+    }
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + center - NoticePlaces::OnScreen(rect->Object()).Center());
+    return NoticePlaces::OnScreen(rect->Object());
+  };
+  const std::string longer = "Unlocked: The Guild's Great Hall of Banners!";
+  board->Show("Unlocked: Inn!");
+  board->Show("Unlocked: Gym!");
+  StepFrames(3);
+  // A word where they rest moves them; then a picture on each side of the short lines, on the height of both.
+  const Rect rest = shown().at(0);
+  std::vector<Rect> covers{put(rest.Center(), {rest.Width(), 20}, true)};
+  StepFrames(3);
+  const std::vector<Rect> moved = shown();
+  ASSERT_NE(moved.at(0), rest);
+  for (const float side : {-1.f, 1.f}) {
+    const Vec2 at{moved.at(0).Center().x + side * (moved.at(0).Width() / 2 + 80),
+                  (moved.at(0).max.y + moved.at(1).min.y) / 2};
+    covers.push_back(put(at, {120, moved.at(0).max.y - moved.at(1).min.y}, false));
+  }
+  StepFrames(3);
+  ASSERT_EQ(shown(), moved) << "the short lines stand between the pictures";
+  board->Show(longer);
+  const std::uint64_t ahead = board->TurnsPlacedAhead();
+  ASSERT_TRUE(StepUntil([&] { return lines.at(0)->msg() == "Unlocked: Gym!"; }, 5));
+  // Its first placing, where the upper stood, was found in a quiet frame before it.
+  EXPECT_EQ(board->TurnsPlacedAhead(), ahead + 1);
+  StepFrames(2);
+  ASSERT_EQ(lines.at(1)->msg(), longer);
+  const std::vector<Rect> turned = shown();
+  for (const Rect& line : turned) {
+    for (const Rect& each : covers) EXPECT_TRUE(line.Intersection(each).IsEmpty());
+  }
+  board->ClearAll();
+  // A word far below, which the board reads as a change: they are placed anew.
+  const Rect area = NoticePlaces::Read().area;
+  put({area.Center().x, area.min.y + 40}, {120, 20}, true);
+  StepFrames(2);
+  board->Show("Unlocked: Gym!");
+  board->Show(longer);
+  StepFrames(3);
+  EXPECT_EQ(turned, shown());
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
 // A value bar in a window, as the wish bar, is read as the window's words are: the unlock line moves off one that
 // comes where it stands.
 TEST_F(CommonDialogs, TheUnlockLinesKeepOffAWindowsValueBar) {

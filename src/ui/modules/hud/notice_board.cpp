@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
@@ -38,6 +39,15 @@ bool SameRests(const std::vector<Rect>& rests, const std::vector<Rect>& placed) 
     return apart.x <= kRestSlack && apart.y <= kRestSlack;
   };
   return std::ranges::equal(rests, placed, near);
+}
+
+/// So many frames that find the screen as it was come before the next turn's first placing is found ahead, so that a
+/// screen that changes often isn't placed on twice for each change.
+constexpr int kQuietFrames = 15;
+
+bool SameScreen(const NoticePlaces::Screen& a, const NoticePlaces::Screen& b) {
+  return a.area == b.area && a.writing == b.writing && a.rooms == b.rooms && a.linesBand == b.linesBand &&
+         a.paged == b.paged && a.column == b.column && a.window == b.window;
 }
 }  // namespace
 
@@ -167,6 +177,9 @@ void UIHudText_CacheTwo::Place() {
     placedComingUp_ = comingUp_;
     std::swap(rests_, placedRests_);
     std::swap(lineRests_, placedLineRests_);
+    placedFrame_ = Time::FrameCount();
+  } else if (Time::FrameCount() - placedFrame_ >= kQuietFrames) {
+    PlaceAhead(read, values);
   }
   for (std::size_t tip = 0; tip < tips.size(); ++tip) tips[tip]->Move(moves_[tip]);
   for (std::size_t line = 0; line < lines.size(); ++line) lines[line]->Move(moves_[tips.size() + line]);
@@ -222,7 +235,15 @@ void UIHudText_CacheTwo::PlaceOn(const NoticePlaces::Screen& screen, std::size_t
   if (turn_) {
     std::vector<Rect> turned;
     for (const Rect& rest : lineRests_) turned.push_back({rest.min + *turn_, rest.max + *turn_});
-    moves_ = NoticePlaces::PlaceWithLines(rests_, turned, fought_, values, rests_.size() - values, &standing_, true);
+    if (ahead_ && ahead_->values == values && SameRests(rests_, ahead_->rests) && SameRests(turned, ahead_->turned) &&
+        SameScreen(fought_, ahead_->screen)) {
+      moves_ = std::move(ahead_->moves);
+      standing_ = ahead_->standing;
+      ++turnsAhead_;
+    } else {
+      moves_ = NoticePlaces::PlaceWithLines(rests_, turned, fought_, values, rests_.size() - values, &standing_, true);
+    }
+    ahead_.reset();
     if (moves_[rests_.size()] == Vec2{0}) {
       for (std::size_t line = rests_.size(); line < moves_.size(); ++line) moves_[line] += *turn_;
     } else {
@@ -231,6 +252,48 @@ void UIHudText_CacheTwo::PlaceOn(const NoticePlaces::Screen& screen, std::size_t
   }
   if (!turn_)
     moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, fought_, values, rests_.size() - values, &standing_);
+}
+
+std::vector<Rect> UIHudText_CacheTwo::RestsAfterTurn() {
+  if (notifyList_.size() != 2 || places_.size() != 2 || notifyList_.front()->isComplete() ||
+      notifyList_.back()->isComplete())
+    return {};
+  const Rect upper = places_.front().Rest(), lower = places_.back().Rest();
+  // The upper takes the lower's text, as wide, where the upper rests; the lower the next queued, about its middle.
+  std::vector<Rect> after{{{lower.min.x, upper.min.y}, {lower.max.x, upper.max.y}}};
+  if (msgs_.empty()) return after;
+  const Handle<UText>& label = notifyList_.back()->go;
+  if (!label || !label->tObj) return {};
+  if (measured_ != msgs_.front()) {
+    gui::Text& text = *label->tObj;
+    const std::string shown = text.GetText();
+    text.SetText(msgs_.front());
+    measuredWidth_ = text.PreferredWidth() + kLinePadding;
+    text.SetText(shown);
+    measured_ = msgs_.front();
+  }
+  const float middle = (lower.min.x + lower.max.x) / 2;
+  after.push_back({{middle - measuredWidth_ / 2, lower.min.y}, {middle + measuredWidth_ / 2, lower.max.y}});
+  return after;
+}
+
+void UIHudText_CacheTwo::PlaceAhead(const NoticePlaces::Screen& read, std::size_t values) {
+  // A box of values also keeps off what comes up, which a turn weighs apart.
+  if (values > 0 || !comingUp_.empty()) return;
+  const std::vector<Rect> after = RestsAfterTurn();
+  if (after.empty()) return;
+  const Vec2 turn = places_.front().Moved();
+  std::vector<Rect> turned;
+  for (const Rect& rest : after) turned.push_back({rest.min + turn, rest.max + turn});
+  if (ahead_ && ahead_->version == read.version && SameRests(placedRests_, ahead_->rests) &&
+      SameRests(turned, ahead_->turned))
+    return;
+  Ahead ahead{
+      .version = read.version, .screen = read, .rests = placedRests_, .turned = std::move(turned), .values = values};
+  NoticePlaces::AddFightersBars(ahead.screen);
+  ahead.moves = NoticePlaces::PlaceWithLines(ahead.rests, ahead.turned, ahead.screen, values, ahead.rests.size(),
+                                             &ahead.standing, true);
+  ahead_ = std::move(ahead);
 }
 
 void UIHudText_CacheTwo::Show(const std::string& text) {

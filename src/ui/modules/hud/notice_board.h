@@ -63,6 +63,8 @@ class UIHudText_CacheTwo : public Component {
   /// How many times it has found the notices' places: once for each change of what it reads of the screen or of where
   /// they rest, and for a fighter's health bar that comes onto a line.
   std::uint64_t Placings() const { return placings_; }
+  /// How many lines' turns have found where the lines stand after them ahead, in a frame of their own.
+  std::uint64_t TurnsPlacedAhead() const { return turnsAhead_; }
 
  private:
   void OnCreated() override;
@@ -84,6 +86,13 @@ class UIHudText_CacheTwo : public Component {
   const NoticePlaces::Screen& ComeUp(const NoticePlaces::Screen& screen);
   void CompleteNotify();
   void CheckQueue();
+  /// Where the lines would stand at the next line's turn, tried where the upper stands now (the first placing a turn
+  /// makes), found in a frame of its own while nothing changes, so that the turn's frame makes at most the second:
+  /// over a page with a large room each takes some 2 ms.
+  void PlaceAhead(const NoticePlaces::Screen& read, std::size_t values);
+  /// The lines' rests after the next turn, as the lower's text moves up and the next queued takes its place; none
+  /// where no turn is to come.
+  std::vector<Rect> RestsAfterTurn();
 
   /// The `HudNotifyer`s below it: the upper line, then the lower.
   std::vector<Handle<HudNotifyer>> notifyList_;
@@ -110,7 +119,22 @@ class UIHudText_CacheTwo : public Component {
   std::vector<Rect> comingUp_, placedComingUp_;
   /// The screen with what has come up there read as figures, kept for its lists' memory.
   NoticePlaces::Screen comeUp_;
-  std::uint64_t placings_ = 0;
+  std::uint64_t placings_ = 0, turnsAhead_ = 0;
+  /// The frame of the last placing.
+  int placedFrame_ = 0;
+  /// The next turn's first placing, found ahead, with what it was found for.
+  struct Ahead {
+    std::uint64_t version = 0;
+    NoticePlaces::Screen screen;
+    std::vector<Rect> rests, turned;
+    std::size_t values = 0;
+    std::vector<Vec2> moves;
+    std::size_t standing = 0;
+  };
+  std::optional<Ahead> ahead_;
+  /// How wide the last text measured for the lower line is.
+  std::string measured_;
+  float measuredWidth_ = 0;
 };
 
 }  // namespace tavu
