@@ -454,17 +454,26 @@ void StartMeltingEverywhere() {
 
 class UIBinderEquipSelect_Melt final : public ClosableBinder {
  public:
-  enum Slot { Lst_Equipment = 1, Txt_Title = 2, Txt_PickHint = 3 };
+  enum Slot { Lst_Equipment = 1, Txt_Title = 2, Txt_PickHint = 3, Txt_NothingToPick = 4 };
   enum Event { Btn_Close = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, MessageId{13009});
     onUpdateTxt(Txt_PickHint, kPickHint);
+    onUpdateTxt(Txt_NothingToPick, kNothingToPick);
     UpdateEquipList();
   }
   void OnEnd() override { UINotifyMgr::Broadcast(Events::UISelectMeltEquip); }
 
-  void UpdateEquipList() { onUpdateLst(Lst_Equipment, UIFeatureBag::equipMeltList); }
+  void UpdateEquipList() {
+    onUpdateLst(Lst_Equipment, UIFeatureBag::equipMeltList);
+    const bool none = UIFeatureBag::equipMeltList.empty();
+    onUpdateState_ShowOrHide(Txt_PickHint, !none);
+    onUpdateState_ShowOrHide(Txt_NothingToPick, none);
+  }
+
+ private:
+  static constexpr MessageId kNothingToPick{206012};
 };
 
 class UIBinderItemMeltingExchangeEquip final : public ItemBinder<Ref<Goods>> {
