@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/gui/image.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/panel.h"
-#include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
 namespace {
-
-float DimOf(UIPanelType type) {
-  const std::vector<Handle<UIHolder>> views = UIHub::GetHolders(type);
-  const Handle<UIHolder> background = views.empty() ? nullptr : UIHub::GetHolder(views.front()->dialogBg);
-  return background ? background->Object().GetComponent<gui::Image>()->GetColor().a : -1.0f;
-}
 
 // A window opened over another that it covers whole dims the screen no further, where the two dimmings left the top
 // bar's figures unreadable and a refusal over them a third near black: the search for friends over the friends, the

@@ -58,6 +58,13 @@ void ShowTheHeldFight() {
   StepFrames(2);
 }
 
+float DimOf(UIPanelType type) {
+  const std::vector<Handle<UIHolder>> views = UIHub::GetHolders(type);
+  const Handle<UIHolder> background = views.empty() ? nullptr : UIHub::GetHolder(views.front()->dialogBg);
+  const auto image = background ? background->Object().GetComponent<gui::Image>() : nullptr;
+  return image ? image->GetColor().a : -1.0f;
+}
+
 std::string TextOf(const UIHolder& view, int slot) {
   return Replace(view.GetObj(slot)->GetComponent<gui::Text>()->PlainText(), "\u00a0", " ");
 }

@@ -35,6 +35,8 @@ Rect OnScreen(const SceneObject& object);
 std::vector<int> TapTakers(const SceneObject& drawn, const std::vector<Handle<SceneObject>>& controls);
 /// Raises an event as a click on the view's button would.
 void Click(UIHolder& view, int eventID);
+/// How opaque the dimmed screen of the first open panel of a type is: 0 where it dims nothing, -1 where it has none.
+float DimOf(UIPanelType type);
 
 /// View-models a test puts in for the game's; each type has its own again, with its handlers, once these go.
 class StandInPanels {

@@ -72,6 +72,13 @@ class UIBinderGuildNo_Create final : public ClosableBinder {
     guildName_.clear();
   }
 
+  // The founding's question covers this window whole, round which the screen is dimmed already: once is enough. Its
+  // dimmed screen starts after it opens, and would forget being asked then.
+  void OnUpdate() override {
+    for (const int question : UIHub::GetHolderInsIDs(UIPanelType::CheckCostDialog))
+      UIHub::DimOnceOverWindowUnder(question);
+  }
+
   /// While typing a name may grow to 12 places, a non-ASCII character taking one and a half.
   void UpdateIpt(const std::string& text, bool ended) {
     if (ended) {
