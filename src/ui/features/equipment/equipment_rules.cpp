@@ -59,13 +59,13 @@ void RemoveEquipedSameJewels(const Ref<Jewel>& j) {
 }  // namespace UIFeatureChara_Equip
 
 void RegisterEquipment(UIHandler& handlers) {
-  // A slot's windows, the choice of a jewel for a socket and a suit's windows stand over the page they are opened from
-  // (the Hero page, the star array, the bag), which stays in view under their dimmed screen as it does under Jewels
-  // and Level Up; on a page of their own they hid it and stood over the bare town.
+  // A slot's windows, the choice of a jewel for a socket, the combining of jewels and a suit's windows stand over the
+  // page they are opened from (the Hero page, the star array, the bag), which stays in view under their dimmed screen
+  // as it does under Jewels and Level Up; on a page of their own they hid it and stood over the bare town.
   for (const UIPanelType type :
        {UIPanelType::DetailEquip_Chara_S, UIPanelType::DetailEquip_Chara_S_White, UIPanelType::EquipSelect_Chara,
-        UIPanelType::EquipStarUp, UIPanelType::JewelSelect_Chara, UIPanelType::EquipSuitDetail,
-        UIPanelType::SelectSuit}) {
+        UIPanelType::EquipStarUp, UIPanelType::JewelSelect_Chara, UIPanelType::JewelSelect_Combine,
+        UIPanelType::EquipSuitDetail, UIPanelType::SelectSuit}) {
     UIHub::Browsing().StandOverPages(type);
   }
   RegisterEquipmentJumps();
