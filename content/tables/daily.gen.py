@@ -1,10 +1,9 @@
 """VIP levels, and the daily uses that the buy-count selector sells. A daily row's id is its module x 100 + n."""
+import gold_exchanges
 
 DIAMONDS = 2
 VIP_POINTS = [60, 300, 1000, 2000, 5000, 10000, 20000, 30000, 50000, 80000]
 VIP_LEVELS_PER_FREE_USE = 3
-# Where the gold exchanges' price list ends from VIP 1 on (shop.gen.py); without VIP the server stops at 20.
-VIP_PAID_GOLD_EXCHANGES = 30
 
 # The purchase's module, what one gives, and its price in diamonds up to each purchase of the day (-1: any further).
 PURCHASES = [
@@ -37,7 +36,7 @@ def vip_row(level, points):
     # Everything the level gives, as the game grants it, the shop's (shop.gen.py) and the pets' hunts among them.
     extra = level // VIP_LEVELS_PER_FREE_USE
     perks = [f"+{5 * level}% offline rewards and pet hunt experience", f"+{2 * level} maze steps",
-             f"Up to {VIP_PAID_GOLD_EXCHANGES} paid gold exchanges a day"]
+             f"Up to {gold_exchanges.with_vip(level)} paid gold exchanges a day"]
     if extra:
         perks += [f"+{extra} daily arena, tower and boss attempts", f"{more(extra, 'pet hunt')} at once",
                   f"{more(extra, 'free gold exchange', 'diamond draw', 'half-price ten draw')} a day"]

@@ -1,5 +1,6 @@
 """The recharge shop's goods."""
 import gear
+import gold_exchanges
 
 GOODS, VIP_GIFT = 1, 2
 FRIEND_HEARTS = 5
@@ -30,17 +31,16 @@ def goods():
 
 
 # The day's prices, up to each purchase of the day (-1: any further), as a currency and an amount.
-PAID_EXCHANGES_WITHOUT_VIP, PAID_EXCHANGES_WITH_VIP = 20, 30
 PRICES = [
-    (1235, gear.DIAMOND, {2: 10, 5: 20, 10: 40, PAID_EXCHANGES_WITHOUT_VIP: 80}),  # Gold exchanges
+    (1235, gear.DIAMOND, {2: 10, 5: 20, 10: 40, gold_exchanges.WITHOUT_VIP: 80}),  # Gold exchanges
     (1231, FRIEND_HEARTS, {-1: 10}),  # Friendship chest, one draw
     (1232, FRIEND_HEARTS, {3: 90}),  # Friendship chest, ten draws
     (1233, gear.DIAMOND, {3: 28, -1: 38}),  # Diamond chest, one draw
     (1217, gear.GOLD, {2: 1000, 5: 2000, 10: 4000}),  # Market refreshes
 ]
-# Further purchases of the day from a VIP level on, after the prices above: the Gold tab counts the exchanges left
-# from the list's end, which the server holds to 20 without VIP.
-VIP_PRICES = [(1235, 1, gear.DIAMOND, {PAID_EXCHANGES_WITH_VIP: 80})]
+# Further purchases of the day from each VIP level on, after the prices above: the Gold tab counts the exchanges
+# left from the list's end, which the server holds to 20 without VIP.
+VIP_PRICES = [(1235, vip, gear.DIAMOND, {times: 80}) for vip, times in gold_exchanges.ladder(VIP_LEVELS).items()]
 # Free uses a day, without VIP: gold exchanges, diamond draws and half-price ten draws.
 ALLOWANCES = {1035: 2, 1033: 1, 1068: 1}
 VIP_BONUS_EVERY = 3
@@ -101,12 +101,13 @@ def prices():
     for module, currency, steps in PRICES:
         for n, (times, price) in enumerate(steps.items()):
             yield {"id": module * 100 + n, "module": module, "times": times, "cost": f"{currency}*{price}"}
-    # Their ids follow the module's others, which come first in its list.
+    # Their ids follow the module's others, which come first in its list, a higher level's after a lower's.
+    taken = {module: len(steps) for module, _, steps in PRICES}
     for module, vip, currency, steps in VIP_PRICES:
-        first = len(next(steps for id, _, steps in PRICES if id == module))
-        for n, (times, price) in enumerate(steps.items(), first):
-            yield {"id": module * 100 + n, "module": module, "times": times, "cost": f"{currency}*{price}",
+        for times, price in steps.items():
+            yield {"id": module * 100 + taken[module], "module": module, "times": times, "cost": f"{currency}*{price}",
                    "is_vip": vip}
+            taken[module] += 1
 
 
 def allowances():

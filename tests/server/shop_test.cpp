@@ -125,6 +125,26 @@ TEST_F(Shop, ExchangesGoldFreeThenForTheDaysRisingPrices) {
   EXPECT_EQ(Mine().my_character_daily_buy_info->daily_gold_exchange, 3);
 }
 
+TEST_F(Shop, LetsEachThirdVipLevelMakeTenMorePaidGoldExchangesADay) {
+  GiveDiamonds(1000);
+  struct Case {
+    int vip, last;
+  };
+  for (const Case each : {Case{0, 20}, {1, 30}, {2, 30}, {3, 40}, {8, 50}, {10, 60}}) {
+    server_.Arrange([&](Player me) {
+      me.Info().is_vip = each.vip;
+      me.One<character_daily_buy_info>().daily_gold_exchange = each.last - 1;
+    });
+    const int diamonds = Diamonds();
+    Protocol_utility::ShopGoldExchange(1, 1);
+    ASSERT_EQ(AwaitReplies(), 0) << "VIP " << each.vip;
+    EXPECT_EQ(Diamonds(), diamonds - 80) << "VIP " << each.vip;
+    Protocol_utility::ShopGoldExchange(1, 1);
+    EXPECT_NE(AwaitReplies(), 0) << "VIP " << each.vip;
+    EXPECT_EQ(Mine().my_character_daily_buy_info->daily_gold_exchange, each.last) << "VIP " << each.vip;
+  }
+}
+
 TEST_F(Shop, OpensChestsForTheirPricesWithOneFreeDiamondDraw) {
   GiveDiamonds(400);
   int diamonds = Diamonds();
