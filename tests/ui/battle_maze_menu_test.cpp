@@ -217,15 +217,17 @@ TEST_F(BattleMazeMenuTest, ARoomFightHasItsOwnSpeedAndAWinShowsTheRoomsLootButNo
 // finger's room larger than it is drawn: that room stays within its own row, and the name above takes its own taps.
 TEST_F(BattleMazeMenuTest, TheStageCardsNameAndItsFloorsEachTakeTheTapsOnWhatTheyDraw) {
   ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
-  // The day's sign-in greets the player over the battle.
+  // The day's sign-in greets the player over the battle; the card stands again once it has faded out.
   UIHub::CloseUI(UIPanelType::SevenDaySign);
-  StepFrames(2);
   Handle<SceneObject> floors, card;
-  for (const Handle<UIHolder>& holder : UIHub::GetHolders(UIPanelType::ItemStageInfo)) {
-    const Handle<SceneObject> jump = holder->Object().FindInTree("Btn_MazeJump");
-    if (jump && jump->ActiveInHierarchy()) floors = jump, card = holder->Object().FindInTree("Btn_Level");
-  }
-  ASSERT_TRUE(floors && card);
+  const auto shown = [&] {
+    for (const Handle<UIHolder>& holder : UIHub::GetHolders(UIPanelType::ItemStageInfo)) {
+      const Handle<SceneObject> jump = holder->Object().FindInTree("Btn_MazeJump");
+      if (jump && jump->ActiveInHierarchy()) floors = jump, card = holder->Object().FindInTree("Btn_Level");
+    }
+    return floors && card;
+  };
+  ASSERT_TRUE(StepUntil(shown, 10));
   const Handle<SceneObject> name = floors->Parent()->Parent()->Children().front();
   EXPECT_EQ(TapTakers(*floors, {floors, card}), std::vector<int>(5, 0));
   EXPECT_EQ(TapTakers(*name, {floors, card}), std::vector<int>(5, 1));

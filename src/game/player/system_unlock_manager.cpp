@@ -93,6 +93,7 @@ void initial() {
 }
 
 void Clear() { entries.clear(); }
+bool IsBuilt() { return !entries.empty(); }
 void RegisterServerEvents() { Listen(true); }
 void UnRegisterServerEvents() { Listen(false); }
 

@@ -34,6 +34,8 @@ namespace SystemUnlockManager {
 /// Builds the table, once a character has been entered, and keeps it in step with the store.
 void initial();
 void Clear();
+/// False before a character has been entered and once it has signed out.
+bool IsBuilt();
 void RegisterServerEvents();
 void UnRegisterServerEvents();
 void UpdateByStorage();

@@ -60,8 +60,11 @@ void SetSettingMusic(bool on) {
 }
 
 bool GetSetting_SkillAuto() {
-  const Ref<character_setting_info> setting = DataStorage::Instance().my_character_setting_info;
-  if (!setting) SendSkillAuto(false);
+  const DataStorage& storage = DataStorage::Instance();
+  const Ref<character_setting_info> setting = storage.my_character_setting_info;
+  // Signed out there is no one to keep it for: a view that starts only as the game signs out (one held back under a
+  // fading window) would send it with a token that has ended.
+  if (!setting && storage.my_character_info) SendSkillAuto(false);
   return setting && setting->auto_skill == 1;
 }
 

@@ -209,7 +209,9 @@ std::map<int, std::vector<Marker>>& Markers() {
 
 Ref<SystemUnlockStatus> FindUnlock(int key, int subKey) {
   Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(key, subKey);
-  if (!status) LogWarning("====== tesmaran ===> unlock manager has no key: {}", key);
+  // With no character in, the table is empty: a panel that starts only as the game signs out (one held back under a
+  // window until it faded) finds nothing, and that is no missing row.
+  if (!status && SystemUnlockManager::IsBuilt()) LogWarning("====== tesmaran ===> unlock manager has no key: {}", key);
   return status;
 }
 
