@@ -179,6 +179,12 @@ bool CanOneKeyAward() {
   return false;
 }
 
+bool AnyTeamOut() {
+  // The server withdraws the sites that hold a team, gathering or full.
+  return std::ranges::any_of(DataStorage::Instance().my_elite_stage_info_arr,
+                             [](const Ref<elite_stage_info>& site) { return site && !site->pet_group.empty(); });
+}
+
 bool IsTimeOut(int stage_id, int& progress) {
   progress = 0;
   const Ref<elite_stage_info> site = SiteOf(stage_id);

@@ -54,6 +54,8 @@ Ref<elite_stage_info> GetCurrEliteStageInfo();
 void RefreshCurrCollectionState();
 /// Some site has a whole unit to collect.
 bool CanOneKeyAward();
+/// Some site has a team out gathering, which withdrawing every team would bring home.
+bool AnyTeamOut();
 /// Whether the site's store is full. `progress` is its fill in percent of the base capacity, and 0 when it is full or
 /// has nothing whole to collect.
 bool IsTimeOut(int stage_id, int& progress);

@@ -70,6 +70,7 @@ enum HolderEvent { Close_EliteStagePoint = 1, Close_ItemEliteStage = 1 };
 constexpr MessageId kTitle{13050};
 constexpr MessageId kWithdrawAll{3138};
 constexpr MessageId kWithdrawAllQuestion{15010};
+constexpr MessageId kNoTeamOut{204002};
 constexpr MessageId kLocked{3135};
 constexpr Vec2 kDefaultMapSize{700, 2900};
 constexpr int kFullBar = 100;
@@ -207,6 +208,8 @@ class UIBinderEliteStageMapMain final : public UIBinder {
   }
 
   static void UnLoadAll() {
+    // With no team out there is nothing to bring home: asking would end in "Every team has come back." for nothing.
+    if (!Elite::AnyTeamOut()) return Refuse(kNoTeamOut);
     UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kWithdrawAllQuestion), UIHub::ConfirmAndCancelButtons(),
                                   [](UIEnum_CheckDlgBtnType button) {
                                     if (button != UIEnum_CheckDlgBtnType::Confirm) return;
