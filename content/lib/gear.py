@@ -12,6 +12,7 @@ WHETSTONE, STARSTONE, SOCKET_CHISEL, RUNIC_THREAD, SUIT_ESSENCE = 310001, 310002
 
 # The panels that an item's sources lead to.
 MELTING_SHOP, STAGES, SKY_TOWER, ARENA, MARKET, GUILD_SHOP = (1, 0), (5, 0), (6, 0), (10, 0), (21, 0), (34, 0)
+QUICK_BATTLE = (11, 0)
 ACHIEVEMENTS = (23, 0)
 
 # The first cut of each jewel line: the ruby, the sapphire, the topaz and the emerald.

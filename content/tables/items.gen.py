@@ -24,6 +24,8 @@ COUNTERS = [
     (222, "Guild Funds", "💰", 3, "The treasury that your guild shares."),
     (480, "Carnival Points", "🎏", 3, "Fill the seven-day carnival's bar for its great prizes."),
 ]
+# Where a counter's "Where to get it" leads, for those that a cost's "+" opens it for: every fight pays gold.
+COUNTER_SOURCES = {gear.GOLD: (gear.STAGES, gear.QUICK_BATTLE, gear.SKY_TOWER)}
 
 # Each with its rarity, its diamond price (0: not for sale) and its sources. Icons that content/lib/item_icons.py draws
 # stand in for their glyphs. A source names only a place that gives the item: the market's goods, a shop's, or the
@@ -75,7 +77,8 @@ def generate():
         return f"Icon_{name}"
 
     for id, name, glyph, rare, description in COUNTERS:
-        items.append(item(id, name, icon(f"Item_{id}", glyph), gear.COUNTER, rare, description))
+        items.append(item(id, name, icon(f"Item_{id}", glyph), gear.COUNTER, rare, description,
+                          COUNTER_SOURCES.get(id, ())))
 
     for kind, rows in ((gear.MATERIAL, MATERIALS), (gear.OTHER, TOKENS)):
         for id, name, glyph, rare, diamonds, sources, description in rows:

@@ -161,6 +161,8 @@ bool CanGo(const IncomeSource& source) {
           tables.dict_sky_tower_config.Find(&sky_tower_config::tower_level, source.Value);
       return store.my_character_info && store.my_character_info->progress > (floor ? floor->unlock_stage : 0);
     }
+    case ENUM_UI_PANEL_UI_BATTLE:
+      return Unlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE);
     case ENUM_UI_PANEL_UI_ELITE_STAGE: {
       if (!Unlocked(kEliteUnlock)) return false;
       if (source.Value == 0) return true;
