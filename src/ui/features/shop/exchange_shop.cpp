@@ -78,6 +78,8 @@ enum Slot {
   /// Where the wish petals come from, in the room under the pet goods.
   Con_PetalsNote = 51,
   Txt_PetalsNote = 52,
+  /// That the guild's goods need a guild, over a faint crest, in the bare page of a player in none.
+  Con_NoGuild = 53,
 };
 enum Event {
   Close_ExChangeShop = 1,
@@ -215,7 +217,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
   void InitGuildShop() {
     // Without a guild there is no member list to ask for, and every good would be refused.
     const bool inGuild = UIFeatureGuild::HasJoinedGuild();
-    onUpdateState(Txt_NoGuild, inGuild ? UIStateType::Hide : UIStateType::Show);
+    onUpdateState(Con_NoGuild, inGuild ? UIStateType::Hide : UIStateType::Show);
     if (!inGuild) {
       guildShopList.clear();
       onUpdateLst(Lst_Guild, guildShopList);
