@@ -67,6 +67,8 @@ enum Slot {
   Con_JuNeng = 35,
   Con_Emblem = 36,
   Con_Stamp = 37,
+  // Everything over the backdrop.
+  Obj_Content = 38,
 };
 enum Event {
   Props4CharaMain = 1,
@@ -155,6 +157,15 @@ class UIBinderCharaMain final : public UIBinder {
     for (const Dot& dot : kDots) UIFeatureNew::Instance().Remove(std::string(dot.key), insID, dot.slot, false);
   }
 
+  /// The page is hidden while a growth step is celebrated, but for its backdrop, which the celebration stands over
+  /// in place of the bare town; it comes back once the celebration has gone.
+  void OnUpdate() override {
+    const bool celebrating = UIHub::AnyHolder(UIPanelType::CelebrateChara, [](const UIHolder&) { return true; });
+    if (celebrating == celebrating_) return;
+    celebrating_ = celebrating;
+    onUpdateState_ShowOrHide(Obj_Content, !celebrating);
+  }
+
   void UpdateCharaRebirthOrUpgradeStatus() {
     const bool birthMax = UIFeatureChara::CheckBirthMax();
     const bool lastOfBirth = UIFeatureChara::CheckCurProfessionTheLastOfBirth();
@@ -199,6 +210,9 @@ class UIBinderCharaMain final : public UIBinder {
       onUpdateState_ShowOrHide(button.holder, (!status || status->show) && show);
     }
   }
+
+ private:
+  bool celebrating_ = false;
 };
 
 void OpenConstellation() {

@@ -21,6 +21,9 @@ void RegisterCharacter(UIHandler& handlers) {
         Panel::shuxingjiacheng, Panel::CharaEmblem, Panel::EmbleAward, Panel::CharaReborn, Panel::CharaRebornRule}) {
     UIHub::Browsing().StandOverPages(type);
   }
+  // A step's celebration stands over the page too: the page hides what it holds while it shows, but keeps its
+  // backdrop, where the celebration stood over the bare town.
+  UIHub::Browsing().StandOverPages(Panel::CelebrateChara);
   RegisterCharaGrowth(handlers);
   RegisterCharaMain(handlers);
   RegisterItemCharaInfoInCharaMain(handlers);

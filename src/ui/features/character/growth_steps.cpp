@@ -65,14 +65,13 @@ void Succ_Server_ProfessionChange(int errorCode) {
   } else {
     UIHub::HidePanel(UIPanelType::CharaProfUp);
   }
-  UIHub::HidePanel(UIPanelType::CharaMain);
+  // The Hero page hides all but its backdrop while the celebration shows, and stands again once it has gone.
   UIHub::LoadUI(UIPanelType::CelebrateChara);
 }
 
 void Succ_Server_Reborn(int errorCode) {
   if (errorCode != 0) return;
   UIHub::CloseUI(UIPanelType::CharaReborn);
-  UIHub::HidePanel(UIPanelType::CharaMain);
   UIHub::LoadUI(UIPanelType::CelebrateChara);
 }
 
