@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "data/wire/item_type.h"
 #include "data/wire/market_type.h"
@@ -58,6 +59,15 @@ bool StagesGive(const item_config& item, int fromStage) {
     if (!boss) continue;
     if (isEquipment && boss->equip_loot_rate > 0 && EquipLootGives(boss->equip_loot, item)) return true;
     if (Rolls(boss->loot, item.id)) return true;
+  }
+  return false;
+}
+
+// A stretch of fighting on a stage, in the campaign or at once by a quick battle, pays the stage's gold a minute.
+bool FightingPays(const item_config& item) {
+  if (item.id != ENUM_CONDITION_GOLD) return false;
+  for (const Ref<stage_config>& stage : PrototypeStorage::Instance().dict_stage_config) {
+    if (stage->type_enum == static_cast<int>(StageKind::Singleplay) && stage->gold > 0) return true;
   }
   return false;
 }
@@ -138,7 +148,10 @@ TEST(ItemSourceContent, EveryPlaceAnItemNamesGivesIt) {
       bool gives = true;
       switch (kind) {
         case ENUM_UI_PANEL_UI_STAGE:
-          gives = StagesGive(*item, value);
+          gives = StagesGive(*item, value) || FightingPays(*item);
+          break;
+        case ENUM_UI_PANEL_UI_BATTLE:
+          gives = FightingPays(*item);
           break;
         case ENUM_UI_PANEL_UI_SKY_TOWER:
           gives = FloorsGive(item->id, value);
