@@ -291,6 +291,16 @@ void UIHolder::SetCornersCovered(bool covered) {
   }
 }
 
+void UIHolder::BuildCornerLists() {
+  std::vector<SceneObject*> corners;
+  CollectTagged(Object(), kCornerTag, corners);
+  for (SceneObject* corner : corners) {
+    for (const Handle<ILst>& list : corner->GetComponentsInChildren<ILst>()) {
+      if (list) list->BuildPendingItems();
+    }
+  }
+}
+
 UIHolder::CoveredCorner* UIHolder::CoveredCornerOf(const SceneObject& object) {
   const auto found =
       std::ranges::find(coveredCorners_, &object, [](const CoveredCorner& corner) { return corner.object.Get(); });

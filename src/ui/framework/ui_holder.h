@@ -93,6 +93,8 @@ class UIHolder : public Component {
   /// hidden them meanwhile.
   void SetCornersCovered(bool covered);
   bool CornersCovered() const { return cornersCovered_; }
+  /// Has the lists in its shown corners build now the items that they would build at their next update.
+  void BuildCornerLists();
   void SetInScreen(bool inScreen);
   void OnListInited(int objId);
   /// Hands a widget's event to the owning list and then to the panel's handler.

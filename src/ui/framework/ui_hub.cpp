@@ -132,9 +132,17 @@ void CoverCorners() {
   std::erase_if(FadingDialogs(), [](const Handle<UIHolder>& dialog) { return !FadingOut(dialog); });
   for (const Handle<UIHolder>& dialog : FadingDialogs()) over(dialog->Object());
   const auto snapshot = UILinker::uiHolderDict().values_container();
+  std::vector<Handle<UIHolder>> uncovered;
   for (const auto& [insID, holder] : snapshot) {
     if (!IsLiveTopLevel(holder) || holder->typeID == Type::DialogBG) continue;
-    holder->SetCornersCovered(topDim && DrawPlace(holder->Object()) < *topDim);
+    const bool covered = topDim && DrawPlace(holder->Object()) < *topDim;
+    if (!covered && holder->CornersCovered()) uncovered.push_back(holder);
+    holder->SetCornersCovered(covered);
+  }
+  // A dialog fades out in the frame's updates, after which a list filled under the corners meanwhile would build its
+  // items only in its next update: the page's first frame would show it empty.
+  for (const Handle<UIHolder>& holder : uncovered) {
+    if (holder) holder->BuildCornerLists();
   }
 }
 

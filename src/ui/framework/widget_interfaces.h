@@ -53,6 +53,9 @@ class ILst {
   virtual void SetItemFocused(int idx) = 0;
   /// Tells the list its slot.
   virtual void SetObjidOnHolder(int objid) = 0;
+  /// Builds now the items that it would build at its next update: one shown after this frame's updates, as a part
+  /// that a dialog hid comes back, would draw its first frame empty.
+  virtual void BuildPendingItems() {}
 
  protected:
   ~ILst() = default;

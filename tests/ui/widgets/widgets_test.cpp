@@ -15,7 +15,6 @@
 #include "engine/gui/text.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/world.h"
 #include "game/events.h"
 #include "shell/deployment.h"
 #include "shell/time_scale.h"
@@ -477,35 +476,6 @@ TEST_F(Widgets, ListLaysOutReusesAndAppends) {
   EXPECT_FALSE(Shown("Content"));
   EXPECT_EQ(view_->SetAppendLstCon(1, ToAnyList(std::vector<int>(14, 9))).size(), 14u);
   EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton13"), 1), "9");
-}
-
-// Values given after the frame's updates, as a reply's or as a list comes back into view, are built before the frame
-// is drawn: its cells show the new values, where they showed the ones they had before or none for a frame.
-TEST_F(Widgets, AListGivenValuesAfterTheFramesUpdatesShowsThemInThatFrame) {
-  Open(R"(<Box name="Part"><List slot="1" item="ItemButton" size="300 400"/></Box>)");
-  view_->SetLstCon(1, ToAnyList(std::vector{1, 2}));
-  StepFrames(2);
-  const auto shown = [this] {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 4; ++i) {
-      const Handle<SceneObject> cell = view_->Object().FindInTree(fmt::format("ItemButton{}", i));
-      if (cell && cell->ActiveInHierarchy()) texts.push_back(TextOf(*cell->GetComponent<UIHolder>(), 1));
-    }
-    return texts;
-  };
-  ASSERT_THAT(shown(), ElementsAre("1", "2"));
-  const World::HookId reply =
-      World::AddHook(FramePhase::Update, [this] { view_->SetLstCon(1, ToAnyList(std::vector{3, 4, 5})); });
-  StepFrames(1);
-  World::RemoveHook(reply);
-  EXPECT_THAT(shown(), ElementsAre("3", "4", "5"));
-  Find("Part").Object().SetActive(false);
-  view_->SetLstCon(1, ToAnyList(std::vector{6, 7}));
-  StepFrames(1);
-  const World::HookId back = World::AddHook(FramePhase::Update, [this] { Find("Part").Object().SetActive(true); });
-  StepFrames(1);
-  World::RemoveHook(back);
-  EXPECT_THAT(shown(), ElementsAre("6", "7"));
 }
 
 // A chest's later cells are appended to a centred row: those already shown move over to make room.

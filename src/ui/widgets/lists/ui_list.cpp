@@ -6,7 +6,6 @@
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "engine/gui/scroll_view.h"
-#include "engine/scene/world.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/widgets/ui_state_animator.h"
 
@@ -17,27 +16,6 @@ namespace {
 double WorkSeconds() {
   if (Time::IsDateStepped() && !UIList::sliceOnSteppedDate) return 0;
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-/// Lists that have values to build, given since this frame's updates began. Those given after their own update, as
-/// by a reply or as a part that hid them shows again, build their share before the frame's clips and late updates
-/// rather than in the next frame's updates: their items would draw empty, or with the values they had before, and
-/// their scroll bar would follow a frame late.
-std::vector<Handle<UIList>>& ToBuild() {
-  static auto& lists = *new std::vector<Handle<UIList>>;  // Lasts as long as the frame hooks.
-  static const bool hooked = [] {
-    World::AddHook(
-        FramePhase::Animation,
-        [] {
-          for (const Handle<UIList>& list : std::exchange(lists, {})) {
-            if (list) list->BuildPendingItems();
-          }
-        },
-        -1);
-    return true;
-  }();
-  static_cast<void>(hooked);
-  return lists;
 }
 
 UIList::Slices& TheSlices() {
@@ -89,7 +67,7 @@ void UIList::Update() {
 }
 
 void UIList::BuildPendingItems() {
-  if (init_job_running_ && share_frame_ != Time::FrameCount() && IsActiveAndEnabled()) InitJobUpdate();
+  if (init_job_running_ && IsActiveAndEnabled()) InitJobUpdate();
 }
 
 std::vector<int> UIList::SetItemList(AnyList values) {
@@ -145,7 +123,6 @@ std::vector<int> UIList::Fill(int from) {
 void UIList::InitJob() {
   init_index_ = 0;
   init_job_running_ = true;
-  ToBuild().emplace_back(this);
 }
 
 const UIList::Slices& UIList::SlicesSoFar() { return TheSlices(); }
@@ -158,7 +135,6 @@ void UIList::InitJobUpdate() {
 
 bool UIList::BuildShare() {
   const SliceTimer timer;
-  share_frame_ = Time::FrameCount();
   // A panel that has begun to close would never close the items built from now on. A pooled one starts over when it
   // is shown again.
   if (hostHolderInsID > 0 && !UIHub::GetHolder(hostHolderInsID)) {

@@ -14,6 +14,7 @@ class UIList : public ListBase, public IGeneralList {
   void SetItemFocused(int idx) override { FocusItem(idx, isDynamic); }
   void SetObjidOnHolder(int objid) override { objid_on_holder_ = objid; }
   void CheckToSetCon(Vec2 position) override { MoveContent(position); }
+  void BuildPendingItems() override;
   std::vector<Handle<SceneObject>> GetPosList() const override { return posStaticList; }
 
   /// The cached item, loading as many as that takes; empty if one can't be loaded.
@@ -27,8 +28,6 @@ class UIList : public ListBase, public IGeneralList {
   void HideCacheGameObjects();
   /// Whether items given to it are still being built, a frame's share at a time.
   bool IsBuilding() const { return init_job_running_; }
-  /// Builds the share of its items that its next update would, unless it has built one in this frame.
-  void BuildPendingItems();
 
   bool isDynamic = true;
   /// Items take the positions of `posStaticList`.
@@ -76,8 +75,6 @@ class UIList : public ListBase, public IGeneralList {
   AnyList values_;
   bool init_job_running_ = false;
   int init_index_ = 0;
-  /// The frame in which it last built a share of its items: one share a frame.
-  int share_frame_ = -1;
 };
 
 /// An endless upward ticker made of two copies of one list, which stands still while the list fits.
