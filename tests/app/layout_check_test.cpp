@@ -1146,6 +1146,28 @@ TEST(LayoutWatch, NoticesOverEachOtherCountOnceAFrameHasPassed) {
   EXPECT_THROW(watch.Finish("a frame later"), std::runtime_error);
 }
 
+// Two looks in one frame see one screen, as around a line that runs none: a finding of any kind counts only once a look
+// in a later frame sees it still, or a list caught sliding back after a drag is taken for one at rest.
+TEST(LayoutWatch, AFindingCountsOnlyOnceALaterFrameSeesItToo) {
+  StartUi();
+  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  const Handle<gui::RectTransform> box = gui::CreateRect("Unfilled", &top.Object(), Vec2(320, 60));
+  gui::Text& text = *box->Object().AddComponent<gui::Text>();
+  text.SetText("Costs %num% gold");
+  StepFrames(1);
+  std::vector<std::string> kinds;
+  for (const Finding& finding : Check(ReadScreen())) kinds.push_back(finding.kind);
+  ASSERT_THAT(kinds, testing::Contains("placeholder"));
+  Watch watch(Watch::Mode::Fail);
+  for (const char* where : {"the text shown", "a shot", "another shot"}) watch.Look(where);
+  EXPECT_NO_THROW(watch.Finish("one frame"));
+  StepFrames();
+  watch.Look("a frame later");
+  EXPECT_THROW(watch.Finish("a frame later"), std::runtime_error);
+  box->Object().Destroy();
+  UIHub::CloseUI(UIPanelType::CommonTop);
+}
+
 // A tip fades in where it will stand, and the looks after each line don't wait for it: a board's line over it is
 // found while it still fades in.
 TEST(LayoutWatch, ANoticeIsLookedAtWhileItFadesIn) {

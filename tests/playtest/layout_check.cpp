@@ -616,12 +616,6 @@ std::vector<Rect> FramingInView(const Piece& notice, const std::vector<const Pie
   return inView;
 }
 
-/// A finding of where a notice stands, which the placer mends in the frame after what it keeps clear of came.
-Finding Placed(Finding finding) {
-  finding.placed = true;
-  return finding;
-}
-
 /// A box of values over a bar, a title's band or a window's rim, where some place up or down the screen, or in a
 /// window's room, kept off all of them; over a bar that a dialog dims, where such a place kept off all that is read
 /// too.
@@ -657,7 +651,7 @@ void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, co
       hadClearOfWords = HadRoom(notice, seen, read, places, screen);
     }
     if (!dimmed && !had) had = HadRoom(notice, seen, inView, places, screen);
-    if (dimmed ? *hadClearOfWords : *had) found.push_back(Placed(Found(*piece, "covered", "under " + Named(notice))));
+    if (dimmed ? *hadClearOfWords : *had) found.push_back(Found(*piece, "covered", "under " + Named(notice)));
   }
 }
 
@@ -695,7 +689,7 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!clear) clear = ClearOf(notice, seen, pieces);
     if (Yields(*under, clear->rooms)) continue;
     const bool fixed = under->kind == Piece::Kind::Text && (!under->clip || under->notice);
-    if (had(*under, fixed)) found.push_back(Placed(Found(*under, "covered", "under " + Named(notice))));
+    if (had(*under, fixed)) found.push_back(Found(*under, "covered", "under " + Named(notice)));
   }
   // A value's bar in a bar's band, as a fixed text, through a dimmed screen too; one in a window as its texts.
   for (const Piece& gauge : pieces) {
@@ -704,13 +698,13 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (gauge.progress && HiddenBelow(gauge, notice, seen)) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
     if (Yields(gauge, clear->rooms)) continue;
-    if (had(gauge, gauge.fixed)) found.push_back(Placed(Found(gauge, "covered", "under " + Named(notice))));
+    if (had(gauge, gauge.fixed)) found.push_back(Found(gauge, "covered", "under " + Named(notice)));
   }
   // The lesson's words beneath it, as a fixed text's.
   for (const Piece& box : pieces) {
     if (box.kind != Piece::Kind::GuideBox || box.order >= notice.order || !Overlap(box.box, Visible(notice))) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
-    if (had(box, true)) found.push_back(Placed(Found(box, "covered", "under " + Named(notice))));
+    if (had(box, true)) found.push_back(Found(box, "covered", "under " + Named(notice)));
   }
   if (notice.panel == "Tip_ValsChange") CheckFraming(notice, seen, pieces, screen, found);
 }
@@ -785,8 +779,7 @@ void CheckNotices(const std::vector<const Piece*>& seen, const std::vector<Piece
     for (std::size_t upper = lower + 1; upper < frames.size(); ++upper) {
       const Piece &below = *frames[lower], &above = *frames[upper];
       if (NoticeOf(below) == NoticeOf(above) || !Overlap(Visible(below), Visible(above))) continue;
-      if (!screen || apart(below, above))
-        found.push_back(Placed(Found(above, "overlap", "over the notice " + Named(below))));
+      if (!screen || apart(below, above)) found.push_back(Found(above, "overlap", "over the notice " + Named(below)));
     }
   }
 }
@@ -1676,22 +1669,20 @@ void Watch::Look(const std::string& where) {
     return view->animState() != UIStateType::None && std::ranges::count(kNotices, view->typeID) == 0;
   };
   if (std::ranges::any_of(ShownViews(), moving)) return;
-  // What a player would see stays for two looks in a row; a screen caught between two states doesn't.
-  std::map<std::string, std::pair<Finding, std::string>> now;
+  // What a player would see stays for two looks in a row; a screen caught between two states doesn't. Two looks in
+  // one frame, as around a line that runs none, see one screen: a list still sliding back, or a notice before the
+  // placer moves it off in the next frame. So only a look in a later frame than the first sighting confirms it.
+  const int frame = Time::FrameCount();
+  std::map<std::string, Sighting> now;
   for (Finding& finding : Check(Reader(kNotices).Read())) {
     const std::string key = finding.Key();
     const auto before = last_.find(key);
-    now.emplace(key, before != last_.end() ? before->second : std::pair(std::move(finding), where));
+    now.emplace(key, before != last_.end() ? before->second : Sighting{std::move(finding), where, frame});
   }
-  // A notice moves out of the way in the frame after what it covers came: two looks within one frame don't show it
-  // staying there.
-  const bool frameLater = Time::FrameCount() != lastFrame_;
   for (const auto& [key, seen] : now) {
-    if (seen.first.placed && !frameLater) continue;
-    if (last_.contains(key) && keys_.insert(key).second) found_.push_back(seen);
+    if (seen.frame != frame && keys_.insert(key).second) found_.emplace_back(seen.finding, seen.where);
   }
   last_ = std::move(now);
-  lastFrame_ = Time::FrameCount();
 }
 
 void Watch::Print(const std::string& journey) const {

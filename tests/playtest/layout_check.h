@@ -132,10 +132,6 @@ struct Finding {
   /// "scattered", "hidden", "placeholder", "small", "peeking", "past-rim" or "tap-over".
   std::string kind;
   std::string detail;
-  /// Of where a notice stands (`covered`, and `overlap` of two notices): notices move in the frame after what they keep
-  /// clear of came, so two looks within one frame don't show it staying.
-  bool placed = false;
-
   /// "Panel slot kind", what the list of known findings names.
   std::string Key() const;
   auto operator<=>(const Finding& other) const { return Key() <=> other.Key(); }
@@ -194,9 +190,14 @@ class Watch {
   /// Each finding with the first line at which it was seen.
   std::vector<std::pair<Finding, std::string>> found_;
   std::set<std::string> keys_;
-  /// What the last look found, by key, with where it was first seen in the looks since.
-  std::map<std::string, std::pair<Finding, std::string>> last_;
-  int lastFrame_ = -1;
+  struct Sighting {
+    Finding finding;
+    /// The line after which it was first seen, and in which frame.
+    std::string where;
+    int frame = 0;
+  };
+  /// What the last look found, by key, as it was first seen in the looks since.
+  std::map<std::string, Sighting> last_;
 };
 
 /// Findings still expected on main, by `Finding::Key`: each names its panel, slot and kind.
