@@ -18,8 +18,8 @@ void RegisterPet(UIHandler& handlers) {
        {UIPanelType::SelectPet, UIPanelType::PetStorage, UIPanelType::PetStarAttributeAward, UIPanelType::PetDetail,
         UIPanelType::FeedPet, UIPanelType::FightSkillDetail, UIPanelType::FightSpecialDetail,
         UIPanelType::PotentialDetail, UIPanelType::PetSeekSkillDetail, UIPanelType::PetRisingStar,
-        UIPanelType::PetRisingStarSuccess, UIPanelType::PetAwakenSuccess, UIPanelType::PetSource,
-        UIPanelType::PetRefining, UIPanelType::PetRefiningSuccess, UIPanelType::PetReborn,
+        UIPanelType::PetRisingStarSuccess, UIPanelType::PetAwakenSuccess, UIPanelType::PetRisingStarAddAttrNotify,
+        UIPanelType::PetSource, UIPanelType::PetRefining, UIPanelType::PetRefiningSuccess, UIPanelType::PetReborn,
         UIPanelType::PetRebornCanGetSources}) {
     UIHub::Browsing().StandOverPages(type);
   }

@@ -208,6 +208,8 @@ class UIBinderPetRisingStarAddAttrNotify final : public UIBinder {
     onUpdateState_ShowOrHide(Lst_PerferAttr, previous != nullptr);
   }
 
+  // The back key and a tap on the dimmed screen close it as its confirm does.
+  void OnBtnClose() override { CloseAll(); }
   void CloseAll() { UIHub::CloseUI(UIPanelType::PetRisingStarAddAttrNotify); }
 };
 

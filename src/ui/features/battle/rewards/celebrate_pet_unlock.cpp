@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
@@ -103,7 +105,12 @@ class UIBinderCelebratePetUnlock : public UIBinder {
     if (!std::exchange(chainMoved_, true)) MoveChestOn();
     // Without its chest the rest of the chain would never be shown, and would hold up later pop-ups.
     if (!UIHub::IsOpen(UIPanelType::AwardNormal)) TD::obj.Remove(kPetsToCelebrate);
-    CheckToLoadPetUpStarAddAttrNotify();
+    // Pets had together are celebrated one over another: the star bonus waits for the last, or it would open under
+    // the others' rays, out of sight.
+    const std::vector<int> celebrations = UIHub::GetHolderInsIDs(UIPanelType::CelebratePetUnlock);
+    if (std::ranges::none_of(celebrations, [this](int other) { return other != insID; })) {
+      CheckToLoadPetUpStarAddAttrNotify();
+    }
   }
 
   Ref<pet_config> info;
